@@ -1,0 +1,36 @@
+#include "core/data/screen.h"
+
+#include <cmath>
+
+namespace kalvinor {
+
+std::int32_t roundHalfEven(double value) {
+    // std::nearbyint follows the current rounding mode, which is never changed
+    // here: round to nearest, ties to even.
+    return static_cast<std::int32_t>(std::nearbyint(value));
+}
+
+namespace {
+int latimeTextBase(int width) {
+    if (width >= 1 && width <= 1100) return 500;
+    if (width >= 1101 && width <= 1300) return 380;
+    if (width >= 1301 && width <= 1600) return 500;
+    if (width >= 1601 && width <= 1900) return 350;
+    if (width >= 1901 && width <= 5000) return 320;
+    return 0;
+}
+} // namespace
+
+Screen screenFromMetrics(int width, int height, int dpiX) {
+    Screen s;
+    s.LatimeEcran = static_cast<std::int16_t>(width);
+    s.InaltimeEcran = static_cast<std::int16_t>(height - 1);
+    s.ScaraX = static_cast<float>(s.LatimeEcran - 30) / 1024.0f;
+    s.ScaraY = static_cast<float>(s.InaltimeEcran - 30) / 768.0f;
+    s.FonturiMari = dpiX != 96;
+    s.InaltimeBara = s.FonturiMari ? 31 : 25;
+    s.LatimeText = roundHalfEven(static_cast<double>(latimeTextBase(width)) * s.ScaraX);
+    return s;
+}
+
+} // namespace kalvinor

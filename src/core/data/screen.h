@@ -1,0 +1,24 @@
+#pragma once
+// Screen-derived values every drawing uses: design (1024 × 768) → base pixels.
+
+#include <cstdint>
+
+namespace kalvinor {
+
+struct Screen {
+    std::int16_t LatimeEcran = 1024;  // screen width in pixels
+    std::int16_t InaltimeEcran = 767; // screen height in pixels minus 1
+    float ScaraX = 994.0f / 1024.0f;  // (LatimeEcran - 30) / 1024
+    float ScaraY = 737.0f / 768.0f;   // (InaltimeEcran - 30) / 768
+    std::int32_t LatimeText = 485;    // widest line of the train information list
+    bool FonturiMari = false;         // screen not at 96 pixels per inch
+    int InaltimeBara = 25;            // toolbar height: 25 at 96 dpi, else 31
+};
+
+// The values for a screen of width × height pixels at dpiX pixels per logical inch.
+Screen screenFromMetrics(int width, int height, int dpiX = 96);
+
+// Rounds to the nearest integer, halves to the even neighbour.
+std::int32_t roundHalfEven(double value);
+
+} // namespace kalvinor

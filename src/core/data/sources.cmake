@@ -1,0 +1,4 @@
+# Sources of the core's data folder (paths relative to this file).
+list(APPEND KALVINOR_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/screen.cpp
+)

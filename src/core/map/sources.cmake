@@ -1,0 +1,3 @@
+# Sources of the core's map folder (paths relative to this file).
+list(APPEND KALVINOR_CORE_SOURCES
+)

@@ -1,6 +1,35 @@
-#include <cstdio>
+// kalvinor-cli: the timetable's data and routing from the command line.
 
-int main() {
-    std::puts("kalvinor-cli");
-    return 0;
+#include "cli/commands.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+void usage() {
+    std::fputs("usage: kalvinor-cli COMMAND [options]\n"
+               "commands:\n"
+               "  info         load the data directory and report what loaded\n"
+               "  route        the route between two stations through vias\n"
+               "  fare         the two fares for a distance\n"
+               "  connections  the connections between two stations on a date\n",
+               stderr);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        usage();
+        return 2;
+    }
+    const std::string command = argv[1];
+    kalvinor::cli::Args args(argv + 2, argv + argc);
+    if (command == "info") return kalvinor::cli::runInfo(args);
+    if (command == "route") return kalvinor::cli::runRoute(args);
+    if (command == "fare") return kalvinor::cli::runFare(args);
+    if (command == "connections") return kalvinor::cli::runConnections(args);
+    usage();
+    return 2;
 }

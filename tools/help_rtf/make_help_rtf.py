@@ -4,6 +4,8 @@ next to this script. Run it after editing a source:
 
     tools/help_rtf/make_help_rtf.py data
 
+With --check it only compares the files with their sources (a test runs it).
+
 Source format, one paragraph per line (blank lines are ignored):
     # Title              centred title
     ## Heading           section heading
@@ -132,13 +134,23 @@ def convert(source):
 
 
 def main():
-    if len(sys.argv) != 2:
-        sys.exit("usage: make_help_rtf.py DATA_DIR")
+    args = sys.argv[1:]
+    check = args[:1] == ["--check"]
+    if check:
+        args = args[1:]
+    if len(args) != 1:
+        sys.exit("usage: make_help_rtf.py [--check] DATA_DIR")
     here = pathlib.Path(__file__).resolve().parent
-    target = pathlib.Path(sys.argv[1])
+    target = pathlib.Path(args[0])
+    stale = []
     for source, rtf in SOURCES.items():
-        text = (here / source).read_text(encoding="utf-8")
-        (target / rtf).write_bytes(convert(text).encode("ascii"))
+        written = convert((here / source).read_text(encoding="utf-8")).encode("ascii")
+        if not check:
+            (target / rtf).write_bytes(written)
+        elif not (target / rtf).is_file() or (target / rtf).read_bytes() != written:
+            stale.append(rtf)
+    if stale:
+        sys.exit("not written from their sources: " + ", ".join(stale))
 
 
 if __name__ == "__main__":

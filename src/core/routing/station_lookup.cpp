@@ -34,6 +34,7 @@ std::size_t distantaEditare(const std::string& a, const std::string& b) {
 
 std::uint16_t cautaGara(const Network& retea, std::string_view nume) {
     const std::string cautat = majuscule(nume);
+    if (cautat.empty()) return 0;
     for (std::size_t i = 1; i <= retea.NrGari && i < retea.NumeGari.size(); ++i)
         if (majuscule(retea.NumeGari[i]) == cautat) return static_cast<std::uint16_t>(i);
     return 0;

@@ -15,6 +15,9 @@ constexpr std::int32_t kDistantaMaxima = 32767;
 std::int16_t Drumul_Cel_Mai_Scurt(Network& retea, std::uint16_t origine, std::uint16_t destinatie) {
     auto& noduri = retea.Noduri;
     const auto& muchii = retea.Muchii;
+    // Callers keep both ends in 1..NrNoduri; a number outside the table is
+    // never reached rather than read past it.
+    if (origine >= noduri.size() || destinatie >= noduri.size()) return -1;
     for (std::size_t i = 1; i <= retea.NrNoduri; ++i) noduri[i].StareNod = kNeatins;
     noduri[origine].StareNod = kFixat;
     noduri[origine].Dist = 0;

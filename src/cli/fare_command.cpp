@@ -56,18 +56,23 @@ int runFare(const Args& args) {
 
     auto data = std::make_unique<LoadedData>();
     if (loadData(*optiuni, *data).error) return 1;
-    const PreturiCalatorie pret = pretCalatorie(data->Preturi, static_cast<std::int32_t>(km[0]),
-                                                static_cast<std::int32_t>(km[1]),
-                                                static_cast<std::int32_t>(km[2]),
-                                                static_cast<std::int32_t>(km[3]));
+    const PreturiCalatorie pret = pretCalatorie(
+        data->Preturi, static_cast<std::int32_t>(km[0]), static_cast<std::int32_t>(km[1]),
+        static_cast<std::int32_t>(km[2]), static_cast<std::int32_t>(km[3]));
     if (optiuni->json) {
         JsonWriter j;
-        j.beginObject().field("price_cl1", pret.PretCl1).field("price_cl2", pret.PretCl2).endObject();
+        j.beginObject()
+            .field("price_cl1", pret.PretCl1)
+            .field("price_cl2", pret.PretCl2)
+            .endObject();
         std::printf("%s\n", j.str().c_str());
     } else {
-        std::printf("distance: %ld km (band %d)\n", km[0], bandaKm(static_cast<std::int32_t>(km[0])));
-        std::printf("Interregio: %ld km, Intercity: %ld km, Eurocity: %ld km\n", km[1], km[2], km[3]);
-        std::printf("Cl.1: %s lei\nCl.2: %s lei\n", textPret(pret.PretCl1).c_str(), textPret(pret.PretCl2).c_str());
+        std::printf("distance: %ld km (band %d)\n", km[0],
+                    bandaKm(static_cast<std::int32_t>(km[0])));
+        std::printf("Interregio: %ld km, Intercity: %ld km, Eurocity: %ld km\n", km[1], km[2],
+                    km[3]);
+        std::printf("Cl.1: %s lei\nCl.2: %s lei\n", textPret(pret.PretCl1).c_str(),
+                    textPret(pret.PretCl2).c_str());
     }
     return 0;
 }

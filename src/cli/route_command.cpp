@@ -44,13 +44,15 @@ std::vector<std::string> extrageVii(Args& args, bool& lipsaValoare) {
 std::uint16_t garaDupaNume(const Network& retea, const std::string& nume, const char* rol) {
     const std::uint16_t gara = cautaGara(retea, nume);
     if (gara != 0) return gara;
-    std::string mesaj = "kalvinor-cli route: unknown " + std::string(rol) + " station \"" + nume + "\"";
+    std::string mesaj =
+        "kalvinor-cli route: unknown " + std::string(rol) + " station \"" + nume + "\"";
     const auto apropiate = gariAsemanatoare(retea, nume);
     if (apropiate.empty()) {
         mesaj += "; no station has a similar name";
     } else {
         mesaj += "; close matches:";
-        for (const auto g : apropiate) mesaj += "\n  " + retea.NumeGari[g];
+        for (const auto g : apropiate)
+            mesaj += "\n  " + retea.NumeGari[g];
     }
     std::fprintf(stderr, "%s\n", mesaj.c_str());
     return 0;
@@ -62,7 +64,8 @@ void scrieText(const Network& retea, const RouteState& drum) {
         std::printf("%6d  %s\n", drum.DrumKm[i],
                     retea.NumeGari[static_cast<std::size_t>(drum.DrumGari[i])].c_str());
     std::printf("segments:");
-    for (std::size_t i = 1; i <= drum.NrSegmenteDrum; ++i) std::printf(" %u", drum.DrumSegmente[i]);
+    for (std::size_t i = 1; i <= drum.NrSegmenteDrum; ++i)
+        std::printf(" %u", drum.DrumSegmente[i]);
     std::printf("\ndistance: %d km\n", drum.DistantaTotala);
 }
 
@@ -78,7 +81,8 @@ void scrieJson(const Network& retea, const RouteState& drum) {
     }
     j.endArray();
     j.key("segments").beginArray();
-    for (std::size_t i = 1; i <= drum.NrSegmenteDrum; ++i) j.value(static_cast<std::int64_t>(drum.DrumSegmente[i]));
+    for (std::size_t i = 1; i <= drum.NrSegmenteDrum; ++i)
+        j.value(static_cast<std::int64_t>(drum.DrumSegmente[i]));
     j.endArray().endObject();
     std::printf("%s\n", j.str().c_str());
 }
@@ -92,8 +96,8 @@ int runRoute(const Args& argumente) {
     std::string eroare;
     const auto optiuni = parseCliOptions(args, eroare);
     if (!optiuni || viaFaraNume) {
-        std::fprintf(stderr, "kalvinor-cli route: %s\n%s", viaFaraNume ? "--via: missing value" : eroare.c_str(),
-                     kUsage);
+        std::fprintf(stderr, "kalvinor-cli route: %s\n%s",
+                     viaFaraNume ? "--via: missing value" : eroare.c_str(), kUsage);
         return 2;
     }
     const auto deLa = optiuni->get("from");
@@ -141,8 +145,10 @@ int runRoute(const Args& argumente) {
     drum->DistantaTotala = 0;
     CandidateList candidate;
     Calcul_Dist_Pret(retea, *drum, candidate, drum->GaraPlecare, drum->GaraSosire);
-    if (drum->DistantaTotala == 0 && drum->DrumGari[1] == 0 && drum->GaraPlecare != drum->GaraSosire) {
-        std::fprintf(stderr, "kalvinor-cli route: no route from \"%s\" to \"%s\"%s\n", deLa->c_str(), panaLa->c_str(),
+    if (drum->DistantaTotala == 0 && drum->DrumGari[1] == 0 &&
+        drum->GaraPlecare != drum->GaraSosire) {
+        std::fprintf(stderr, "kalvinor-cli route: no route from \"%s\" to \"%s\"%s\n",
+                     deLa->c_str(), panaLa->c_str(),
                      numeVii.empty() ? "" : " through the vias given");
         return 1;
     }

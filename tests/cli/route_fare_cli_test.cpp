@@ -20,7 +20,7 @@ struct CliRun {
 };
 
 class RouteFareCli : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         dir_ = std::filesystem::temp_directory_path() /
                ("kalvinor-cli-route-" + std::to_string(::getpid()));
@@ -32,18 +32,20 @@ protected:
     // appended after a "stderr:" line.
     static CliRun cli(const std::string& args) {
         const std::string err = (dir_ / "stderr.txt").string();
-        const std::string command = std::string(KALVINOR_CLI) + " " + args + " --data '" + dir_.string() +
-                                    "' --today 2026-03-10 2>'" + err + "'";
+        const std::string command = std::string(KALVINOR_CLI) + " " + args + " --data '" +
+                                    dir_.string() + "' --today 2026-03-10 2>'" + err + "'";
         CliRun r{0, {}};
         FILE* p = ::popen(command.c_str(), "r");
         char buf[4096];
         std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+            r.out.append(buf, n);
         const int st = ::pclose(p);
         r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
         if (FILE* e = std::fopen(err.c_str(), "r")) {
             std::string text;
-            while ((n = std::fread(buf, 1, sizeof buf, e)) > 0) text.append(buf, n);
+            while ((n = std::fread(buf, 1, sizeof buf, e)) > 0)
+                text.append(buf, n);
             std::fclose(e);
             if (!text.empty()) r.out += "stderr:\n" + text;
         }
@@ -70,9 +72,10 @@ TEST_F(RouteFareCli, RouteText) {
 TEST_F(RouteFareCli, RouteJson) {
     const CliRun r = cli("route --json --from 'Cluj Napoca' --to Arad");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, R"({"km":30,"stations":[{"name":"Cluj Napoca","km":0},{"name":"Brad","km":20},)"
-                     R"({"name":"Arad","km":30}],"segments":[1]})"
-                     "\n");
+    EXPECT_EQ(r.out,
+              R"({"km":30,"stations":[{"name":"Cluj Napoca","km":0},{"name":"Brad","km":20},)"
+              R"({"name":"Arad","km":30}],"segments":[1]})"
+              "\n");
 }
 
 TEST_F(RouteFareCli, RouteToItself) {
@@ -85,17 +88,19 @@ TEST_F(RouteFareCli, RouteToItself) {
 TEST_F(RouteFareCli, RouteRefusals) {
     const CliRun unknown = cli("route --from Brd --to Deva");
     EXPECT_EQ(unknown.status, 1);
-    EXPECT_EQ(unknown.out, "stderr:\nkalvinor-cli route: unknown origin station \"Brd\"; close matches:\n"
-                           "  Brad\n  Arad\n");
+    EXPECT_EQ(unknown.out,
+              "stderr:\nkalvinor-cli route: unknown origin station \"Brd\"; close matches:\n"
+              "  Brad\n  Arad\n");
 
     const CliRun nothingClose = cli("route --from Arad --to Sibiu");
     EXPECT_EQ(nothingClose.status, 1);
-    EXPECT_EQ(nothingClose.out,
-              "stderr:\nkalvinor-cli route: unknown destination station \"Sibiu\"; no station has a similar name\n");
+    EXPECT_EQ(nothingClose.out, "stderr:\nkalvinor-cli route: unknown destination station "
+                                "\"Sibiu\"; no station has a similar name\n");
 
     const CliRun offGraph = cli("route --from Arad --to Faget");
     EXPECT_EQ(offGraph.status, 1);
-    EXPECT_EQ(offGraph.out, "stderr:\nkalvinor-cli route: station \"Faget\" is not on the network graph\n");
+    EXPECT_EQ(offGraph.out,
+              "stderr:\nkalvinor-cli route: station \"Faget\" is not on the network graph\n");
 
     EXPECT_EQ(cli("route --from Arad").status, 2);
     EXPECT_EQ(cli("route --from Arad --to Deva --via").status, 2);

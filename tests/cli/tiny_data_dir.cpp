@@ -15,9 +15,11 @@ namespace kalvinor::test {
 
 namespace {
 
-void write(const std::filesystem::path& dir, const char* name, const std::vector<std::uint8_t>& bytes) {
+void write(const std::filesystem::path& dir, const char* name,
+           const std::vector<std::uint8_t>& bytes) {
     std::ofstream f(dir / name, std::ios::binary | std::ios::trunc);
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    f.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 std::vector<std::uint8_t> stations() {

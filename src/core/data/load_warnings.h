@@ -18,7 +18,7 @@ inline constexpr std::uint16_t kMaxNrSegment = 399;
 inline constexpr std::uint16_t kMaxNrMesaj = 800;
 
 class LoadWarnings {
-public:
+  public:
     static constexpr std::size_t kMaxLines = 200;
 
     explicit LoadWarnings(std::vector<std::string>& out) : out_(out) {}
@@ -62,7 +62,7 @@ public:
         omitted_ = 0;
     }
 
-private:
+  private:
     std::vector<std::string>& out_;
     std::size_t listed_ = 0;
     std::size_t omitted_ = 0;

@@ -39,8 +39,9 @@ void incarcaSegmente(Network& retea, const Screen& ecran, Bytes file, LoadWarnin
             if (v != 0) {
                 if (const auto it = nrDupaCod.find(v); it != nrDupaCod.end()) v = it->second;
             }
-            v = avertismente.checked(kFisier, r, "CoduriGariSegment[" + std::to_string(k + 1) + "]",
-                                     v, kMaxNrGara);
+            if (v < 0 || v > kMaxNrGara)
+                v = avertismente.checked(kFisier, r, fieldAt("CoduriGariSegment", k + 1), v,
+                                         kMaxNrGara);
             retea.GariSegment[s.Nr][k + 1] = static_cast<std::uint16_t>(v);
         }
         ++retea.NrSegmente;

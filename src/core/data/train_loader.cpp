@@ -54,22 +54,21 @@ void incarcaTrenuri(Timetable& mers, Bytes file, LoadWarnings& avertismente) {
         TTren t = decodeTTren(file.subspan(r * TTren::kSize, TTren::kSize));
         for (std::size_t k = 0; k < kStatiiPeTren; ++k) {
             if (t.Gari[k] > kMaxNrGara)
-                t.Gari[k] = avertismente.checked(kFisier, r, "Gari[" + std::to_string(k + 1) + "]",
-                                                 t.Gari[k], kMaxNrGara);
+                t.Gari[k] =
+                    avertismente.checked(kFisier, r, fieldAt("Gari", k + 1), t.Gari[k], kMaxNrGara);
             if (t.SegmenteTraseu[k] > kMaxNrSegment)
-                t.SegmenteTraseu[k] = avertismente.checked(
-                    kFisier, r, "SegmenteTraseu[" + std::to_string(k + 1) + "]",
-                    t.SegmenteTraseu[k], kMaxNrSegment);
+                t.SegmenteTraseu[k] =
+                    avertismente.checked(kFisier, r, fieldAt("SegmenteTraseu", k + 1),
+                                         t.SegmenteTraseu[k], kMaxNrSegment);
         }
         for (std::size_t k = 0; k < kStatiiRelatie; ++k)
             if (t.Relatie[k] > kMaxNrGara)
-                t.Relatie[k] = avertismente.checked(
-                    kFisier, r, "Relatie[" + std::to_string(k + 1) + "]", t.Relatie[k], kMaxNrGara);
+                t.Relatie[k] = avertismente.checked(kFisier, r, fieldAt("Relatie", k + 1),
+                                                    t.Relatie[k], kMaxNrGara);
         for (std::size_t k = 0; k < kMesajePeTren; ++k)
             if (t.MesajeTren[k] > kMaxNrMesaj)
-                t.MesajeTren[k] =
-                    avertismente.checked(kFisier, r, "MesajeTren[" + std::to_string(k + 1) + "]",
-                                         t.MesajeTren[k], kMaxNrMesaj);
+                t.MesajeTren[k] = avertismente.checked(kFisier, r, fieldAt("MesajeTren", k + 1),
+                                                       t.MesajeTren[k], kMaxNrMesaj);
         mers.Trenuri[r + 1] = t;
     }
     mers.NrTrenuri = static_cast<std::int16_t>(nrIncarcate);

@@ -3,11 +3,14 @@
 #include "core/data/calendar.h"
 #include "core/data/data_file.h"
 #include "core/data/train_loader.h"
+#include "core/text/title_text.h"
 #include "fixture_builder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <random>
 
 using namespace kalvinor;
 using namespace kalvinor::test;
@@ -87,12 +90,13 @@ TEST(Startup, RangeProblemsOfEveryFileAreReportedAndLoadingGoesOn) {
     f.write(dir.path());
     const Pornire p = porneste(dir.path(), "2026-03-01");
     ASSERT_FALSE(p.raport.error);
-    EXPECT_EQ(p.raport.warnings, (std::vector<std::string>{
-                                     "NRGSEG.DAT record 0: NrSegmenteCelula[7] = 31 above 30, limited to 30",
-                                     "SEG.DAT record 0: SegmenteCelula[8][2] = 400 outside 0..399, cleared to 0",
-                                     "VII.DAT record 1: TabelaVii[2][3][4] via 2 = 3000 outside 0..2500, cleared to 0",
-                                     "TREN1.DAT record 2: MesajeTren[1] = 900 outside 0..800, cleared to 0",
-                                 }));
+    EXPECT_EQ(p.raport.warnings,
+              (std::vector<std::string>{
+                  "NRGSEG.DAT record 0: NrSegmenteCelula[7] = 31 above 30, limited to 30",
+                  "SEG.DAT record 0: SegmenteCelula[8][2] = 400 outside 0..399, cleared to 0",
+                  "VII.DAT record 1: TabelaVii[2][3][4] via 2 = 3000 outside 0..2500, cleared to 0",
+                  "TREN1.DAT record 2: MesajeTren[1] = 900 outside 0..800, cleared to 0",
+              }));
     EXPECT_EQ(p.data->retea.TabelaVii.at(2, 3, 4).Gari[1], 0);
     EXPECT_EQ(p.data->mers.NrTrenuri, 4);
 }
@@ -111,7 +115,8 @@ TEST_P(StartupFileFailure, MissingFileStopsAtItsStep) {
     EXPECT_EQ(p.raport.error->step, f.step);
     EXPECT_EQ(p.raport.error->file, f.name);
     EXPECT_EQ(p.raport.error->message, "No such file or directory");
-    EXPECT_NE(p.raport.error->text().find(std::string(f.name) + ": No such file or directory"), std::string::npos);
+    EXPECT_NE(p.raport.error->text().find(std::string(f.name) + ": No such file or directory"),
+              std::string::npos);
     EXPECT_EQ(p.data->retea.NrGari, f.step > 13 ? 5 : 0);
     EXPECT_EQ(p.data->retea.NrNoduri, f.step > 19 ? 5 : 0);
     EXPECT_EQ(p.data->Preturi.RegioCl2[0].toDouble(), 0.0);
@@ -148,8 +153,8 @@ TEST(Startup, EmptyGraphFileFailsLikeAMissingOne) {
     f.write(dir.path());
     const Pornire p = porneste(dir.path(), "2026-03-01");
     ASSERT_TRUE(p.raport.error);
-    EXPECT_EQ(p.raport.error->text(),
-              "start-up stopped at step 19 (network graph): GARAA.DAT: file too short: 0 bytes, expected 12");
+    EXPECT_EQ(p.raport.error->text(), "start-up stopped at step 19 (network graph): GARAA.DAT: "
+                                      "file too short: 0 bytes, expected 12");
 }
 
 TEST(Startup, TodayOnTheValidityLimitsKeepsTheCurrentTimetable) {
@@ -190,7 +195,8 @@ TEST(Startup, MissingNextTrainFileLeavesTheTrainFilesInPlace) {
     EXPECT_FALSE(p.raport.swapped);
     EXPECT_EQ(p.data->mers.NrTrenuri, 4); // the expired timetable still loads
     EXPECT_FALSE(fs::exists(dir.path() / "TREN1N.DAT"));
-    EXPECT_EQ(mesajul3(dir.path(), "MESAJE1.DAT"), "Mesaj din mersul urmator"); // messages swap on their own
+    EXPECT_EQ(mesajul3(dir.path(), "MESAJE1.DAT"),
+              "Mesaj din mersul urmator"); // messages swap on their own
 }
 
 TEST(Startup, MissingNextMessageFileLeavesTheMessageFilesInPlace) {
@@ -224,4 +230,56 @@ TEST(Startup, TwoExpiredTimetablesChangePlacesAtEveryStart) {
     EXPECT_EQ(inceputValabilitate(dir.path(), "TREN1.DAT"), "2026-12-13");
     EXPECT_TRUE(porneste(dir.path(), "2028-01-01").raport.swapped);
     EXPECT_EQ(inceputValabilitate(dir.path(), "TREN1.DAT"), "2025-12-14");
+}
+
+// Random bytes in every file, of the right sizes: start-up must neither crash nor
+// write outside a table (the asan preset checks the latter), and whatever loads
+// stays within the tables' ranges.
+TEST(Startup, RandomFileContentLoadsWithinTheTables) {
+    const std::vector<std::pair<const char*, std::size_t>> marimi = {
+        {"NUMGSIRUESN.DAT", kStationFileSize},
+        {"FISGARIS.DAT", 40 * TSegment::kSize},
+        {"COOTEXD1DIA.DAT", kLabelFileSize},
+        {"SEG.DAT", kSegFileSize},
+        {"NRGSEG.DAT", kNrgSegFileSize},
+        {"MAREAR.DAT", 1600 * TLinieHarta::kSize},
+        {"CONTURCFR.DAT", 50 * TLinieHarta::kSize},
+        {"GARAA.DAT", 300 * TTronson::kSize},
+        {"VII.DAT", kZone * kViiRecordSize},
+        {"TREN1.DAT", 40 * TTren::kSize},
+        {"MESAJE1.DAT", kMesajeFileSize},
+        {"PRETURI.DAT", TPreturi::kSize},
+    };
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        TempDir dir("startup-random");
+        std::mt19937 rng(seed);
+        for (const auto& [nume, marime] : marimi) {
+            std::vector<char> bytes(marime);
+            for (auto& b : bytes)
+                b = static_cast<char>(rng());
+            std::ofstream(dir.path() / nume, std::ios::binary)
+                .write(bytes.data(), static_cast<std::streamsize>(marime));
+        }
+        const Pornire p = porneste(dir.path(), "2026-03-01");
+        ASSERT_FALSE(p.raport.error) << p.raport.error->text();
+        EXPECT_FALSE(p.raport.warnings.empty());
+        const LoadedData& d = *p.data;
+        EXPECT_LE(d.retea.NrGari, kMaxGari);
+        EXPECT_LE(d.retea.NrNoduri, kMaxGari);
+        for (std::size_t s = 1; s <= kMaxSegmente; ++s) {
+            EXPECT_LE(d.retea.NrGariSegment[s], kGariPeSegment);
+            for (std::size_t k = 1; k <= kGariPeSegment; ++k)
+                EXPECT_LE(d.retea.GariSegment[s][k], kMaxGari);
+        }
+        for (const TMuchie& m : d.retea.Muchii)
+            EXPECT_LE(m.Segment, kMaxSegmente);
+        for (int i = 1; i <= d.mers.NrTrenuri; ++i)
+            for (std::size_t k = 0; k < kStatiiPeTren; ++k) {
+                EXPECT_LE(d.mers.Trenuri[static_cast<std::size_t>(i)].Gari[k], kMaxGari);
+                EXPECT_LE(d.mers.Trenuri[static_cast<std::size_t>(i)].SegmenteTraseu[k],
+                          kMaxSegmente);
+            }
+        EXPECT_LE(d.harta.NrLiniiMare, 1500);
+        EXPECT_FALSE(titluFereastra(d.mers.ValabilDeLa, d.mers.ValabilPanaLa, true).empty());
+    }
 }

@@ -1,4 +1,7 @@
 # Sources of the core's data folder (paths relative to this file).
 list(APPEND KALVINOR_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/screen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/calendar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/data_file.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/startup.cpp
 )

@@ -4,4 +4,7 @@ list(APPEND KALVINOR_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/calendar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/data_file.cpp
   ${CMAKE_CURRENT_LIST_DIR}/startup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/train_record.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/station_record.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/segment_record.cpp
 )

@@ -6,4 +6,6 @@ list(APPEND KALVINOR_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/fares.cpp
   ${CMAKE_CURRENT_LIST_DIR}/connection_table.cpp
   ${CMAKE_CURRENT_LIST_DIR}/station_lookup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/extended80.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fare_record.cpp
 )

@@ -21,7 +21,8 @@ inline std::vector<std::uint8_t> randomBytes(std::size_t size, unsigned seed) {
     std::mt19937 rng(seed);
     std::uniform_int_distribution<int> byte(0, 255);
     std::vector<std::uint8_t> out(size);
-    for (auto& b : out) b = static_cast<std::uint8_t>(byte(rng));
+    for (auto& b : out)
+        b = static_cast<std::uint8_t>(byte(rng));
     return out;
 }
 
@@ -30,7 +31,8 @@ inline std::vector<std::uint8_t> fromHex(std::string_view hex) {
     std::vector<std::uint8_t> out;
     std::istringstream in{std::string(hex)};
     std::string word;
-    while (in >> word) out.push_back(static_cast<std::uint8_t>(std::stoul(word, nullptr, 16)));
+    while (in >> word)
+        out.push_back(static_cast<std::uint8_t>(std::stoul(word, nullptr, 16)));
     return out;
 }
 
@@ -75,7 +77,8 @@ void expectRoundTrips(std::size_t size, Decode decode, Encode encode, int rounds
         const auto bytes = randomBytes(size, static_cast<unsigned>(seed));
         const auto x = decode(Bytes(bytes));
         std::vector<std::uint8_t> out(size);
-        for (std::size_t i = 0; i < size; ++i) out[i] = static_cast<std::uint8_t>(~bytes[i]);
+        for (std::size_t i = 0; i < size; ++i)
+            out[i] = static_cast<std::uint8_t>(~bytes[i]);
         encode(x, MutableBytes(out));
         EXPECT_TRUE(out == bytes) << "first difference at byte "
                                   << (std::mismatch(out.begin(), out.end(), bytes.begin()).first -

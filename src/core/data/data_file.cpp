@@ -55,12 +55,12 @@ FileContent readSingleRecordFile(const std::filesystem::path& caleDate, const st
 }
 
 FileContent readRecordFile(const std::filesystem::path& caleDate, const std::string& name,
-                           std::size_t size, std::size_t minRecords) {
+                           std::size_t size, std::size_t minRecords, PartialRecord partial) {
     FileContent c = readDataFile(caleDate, name);
     if (c.failure) return c;
     const std::size_t have = c.bytes.size();
     if (have < minRecords * size) return failed(name, tooShort(have, minRecords * size));
-    if (have % size != 0)
+    if (have % size != 0 && partial == PartialRecord::Refused)
         return failed(name, "file truncated: " + std::to_string(have) +
                                 " bytes is not a whole number of " + std::to_string(size) +
                                 "-byte records");

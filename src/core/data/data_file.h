@@ -28,10 +28,13 @@ FileContent readDataFile(const std::filesystem::path& caleDate, const std::strin
 FileContent readSingleRecordFile(const std::filesystem::path& caleDate, const std::string& name,
                                  std::size_t size);
 
-// A file of whole records of `size` bytes; at least `minRecords` of them, and a
-// trailing partial record is refused as a truncated file.
+enum class PartialRecord { Refused, Ignored };
+
+// A file of records of `size` bytes, at least `minRecords` of them. A trailing
+// partial record is refused as a truncated file, or left for the caller to ignore.
 FileContent readRecordFile(const std::filesystem::path& caleDate, const std::string& name,
-                           std::size_t size, std::size_t minRecords = 0);
+                           std::size_t size, std::size_t minRecords = 0,
+                           PartialRecord partial = PartialRecord::Refused);
 
 // Writes a file whole or not at all: a temporary file beside it, flushed, then renamed.
 std::optional<FileFailure> writeDataFileAtomic(const std::filesystem::path& caleDate,

@@ -55,8 +55,7 @@ static_assert(kAlternativeVia * kViaSSize * kZone == kViiSRecordSize);
 static_assert(kSegFileSize == 6000 && kNrgSegFileSize == 100);
 static_assert(kGariPeSegment * 2 == kNumg1RecordSize);
 
-template <typename T>
-void decodeHead(Bytes r, T& s) {
+template <typename T> void decodeHead(Bytes r, T& s) {
     s.Nr = readLe<std::uint16_t>(r, head::kNr);
     s.X1 = readLe<std::int16_t>(r, head::kX1);
     s.Y1 = readLe<std::int16_t>(r, head::kY1);
@@ -68,8 +67,7 @@ void decodeHead(Bytes r, T& s) {
     s.Bulina = readLe<std::uint8_t>(r, head::kBulina);
 }
 
-template <typename T>
-void encodeHead(const T& s, MutableBytes r) {
+template <typename T> void encodeHead(const T& s, MutableBytes r) {
     writeLe<std::uint16_t>(r, head::kNr, s.Nr);
     writeLe<std::int16_t>(r, head::kX1, s.X1);
     writeLe<std::int16_t>(r, head::kY1, s.Y1);
@@ -107,8 +105,8 @@ TSegmentEditat decodeTSegmentEditat(Bytes record) {
     if (record.size() < TSegmentEditat::kSize) return s;
     decodeHead(record, s);
     for (std::size_t k = 0; k < kGariPeSegment; ++k)
-        s.NumeGariSegment[k] = readShortString<25>(
-            record, editat::kNumeGariSegment + k * ShortString<25>::size_on_disk);
+        s.NumeGariSegment[k] = readShortString<25>(record, editat::kNumeGariSegment +
+                                                               k * ShortString<25>::size_on_disk);
     s.KmGariSegment = readLeArray<std::uint16_t, kGariPeSegment>(record, editat::kKmGariSegment);
     return s;
 }

@@ -49,7 +49,8 @@ void encodeStationFile(const std::vector<TGara>& gari, MutableBytes file) {
     if (file.size() < kStationFileSize) return;
     const TGara empty;
     for (std::size_t i = 0; i < kMaxGari; ++i)
-        encodeTGara(i < gari.size() ? gari[i] : empty, file.subspan(i * TGara::kSize, TGara::kSize));
+        encodeTGara(i < gari.size() ? gari[i] : empty,
+                    file.subspan(i * TGara::kSize, TGara::kSize));
 }
 
 std::array<std::int16_t, kMaxGari> decodeCodGari(Bytes file) {

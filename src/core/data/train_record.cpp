@@ -49,8 +49,7 @@ static_assert(trenS::kMesajeTren + kMesajePeTren * 2 == TTrenS::kSize);
 static_assert(kMesajeFileSize == 160800);
 
 // Decodes the shared head of both layouts into any train type T.
-template <typename T>
-void decodeHead(Bytes r, T& t) {
+template <typename T> void decodeHead(Bytes r, T& t) {
     t.Stare = readLe<std::uint8_t>(r, common::kStare);
     t.Nume = readShortString<13>(r, common::kNume);
     t.Rezerva1 = readLe<std::uint8_t>(r, common::kRezerva1);
@@ -62,8 +61,7 @@ void decodeHead(Bytes r, T& t) {
     t.Zile = readLe<std::uint16_t>(r, common::kZile);
 }
 
-template <typename T>
-void encodeHead(const T& t, MutableBytes r) {
+template <typename T> void encodeHead(const T& t, MutableBytes r) {
     writeLe<std::uint8_t>(r, common::kStare, t.Stare);
     writeShortString(r, common::kNume, t.Nume);
     writeLe<std::uint8_t>(r, common::kRezerva1, t.Rezerva1);

@@ -16,7 +16,9 @@ constexpr std::uint64_t kDoubleFraction = (std::uint64_t{1} << 52) - 1;
 constexpr std::uint64_t kDoubleQuietBit = std::uint64_t{1} << 51;
 constexpr int kDroppedBits = 11; // 64-bit extended mantissa minus 53-bit double significand
 
-double fromBits(std::uint64_t bits) { return std::bit_cast<double>(bits); }
+double fromBits(std::uint64_t bits) {
+    return std::bit_cast<double>(bits);
+}
 
 // Drops the low `shift` bits of m (1..64), rounding to nearest with ties to even.
 std::uint64_t shiftRightRoundingEven(std::uint64_t m, int shift) {
@@ -61,7 +63,8 @@ double Extended80::toDouble() const {
     if (exponent == kExtendedMaxExponent) {
         const std::uint64_t payload = (mantissa >> kDroppedBits) & kDoubleFraction;
         if ((mantissa & ~kIntegerBit) == 0) return fromBits(sign | (std::uint64_t{0x7FF} << 52));
-        return fromBits(sign | (std::uint64_t{0x7FF} << 52) | (payload != 0 ? payload : kDoubleQuietBit));
+        return fromBits(sign | (std::uint64_t{0x7FF} << 52) |
+                        (payload != 0 ? payload : kDoubleQuietBit));
     }
     if (mantissa == 0) return fromBits(sign);
 

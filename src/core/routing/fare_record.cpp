@@ -28,18 +28,21 @@ constexpr std::size_t kDormitCl2 = 2770;
 
 constexpr std::size_t kBandsSize = kBenziKm * kExtendedSize;
 constexpr std::size_t kZonesSize = kZoneTarif * kExtendedSize;
-static_assert(kRegioCl1 == kRegioCl2 + kBandsSize && kSuplimEurocityCl1 + kBandsSize == kZonaGrupa1Cl2);
+static_assert(kRegioCl1 == kRegioCl2 + kBandsSize &&
+              kSuplimEurocityCl1 + kBandsSize == kZonaGrupa1Cl2);
 static_assert(kZonaGrupa1Cl1 == kZonaGrupa1Cl2 + kZonesSize);
 static_assert(kZonaGrupa3Cl1 + kZonesSize == kTichetRegioInterregio);
 static_assert(kDormitCl2 + kExtendedSize == TPreturi::kSize);
 
 template <std::size_t N>
 void readArray(Bytes r, std::size_t offset, std::array<Extended80, N>& out) {
-    for (std::size_t i = 0; i < N; ++i) out[i] = readExtendedLe(r, offset + i * kExtendedSize);
+    for (std::size_t i = 0; i < N; ++i)
+        out[i] = readExtendedLe(r, offset + i * kExtendedSize);
 }
 template <std::size_t N>
 void writeArray(MutableBytes r, std::size_t offset, const std::array<Extended80, N>& values) {
-    for (std::size_t i = 0; i < N; ++i) writeExtendedLe(r, offset + i * kExtendedSize, values[i]);
+    for (std::size_t i = 0; i < N; ++i)
+        writeExtendedLe(r, offset + i * kExtendedSize, values[i]);
 }
 
 // Visits every field with its offset, so decoding and encoding share one list.
@@ -82,7 +85,9 @@ void encodeTPreturi(const TPreturi& p, MutableBytes record) {
     if (record.size() < TPreturi::kSize) return;
     forEachField(
         p, [&](std::size_t offset, const auto& values) { writeArray(record, offset, values); },
-        [&](std::size_t offset, const Extended80& value) { writeExtendedLe(record, offset, value); });
+        [&](std::size_t offset, const Extended80& value) {
+            writeExtendedLe(record, offset, value);
+        });
 }
 
 } // namespace kalvinor

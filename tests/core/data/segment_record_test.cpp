@@ -27,14 +27,14 @@ TEST(TSegmentRecord, FieldsLieAtTheirOffsets) {
     std::vector<std::uint8_t> buf(TSegment::kSize, 0);
     encodeTSegment(s, buf);
     expectFields(buf, {
-        {0, "8f 01 fd ff 02 01 ff 03 ff 02"},
-        {10, "02 0b 01 03"},
-        {14, "21 27 00 00"},
-        {130, "04 03 02 01"},
-        {134, "0b 0a"},
-        {192, "0d 0c"},
-        {194, "1e"},
-    });
+                          {0, "8f 01 fd ff 02 01 ff 03 ff 02"},
+                          {10, "02 0b 01 03"},
+                          {14, "21 27 00 00"},
+                          {130, "04 03 02 01"},
+                          {134, "0b 0a"},
+                          {192, "0d 0c"},
+                          {194, "1e"},
+                      });
     EXPECT_EQ(decodeTSegment(buf), s);
 }
 
@@ -51,19 +51,20 @@ TEST(TSegmentEditatRecord, NamesTakeTwentySixBytesEach) {
     std::vector<std::uint8_t> buf(TSegmentEditat::kSize, 0xEE);
     encodeTSegmentEditat(s, buf);
     expectFields(buf, {
-        {0, "05 00"},
-        {8, "ff ff 00 00 00 04"},
-        {14, "06 53 69 6e"},
-        {14 + 29 * 26, "07 50 72 65"},
-        {793, "00"},
-        {794, "7e 00"},
-        {852, "02 01"},
-    });
+                          {0, "05 00"},
+                          {8, "ff ff 00 00 00 04"},
+                          {14, "06 53 69 6e"},
+                          {14 + 29 * 26, "07 50 72 65"},
+                          {793, "00"},
+                          {794, "7e 00"},
+                          {852, "02 01"},
+                      });
     EXPECT_EQ(decodeTSegmentEditat(buf), s);
 }
 
 TEST(TTronsonRecord, FieldsLieAtTheirOffsets) {
-    const TTronson t{.GaraA = 1, .GaraB = 0x0203, .NodA = 4, .NodB = 0x0506, .Km = 7, .Segment = 399};
+    const TTronson t{
+        .GaraA = 1, .GaraB = 0x0203, .NodA = 4, .NodB = 0x0506, .Km = 7, .Segment = 399};
     std::vector<std::uint8_t> buf(TTronson::kSize, 0xEE);
     encodeTTronson(t, buf);
     EXPECT_EQ(toHex(buf), "01 00 03 02 04 00 06 05 07 00 8f 01");
@@ -79,16 +80,16 @@ TEST(ViaFiles, ZoneRecordsHoldFiveAlternativesPerDestination) {
     std::vector<std::uint8_t> buf(kZone * kViiRecordSize, 0xEE);
     encodeVii(vii, buf);
     expectFields(buf, {
-        {0, "01 00 02 00 03 00 05 04"},
-        {40 + 4 * 8, "0b 0a"},
-        {4000, "0d 0c"},
-        {400000 - 2, "0f 0e"},
-    });
+                          {0, "01 00 02 00 03 00 05 04"},
+                          {40 + 4 * 8, "0b 0a"},
+                          {4000, "0d 0c"},
+                          {400000 - 2, "0f 0e"},
+                      });
     EXPECT_EQ(decodeVii(buf), vii);
 
     TabelaViiST viiS;
-    viiS.vii[5].Coduri[0] = 10017;   // zone 1, destination 2, alternative 1
-    viiS.vii.back().Coduri[3] = -2;  // zone 100, destination 100, alternative 5
+    viiS.vii[5].Coduri[0] = 10017;  // zone 1, destination 2, alternative 1
+    viiS.vii.back().Coduri[3] = -2; // zone 100, destination 100, alternative 5
     std::vector<std::uint8_t> bufS(kZone * kViiSRecordSize, 0xEE);
     encodeViiS(viiS, bufS);
     expectFields(bufS, {{80, "21 27 00 00"}, {800000 - 4, "fe ff ff ff"}});

@@ -28,13 +28,13 @@ TEST(TGaraRecord, FieldsLieAtTheirOffsets) {
     std::vector<std::uint8_t> buf(TGara::kSize, 0);
     encodeTGara(g, buf);
     expectFields(buf, {
-        {0, "21 27 00 00"},
-        {4, "c4 09 00 00"},
-        {8, "18 02 69 00 20 00"},
-        {66, "1b 02"},
-        {68, "1e 53"},
-        {98, "53"},
-    });
+                          {0, "21 27 00 00"},
+                          {4, "c4 09 00 00"},
+                          {8, "18 02 69 00 20 00"},
+                          {66, "1b 02"},
+                          {68, "1e 53"},
+                          {98, "53"},
+                      });
     EXPECT_EQ(decodeTGara(buf), g);
 }
 

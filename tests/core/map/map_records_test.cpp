@@ -19,13 +19,13 @@ TEST(TEtichetaRecord, FieldsAndReservedBytesLieAtTheirOffsets) {
     std::vector<std::uint8_t> buf(TEticheta::kSize, 0xEE);
     encodeTEticheta(e, buf);
     expectFields(buf, {
-        {0, "fb ff 02 01"},
-        {4, "01 02 03 04"},
-        {8, "0b 43 6c 75"},
-        {33, "00"},
-        {34, "a0"},
-        {93, "a5"},
-    });
+                          {0, "fb ff 02 01"},
+                          {4, "01 02 03 04"},
+                          {8, "0b 43 6c 75"},
+                          {33, "00"},
+                          {34, "a0"},
+                          {93, "a5"},
+                      });
     EXPECT_EQ(decodeTEticheta(buf), e);
 }
 
@@ -40,8 +40,8 @@ TEST(LabelFile, HoldsOneHundredFiftyLabels) {
 }
 
 TEST(TLinieHartaRecord, FieldsLieAtTheirOffsets) {
-    const TLinieHarta l{.X1 = 1.5f, .Y1 = 0, .X2 = 0, .Y2 = -70.25f, .ValoareLinie = -2,
-                        .Rezerva = {0x12, 0x34}};
+    const TLinieHarta l{
+        .X1 = 1.5f, .Y1 = 0, .X2 = 0, .Y2 = -70.25f, .ValoareLinie = -2, .Rezerva = {0x12, 0x34}};
     std::vector<std::uint8_t> buf(TLinieHarta::kSize, 0xEE);
     encodeTLinieHarta(l, buf);
     EXPECT_EQ(toHex(buf), "00 00 c0 3f 00 00 00 00 00 00 00 00 00 80 8c c2 fe ff 12 34");

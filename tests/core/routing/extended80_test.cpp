@@ -15,7 +15,9 @@ using namespace kalvinor::test;
 
 namespace {
 
-std::uint64_t bitsOf(double d) { return std::bit_cast<std::uint64_t>(d); }
+std::uint64_t bitsOf(double d) {
+    return std::bit_cast<std::uint64_t>(d);
+}
 
 struct ExactCase {
     const char* name;

@@ -28,20 +28,20 @@ TEST(TPreturiRecord, FieldsLieAtTheirOffsets) {
     const char* minusTwo = "00 00 00 00 00 00 00 80 00 c0";
     const char* zero = "00 00 00 00 00 00 00 00 00 00";
     expectFields(buf, {
-        {0, one},
-        {10, zero},
-        {250, fortyFiveAndAHalf},
-        {740, minusTwo},
-        {1990, one},
-        {2000, fortyFiveAndAHalf},
-        {2710, minusTwo},
-        {2720, one},
-        {2730, "ef cd ab 89 67 45 23 01 54 76"},
-        {2740, fortyFiveAndAHalf},
-        {2750, minusTwo},
-        {2760, zero},
-        {2770, fortyFiveAndAHalf},
-    });
+                          {0, one},
+                          {10, zero},
+                          {250, fortyFiveAndAHalf},
+                          {740, minusTwo},
+                          {1990, one},
+                          {2000, fortyFiveAndAHalf},
+                          {2710, minusTwo},
+                          {2720, one},
+                          {2730, "ef cd ab 89 67 45 23 01 54 76"},
+                          {2740, fortyFiveAndAHalf},
+                          {2750, minusTwo},
+                          {2760, zero},
+                          {2770, fortyFiveAndAHalf},
+                      });
     EXPECT_EQ(decodeTPreturi(buf), p);
 }
 

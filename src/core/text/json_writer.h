@@ -13,7 +13,7 @@
 namespace kalvinor {
 
 class JsonWriter {
-public:
+  public:
     JsonWriter& beginObject() { return open('{'); }
     JsonWriter& endObject() { return close('}'); }
     JsonWriter& beginArray() { return open('['); }
@@ -51,8 +51,7 @@ public:
     }
     JsonWriter& null() { return raw("null"); }
 
-    template <typename T>
-    JsonWriter& field(std::string_view name, const T& v) {
+    template <typename T> JsonWriter& field(std::string_view name, const T& v) {
         key(name);
         return value(v);
     }
@@ -65,7 +64,7 @@ public:
         return s;
     }
 
-private:
+  private:
     JsonWriter& open(char c) {
         separator();
         out_ += c;
@@ -100,11 +99,21 @@ private:
         for (const char ch : text) {
             const auto c = static_cast<unsigned char>(ch);
             switch (c) {
-            case '"': s += "\\\""; break;
-            case '\\': s += "\\\\"; break;
-            case '\n': s += "\\n"; break;
-            case '\r': s += "\\r"; break;
-            case '\t': s += "\\t"; break;
+            case '"':
+                s += "\\\"";
+                break;
+            case '\\':
+                s += "\\\\";
+                break;
+            case '\n':
+                s += "\\n";
+                break;
+            case '\r':
+                s += "\\r";
+                break;
+            case '\t':
+                s += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];

@@ -1,7 +1,6 @@
 // kalvinor-cli route and fare on a tiny data directory: the whole output is
 // compared, so a change in format or result shows as a diff.
 
-#include "core/data/calendar.h"
 #include "fixture_builder.h"
 
 #include <gtest/gtest.h>

@@ -11,11 +11,12 @@
 namespace kalvinor {
 
 // The first station 1..NrGari whose NumeGari equals `nume` without regard to
-// letter case; 0 when none does.
+// letter case; 0 when none does or the text is empty.
 std::uint16_t cautaGara(const Network& retea, std::string_view nume);
 
-// Stations whose names resemble `nume` (containing it, or a few letters off),
-// best first, at most `maxim`; for the message that refuses an unknown name.
+// Stations whose names resemble `nume` (containing it, or a few letters off):
+// names starting with it first, then by fewest letters different; at most
+// `maxim`. For the message that refuses an unknown name.
 std::vector<std::uint16_t> gariAsemanatoare(const Network& retea, std::string_view nume,
                                             std::size_t maxim = 10);
 

@@ -1,18 +1,54 @@
 // kalvinor-cli route and fare on a tiny data directory: the whole output is
 // compared, so a change in format or result shows as a diff.
 
-#include "tiny_data_dir.h"
+#include "fixture_builder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
 
 namespace kalvinor {
 namespace {
+
+// The fixture directory with a network and a fare table of its own:
+//
+//   Arad(1) --10-- Brad(2) --20-- Cluj Napoca(3) --30-- Deva(4)      Faget(6): no links
+//       seg 1          seg 1                 seg 2
+//                     |  7 km, seg 3
+//                   Ezeris(5)
+//
+// Fares by band b (1-based): Regio 2.5 + b (cl. 2) and 4 + 1.5·b (cl. 1); supplements
+// IR 0.1·b / 0.2·b, IC 1.1·b / 2.2·b, EC 3·b / 6·b; fees 1.2 (IR) and 4.5 (IC, EC).
+test::DataFixture routeFixture() {
+    test::DataFixture f = test::DataFixture::small();
+    const char* names[] = {"Arad", "Brad", "Cluj Napoca", "Deva", "Ezeris", "Faget"};
+    f.gari.assign(kMaxGari, TGara{});
+    for (int i = 0; i < 6; ++i) {
+        const std::string n = names[i];
+        f.gari[static_cast<std::size_t>(i)] =
+            test::gara(10001 + i, i + 1, std::u16string(n.begin(), n.end()), n);
+    }
+    f.tronsoane = {
+        {1, 2, 1, 2, 10, 1}, {2, 3, 2, 3, 20, 1}, {3, 4, 3, 4, 30, 2}, {2, 5, 2, 5, 7, 3}};
+    for (std::size_t i = 0; i < kBenziKm; ++i) {
+        const double b = static_cast<double>(i + 1);
+        f.preturi.RegioCl2[i] = Extended80::fromDouble(2.5 + b);
+        f.preturi.RegioCl1[i] = Extended80::fromDouble(4 + 1.5 * b);
+        f.preturi.SuplimInterRCl2[i] = Extended80::fromDouble(0.1 * b);
+        f.preturi.SuplimInterRCl1[i] = Extended80::fromDouble(0.2 * b);
+        f.preturi.SuplimIntercityCl2[i] = Extended80::fromDouble(1.1 * b);
+        f.preturi.SuplimIntercityCl1[i] = Extended80::fromDouble(2.2 * b);
+        f.preturi.SuplimEurocityCl2[i] = Extended80::fromDouble(3 * b);
+        f.preturi.SuplimEurocityCl1[i] = Extended80::fromDouble(6 * b);
+    }
+    f.preturi.TichetRegioInterregio = Extended80::fromDouble(1.2);
+    f.preturi.TichetIntercityEurocity = Extended80::fromDouble(4.5);
+    return f;
+}
 
 struct CliRun {
     int status;
@@ -22,11 +58,11 @@ struct CliRun {
 class RouteFareCli : public testing::Test {
   protected:
     static void SetUpTestSuite() {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("kalvinor-cli-route-" + std::to_string(::getpid()));
-        test::writeTinyDataDir(dir_);
+        tmp_ = std::make_unique<test::TempDir>("cli-route-fare");
+        dir_ = tmp_->path();
+        routeFixture().write(dir_);
     }
-    static void TearDownTestSuite() { std::filesystem::remove_all(dir_); }
+    static void TearDownTestSuite() { tmp_.reset(); }
 
     // Runs the command with --data and --today added; stdout only, stderr
     // appended after a "stderr:" line.
@@ -52,6 +88,7 @@ class RouteFareCli : public testing::Test {
         return r;
     }
 
+    static inline std::unique_ptr<test::TempDir> tmp_;
     static inline std::filesystem::path dir_;
 };
 

@@ -405,6 +405,7 @@ std::int32_t ConnectionSearchEngine::cauta(const InterogareLegaturi& q, Observat
     q.tabela.RegistruLegaturi.clear();
     const MascaZiData masca = calculMascaZi(q.optiuni.DataCalatoriei);
     zi_.construieste(q.mers, q.retea, q.optiuni, masca, GP, GS);
+    km_.pentruGraful(q.retea);
     constructor_.incepeCautare(q.retea, q.mers, zi_, GP, GS);
     planuri_.fill(-1);
     gasite_ = citite_ = 0;

@@ -61,8 +61,8 @@ public:
     // graph gives an empty result.
     std::int32_t CalculLegaturi(const InterogareLegaturi& q, ObservatorCautare* observator = nullptr);
 
-    // Forgets what was cached about the graph (km between stations); call it
-    // after the link graph has been reloaded.
+    // Forgets what was cached about the graph (km between stations). Every
+    // search checks the graph against the cache anyway.
     void uitaGraful();
 
 private:

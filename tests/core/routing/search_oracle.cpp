@@ -27,6 +27,7 @@ struct Literal {
     std::int32_t numar = 0; // connections found by the builder runs
     std::vector<int> nrOpriri;
     int L = 0;
+    int folosite = static_cast<int>(kNrLegaturi); // slots the builder may have written since the table was last cleared
     bool PlecareDinOrigine = false;
     bool SosireLaDestinatie = false;
 
@@ -92,7 +93,9 @@ struct Literal {
         // 1
         q.candidate.TrenuriCandidate.fill(0);
         q.candidate.NrCandidate = 0;
-        for (auto& l : q.tabela.Legaturi) golesteLegatura(l, 101);
+        // Only slots an earlier run used can hold anything (kept fast for the tests).
+        for (int j = 0; j < folosite; ++j) golesteLegatura(leg(j), 101);
+        folosite = 0;
         PlecareDinOrigine = SosireLaDestinatie = false;
 
         // 2
@@ -170,6 +173,7 @@ struct Literal {
             }
         }
 
+        folosite = nrCandidate();
         // 5
         for (int j = 0; j < nrCandidate(); ++j) {
             const int t = candidat(j);

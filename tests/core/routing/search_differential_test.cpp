@@ -72,7 +72,7 @@ struct Generator {
         const auto leaga = [&](int a, int b) {
             const auto seg = static_cast<std::uint16_t>(intre(rng, 1, nrSegmente));
             const auto km = static_cast<std::uint16_t>(intre(rng, 1, 30));
-            for (const auto [de, la] : {std::pair{a, b}, std::pair{b, a}}) {
+            for (const auto& [de, la] : {std::pair{a, b}, std::pair{b, a}}) {
                 TMuchie m;
                 m.Nod = static_cast<std::uint16_t>(la);
                 m.Km = km;

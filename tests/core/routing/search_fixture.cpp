@@ -109,7 +109,7 @@ void SearchFixture::gara(std::uint16_t n, const std::string& nume) {
 
 void SearchFixture::leaga(std::uint16_t a, std::uint16_t b, std::uint16_t km, std::uint16_t segment) {
     Network& r = s().retea;
-    for (const auto [de, la] : {std::pair{a, b}, std::pair{b, a}}) {
+    for (const auto& [de, la] : {std::pair{a, b}, std::pair{b, a}}) {
         TMuchie m;
         m.Nod = la;
         m.Km = km;

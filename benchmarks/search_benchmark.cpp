@@ -2,7 +2,7 @@
 // timetable (when present) and on a generated national-size one, with a plain
 // earliest-arrival connection scan over the same timetable as the yardstick.
 // Each benchmark runs every query once and reports, per query, the median and
-// the 99th percentile of both and their ratio; the memory benchmark runs 10,000
+// the 99th percentile of both and their ratio, in wall-clock and in CPU time; the memory benchmark runs 10,000
 // searches and reports how much the heap and the resident size grew.
 
 #include "core/data/calendar.h"
@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <malloc.h>
@@ -73,10 +74,18 @@ double procentila(std::vector<double> v, double p) {
 
 double msDe(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// CPU time of this thread in ms: on a shared machine it leaves out the time the
+// other processes take from the query.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void timpiPeInterogare(benchmark::State& state, Scenariu& sc) {
     CsaYardstick csa;
     for (auto _ : state) {
-        std::vector<double> cautare, scanare;
+        std::vector<double> cautare, scanare, cautareCpu, scanareCpu;
         double legaturi = 0;
         TDate ziPregatita = -1;
         for (const Interogare& i : sc.interogari) {
@@ -84,13 +93,18 @@ void timpiPeInterogare(benchmark::State& state, Scenariu& sc) {
                 csa.pregateste(sc.data->mers, i.zi); // once per day, like any CSA's sorted connections
                 ziPregatita = i.zi;
             }
+            const double c0 = cpuMs();
             auto t0 = std::chrono::steady_clock::now();
             legaturi += sc.cauta(i);
             auto t1 = std::chrono::steady_clock::now();
+            const double c1 = cpuMs();
             benchmark::DoNotOptimize(csa.sosireaCeaMaiDevreme(i.plecare, i.sosire));
             auto t2 = std::chrono::steady_clock::now();
+            const double c2 = cpuMs();
             cautare.push_back(msDe(t1 - t0));
             scanare.push_back(msDe(t2 - t1));
+            cautareCpu.push_back(c1 - c0);
+            scanareCpu.push_back(c2 - c1);
         }
         const double m = procentila(cautare, 0.5), p99 = procentila(cautare, 0.99);
         const double mc = procentila(scanare, 0.5), p99c = procentila(scanare, 0.99);
@@ -102,6 +116,15 @@ void timpiPeInterogare(benchmark::State& state, Scenariu& sc) {
         state.counters["csa_p99_ms"] = p99c;
         state.counters["ratio_median"] = m / mc;
         state.counters["ratio_p99"] = p99 / p99c;
+        // The same on the thread's CPU time.
+        const double mCpu = procentila(cautareCpu, 0.5), p99Cpu = procentila(cautareCpu, 0.99);
+        const double mcCpu = procentila(scanareCpu, 0.5), p99cCpu = procentila(scanareCpu, 0.99);
+        state.counters["cpu_search_median_ms"] = mCpu;
+        state.counters["cpu_search_p99_ms"] = p99Cpu;
+        state.counters["cpu_csa_median_ms"] = mcCpu;
+        state.counters["cpu_csa_p99_ms"] = p99cCpu;
+        state.counters["cpu_ratio_median"] = mCpu / mcCpu;
+        state.counters["cpu_ratio_p99"] = p99Cpu / p99cCpu;
         state.counters["elementary_connections"] = static_cast<double>(csa.nrConexiuni());
     }
 }

@@ -25,6 +25,9 @@ void TravelDayIndex::construieste(const Timetable& mers, const Network& retea, c
     laSosire_.assign(nrTrenuri + 1, 0);
     inceput_.assign(kMaxGari + 2, 0);
 
+    // One pass over the trains: the calls of the running ones, counted by station.
+    std::vector<Apel>& apeluri = apeluri_;
+    apeluri.clear();
     for (std::size_t t = 1; t <= nrTrenuri; ++t) {
         const TTren& tren = mers.Trenuri[t];
         std::size_t n = 0;
@@ -36,23 +39,20 @@ void TravelDayIndex::construieste(const Timetable& mers, const Network& retea, c
             const std::uint16_t g = tren.Gari[i];
             if (g == garaPlecare) laPlecare_[t] = static_cast<std::uint8_t>(i + 1);
             if (g == garaSosire) laSosire_[t] = static_cast<std::uint8_t>(i + 1);
-            if (g <= kMaxGari) ++inceput_[g + 1];
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint16_t g = tren.Gari[i];
+            if (g > kMaxGari) continue;
+            ++inceput_[g + 1];
+            apeluri.push_back({g, {static_cast<std::uint16_t>(t), static_cast<std::uint8_t>(i + 1)}});
         }
     }
     for (std::size_t g = 1; g < inceput_.size(); ++g) inceput_[g] += inceput_[g - 1];
+    // Placed in train then stop order, so every station's calls come sorted.
     opriri_.resize(inceput_.back());
-    // Filled in train then stop order, so every station's calls come sorted.
     std::vector<std::uint32_t>& urmator = scrieri_;
     urmator.assign(inceput_.begin(), inceput_.end() - 1);
-    for (std::size_t t = 1; t <= nrTrenuri; ++t) {
-        if ((stare_[t] & kCircula) == 0) continue;
-        const TTren& tren = mers.Trenuri[t];
-        for (std::size_t i = 0; i < nrOpriri_[t]; ++i) {
-            const std::uint16_t g = tren.Gari[i];
-            if (g > kMaxGari) continue;
-            opriri_[urmator[g]++] = {static_cast<std::uint16_t>(t), static_cast<std::uint8_t>(i + 1)};
-        }
-    }
+    for (const Apel& a : apeluri) opriri_[urmator[a.gara]++] = a.oprire;
     calculeazaReguliGari(retea, reguliGari_);
     numeleTrenurilor(mers);
 }

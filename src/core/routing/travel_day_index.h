@@ -54,7 +54,12 @@ private:
     std::vector<std::uint32_t> inceput_; // [g .. g+1) into opriri_, g = 0..2500
     std::vector<OprireTren> opriri_;
     std::vector<std::uint8_t> reguliGari_;
-    std::vector<std::uint32_t> scrieri_;    // fill positions while building opriri_
+    struct Apel {
+        std::uint16_t gara;
+        OprireTren oprire;
+    };
+    std::vector<Apel> apeluri_;           // the calls in train order, while building
+    std::vector<std::uint32_t> scrieri_;  // fill positions while building opriri_
     std::vector<std::uint32_t> tabelaNume_; // open addressing by name: train index, 0 = empty
 };
 

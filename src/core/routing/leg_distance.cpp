@@ -14,17 +14,26 @@ constexpr std::size_t kIncercari = 8;
 
 void LegDistance::uita() {
     cache_.assign(kIntrariCache, Intrare{});
-    muchii_ = nullptr;
+    amprenta_ = 0;
+}
+
+void LegDistance::pentruGraful(const Network& retea) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ retea.NrNoduri;
+    const auto amesteca = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001B3ull + (h >> 29); };
+    for (std::size_t n = 1; n <= retea.NrNoduri && n < retea.Noduri.size(); ++n)
+        amesteca(static_cast<std::uint32_t>(retea.Noduri[n].Vecini));
+    for (const TMuchie& m : retea.Muchii)
+        amesteca((std::uint64_t{m.Nod} << 48) ^ (std::uint64_t{m.Km} << 32) ^
+                 static_cast<std::uint32_t>(m.Urm));
+    if (h == 0) h = 1;
+    if (h != amprenta_ || cache_.empty()) {
+        uita();
+        amprenta_ = h;
+    }
 }
 
 LegDistance::Tronson LegDistance::tronson(Network& retea, std::uint16_t de, std::uint16_t la) {
-    if (muchii_ != retea.Muchii.data() || nrMuchii_ != retea.Muchii.size() || nrNoduri_ != retea.NrNoduri ||
-        cache_.empty()) {
-        uita();
-        muchii_ = retea.Muchii.data();
-        nrMuchii_ = retea.Muchii.size();
-        nrNoduri_ = retea.NrNoduri;
-    }
+    if (cache_.empty()) pentruGraful(retea);
     const std::uint32_t cheie = (std::uint32_t{de} << 16) | la;
     const std::size_t acasa = (cheie * 2654435761u) >> (32 - 15);
     for (std::size_t i = 0; i < kIncercari; ++i) {
@@ -56,14 +65,16 @@ LegDistance::Tronson LegDistance::tronson(Network& retea, std::uint16_t de, std:
 
 std::int32_t LegDistance::km(Network& retea, std::uint16_t urcare, std::uint16_t coborare,
                              std::span<const std::uint16_t> vii) {
-    if (urcare == 0 || urcare > retea.NrNoduri || coborare == 0 || coborare > retea.NrNoduri) return 0;
+    if (urcare == 0 || urcare > retea.NrNoduri || coborare == 0 || coborare > retea.NrNoduri)
+        return 0;
     std::int32_t total = 0;
     std::size_t p = 1; // next index of the route tables
     std::uint16_t start = urcare;
     const auto incape = [&](const Tronson& t) {
         return t.km >= 0 && p + static_cast<std::size_t>(t.statii) - 1 <= kMaxDrum;
     };
-    for (std::size_t k = 0; k < vii.size() && k < kMaxDrum && vii[k] != 0 && vii[k] <= retea.NrNoduri; ++k) {
+    for (std::size_t k = 0;
+         k < vii.size() && k < kMaxDrum && vii[k] != 0 && vii[k] <= retea.NrNoduri; ++k) {
         const Tronson t = tronson(retea, start, vii[k]);
         if (!incape(t)) return 0;
         total += t.km;

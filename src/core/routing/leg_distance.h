@@ -13,16 +13,21 @@
 namespace kalvinor {
 
 class LegDistance {
-public:
+  public:
     // DistantaTotala of Calcul_Dist_Pret from urcare to coborare with vii as the
     // vias (the list ends at the first 0 or the first value above NrNoduri):
     // 0 when either end is outside the graph, or the route fails.
-    std::int32_t km(Network& retea, std::uint16_t urcare, std::uint16_t coborare, std::span<const std::uint16_t> vii);
+    std::int32_t km(Network& retea, std::uint16_t urcare, std::uint16_t coborare,
+                    std::span<const std::uint16_t> vii);
 
-    // Forgets every cached distance (after the graph changed).
+    // Checks that the cache belongs to this graph, and forgets it otherwise;
+    // called once per search (the check reads the whole graph).
+    void pentruGraful(const Network& retea);
+
+    // Forgets every cached distance.
     void uita();
 
-private:
+  private:
     struct Tronson {
         std::int32_t km = -1;    // -1 = unreachable
         std::int32_t statii = 0; // stations the route writes, the start not counted
@@ -34,10 +39,8 @@ private:
         Tronson valoare;
     };
     std::vector<Intrare> cache_;
-    // The graph the cache belongs to.
-    const void* muchii_ = nullptr;
-    std::size_t nrMuchii_ = 0;
-    std::uint16_t nrNoduri_ = 0;
+    // Fingerprint of the graph the cache belongs to; 0 = none.
+    std::uint64_t amprenta_ = 0;
 };
 
 } // namespace kalvinor

@@ -13,18 +13,18 @@ namespace kalvinor {
 
 namespace {
 
-constexpr int kX0 = 20;       // left edge of the rows
+constexpr int kX0 = 20; // left edge of the rows
 constexpr int kPrimulRand = 85;
 constexpr int kPasRand = 24;
 
 class ConstructorPagina {
-public:
+  public:
     ConstructorPagina(const ContextPagina& context, ConnectionTable& tabela)
         : ctx_(context), tabela_(tabela) {}
 
     PaginaLegaturi construieste(int Pagina);
 
-private:
+  private:
     void antet();
     void banda(int mod, int y, std::u16string text);
     void legatura(std::size_t c, std::size_t indexZona, int& y);
@@ -42,8 +42,8 @@ private:
     const ContextPagina& ctx_;
     ConnectionTable& tabela_;
     PaginaLegaturi pagina_;
-    int culoare_ = kNegru;      // current text colour of the rows
-    std::size_t zonaTren_ = 0;  // next free train zone
+    int culoare_ = kNegru;     // current text colour of the rows
+    std::size_t zonaTren_ = 0; // next free train zone
 };
 
 PaginaLegaturi ConstructorPagina::construieste(int Pagina) {
@@ -52,9 +52,11 @@ PaginaLegaturi ConstructorPagina::construieste(int Pagina) {
     int y = kPrimulRand;
 
     const int nrLegaturi = std::clamp<int>(tabela_.NrLegaturi, 0, static_cast<int>(kNrLegaturi));
-    if (Pagina >= 1 && Pagina <= tabela_.NrPagini && static_cast<std::size_t>(Pagina) < tabela_.LegPePagina.size()) {
+    if (Pagina >= 1 && Pagina <= tabela_.NrPagini &&
+        static_cast<std::size_t>(Pagina) < tabela_.LegPePagina.size()) {
         int ultima = -1;
-        for (int p = 1; p <= Pagina; ++p) ultima += tabela_.LegPePagina[static_cast<std::size_t>(p)];
+        for (int p = 1; p <= Pagina; ++p)
+            ultima += tabela_.LegPePagina[static_cast<std::size_t>(p)];
         const int prima = ultima + 1 - tabela_.LegPePagina[static_cast<std::size_t>(Pagina)];
         for (int c = std::max(prima, 0); c <= ultima && c < nrLegaturi; ++c)
             legatura(static_cast<std::size_t>(c), static_cast<std::size_t>(c - prima), y);
@@ -97,9 +99,11 @@ void ConstructorPagina::legatura(std::size_t c, std::size_t indexZona, int& y) {
         bool ultimul = false;
         if (s % 2 == 1) {
             if (s == 1) {
-                pagina_.elemente.push_back(DreptunghiPagina{kX0, y, kX0 + 30, y + 23, 0, kGalben, kNegru});
+                pagina_.elemente.push_back(
+                    DreptunghiPagina{kX0, y, kX0 + 30, y + 23, 0, kGalben, kNegru});
                 if (indexZona < kZoneLegaturi)
-                    pagina_.ZoneLegaturi[indexZona] = {static_cast<std::uint8_t>(n), static_cast<std::int16_t>(y)};
+                    pagina_.ZoneLegaturi[indexZona] = {static_cast<std::uint8_t>(n),
+                                                       static_cast<std::int16_t>(y)};
                 text(kX0 + deplasareNumarLegatura(n), y, textNumarLegatura(n), kNegru, kFontRand);
             }
             culoare_ = culoareTrenPagina(leg.LegTrenuri[s]).value_or(culoare_);
@@ -109,7 +113,8 @@ void ConstructorPagina::legatura(std::size_t c, std::size_t indexZona, int& y) {
         } else {
             if (esteGaraCheie(*ctx_.retea, gara, ctx_.GaraSosire)) {
                 if (s == 2 && leg.LegVii[1] != 0 && leg.LegVii[2] != 0) {
-                    text(kX0 + 50, y, (en ? u"Route :" : u"Via :") + numeGara(leg.LegVii[2]), kNegru, kFontRand);
+                    text(kX0 + 50, y, (en ? u"Route :" : u"Via :") + numeGara(leg.LegVii[2]),
+                         kNegru, kFontRand);
                     y += kPasRand;
                 }
                 culoare_ = culoareTrenPagina(leg.LegTrenuri[s]).value_or(culoare_);
@@ -140,9 +145,10 @@ void ConstructorPagina::casetaTren(const std::string& nume, int n, int y) {
     zona.tren = nume.substr(0, 15);
     zona.y = static_cast<std::int16_t>(y);
     const float sx = ctx_.ScaraX > 0 ? ctx_.ScaraX : 1.0f;
-    zona.xDreapta = static_cast<std::int16_t>(
-        (aratat.size() < 7 || aratat == u"Transfer") ? kX0 + 278 + roundHalfEven((latime + spatiu) / double(sx))
-                                                      : kX0 + 388);
+    zona.xDreapta =
+        static_cast<std::int16_t>((aratat.size() < 7 || aratat == u"Transfer")
+                                      ? kX0 + 278 + roundHalfEven((latime + spatiu) / double(sx))
+                                      : kX0 + 388);
 }
 
 void ConstructorPagina::sumar(std::size_t c, std::int32_t distanta, int& y) {
@@ -155,7 +161,8 @@ void ConstructorPagina::sumar(std::size_t c, std::int32_t distanta, int& y) {
     text(x0 + 5, y + 15, textPretClasa1(tabela_.PretCl1[c], en), kNegru, kFontSumar);
     pagina_.elemente.push_back(DreptunghiPagina{x0 + 250, y, x0 + 475, y + 33, 0, kAcva, kNegru});
     text(x0 + 255, y, textDistanta(distanta, en), kNegru, kFontSumar);
-    text(x0 + 255, y + 15, textDurata(timpi.TimpMers + timpi.TimpAsteptare, en), kNegru, kFontSumar);
+    text(x0 + 255, y + 15, textDurata(timpi.TimpMers + timpi.TimpAsteptare, en), kNegru,
+         kFontSumar);
     y += 38;
     pagina_.elemente.push_back(LiniePagina{18, y, 496, y, 2});
     y += 13;
@@ -182,7 +189,8 @@ void ConstructorPagina::subsol(int Pagina, int y) {
 
 } // namespace
 
-PaginaLegaturi alcatuiestePagina(const ContextPagina& context, ConnectionTable& tabela, int Pagina) {
+PaginaLegaturi alcatuiestePagina(const ContextPagina& context, ConnectionTable& tabela,
+                                 int Pagina) {
     return ConstructorPagina(context, tabela).construieste(Pagina);
 }
 

@@ -110,7 +110,9 @@ struct ContextPagina {
 };
 
 // Space added to a measured train name to size its box.
-inline int SpatiuText(std::int32_t LatimeEcran) { return LatimeEcran >= 900 ? 12 : 10; }
+inline int SpatiuText(std::int32_t LatimeEcran) {
+    return LatimeEcran >= 900 ? 12 : 10;
+}
 
 // Builds page `Pagina` (1-based) of the list. Writes PretCl2/PretCl1 of every
 // connection drawn (the fares are recomputed on every draw). A page number

@@ -10,7 +10,9 @@ namespace kalvinor {
 
 namespace {
 
-std::u16string ascii(std::string_view s) { return std::u16string(s.begin(), s.end()); }
+std::u16string ascii(std::string_view s) {
+    return std::u16string(s.begin(), s.end());
+}
 
 } // namespace
 
@@ -40,8 +42,8 @@ std::u16string textPretClasa1(double lei, bool Engleza) {
 }
 
 std::u16string textDistanta(std::int32_t km, bool Engleza) {
-    return (Engleza ? std::u16string(u"Distance  : ") : std::u16string(Cuvinte[5])) + numarText(km) +
-           u" Km";
+    return (Engleza ? std::u16string(u"Distance  : ") : std::u16string(Cuvinte[5])) +
+           numarText(km) + u" Km";
 }
 
 std::u16string textDurata(std::int32_t minute, bool Engleza) {
@@ -54,10 +56,14 @@ std::u16string textDurata(std::int32_t minute, bool Engleza) {
 
 std::u16string ordinalPagina(int pagina) {
     switch (pagina) {
-    case 1: return u"1st";
-    case 2: return u"2nd";
-    case 3: return u"3rd";
-    default: return numarText(pagina) + u"th";
+    case 1:
+        return u"1st";
+    case 2:
+        return u"2nd";
+    case 3:
+        return u"3rd";
+    default:
+        return numarText(pagina) + u"th";
     }
 }
 
@@ -72,10 +78,13 @@ std::u16string textSubsol(int pagina, bool continua, bool Engleza) {
     return pag + (continua ? u"The List Continues !" : u"END  OF  LIST  !");
 }
 
-std::u16string textAntetLista(bool Engleza) { return Engleza ? u"The List with " : u"LISTA  cu "; }
+std::u16string textAntetLista(bool Engleza) {
+    return Engleza ? u"The List with " : u"LISTA  cu ";
+}
 
 std::u16string textAntetNumar(int NrLegaturi, bool Engleza) {
-    return numarText(NrLegaturi) + (Engleza ? std::u16string(u" connections ") : std::u16string(Cuvinte[0]));
+    return numarText(NrLegaturi) +
+           (Engleza ? std::u16string(u" connections ") : std::u16string(Cuvinte[0]));
 }
 
 std::u16string textAntetData(std::u16string_view data, bool Engleza) {
@@ -113,15 +122,17 @@ std::u16string textNumarLegatura(int n) {
     return text;
 }
 
-int deplasareNumarLegatura(int n) { return n <= 10 ? 6 : 4; }
+int deplasareNumarLegatura(int n) {
+    return n <= 10 ? 6 : 4;
+}
 
 bool esteGaraCheie(const Network& retea, std::uint16_t gara, std::uint16_t GaraSosire) {
     if (gara == GaraSosire) return true;
     if (gara >= retea.NumeGariW.size()) return false;
     const std::u16string nume = faraSedila(laMajuscule(retea.NumeGariW[gara]));
     const std::u16string bucuresti = faraSedila(laMajuscule(Cuvinte[15]));
-    static constexpr std::array<std::u16string_view, 4> cartiere = {u" Basarab", u" Obor", u" Progresu",
-                                                                   u" Baneasa"};
+    static constexpr std::array<std::u16string_view, 4> cartiere = {u" Basarab", u" Obor",
+                                                                    u" Progresu", u" Baneasa"};
     for (std::u16string_view cartier : cartiere)
         if (nume == bucuresti + laMajuscule(cartier)) return true;
     return nume == laMajuscule(u"Titan Sud Hm");

@@ -42,7 +42,7 @@ std::u16string textAntetNumar(int NrLegaturi, bool Engleza);
 std::u16string textAntetData(std::u16string_view data, bool Engleza);
 
 // Empty-list texts.
-std::u16string textFaraLegaturi(bool Engleza);        // the message banner
+std::u16string textFaraLegaturi(bool Engleza);         // the message banner
 std::u16string textInAfaraValabilitatii(bool Engleza); // travel date outside the timetable
 std::u16string textDoarDeLa(std::string_view gara);    // Romanian only, red line
 std::u16string textDoarPanaLa(std::string_view gara);

@@ -7,9 +7,9 @@
 
 namespace kalvinor {
 
-void pregatesteTraseu(Network& retea, const Timetable& mers, const ConnectionTable& tabela, RouteState& drum,
-                      CandidateList& candidate, std::uint16_t TrenSchita, std::int32_t LegaturaCurenta,
-                      TraseuSchita& schita) {
+void pregatesteTraseu(Network& retea, const Timetable& mers, const ConnectionTable& tabela,
+                      RouteState& drum, CandidateList& candidate, std::uint16_t TrenSchita,
+                      std::int32_t LegaturaCurenta, TraseuSchita& schita) {
     drum.DrumSegmente.fill(0);
     drum.Vii.fill(0);
     drum.NrViiManuale = 0;
@@ -57,7 +57,8 @@ void coloreazaTraseu(const Network& retea, const TLegatura& legatura, const Rout
         const std::uint16_t segment = drum.DrumSegmente[i];
         if (gari[k] == 0 || segment == 0 || segment >= retea.GariSegment.size()) continue;
         const auto& gariSegment = retea.GariSegment[segment];
-        const bool areGara = std::find(gariSegment.begin() + 1, gariSegment.end(), gari[k]) != gariSegment.end();
+        const bool areGara =
+            std::find(gariSegment.begin() + 1, gariSegment.end(), gari[k]) != gariSegment.end();
         if (areGara && k < 11) k += 2;
     }
 }

@@ -26,9 +26,9 @@ struct TraseuSchita {
 // LegaturaCurenta (1-based): Vii := its LegVii and the route from GaraPlecare
 // to GaraSosire through them, then one colour per route segment. Clears Vii and
 // the manual via count first, as every preparation does.
-void pregatesteTraseu(Network& retea, const Timetable& mers, const ConnectionTable& tabela, RouteState& drum,
-                      CandidateList& candidate, std::uint16_t TrenSchita, std::int32_t LegaturaCurenta,
-                      TraseuSchita& schita);
+void pregatesteTraseu(Network& retea, const Timetable& mers, const ConnectionTable& tabela,
+                      RouteState& drum, CandidateList& candidate, std::uint16_t TrenSchita,
+                      std::int32_t LegaturaCurenta, TraseuSchita& schita);
 
 // Colours of the route segments of a connection: the first train's colour up
 // to and including the segment listing its arrival station, then the next

@@ -10,8 +10,15 @@ namespace kalvinor {
 
 // Palette indices of Culori used by the result windows.
 enum IndexCuloare : int {
-    kNegru = 0, kAlbastru = 1, kVerde = 2, kAcva = 3, kRosu = 4, kMov = 7,
-    kArgintiu = 11, kGalben = 14, kAlb = 15,
+    kNegru = 0,
+    kAlbastru = 1,
+    kVerde = 2,
+    kAcva = 3,
+    kRosu = 4,
+    kMov = 7,
+    kArgintiu = 11,
+    kGalben = 14,
+    kAlb = 15,
 };
 
 struct CategorieTren {
@@ -30,6 +37,8 @@ std::optional<int> culoareTrenPagina(std::string_view nume);
 int codCuloareSchita(std::string_view nume);
 
 // A transfer between two stations by other means: the name begins with "T".
-inline bool esteTransbordare(std::string_view nume) { return !nume.empty() && nume[0] == 'T'; }
+inline bool esteTransbordare(std::string_view nume) {
+    return !nume.empty() && nume[0] == 'T';
+}
 
 } // namespace kalvinor

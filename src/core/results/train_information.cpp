@@ -13,10 +13,12 @@ namespace {
 
 constexpr std::u16string_view kLinieGoala = u"0  ";
 
-std::u16string cifra(int d) { return std::u16string(1, static_cast<char16_t>(u'0' + d)); }
+std::u16string cifra(int d) {
+    return std::u16string(1, static_cast<char16_t>(u'0' + d));
+}
 
 class Descriere {
-public:
+  public:
     Descriere(const ContextInformatii& context, std::vector<std::u16string>& linii)
         : ctx_(context), linii_(linii) {}
 
@@ -36,8 +38,8 @@ public:
             if (esteTransbordare(tren.Nume.view()))
                 linii_.push_back(d + u"Transfer on the route :");
             else
-                linii_.push_back(d + u"The route of the " + std::u16string(cat.cuvant) + u"train " + nume +
-                                 (inLegatura ? u"  is  :" : u" is :"));
+                linii_.push_back(d + u"The route of the " + std::u16string(cat.cuvant) + u"train " +
+                                 nume + (inLegatura ? u"  is  :" : u" is :"));
         } else {
             if (esteTransbordare(tren.Nume.view()))
                 linii_.push_back(d + u"Transbordare pe traseul :");
@@ -82,7 +84,8 @@ public:
                 continue;
             }
             std::size_t i = 1;
-            while (i < text.size() && latime(d + text.substr(0, i)) < ctx_.LatimeText) ++i;
+            while (i < text.size() && latime(d + text.substr(0, i)) < ctx_.LatimeText)
+                ++i;
             linii_.push_back(d + text.substr(0, i));
             if (i < text.size()) linii_.push_back(d + text.substr(i));
         }
@@ -93,7 +96,7 @@ public:
         return gara < nume.size() ? nume[gara] : std::u16string();
     }
 
-private:
+  private:
     int latime(const std::u16string& text) const { return ctx_.latime ? ctx_.latime(text) : 0; }
 
     const ContextInformatii& ctx_;
@@ -111,16 +114,17 @@ std::u16string antetInformatii(bool Engleza, std::u16string_view en, std::u16str
     return std::u16string(roSpatii) + std::u16string(Cuvinte[7]) + std::u16string(ro);
 }
 
-void transbordari(const ContextInformatii& ctx, std::string_view t, InformatiiPanou& panou, Descriere& descriere) {
+void transbordari(const ContextInformatii& ctx, std::string_view t, InformatiiPanou& panou,
+                  Descriere& descriere) {
     const Timetable& mers = *ctx.mers;
     const int nrTrenuri = std::min<int>(mers.NrTrenuri, static_cast<int>(mers.Trenuri.size()) - 1);
     for (int i = 1; i <= nrTrenuri; ++i) {
         const TTren& tren = mers.Trenuri[static_cast<std::size_t>(i)];
         if (tren.Nume.view() != t) continue;
         panou.TrenSchita = static_cast<std::uint16_t>(i);
-        panou.linii.push_back(ctx.Engleza
-                                  ? u"0You have to transfer with a vehicle (Taxi, Pedestrian) between :"
-                                  : u"0Transbordare cu alte mijloace (Taxi, Pe jos, etc.) între garile :");
+        panou.linii.push_back(
+            ctx.Engleza ? u"0You have to transfer with a vehicle (Taxi, Pedestrian) between :"
+                        : u"0Transbordare cu alte mijloace (Taxi, Pe jos, etc.) între garile :");
         const std::u16string curent = descriere.traseuDeschis(tren, kNegru, true);
         // A transfer that ends after midnight ends on the next day.
         std::int32_t minute = std::int32_t{tren.Plecari[1]} - std::int32_t{tren.Plecari[0]};
@@ -128,8 +132,8 @@ void transbordari(const ContextInformatii& ctx, std::string_view t, InformatiiPa
         std::u16string hh = numarText(minute / 60), mm = numarText(minute % 60);
         if (hh.size() < 2) hh.insert(hh.begin(), u'0');
         if (mm.size() < 2) mm.insert(mm.begin(), u'0');
-        panou.linii.push_back(u"0" + curent + (ctx.Engleza ? u" in " : u" în circa ") + hh + u":" + mm +
-                              (ctx.Engleza ? u" hours" : u" h"));
+        panou.linii.push_back(u"0" + curent + (ctx.Engleza ? u" in " : u" în circa ") + hh + u":" +
+                              mm + (ctx.Engleza ? u" hours" : u" h"));
         panou.linii.emplace_back(kLinieGoala);
         panou.PrimaGaraTren = tren.Gari[0];
         panou.UltimaGaraTren = tren.Gari[1];
@@ -140,10 +144,12 @@ void orar(const ContextInformatii& ctx, const TTren& tren, int d, InformatiiPano
           const Descriere& descriere) {
     const bool en = ctx.Engleza;
     auto& linii = panou.linii;
-    linii.push_back(en ? u"0     Station                                       Arrival            -   Departure"
-                       : u"0     Gara                                          Ora sosire       -   plecare");
+    linii.push_back(
+        en ? u"0     Station                                       Arrival            -   Departure"
+           : u"0     Gara                                          Ora sosire       -   plecare");
     std::size_t k = 0;
-    while (k < tren.Gari.size() && tren.Gari[k] != 0) ++k;
+    while (k < tren.Gari.size() && tren.Gari[k] != 0)
+        ++k;
     // i is the 1-based stop number; the record's arrays are 0-based.
     auto G = [&](std::size_t i) { return tren.Gari[i - 1]; };
     auto S = [&](std::size_t i) { return oraText(tren.Sosiri[i - 1]); };
@@ -162,15 +168,16 @@ void orar(const ContextInformatii& ctx, const TTren& tren, int d, InformatiiPano
         } else if (i == 2 && P(1) == 0) {
             // Already the first row.
         } else if (i == 1) {
-            linii.push_back(u"7     " + descriere.nume(G(1)) + (en ? u"       dep." : u"       pl. ") +
-                            oraText(P(1)));
+            linii.push_back(u"7     " + descriere.nume(G(1)) +
+                            (en ? u"       dep." : u"       pl. ") + oraText(P(1)));
             panou.PrimaGaraTren = G(1);
         } else if (i == k) {
             linii.push_back(u"7     " + descriere.nume(G(k)) + sos + S(k));
             panou.UltimaGaraTren = G(k);
         } else {
-            linii.push_back(cifra(d) + u"     " + descriere.nume(G(i)) + (en ? u"    arr. " : u"    sos. ") +
-                            S(i) + (en ? u" -  dep. " : u" -  pl. ") + oraText(P(i)));
+            linii.push_back(cifra(d) + u"     " + descriere.nume(G(i)) +
+                            (en ? u"    arr. " : u"    sos. ") + S(i) +
+                            (en ? u" -  dep. " : u" -  pl. ") + oraText(P(i)));
             panou.UltimaGaraTren = G(i);
         }
     }
@@ -185,7 +192,8 @@ std::int32_t numarPaginiDreapta(std::size_t linii) {
 
 std::int32_t TimpMinim(const ConnectionTable& tabela) {
     const std::int32_t n = tabela.LegaturaOptima;
-    if (n < 1 || n > tabela.NrLegaturi || static_cast<std::size_t>(n) > tabela.Legaturi.size()) return 0;
+    if (n < 1 || n > tabela.NrLegaturi || static_cast<std::size_t>(n) > tabela.Legaturi.size())
+        return 0;
     const TimpiLegaturaRezultat t = TimpiLegatura(tabela.Legaturi[static_cast<std::size_t>(n - 1)]);
     return t.TimpMers + t.TimpAsteptare;
 }
@@ -193,7 +201,8 @@ std::int32_t TimpMinim(const ConnectionTable& tabela) {
 std::uint16_t cautaTren(const Timetable& mers, std::string_view nume) {
     const int nrTrenuri = std::min<int>(mers.NrTrenuri, static_cast<int>(mers.Trenuri.size()) - 1);
     for (int i = 1; i <= nrTrenuri; ++i)
-        if (mers.Trenuri[static_cast<std::size_t>(i)].Nume.view() == nume) return static_cast<std::uint16_t>(i);
+        if (mers.Trenuri[static_cast<std::size_t>(i)].Nume.view() == nume)
+            return static_cast<std::uint16_t>(i);
     return 0;
 }
 
@@ -204,15 +213,18 @@ void Calcul_trenuri(const ContextInformatii& ctx, const ConnectionTable& tabela,
     if (!ModInformatii) {
         const bool optima = n == tabela.LegaturaOptima && n != 0;
         if (optima) {
-            const std::u16string durata = u" (" + numarText(timpMinim / 60) + u" h " + numarText(timpMinim % 60) +
-                                          u" min.)";
-            panou.linii.push_back(ctx.Engleza ? u"0                    THE BEST CONNECTION IS No " + numarText(n) + durata
-                                              : u"0                    " + std::u16string(Cuvinte[10]) +
-                                                    std::u16string(Cuvinte[9]) + u" ESTE Nr. " + numarText(n) + durata);
+            const std::u16string durata =
+                u" (" + numarText(timpMinim / 60) + u" h " + numarText(timpMinim % 60) + u" min.)";
+            panou.linii.push_back(
+                ctx.Engleza
+                    ? u"0                    THE BEST CONNECTION IS No " + numarText(n) + durata
+                    : u"0                    " + std::u16string(Cuvinte[10]) +
+                          std::u16string(Cuvinte[9]) + u" ESTE Nr. " + numarText(n) + durata);
         } else if (tabela.LegaturaOptima != 0) {
-            panou.linii.push_back(ctx.Engleza ? u"0          INFORMATIONS ABOUT THE CONNECTION No " + numarText(n)
-                                              : u"0                   " + std::u16string(Cuvinte[7]) +
-                                                    u" DESPRE LEGATURA Nr. " + numarText(n));
+            panou.linii.push_back(
+                ctx.Engleza ? u"0          INFORMATIONS ABOUT THE CONNECTION No " + numarText(n)
+                            : u"0                   " + std::u16string(Cuvinte[7]) +
+                                  u" DESPRE LEGATURA Nr. " + numarText(n));
         }
         if (optima || tabela.LegaturaOptima != 0) panou.linii.emplace_back(kSeparator);
     }
@@ -236,13 +248,15 @@ bool Calcul_tren(const ContextInformatii& ctx, std::string_view t, InformatiiPan
     Descriere descriere(ctx, panou.linii);
     const std::u16string nume = dinOctetiLatin1(t);
     if (esteTransbordare(t)) {
-        panou.linii.push_back(antetInformatii(ctx.Engleza, u"0                        INFORMATIONS ABOUT TRANSFER",
-                                              u"0                         ", u" DESPRE TRANSFER"));
+        panou.linii.push_back(
+            antetInformatii(ctx.Engleza, u"0                        INFORMATIONS ABOUT TRANSFER",
+                            u"0                         ", u" DESPRE TRANSFER"));
         panou.linii.emplace_back(kSeparator);
         transbordari(ctx, t, panou, descriere);
     } else {
-        panou.linii.push_back(antetInformatii(ctx.Engleza, u"0                     INFORMATIONS ABOUT THE TRAIN " + nume,
-                                              u"0                     ", u" DESPRE TRENUL " + nume));
+        panou.linii.push_back(antetInformatii(
+            ctx.Engleza, u"0                     INFORMATIONS ABOUT THE TRAIN " + nume,
+            u"0                     ", u" DESPRE TRENUL " + nume));
         panou.linii.emplace_back(kSeparator);
         const TTren& tren = ctx.mers->Trenuri[index];
         panou.TrenSchita = index;

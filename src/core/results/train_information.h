@@ -41,7 +41,8 @@ struct InformatiiPanou {
     std::uint16_t UltimaGaraTren = 0;
 };
 
-inline constexpr std::u16string_view kSeparator = u"0_________________________________________________________";
+inline constexpr std::u16string_view kSeparator =
+    u"0_________________________________________________________";
 inline constexpr std::size_t kLiniiPePagina = 14;
 
 // Pages of a buffer of `linii` lines: one up to 16 lines, then 14 a page.

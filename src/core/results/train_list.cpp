@@ -18,7 +18,8 @@ bool incepeCu(std::u16string_view text, std::u16string_view prefix) {
 
 } // namespace
 
-std::vector<std::u16string> elementeListaTrenuri(const Timetable& mers, const Network& retea, bool faraDiacritice) {
+std::vector<std::u16string> elementeListaTrenuri(const Timetable& mers, const Network& retea,
+                                                 bool faraDiacritice) {
     std::vector<std::u16string> elemente;
     const int nrTrenuri = std::min<int>(mers.NrTrenuri, static_cast<int>(mers.Trenuri.size()) - 1);
     for (int i = 1; i <= nrTrenuri; ++i) {
@@ -29,14 +30,16 @@ std::vector<std::u16string> elementeListaTrenuri(const Timetable& mers, const Ne
             const std::uint16_t gara = tren.Relatie[r];
             if (gara == 0) continue;
             if (gara < retea.NumeGariW.size())
-                element += faraDiacritice ? dinOctetiLatin1(retea.NumeGari[gara]) : retea.NumeGariW[gara];
+                element +=
+                    faraDiacritice ? dinOctetiLatin1(retea.NumeGari[gara]) : retea.NumeGariW[gara];
             if (r + 1 < tren.Relatie.size() && tren.Relatie[r + 1] != 0) element += u'-';
         }
         elemente.push_back(std::move(element));
     }
-    std::stable_sort(elemente.begin(), elemente.end(), [](const std::u16string& a, const std::u16string& b) {
-        return laMajuscule(a) < laMajuscule(b);
-    });
+    std::stable_sort(elemente.begin(), elemente.end(),
+                     [](const std::u16string& a, const std::u16string& b) {
+                         return laMajuscule(a) < laMajuscule(b);
+                     });
     return elemente;
 }
 
@@ -57,7 +60,8 @@ std::string numeTrenDinElement(std::u16string_view element) {
     if (egal != std::u16string_view::npos) element.remove_prefix(egal + 1);
     element = element.substr(0, element.find(u':'));
     std::string nume;
-    for (char16_t c : element) nume += c < 0x100 ? static_cast<char>(c) : '?';
+    for (char16_t c : element)
+        nume += c < 0x100 ? static_cast<char>(c) : '?';
     return nume;
 }
 
@@ -70,18 +74,25 @@ std::optional<int> culoareElement(std::u16string_view element) {
     const std::u16string_view text = textAfisatElement(element);
     if (text.empty()) return std::nullopt;
     switch (text[0]) {
-    case u'A': return kRosu;
-    case u'E': return kVerde;
-    case u'I': return (text.size() >= 2 && text[1] != u'C') ? kRosu : kVerde;
+    case u'A':
+        return kRosu;
+    case u'E':
+        return kVerde;
+    case u'I':
+        return (text.size() >= 2 && text[1] != u'C') ? kRosu : kVerde;
     case u'P':
-    case u'R': return kAlbastru;
-    case u'T': return kNegru;
-    default: return std::nullopt;
+    case u'R':
+        return kAlbastru;
+    case u'T':
+        return kNegru;
+    default:
+        return std::nullopt;
     }
 }
 
 std::array<std::u16string, 4> captiiButoaneTip(TDate azi, bool Engleza) {
-    if (std::floor(azi) >= kZiuaGrupelorNoi) return {u"Regio", u"Interregio", u"Intercity", u"Eurocity"};
+    if (std::floor(azi) >= kZiuaGrupelorNoi)
+        return {u"Regio", u"Interregio", u"Intercity", u"Eurocity"};
     if (Engleza) return {u"Personal", u"Accelerat", u"Rapid", u"Intercity"};
     return {u"Tren Personal", u"Tren Accelerat", u"Tren Rapid", u"Tren Intercity"};
 }

@@ -19,7 +19,8 @@ char16_t majuscula(char16_t c) {
 
 std::u16string laMajuscule(std::u16string_view text) {
     std::u16string out(text);
-    for (char16_t& c : out) c = majuscula(c);
+    for (char16_t& c : out)
+        c = majuscula(c);
     return out;
 }
 
@@ -27,11 +28,20 @@ std::u16string faraSedila(std::u16string_view text) {
     std::u16string out(text);
     for (char16_t& c : out) {
         switch (c) {
-        case 0x15E: c = 0x218; break; // Ş → Ș
-        case 0x15F: c = 0x219; break; // ş → ș
-        case 0x162: c = 0x21A; break; // Ţ → Ț
-        case 0x163: c = 0x21B; break; // ţ → ț
-        default: break;
+        case 0x15E:
+            c = 0x218;
+            break; // Ş → Ș
+        case 0x15F:
+            c = 0x219;
+            break; // ş → ș
+        case 0x162:
+            c = 0x21A;
+            break; // Ţ → Ț
+        case 0x163:
+            c = 0x21B;
+            break; // ţ → ț
+        default:
+            break;
         }
     }
     return out;
@@ -40,7 +50,8 @@ std::u16string faraSedila(std::u16string_view text) {
 std::u16string dinOctetiLatin1(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
-    for (char c : text) out.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
+    for (char c : text)
+        out.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
     return out;
 }
 

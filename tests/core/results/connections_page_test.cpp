@@ -29,8 +29,8 @@ struct Descriere {
         std::ostringstream o;
         o << "T " << t.x << ',' << t.y;
         if (t.pixeliDreapta) o << '+' << t.pixeliDreapta << "px";
-        o << " c" << t.culoare << " f" << t.font.greutate << '/' << t.font.latime << '/' << t.font.inaltime << " |"
-          << utf8(t.text) << '|';
+        o << " c" << t.culoare << " f" << t.font.greutate << '/' << t.font.latime << '/'
+          << t.font.inaltime << " |" << utf8(t.text) << '|';
         return o.str();
     }
     std::string operator()(const BandaPagina& b) const {
@@ -42,7 +42,8 @@ struct Descriere {
 
 Linii descrie(const PaginaLegaturi& pagina) {
     Linii out;
-    for (const ElementPagina& e : pagina.elemente) out.push_back(std::visit(Descriere{}, e));
+    for (const ElementPagina& e : pagina.elemente)
+        out.push_back(std::visit(Descriere{}, e));
     return out;
 }
 
@@ -61,14 +62,21 @@ Linii texte(const PaginaLegaturi& pagina) {
 //   4  not valid                                (left out without a gap)
 //   5..11 copies of 1, 12 not valid
 class ConnectionsPage : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        retea = test::reteaCuNume({{1, "București Nord"}, {2, "Ploiești Vest"}, {3, "Brașov"}, {5, "Cluj Napoca"},
-                                   {10, "București Obor"}, {11, "Ploiești Sud"}});
+        retea = test::reteaCuNume({{1, "București Nord"},
+                                   {2, "Ploiești Vest"},
+                                   {3, "Brașov"},
+                                   {5, "Cluj Napoca"},
+                                   {10, "București Obor"},
+                                   {11, "Ploiești Sud"}});
         tabela = std::make_unique<ConnectionTable>();
         auto& L = tabela->Legaturi;
         L[0] = test::legatura({{1, "IR 1621", 360}, {5, "IR 1621", 900, 497}}, {2, 3});
-        L[1] = test::legatura({{1, "R 3001", 300}, {3, "R 3001", 450, 166}, {3, "IC 533", 470}, {5, "IC 533", 800, 331}},
+        L[1] = test::legatura({{1, "R 3001", 300},
+                               {3, "R 3001", 450, 166},
+                               {3, "IC 533", 470},
+                               {5, "IC 533", 800, 331}},
                               {2, 3});
         L[2] = test::legatura({{1, "PM1234+567", 60},
                                {10, "PM1234+567", 80, 5},
@@ -80,14 +88,17 @@ protected:
                                {3, "R 5", 800, 10}});
         L[3] = L[0];
         L[3].LegValida = false;
-        for (std::size_t c = 4; c <= 10; ++c) L[c] = L[0];
+        for (std::size_t c = 4; c <= 10; ++c)
+            L[c] = L[0];
         tabela->NrLegaturi = 11;
         tabela->LegPePagina[1] = 4;
         tabela->LegPePagina[2] = 7;
         tabela->NrPagini = 2;
 
-        for (auto& v : preturi.RegioCl2) v = Extended80::fromDouble(45.5);
-        for (auto& v : preturi.RegioCl1) v = Extended80::fromDouble(1234.5);
+        for (auto& v : preturi.RegioCl2)
+            v = Extended80::fromDouble(45.5);
+        for (auto& v : preturi.RegioCl1)
+            v = Extended80::fromDouble(1234.5);
 
         context.retea = retea.get();
         context.preturi = &preturi;
@@ -143,19 +154,22 @@ TEST_F(ConnectionsPage, HeaderAndDirectConnectionWithItsViaRow) {
     EXPECT_EQ(pagina.ZoneLegaturi[0].legatura, 1);
     EXPECT_EQ(pagina.ZoneLegaturi[0].y, 85);
     EXPECT_EQ(pagina.ZoneTrenuri[0].tren, "IR 1621");
-    EXPECT_EQ(pagina.ZoneTrenuri[0].xDreapta, 408) << "a name of 7 characters reaches the time column";
+    EXPECT_EQ(pagina.ZoneTrenuri[0].xDreapta, 408)
+        << "a name of 7 characters reaches the time column";
 }
 
 TEST_F(ConnectionsPage, ChangeStationKeepsItsStoredNameInTheColourOfTheTrainLeft) {
     const Linii toate = descrie(alcatuiestePagina(context, *tabela, 1));
     const auto rand = [&](const std::string& text) {
-        return std::find_if(toate.begin(), toate.end(),
-                            [&](const std::string& l) { return l.find("|" + text + "|") != std::string::npos; });
+        return std::find_if(toate.begin(), toate.end(), [&](const std::string& l) {
+            return l.find("|" + text + "|") != std::string::npos;
+        });
     };
     ASSERT_NE(rand("Brașov"), toate.end());
     EXPECT_EQ(*rand("Brașov"), "T 55,232 c1 f950/8/24 |Brașov|");
     EXPECT_EQ(*rand("IC 533"), "T 302,256 c2 f950/8/24 |IC 533|");
-    EXPECT_EQ(*rand("Via :Brașov"), "T 70,109 c0 f950/8/24 |Via :Brașov|") << "no via row with changes";
+    EXPECT_EQ(*rand("Via :Brașov"), "T 70,109 c0 f950/8/24 |Via :Brașov|")
+        << "no via row with changes";
     // A key station on the way is written in capitals in its own train's colour.
     EXPECT_EQ(*rand("PM1234"), "T 302,355 c1 f950/8/24 |PM1234|");
     EXPECT_EQ(*rand("BUCUREȘTI OBOR"), "T 55,379 c1 f950/8/24 |BUCUREȘTI OBOR|");
@@ -166,13 +180,17 @@ TEST_F(ConnectionsPage, ChangeStationKeepsItsStoredNameInTheColourOfTheTrainLeft
 TEST_F(ConnectionsPage, RowsEndAtTheDestinationAndInvalidConnectionsLeaveNoGap) {
     const PaginaLegaturi pagina = alcatuiestePagina(context, *tabela, 1);
     const Linii t = texte(pagina);
-    EXPECT_EQ(std::count(t.begin(), t.end(), "R 5"), 0) << "the slot after the destination is not walked";
+    EXPECT_EQ(std::count(t.begin(), t.end(), "R 5"), 0)
+        << "the slot after the destination is not walked";
     EXPECT_EQ(std::count(t.begin(), t.end(), "CLUJ NAPOCA"), 3);
-    EXPECT_EQ(std::count(t.begin(), t.end(), "Distanța relație :405 Km"), 1) << "km counted up to the destination";
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Distanța relație :405 Km"), 1)
+        << "km counted up to the destination";
     EXPECT_EQ(std::count(t.begin(), t.end(), " 4"), 0);
-    EXPECT_EQ(pagina.ZoneLegaturi[3].legatura, 0) << "the zone of the invalid connection stays free";
+    EXPECT_EQ(pagina.ZoneLegaturi[3].legatura, 0)
+        << "the zone of the invalid connection stays free";
     EXPECT_EQ(t.back(), "Pagina 1 LISTA  CONTINUĂ !");
-    EXPECT_EQ(descrie(pagina).back(), "T 113," + std::to_string(pagina.yFinal + 3) + " c0 f750/9/22 |Pagina 1 LISTA  CONTINUĂ !|");
+    EXPECT_EQ(descrie(pagina).back(), "T 113," + std::to_string(pagina.yFinal + 3) +
+                                          " c0 f750/9/22 |Pagina 1 LISTA  CONTINUĂ !|");
     EXPECT_EQ(pagina.yFinal, 85 + 3 * 51 + (3 + 4 + 6) * 24);
 }
 
@@ -199,10 +217,12 @@ TEST_F(ConnectionsPage, NumbersFromElevenMoveLeftAndOnlyFifteenTrainBoxesAreClic
     const PaginaLegaturi pagina = alcatuiestePagina(context, *tabela, 2);
     const Linii toate = descrie(pagina);
     EXPECT_NE(std::find(toate.begin(), toate.end(), "T 26,85 c0 f950/8/24 | 5|"), toate.end());
-    const auto zece = std::find_if(toate.begin(), toate.end(),
-                                   [](const std::string& l) { return l.find("|10|") != std::string::npos; });
-    const auto unsprezece = std::find_if(toate.begin(), toate.end(),
-                                         [](const std::string& l) { return l.find("|11|") != std::string::npos; });
+    const auto zece = std::find_if(toate.begin(), toate.end(), [](const std::string& l) {
+        return l.find("|10|") != std::string::npos;
+    });
+    const auto unsprezece = std::find_if(toate.begin(), toate.end(), [](const std::string& l) {
+        return l.find("|11|") != std::string::npos;
+    });
     ASSERT_NE(zece, toate.end());
     ASSERT_NE(unsprezece, toate.end());
     EXPECT_EQ(zece->substr(0, 5), "T 26,");
@@ -225,14 +245,19 @@ TEST_F(ConnectionsPage, EmptyListMessages) {
         const Linii toate = descrie(alcatuiestePagina(context, *tabela, 1));
         return Linii(toate.end() - 2, toate.end());
     };
-    EXPECT_EQ(ultimele(false), (Linii{"B2 31,100-479,130", "T 36,103 c0 f750/9/22 |NU EXISTA LEGATURI, VEZI OPTIUNI !|"}));
-    EXPECT_EQ(ultimele(true), (Linii{"B2 31,100-479,130", "T 36,103 c0 f750/9/22 |    NO CONNECTIONS !|"}));
+    EXPECT_EQ(
+        ultimele(false),
+        (Linii{"B2 31,100-479,130", "T 36,103 c0 f750/9/22 |NU EXISTA LEGATURI, VEZI OPTIUNI !|"}));
+    EXPECT_EQ(ultimele(true),
+              (Linii{"B2 31,100-479,130", "T 36,103 c0 f750/9/22 |    NO CONNECTIONS !|"}));
     context.DoarDeLa = "Sibiu";
-    EXPECT_EQ(ultimele(false)[1], "T 36,103 c4 f750/5/20 |SE POT CALCULA LEGATURI DOAR DE LA GARA   -Sibiu-|");
+    EXPECT_EQ(ultimele(false)[1],
+              "T 36,103 c4 f750/5/20 |SE POT CALCULA LEGATURI DOAR DE LA GARA   -Sibiu-|");
     EXPECT_EQ(ultimele(true)[1], "T 36,103 c0 f750/9/22 |    NO CONNECTIONS !|");
     context.DoarDeLa.clear();
     context.DoarPanaLa = "Arad";
-    EXPECT_EQ(ultimele(false)[1], "T 36,103 c4 f750/5/20 |SE POT CALCULA LEGATURI DOAR PANA LA GARA   -Arad-|");
+    EXPECT_EQ(ultimele(false)[1],
+              "T 36,103 c4 f750/5/20 |SE POT CALCULA LEGATURI DOAR PANA LA GARA   -Arad-|");
     context.dataInValabilitate = false;
     EXPECT_EQ(ultimele(false)[1], "T 36,103 c0 f750/9/22 |IN AFARA PERIOADEI DE VALABILITATE !|");
     EXPECT_EQ(ultimele(true)[1], "T 36,103 c0 f750/9/22 |  OUT OF VALIDITY !|");

@@ -30,9 +30,9 @@ struct CazPret {
 
 TEST(PageTexts, FareInSevenCharactersWithLocalSeparators) {
     const CazPret cazuri[] = {
-        {45.5, "  45,50", "  45.50"},     {0, "   0,00", "   0.00"},
-        {999.99, " 999,99", " 999.99"},   {1000, "1.000,00", "1000.00"},
-        {1234.5, "1.234,50", "1234.50"},  {12345.678, "12.345,68", "12345.68"},
+        {45.5, "  45,50", "  45.50"},    {0, "   0,00", "   0.00"},
+        {999.99, " 999,99", " 999.99"},  {1000, "1.000,00", "1000.00"},
+        {1234.5, "1.234,50", "1234.50"}, {12345.678, "12.345,68", "12345.68"},
         {7.125, "   7,12", "   7.12"}, // an exact half goes to the even neighbour
         {7.126, "   7,13", "   7.13"},
     };
@@ -66,13 +66,19 @@ struct CazSubsol {
 
 TEST(PageTexts, EnglishFootersKeepTheProgramsOrdinals) {
     const CazSubsol cazuri[] = {
-        {1, true, "1st Page - The List Continues !"},  {2, true, "2nd Page - The List Continues !"},
-        {3, true, "3rd Page - The List Continues !"},  {4, true, "4th Page  - The List Continues !"},
-        {11, true, "11th Page  - The List Continues !"}, {12, false, "12th Page  - END  OF  LIST  !"},
-        {13, false, "13th Page  - END  OF  LIST  !"},  {21, false, "21th Page  - END  OF  LIST  !"},
-        {1, false, "1st Page - END  OF  LIST  !"},     {3, false, "3rd Page - END  OF  LIST  !"},
+        {1, true, "1st Page - The List Continues !"},
+        {2, true, "2nd Page - The List Continues !"},
+        {3, true, "3rd Page - The List Continues !"},
+        {4, true, "4th Page  - The List Continues !"},
+        {11, true, "11th Page  - The List Continues !"},
+        {12, false, "12th Page  - END  OF  LIST  !"},
+        {13, false, "13th Page  - END  OF  LIST  !"},
+        {21, false, "21th Page  - END  OF  LIST  !"},
+        {1, false, "1st Page - END  OF  LIST  !"},
+        {3, false, "3rd Page - END  OF  LIST  !"},
     };
-    for (const CazSubsol& c : cazuri) EXPECT_EQ(utf8(textSubsol(c.pagina, c.continua, true)), c.engleza);
+    for (const CazSubsol& c : cazuri)
+        EXPECT_EQ(utf8(textSubsol(c.pagina, c.continua, true)), c.engleza);
     EXPECT_EQ(utf8(ordinalPagina(22)), "22th");
 }
 
@@ -97,12 +103,13 @@ TEST(PageTexts, HeaderAndEmptyListTexts) {
 
 TEST(PageTexts, ShownTrainNames) {
     const std::pair<const char*, const char*> cazuri[] = {
-        {"T 12", "Transfer"},     {"T", "Transfer"},           {"PM1234+567", "PM1234"},
-        {"PM12+34", "PM12+34"},   {"PM12345+", "PM12345+"},   {"PM123456+7", "PM123456"},
-        {"PM1234567", "PM1234567"}, {"R 3001", "R 3001"},     {"IR 1621", "IR 1621"},
+        {"T 12", "Transfer"},         {"T", "Transfer"},        {"PM1234+567", "PM1234"},
+        {"PM12+34", "PM12+34"},       {"PM12345+", "PM12345+"}, {"PM123456+7", "PM123456"},
+        {"PM1234567", "PM1234567"},   {"R 3001", "R 3001"},     {"IR 1621", "IR 1621"},
         {"P+12345678", "P+12345678"},
     };
-    for (const auto& [stocat, aratat] : cazuri) EXPECT_EQ(utf8(numeAfisatTren(stocat)), aratat) << stocat;
+    for (const auto& [stocat, aratat] : cazuri)
+        EXPECT_EQ(utf8(numeAfisatTren(stocat)), aratat) << stocat;
 }
 
 TEST(PageTexts, ConnectionNumberPlaces) {
@@ -115,9 +122,15 @@ TEST(PageTexts, ConnectionNumberPlaces) {
 }
 
 TEST(PageTexts, KeyStationsAreTheDestinationAndFiveNamedStations) {
-    auto retea = test::reteaCuNume({{1, "București Obor"}, {2, "Bucureşti Basarab"}, {3, "BUCUREȘTI PROGRESU"},
-                                    {4, "București Baneasa"}, {5, "Titan Sud Hm"}, {6, "Brașov"},
-                                    {7, "București Nord"}, {8, "Titan Sud"}, {9, "București Băneasa"}});
+    auto retea = test::reteaCuNume({{1, "București Obor"},
+                                    {2, "Bucureşti Basarab"},
+                                    {3, "BUCUREȘTI PROGRESU"},
+                                    {4, "București Baneasa"},
+                                    {5, "Titan Sud Hm"},
+                                    {6, "Brașov"},
+                                    {7, "București Nord"},
+                                    {8, "Titan Sud"},
+                                    {9, "București Băneasa"}});
     EXPECT_TRUE(esteGaraCheie(*retea, 1, 6));
     EXPECT_TRUE(esteGaraCheie(*retea, 2, 6)) << "cedilla and comma-below spellings compare equal";
     EXPECT_TRUE(esteGaraCheie(*retea, 3, 6));
@@ -134,9 +147,9 @@ TEST(PageTexts, KeyStationsAreTheDestinationAndFiveNamedStations) {
 struct CazCategorie {
     const char* nume;
     const char* cuvant;
-    int cifra;       // panel texts
-    int pagina;      // list page; -1 = colour unchanged
-    int schita;      // route sketch
+    int cifra;  // panel texts
+    int pagina; // list page; -1 = colour unchanged
+    int schita; // route sketch
 };
 
 TEST(TrainCategory, EachWindowsRuleByFirstLetters) {

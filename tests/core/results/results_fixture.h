@@ -47,11 +47,19 @@ inline std::u16string u16(std::string_view text) {
         const auto b = static_cast<unsigned char>(text[i]);
         std::uint32_t c = b;
         int more = 0;
-        if (b >= 0xF0) { c = b & 0x07; more = 3; }
-        else if (b >= 0xE0) { c = b & 0x0F; more = 2; }
-        else if (b >= 0xC0) { c = b & 0x1F; more = 1; }
+        if (b >= 0xF0) {
+            c = b & 0x07;
+            more = 3;
+        } else if (b >= 0xE0) {
+            c = b & 0x0F;
+            more = 2;
+        } else if (b >= 0xC0) {
+            c = b & 0x1F;
+            more = 1;
+        }
         ++i;
-        for (int k = 0; k < more && i < text.size(); ++k, ++i) c = (c << 6) | (text[i] & 0x3F);
+        for (int k = 0; k < more && i < text.size(); ++k, ++i)
+            c = (c << 6) | (text[i] & 0x3F);
         if (c >= 0x10000) {
             c -= 0x10000;
             out += static_cast<char16_t>(0xD800 + (c >> 10));
@@ -65,15 +73,19 @@ inline std::u16string u16(std::string_view text) {
 
 inline std::vector<std::string> utf8(const std::vector<std::u16string>& lines) {
     std::vector<std::string> out;
-    for (const auto& l : lines) out.push_back(utf8(l));
+    for (const auto& l : lines)
+        out.push_back(utf8(l));
     return out;
 }
 
 // 10 pixels per character, whatever the character.
-inline int latimeFixa(std::u16string_view text) { return static_cast<int>(text.size()) * 10; }
+inline int latimeFixa(std::u16string_view text) {
+    return static_cast<int>(text.size()) * 10;
+}
 
 // Stations by number with names given in UTF-8 (diacritics allowed).
-inline std::unique_ptr<Network> reteaCuNume(std::initializer_list<std::pair<std::uint16_t, std::string_view>> gari) {
+inline std::unique_ptr<Network>
+reteaCuNume(std::initializer_list<std::pair<std::uint16_t, std::string_view>> gari) {
     auto retea = std::make_unique<Network>();
     for (const auto& [n, nume] : gari) {
         retea->NumeGariW[n] = u16(nume);
@@ -85,13 +97,14 @@ inline std::unique_ptr<Network> reteaCuNume(std::initializer_list<std::pair<std:
 
 struct Oprire {
     std::uint16_t gara;
-    std::uint16_t sosire;  // minutes after midnight
+    std::uint16_t sosire; // minutes after midnight
     std::uint16_t plecare;
 };
 
 // A train with its stops, relation and messages; in service.
 inline TTren tren(std::string_view nume, std::initializer_list<Oprire> opriri,
-                  std::initializer_list<std::uint16_t> relatie, std::initializer_list<std::uint16_t> mesaje = {},
+                  std::initializer_list<std::uint16_t> relatie,
+                  std::initializer_list<std::uint16_t> mesaje = {},
                   std::initializer_list<std::uint16_t> segmente = {}) {
     TTren t;
     t.Stare = 1;
@@ -104,11 +117,14 @@ inline TTren tren(std::string_view nume, std::initializer_list<Oprire> opriri,
         ++i;
     }
     i = 0;
-    for (std::uint16_t r : relatie) t.Relatie[i++] = r;
+    for (std::uint16_t r : relatie)
+        t.Relatie[i++] = r;
     i = 0;
-    for (std::uint16_t m : mesaje) t.MesajeTren[i++] = m;
+    for (std::uint16_t m : mesaje)
+        t.MesajeTren[i++] = m;
     i = 0;
-    for (std::uint16_t s : segmente) t.SegmenteTraseu[i++] = s;
+    for (std::uint16_t s : segmente)
+        t.SegmenteTraseu[i++] = s;
     return t;
 }
 
@@ -117,7 +133,8 @@ inline std::unique_ptr<Timetable> mersCu(std::initializer_list<TTren> trenuri) {
     auto mers = std::make_unique<Timetable>();
     mers->Trenuri[1].Nume.set("ANTET");
     std::size_t i = 2;
-    for (const TTren& t : trenuri) mers->Trenuri[i++] = t;
+    for (const TTren& t : trenuri)
+        mers->Trenuri[i++] = t;
     mers->NrTrenuri = static_cast<std::int16_t>(i - 1);
     return mers;
 }
@@ -130,7 +147,8 @@ struct Pozitie {
 };
 
 // A valid connection from its positions (boarding, leaving, boarding, ...).
-inline TLegatura legatura(std::initializer_list<Pozitie> pozitii, std::initializer_list<std::uint16_t> vii = {}) {
+inline TLegatura legatura(std::initializer_list<Pozitie> pozitii,
+                          std::initializer_list<std::uint16_t> vii = {}) {
     TLegatura l;
     std::size_t p = 1;
     for (const Pozitie& poz : pozitii) {
@@ -141,7 +159,8 @@ inline TLegatura legatura(std::initializer_list<Pozitie> pozitii, std::initializ
         ++p;
     }
     p = 1;
-    for (std::uint16_t v : vii) l.LegVii[p++] = v;
+    for (std::uint16_t v : vii)
+        l.LegVii[p++] = v;
     l.LegValida = true;
     l.LegDirecta = pozitii.size() == 2;
     if (l.LegDirecta) l.LegTrenDirect = l.LegTrenuri[1];

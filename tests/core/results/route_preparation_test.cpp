@@ -8,14 +8,17 @@ namespace {
 
 // 1 --seg 1-- 2 --seg 2-- 3 --seg 3-- 4 --seg 4-- 5
 class RoutePreparation : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         retea = test::reteaCuNume({{1, "A"}, {2, "B"}, {3, "C"}, {4, "D"}, {5, "E"}});
-        for (std::uint16_t s = 1; s <= 4; ++s) leaga(s, static_cast<std::uint16_t>(s + 1), 10 * s, s);
-        mers = test::mersCu({test::tren("R 7", {{1, 0, 100}, {4, 200, 200}}, {1, 4}, {}, {1, 2, 3})});
+        for (std::uint16_t s = 1; s <= 4; ++s)
+            leaga(s, static_cast<std::uint16_t>(s + 1), 10 * s, s);
+        mers =
+            test::mersCu({test::tren("R 7", {{1, 0, 100}, {4, 200, 200}}, {1, 4}, {}, {1, 2, 3})});
         tabela = std::make_unique<ConnectionTable>();
-        tabela->Legaturi[0] = test::legatura({{1, "R 1", 100}, {2, "R 1", 150, 10}, {2, "IR 2", 160}, {5, "IR 2", 300, 90}},
-                                             {2, 3, 4});
+        tabela->Legaturi[0] = test::legatura(
+            {{1, "R 1", 100}, {2, "R 1", 150, 10}, {2, "IR 2", 160}, {5, "IR 2", 300, 90}},
+            {2, 3, 4});
         tabela->Legaturi[1] = test::legatura({{1, "IC 3", 100}, {5, "IC 3", 300, 100}});
         tabela->NrLegaturi = 2;
         drum.GaraPlecare = 1;

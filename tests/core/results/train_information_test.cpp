@@ -12,18 +12,25 @@ using Linii = std::vector<std::string>;
 const std::string kSep = "0_________________________________________________________";
 
 // Stations and trains (times in minutes after midnight):
-//   IR 1621  București Nord 06:00 - Ploiești Vest 07:00/07:05 - Brașov 09:00/09:10 - Cluj Napoca 15:00
-//   R 3001   București Nord departs 0 - Ploiești Vest 00:50/00:55 - Brașov 02:30
-//   R 5      București Nord 05:00 - Ploiești Vest 05:50/05:55 - Brașov departs 0 - Sighișoara 07:30
-//   IC 533   a long relation through six stations
-//   T 1      Sibiu → Avrig in 45 minutes, and a second record Avrig → Sibiu across midnight
+//   IR 1621  București Nord 06:00 - Ploiești Vest 07:00/07:05 - Brașov 09:00/09:10 - Cluj Napoca
+//   15:00 R 3001   București Nord departs 0 - Ploiești Vest 00:50/00:55 - Brașov 02:30 R 5
+//   București Nord 05:00 - Ploiești Vest 05:50/05:55 - Brașov departs 0 - Sighișoara 07:30 IC 533
+//   a long relation through six stations T 1      Sibiu → Avrig in 45 minutes, and a second record
+//   Avrig → Sibiu across midnight
 class TrainInformation : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        retea = test::reteaCuNume({{1, "București Nord"}, {2, "Ploiești Vest"}, {3, "Brașov"}, {4, "Sighișoara"},
-                                   {5, "Cluj Napoca"}, {6, "Mediaș"}, {8, "Sibiu"}, {9, "Avrig"}});
+        retea = test::reteaCuNume({{1, "București Nord"},
+                                   {2, "Ploiești Vest"},
+                                   {3, "Brașov"},
+                                   {4, "Sighișoara"},
+                                   {5, "Cluj Napoca"},
+                                   {6, "Mediaș"},
+                                   {8, "Sibiu"},
+                                   {9, "Avrig"}});
         mers = test::mersCu({
-            test::tren("IR 1621", {{1, 0, 360}, {2, 420, 425}, {3, 540, 550}, {5, 900, 900}}, {1, 3, 5}, {1}),
+            test::tren("IR 1621", {{1, 0, 360}, {2, 420, 425}, {3, 540, 550}, {5, 900, 900}},
+                       {1, 3, 5}, {1}),
             test::tren("R 3001", {{1, 0, 0}, {2, 50, 55}, {3, 150, 150}}, {1, 3}),
             test::tren("R 5", {{1, 0, 300}, {2, 350, 355}, {3, 400, 0}, {4, 450, 450}}, {1, 4}),
             test::tren("IC 533", {{1, 0, 600}, {5, 1000, 1000}}, {1, 2, 3, 4, 6, 5}, {2}),
@@ -31,7 +38,8 @@ protected:
             test::tren("T 1", {{9, 1430, 1430}, {8, 10, 10}}, {9, 8}),
         });
         mers->Mesaje[1].set("Tren cu rezervare obligatorie.");
-        mers->Mesaje[2].set("Circula zilnic, exceptand sambetele, duminicile si sarbatorile legale.");
+        mers->Mesaje[2].set(
+            "Circula zilnic, exceptand sambetele, duminicile si sarbatorile legale.");
         context.mers = mers.get();
         context.retea = retea.get();
         context.LatimeText = 485;
@@ -51,13 +59,15 @@ protected:
 };
 
 TEST_F(TrainInformation, TrainInRomanian) {
-    EXPECT_EQ(tren("IR 1621", false),
-              (Linii{"0                       INFORMAȚII   DESPRE TRENUL IR 1621", kSep,
-                     "4Trenul Interregio   IR 1621  circulă  pe traseul :", "4BUCUREȘTI NORD-BRAȘOV-CLUJ NAPOCA", "0  ",
-                     "4Tren cu rezervare obligatorie.", kSep,
-                     "0     Gara                                          Ora sosire       -   plecare",
-                     "7     București Nord       pl. 06:00", "4     Ploiești Vest    sos. 07:00 -  pl. 07:05",
-                     "4     Brașov    sos. 09:00 -  pl. 09:10", "7     Cluj Napoca      sos. 15:00"}));
+    EXPECT_EQ(
+        tren("IR 1621", false),
+        (Linii{"0                       INFORMAȚII   DESPRE TRENUL IR 1621", kSep,
+               "4Trenul Interregio   IR 1621  circulă  pe traseul :",
+               "4BUCUREȘTI NORD-BRAȘOV-CLUJ NAPOCA", "0  ", "4Tren cu rezervare obligatorie.", kSep,
+               "0     Gara                                          Ora sosire       -   plecare",
+               "7     București Nord       pl. 06:00",
+               "4     Ploiești Vest    sos. 07:00 -  pl. 07:05",
+               "4     Brașov    sos. 09:00 -  pl. 09:10", "7     Cluj Napoca      sos. 15:00"}));
     EXPECT_EQ(panou.TrenSchita, 2);
     EXPECT_EQ(panou.CodCuloare, 4);
     EXPECT_EQ(panou.PrimaGaraTren, 1);
@@ -67,13 +77,16 @@ TEST_F(TrainInformation, TrainInRomanian) {
 }
 
 TEST_F(TrainInformation, TrainInEnglishWritesTheFirstDepartureWithoutABlank) {
-    EXPECT_EQ(tren("IR 1621", true),
-              (Linii{"0                     INFORMATIONS ABOUT THE TRAIN IR 1621", kSep,
-                     "4The route of the Interregio train IR 1621 is :", "4BUCUREȘTI NORD-BRAȘOV-CLUJ NAPOCA", "0  ",
-                     "4Tren cu rezervare obligatorie.", kSep,
-                     "0     Station                                       Arrival            -   Departure",
-                     "7     București Nord       dep.06:00", "4     Ploiești Vest    arr. 07:00 -  dep. 07:05",
-                     "4     Brașov    arr. 09:00 -  dep. 09:10", "7     Cluj Napoca      arr. 15:00"}));
+    EXPECT_EQ(
+        tren("IR 1621", true),
+        (Linii{
+            "0                     INFORMATIONS ABOUT THE TRAIN IR 1621", kSep,
+            "4The route of the Interregio train IR 1621 is :", "4BUCUREȘTI NORD-BRAȘOV-CLUJ NAPOCA",
+            "0  ", "4Tren cu rezervare obligatorie.", kSep,
+            "0     Station                                       Arrival            -   Departure",
+            "7     București Nord       dep.06:00",
+            "4     Ploiești Vest    arr. 07:00 -  dep. 07:05",
+            "4     Brașov    arr. 09:00 -  dep. 09:10", "7     Cluj Napoca      arr. 15:00"}));
 }
 
 TEST_F(TrainInformation, FirstDepartureZeroStartsAtTheSecondStopAndFromBasarab) {
@@ -113,7 +126,8 @@ TEST_F(TrainInformation, RouteWrapsAfterADashAtLatimeText) {
 }
 
 TEST_F(TrainInformation, LongMessageIsSplitOnceWhereItsPrefixReachesTheWidth) {
-    const std::string mesaj = "Circula zilnic, exceptand sambetele, duminicile si sarbatorile legale.";
+    const std::string mesaj =
+        "Circula zilnic, exceptand sambetele, duminicile si sarbatorile legale.";
     Linii ro = tren("IC 533", false);
     // "2" + 48 characters is the first prefix that reaches 485 pixels.
     EXPECT_EQ(ro[6], "2" + mesaj.substr(0, 48));
@@ -169,22 +183,30 @@ TEST_F(TrainInformation, UnknownTrainLeavesThePanelAsItWas) {
 }
 
 TEST(RightPanelPages, SixteenLinesAreOnePageThenFourteenAPage) {
-    const std::pair<std::size_t, int> cazuri[] = {{0, 1}, {1, 1}, {16, 1}, {17, 2}, {28, 2}, {29, 3}, {42, 3}, {43, 4}};
-    for (const auto& [linii, pagini] : cazuri) EXPECT_EQ(numarPaginiDreapta(linii), pagini) << linii;
+    const std::pair<std::size_t, int> cazuri[] = {{0, 1},  {1, 1},  {16, 1}, {17, 2},
+                                                  {28, 2}, {29, 3}, {42, 3}, {43, 4}};
+    for (const auto& [linii, pagini] : cazuri)
+        EXPECT_EQ(numarPaginiDreapta(linii), pagini) << linii;
 }
 
 class ConnectionInformation : public TrainInformation {
-protected:
+  protected:
     void SetUp() override {
         TrainInformation::SetUp();
         tabela = std::make_unique<ConnectionTable>();
         tabela->Legaturi[0] = test::legatura({{1, "IR 1621", 360}, {3, "IR 1621", 540, 200}});
-        tabela->Legaturi[1] = test::legatura(
-            {{1, "IR 1621", 360}, {3, "IR 1621", 540, 200}, {3, "R 3001", 560}, {2, "R 3001", 600, 80}});
-        tabela->Legaturi[2] = test::legatura(
-            {{1, "R 9999", 360}, {3, "R 9999", 540, 200}, {3, "IR 1621", 560}, {5, "IR 1621", 900, 300}});
-        tabela->Legaturi[3] = test::legatura(
-            {{1, "IR 1621", 360}, {3, "IR 1621", 540, 200}, {3, "IR 1621", 560}, {5, "IR 1621", 900, 300}});
+        tabela->Legaturi[1] = test::legatura({{1, "IR 1621", 360},
+                                              {3, "IR 1621", 540, 200},
+                                              {3, "R 3001", 560},
+                                              {2, "R 3001", 600, 80}});
+        tabela->Legaturi[2] = test::legatura({{1, "R 9999", 360},
+                                              {3, "R 9999", 540, 200},
+                                              {3, "IR 1621", 560},
+                                              {5, "IR 1621", 900, 300}});
+        tabela->Legaturi[3] = test::legatura({{1, "IR 1621", 360},
+                                              {3, "IR 1621", 540, 200},
+                                              {3, "IR 1621", 560},
+                                              {5, "IR 1621", 900, 300}});
         tabela->NrLegaturi = 4;
         tabela->LegaturaOptima = 1;
     }
@@ -202,16 +224,19 @@ TEST_F(ConnectionInformation, BestConnectionHeaderWithItsDuration) {
     EXPECT_EQ(TimpMinim(*tabela), 180);
     EXPECT_EQ(legatura(1, false),
               (Linii{"0                     LEGĂTURA  OPTIMĂ  ESTE Nr. 1 (3 h 0 min.)", kSep,
-                     "4Trenul Interregio   IR 1621  circulă  pe traseul :", "4BUCUREȘTI NORD-BRAȘOV-CLUJ NAPOCA", "0  ",
-                     "4Tren cu rezervare obligatorie.", kSep}));
-    EXPECT_EQ(legatura(1, true)[0], "0                    THE BEST CONNECTION IS No 1 (3 h 0 min.)");
+                     "4Trenul Interregio   IR 1621  circulă  pe traseul :",
+                     "4BUCUREȘTI NORD-BRAȘOV-CLUJ NAPOCA", "0  ", "4Tren cu rezervare obligatorie.",
+                     kSep}));
+    EXPECT_EQ(legatura(1, true)[0],
+              "0                    THE BEST CONNECTION IS No 1 (3 h 0 min.)");
 }
 
 TEST_F(ConnectionInformation, OtherConnectionDescribesEachTrainOfItsLegs) {
     EXPECT_EQ(legatura(2, true),
               (Linii{"0          INFORMATIONS ABOUT THE CONNECTION No 2", kSep,
-                     "4The route of the Interregio train IR 1621  is  :", "4BUCUREȘTI NORD-BRAȘOV-CLUJ NAPOCA", "0  ",
-                     "4Tren cu rezervare obligatorie.", kSep, "1The route of the Regio train R 3001  is  :",
+                     "4The route of the Interregio train IR 1621  is  :",
+                     "4BUCUREȘTI NORD-BRAȘOV-CLUJ NAPOCA", "0  ", "4Tren cu rezervare obligatorie.",
+                     kSep, "1The route of the Regio train R 3001  is  :",
                      "1BUCURESTI BASARAB-BRAȘOV", "0  ", kSep}));
     EXPECT_EQ(legatura(2, false)[0], "0                     INFORMAȚII   DESPRE LEGATURA Nr. 2");
 }
@@ -236,10 +261,16 @@ TEST_F(ConnectionInformation, NoHeaderWithoutABestConnectionOrInInformationMode)
 
 TEST_F(ConnectionInformation, SixteenLinesAreOnePageSeventeenTwo) {
     panou.TrenSchita = 3;
-    tabela->Legaturi[4] =
-        test::legatura({{1, "IC 533", 600}, {5, "IC 533", 1000, 400}, {5, "IC 533", 1005}, {1, "IC 533", 1300, 400}});
-    tabela->Legaturi[5] = test::legatura({{1, "IR 1621", 360}, {3, "IR 1621", 540, 200}, {3, "IR 1621", 560},
-                                          {5, "IR 1621", 900, 300}, {5, "IR 1621", 920}, {2, "IR 1621", 990, 10}});
+    tabela->Legaturi[4] = test::legatura({{1, "IC 533", 600},
+                                          {5, "IC 533", 1000, 400},
+                                          {5, "IC 533", 1005},
+                                          {1, "IC 533", 1300, 400}});
+    tabela->Legaturi[5] = test::legatura({{1, "IR 1621", 360},
+                                          {3, "IR 1621", 540, 200},
+                                          {3, "IR 1621", 560},
+                                          {5, "IR 1621", 900, 300},
+                                          {5, "IR 1621", 920},
+                                          {2, "IR 1621", 990, 10}});
     tabela->NrLegaturi = 6;
     ASSERT_EQ(legatura(5, false).size(), 16u);
     EXPECT_EQ(panou.NrPaginiDreapta, 1);

@@ -22,13 +22,16 @@ TEST(TrainList, ItemsOfTrainsInServiceSortedWithoutTransfers) {
     mers->Trenuri[6].Stare = 0; // E 12 suspended
     mers->Trenuri[1].Stare = 0; // header record
     EXPECT_EQ(utf8(elementeListaTrenuri(*mers, *retea)),
-              (std::vector<std::string>{"ic 533: Cluj Napoca", "IR 1621: București Nord-Brașov-Cluj Napoca",
+              (std::vector<std::string>{"ic 533: Cluj Napoca",
+                                        "IR 1621: București Nord-Brașov-Cluj Napoca",
                                         "R 3001: București Nord-Brașov"}));
-    EXPECT_EQ(utf8(elementeListaTrenuri(*mers, *retea, true))[1], "IR 1621: Bucuresti Nord-Brasov-Cluj Napoca");
+    EXPECT_EQ(utf8(elementeListaTrenuri(*mers, *retea, true))[1],
+              "IR 1621: Bucuresti Nord-Brasov-Cluj Napoca");
 }
 
 TEST(TrainList, JumpPositionsOfTheFourGroups) {
-    const std::vector<std::u16string> lista = {u"A 1: x", u"E 5: x", u"IC 2: x", u"IR 3: x", u"P 4: x", u"R 1: x", u"R 2: x"};
+    const std::vector<std::u16string> lista = {u"A 1: x", u"E 5: x", u"IC 2: x", u"IR 3: x",
+                                               u"P 4: x", u"R 1: x", u"R 2: x"};
     const PozitiiSalt p = pozitiiSalt(lista);
     EXPECT_EQ(p.EuroCity, 1u);
     EXPECT_EQ(p.Intercity, 2u);

@@ -1,5 +1,6 @@
 #include "core/results/page_texts.h"
 
+#include "core/data/calendar.h"
 #include "core/results/interface_words.h"
 #include "core/results/unicode_text.h"
 
@@ -89,6 +90,18 @@ std::u16string textAntetNumar(int NrLegaturi, bool Engleza) {
 
 std::u16string textAntetData(std::u16string_view data, bool Engleza) {
     return (Engleza ? std::u16string(u"from ") : std::u16string(u"din  ")) + std::u16string(data);
+}
+
+std::u16string textDataScurta(TDate data) {
+    const DataCalendaristica d = ymdFromDate(data);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", d.zi, d.luna, d.an);
+    return ascii(buf);
+}
+
+bool inPerioadaValabilitate(TDate data, TDate ValabilDeLa, TDate ValabilPanaLa) {
+    const std::int32_t zi = ziIntreaga(data);
+    return zi >= ziIntreaga(ValabilDeLa) && zi <= ziIntreaga(ValabilPanaLa);
 }
 
 std::u16string textFaraLegaturi(bool Engleza) {

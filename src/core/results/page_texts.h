@@ -4,6 +4,7 @@
 // stations whose arrival rows are written in capitals.
 
 #include "core/data/network.h"
+#include "core/data/train_record.h"
 
 #include <cstdint>
 #include <string>
@@ -40,6 +41,11 @@ std::u16string textSubsol(int pagina, bool continua, bool Engleza);
 std::u16string textAntetLista(bool Engleza);
 std::u16string textAntetNumar(int NrLegaturi, bool Engleza);
 std::u16string textAntetData(std::u16string_view data, bool Engleza);
+
+// The travel date in the short form of the header, "15.01.2026".
+std::u16string textDataScurta(TDate data);
+// Whole days: ValabilDeLa <= data <= ValabilPanaLa.
+bool inPerioadaValabilitate(TDate data, TDate ValabilDeLa, TDate ValabilPanaLa);
 
 // Empty-list texts.
 std::u16string textFaraLegaturi(bool Engleza);         // the message banner

@@ -101,6 +101,16 @@ TEST(PageTexts, HeaderAndEmptyListTexts) {
     EXPECT_EQ(utf8(textDoarPanaLa("Arad")), "SE POT CALCULA LEGATURI DOAR PANA LA GARA   -Arad-");
 }
 
+TEST(PageTexts, TravelDateAndValidity) {
+    const TDate ziua = 46037; // 15 January 2026
+    EXPECT_EQ(utf8(textDataScurta(ziua + 0.75)), "15.01.2026");
+    EXPECT_EQ(utf8(textDataScurta(2)), "01.01.1900");
+    EXPECT_TRUE(inPerioadaValabilitate(ziua + 0.9, ziua, ziua));
+    EXPECT_TRUE(inPerioadaValabilitate(ziua, ziua - 10, ziua + 0.2));
+    EXPECT_FALSE(inPerioadaValabilitate(ziua - 0.1, ziua, ziua + 10));
+    EXPECT_FALSE(inPerioadaValabilitate(ziua + 1, ziua - 10, ziua));
+}
+
 TEST(PageTexts, ShownTrainNames) {
     const std::pair<const char*, const char*> cazuri[] = {
         {"T 12", "Transfer"},         {"T", "Transfer"},        {"PM1234+567", "PM1234"},

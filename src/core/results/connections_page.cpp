@@ -102,7 +102,7 @@ void ConstructorPagina::legatura(std::size_t c, std::size_t indexZona, int& y) {
                 pagina_.elemente.push_back(
                     DreptunghiPagina{kX0, y, kX0 + 30, y + 23, 0, kGalben, kNegru});
                 if (indexZona < kZoneLegaturi)
-                    pagina_.ZoneLegaturi[indexZona] = {static_cast<std::uint8_t>(n),
+                    pagina_.ZoneLegaturi[indexZona] = {static_cast<std::uint16_t>(n),
                                                        static_cast<std::int16_t>(y)};
                 text(kX0 + deplasareNumarLegatura(n), y, textNumarLegatura(n), kNegru, kFontRand);
             }
@@ -141,7 +141,7 @@ void ConstructorPagina::casetaTren(const std::string& nume, int n, int y) {
     text(kX0 + 282, y, aratat, culoare_, kFontRand);
     if (zonaTren_ >= kZoneTrenuri) return; // drawn but not clickable
     ZonaTren& zona = pagina_.ZoneTrenuri[zonaTren_++];
-    zona.legatura = static_cast<std::uint8_t>(n);
+    zona.legatura = static_cast<std::uint16_t>(n);
     zona.tren = nume.substr(0, 15);
     zona.y = static_cast<std::int16_t>(y);
     const float sx = ctx_.ScaraX > 0 ? ctx_.ScaraX : 1.0f;

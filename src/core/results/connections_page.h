@@ -74,15 +74,15 @@ struct BandaPagina {
 using ElementPagina = std::variant<DreptunghiPagina, LiniePagina, TextPagina, BandaPagina>;
 
 struct ZonaLegatura {
-    std::uint8_t legatura = 0; // connection number; 0 = free
-    std::int16_t y = 0;        // row top, design units
+    std::uint16_t legatura = 0; // connection number; 0 = free
+    std::int16_t y = 0;         // row top, design units
 };
 
 struct ZonaTren {
-    std::uint8_t legatura = 0; // connection number; 0 = free
-    std::string tren;          // train name as stored, at most 15 characters
-    std::int16_t xDreapta = 0; // right edge, design units
-    std::int16_t y = 0;        // row top, design units
+    std::uint16_t legatura = 0; // connection number; 0 = free
+    std::string tren;           // train name as stored, at most 15 characters
+    std::int16_t xDreapta = 0;  // right edge, design units
+    std::int16_t y = 0;         // row top, design units
 };
 
 inline constexpr std::size_t kZoneLegaturi = 7;

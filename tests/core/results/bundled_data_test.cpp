@@ -114,8 +114,9 @@ class BundledData : public ::testing::Test {
                 EXPECT_GE(test::latimeFixa(linii[i] + urmator), context.LatimeText)
                     << utf8(linii[i]);
             }
-            if (text.find(u'-') != std::u16string::npos && i + 1 == linii.size())
+            if (text.find(u'-') != std::u16string::npos && i + 1 == linii.size()) {
                 EXPECT_LT(test::latimeFixa(linii[i]), context.LatimeText) << utf8(linii[i]);
+            }
         }
         EXPECT_EQ(utf8(lipit), utf8(intreg));
     }
@@ -216,7 +217,9 @@ TEST_F(BundledData, LongRouteWrapsAndLongMessageSplitsAtLatimeText) {
         }
         const std::size_t prefix = 29; // "d" + 29 characters reach 300 pixels
         EXPECT_EQ(utf8(*linie++), utf8(d + text.substr(0, prefix)));
-        if (text.size() > prefix) EXPECT_EQ(utf8(*linie++), utf8(d + text.substr(prefix)));
+        if (text.size() > prefix) {
+            EXPECT_EQ(utf8(*linie++), utf8(d + text.substr(prefix)));
+        }
     }
     EXPECT_EQ(*linie, kSeparator);
 }

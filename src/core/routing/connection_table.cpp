@@ -9,7 +9,8 @@ void golestePozitii(TLegatura& legatura) {
     legatura.LegGari.fill(0);
     legatura.LegOre.fill(0);
     legatura.LegKm.fill(0);
-    for (auto& nume : legatura.LegTrenuri) nume.clear();
+    for (auto& nume : legatura.LegTrenuri)
+        nume.clear();
 }
 
 void golesteLegatura(TLegatura& legatura, std::size_t nrVii) {
@@ -18,35 +19,41 @@ void golesteLegatura(TLegatura& legatura, std::size_t nrVii) {
     legatura.LegDirecta = false;
     legatura.LegPrimaEtapa = false;
     legatura.LegPozitieAtinsa = 0;
-    for (std::size_t i = 0; i < nrVii && i < legatura.LegVii.size(); ++i) legatura.LegVii[i] = 0;
+    for (std::size_t i = 0; i < nrVii && i < legatura.LegVii.size(); ++i)
+        legatura.LegVii[i] = 0;
     legatura.LegTrenDirect.clear();
 }
 
 bool esteGaraBucurestiInchidere(std::string_view numeGara) {
-    static constexpr std::array<std::string_view, 5> kGari = {
-        "Bucuresti Basarab", "Bucuresti Obor", "Bucuresti Progresu", "Titan Sud Hm", "Bucuresti Baneasa"};
+    static constexpr std::array<std::string_view, 5> kGari = {"Bucuresti Basarab", "Bucuresti Obor",
+                                                              "Bucuresti Progresu", "Titan Sud Hm",
+                                                              "Bucuresti Baneasa"};
     for (const auto gara : kGari)
         if (numeGara == gara) return true;
     return false;
 }
 
-bool areLinieDeInchidere(const TLegatura& legatura, std::uint16_t destinatie, const Network& retea) {
+bool areLinieDeInchidere(const TLegatura& legatura, std::uint16_t destinatie,
+                         const Network& retea) {
     for (std::size_t p = 2; p <= 14; p += 2) {
         const std::uint16_t gara = legatura.LegGari[p];
         if (gara == destinatie) return true;
-        if (gara != 0 && gara < retea.NumeGari.size() && esteGaraBucurestiInchidere(retea.NumeGari[gara]))
+        if (gara != 0 && gara < retea.NumeGari.size() &&
+            esteGaraBucurestiInchidere(retea.NumeGari[gara]))
             return true;
     }
     return false;
 }
 
-void scrieInregistrare(std::vector<std::string>& registru, const TLegatura& legatura,
-                       bool inchisa, int alternativa) {
-    registru.push_back("%" + std::to_string(legatura.LegVii[1]) + "-" + std::to_string(legatura.LegVii[2]) +
-                       "-" + std::to_string(legatura.LegVii[3]));
+void scrieInregistrare(std::vector<std::string>& registru, const TLegatura& legatura, bool inchisa,
+                       int alternativa) {
+    registru.push_back("%" + std::to_string(legatura.LegVii[1]) + "-" +
+                       std::to_string(legatura.LegVii[2]) + "-" +
+                       std::to_string(legatura.LegVii[3]));
     for (std::size_t p = 1; p <= kPozitiiLegatura && legatura.LegGari[p] != 0; ++p)
-        registru.push_back("#" + std::to_string(legatura.LegGari[p]) + "-" + legatura.LegTrenuri[p] + "-" +
-                           std::to_string(legatura.LegOre[p]) + "-" + std::to_string(legatura.LegKm[p]));
+        registru.push_back("#" + std::to_string(legatura.LegGari[p]) + "-" +
+                           legatura.LegTrenuri[p] + "-" + std::to_string(legatura.LegOre[p]) + "-" +
+                           std::to_string(legatura.LegKm[p]));
     if (inchisa) registru.push_back("*" + std::to_string(alternativa));
 }
 
@@ -60,7 +67,8 @@ std::uint16_t numarDinCifre(std::string_view camp, std::uint32_t maxim) {
         if (c >= '0' && c <= '9') cifre += c;
     std::uint32_t valoare = 0;
     const auto [ptr, ec] = std::from_chars(cifre.data(), cifre.data() + cifre.size(), valoare);
-    if (cifre.empty() || ec != std::errc{} || ptr != cifre.data() + cifre.size() || valoare > maxim) return 1;
+    if (cifre.empty() || ec != std::errc{} || ptr != cifre.data() + cifre.size() || valoare > maxim)
+        return 1;
     return static_cast<std::uint16_t>(valoare);
 }
 
@@ -96,7 +104,8 @@ CampuriPozitie desparteLinie(std::string_view rest) {
 
 } // namespace
 
-CitireRegistru citesteRegistruLegaturi(const std::vector<std::string>& registru, ConnectionTable& tabela) {
+CitireRegistru citesteRegistruLegaturi(const std::vector<std::string>& registru,
+                                       ConnectionTable& tabela) {
     CitireRegistru rezultat;
     std::size_t p = 1;
     for (const std::string& linie : registru) {
@@ -107,7 +116,8 @@ CitireRegistru citesteRegistruLegaturi(const std::vector<std::string>& registru,
         case '*':
             ++rezultat.numar;
             if (rezultat.numar > 800)
-                rezultat.avertismente.push_back("Eroare legaturi calculate >800 ! " + std::to_string(rezultat.numar));
+                rezultat.avertismente.push_back("Eroare legaturi calculate >800 ! " +
+                                                std::to_string(rezultat.numar));
             break;
         case '%':
             if (inTabela) golestePozitii(tabela.Legaturi[slot]);
@@ -129,8 +139,10 @@ CitireRegistru citesteRegistruLegaturi(const std::vector<std::string>& registru,
             break;
         }
     }
-    tabela.NrLegaturi = static_cast<std::int16_t>(
-        rezultat.numar < static_cast<std::int32_t>(kNrLegaturi) ? rezultat.numar : static_cast<std::int32_t>(kNrLegaturi));
+    tabela.NrLegaturi =
+        static_cast<std::int16_t>(rezultat.numar < static_cast<std::int32_t>(kNrLegaturi)
+                                      ? rezultat.numar
+                                      : static_cast<std::int32_t>(kNrLegaturi));
     return rezultat;
 }
 

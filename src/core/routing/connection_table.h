@@ -13,9 +13,9 @@
 
 namespace kalvinor {
 
-inline constexpr std::size_t kNrLegaturi = 801;   // Legaturi[0..800]
+inline constexpr std::size_t kNrLegaturi = 801;     // Legaturi[0..800]
 inline constexpr std::size_t kPozitiiLegatura = 16; // positions 1..16, leg k at 2k-1 / 2k
-inline constexpr std::size_t kLegViiMax = 1000;   // LegVii[1..1000]
+inline constexpr std::size_t kLegViiMax = 1000;     // LegVii[1..1000]
 inline constexpr std::size_t kLungimeNumeTren = 25;
 // One page holds at least one connection, so the page table never needs more
 // pages than there are connections.
@@ -23,16 +23,20 @@ inline constexpr std::size_t kMaxPagini = kNrLegaturi;
 
 struct TLegatura {
     // Index 0 unused. Position 2k-1 is where leg k is boarded, 2k where it is left.
-    std::array<std::uint16_t, kPozitiiLegatura + 1> LegGari{};  // station numbers; 0 ends the list
-    std::array<std::uint16_t, kPozitiiLegatura + 1> LegOre{};   // minutes after midnight: departure at odd, arrival at even positions
-    std::array<std::uint16_t, kPozitiiLegatura + 1> LegKm{};    // km of leg k at position 2k; odd positions 0
-    std::array<std::string, kPozitiiLegatura + 1> LegTrenuri{}; // train name (≤ 25 chars) at both positions of its leg
-    bool LegValida = false;       // complete and kept
-    bool LegDirecta = false;      // one leg only
-    bool LegPrimaEtapa = false;   // builder: a first leg from the origin exists
+    std::array<std::uint16_t, kPozitiiLegatura + 1> LegGari{}; // station numbers; 0 ends the list
+    std::array<std::uint16_t, kPozitiiLegatura + 1>
+        LegOre{}; // minutes after midnight: departure at odd, arrival at even positions
+    std::array<std::uint16_t, kPozitiiLegatura + 1>
+        LegKm{}; // km of leg k at position 2k; odd positions 0
+    std::array<std::string, kPozitiiLegatura + 1>
+        LegTrenuri{};                   // train name (≤ 25 chars) at both positions of its leg
+    bool LegValida = false;             // complete and kept
+    bool LegDirecta = false;            // one leg only
+    bool LegPrimaEtapa = false;         // builder: a first leg from the origin exists
     std::uint16_t LegPozitieAtinsa = 0; // builder: furthest route index reached so far
-    std::array<std::uint16_t, kLegViiMax + 1> LegVii{}; // intermediate stops from index 1, ended by 0
-    std::string LegTrenDirect;    // train name of a direct connection, else empty
+    std::array<std::uint16_t, kLegViiMax + 1>
+        LegVii{};              // intermediate stops from index 1, ended by 0
+    std::string LegTrenDirect; // train name of a direct connection, else empty
 };
 
 // Clears the 16 positions (stations, times, km, names) of one connection.
@@ -70,12 +74,13 @@ bool areLinieDeInchidere(const TLegatura& legatura, std::uint16_t destinatie, co
 // Appends one connection to the record list: the "%" line (LegVii[1..3]), one
 // "#station-train-time-km" line per filled position and, when `inchisa`, the
 // closing line "*" + alternative.
-void scrieInregistrare(std::vector<std::string>& registru, const TLegatura& legatura,
-                       bool inchisa, int alternativa);
+void scrieInregistrare(std::vector<std::string>& registru, const TLegatura& legatura, bool inchisa,
+                       int alternativa);
 
 struct CitireRegistru {
-    std::int32_t numar = 0;                // closing lines read (may exceed 801)
-    std::vector<std::string> avertismente; // "Eroare legaturi calculate >800 ! N", one per line beyond 800
+    std::int32_t numar = 0; // closing lines read (may exceed 801)
+    std::vector<std::string>
+        avertismente; // "Eroare legaturi calculate >800 ! N", one per line beyond 800
 };
 
 // Reads the record list back into tabela.Legaturi: each "%" starts the record in

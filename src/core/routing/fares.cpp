@@ -51,21 +51,28 @@ PreturiCalatorie pretCalatorie(const TPreturi& preturi, std::int32_t distantaTot
     pret.PretCl2 = static_cast<float>(extendedLaLongDouble(preturi.RegioCl2[b(distantaTotala)]));
     pret.PretCl1 = static_cast<float>(extendedLaLongDouble(preturi.RegioCl1[b(distantaTotala)]));
     if (kmInterregio > 0) {
-        pret.PretCl2 = adaugaSupliment(pret.PretCl2, preturi.SuplimInterRCl2[b(kmInterregio)], preturi.TichetRegioInterregio);
-        pret.PretCl1 = adaugaSupliment(pret.PretCl1, preturi.SuplimInterRCl1[b(kmInterregio)], preturi.TichetRegioInterregio);
+        pret.PretCl2 = adaugaSupliment(pret.PretCl2, preturi.SuplimInterRCl2[b(kmInterregio)],
+                                       preturi.TichetRegioInterregio);
+        pret.PretCl1 = adaugaSupliment(pret.PretCl1, preturi.SuplimInterRCl1[b(kmInterregio)],
+                                       preturi.TichetRegioInterregio);
     }
     if (kmIntercity > 0) {
-        pret.PretCl2 = adaugaSupliment(pret.PretCl2, preturi.SuplimIntercityCl2[b(kmIntercity)], preturi.TichetIntercityEurocity);
-        pret.PretCl1 = adaugaSupliment(pret.PretCl1, preturi.SuplimIntercityCl1[b(kmIntercity)], preturi.TichetIntercityEurocity);
+        pret.PretCl2 = adaugaSupliment(pret.PretCl2, preturi.SuplimIntercityCl2[b(kmIntercity)],
+                                       preturi.TichetIntercityEurocity);
+        pret.PretCl1 = adaugaSupliment(pret.PretCl1, preturi.SuplimIntercityCl1[b(kmIntercity)],
+                                       preturi.TichetIntercityEurocity);
     }
     if (kmEurocity > 0) {
-        pret.PretCl2 = adaugaSupliment(pret.PretCl2, preturi.SuplimEurocityCl2[b(kmEurocity)], preturi.TichetIntercityEurocity);
-        pret.PretCl1 = adaugaSupliment(pret.PretCl1, preturi.SuplimEurocityCl1[b(kmEurocity)], preturi.TichetIntercityEurocity);
+        pret.PretCl2 = adaugaSupliment(pret.PretCl2, preturi.SuplimEurocityCl2[b(kmEurocity)],
+                                       preturi.TichetIntercityEurocity);
+        pret.PretCl1 = adaugaSupliment(pret.PretCl1, preturi.SuplimEurocityCl1[b(kmEurocity)],
+                                       preturi.TichetIntercityEurocity);
     }
     return pret;
 }
 
-void Calcul_Pret(ConnectionTable& tabela, const TPreturi& preturi, std::int32_t DistantaTotala, int n) {
+void Calcul_Pret(ConnectionTable& tabela, const TPreturi& preturi, std::int32_t DistantaTotala,
+                 int n) {
     const auto idx = static_cast<std::size_t>(n);
     const TLegatura& legatura = tabela.Legaturi[idx];
     std::int32_t kmInterregio = 0, kmIntercity = 0, kmEurocity = 0;
@@ -73,11 +80,15 @@ void Calcul_Pret(ConnectionTable& tabela, const TPreturi& preturi, std::int32_t 
         const std::string& nume = legatura.LegTrenuri[2 * k];
         if (nume.size() < 2) continue; // a one-letter name names no category
         const std::int32_t km = legatura.LegKm[2 * k];
-        if (nume[0] == 'E') kmEurocity += km;
-        else if (nume[0] == 'I' && nume[1] == 'R') kmInterregio += km;
-        else if (nume[0] == 'I') kmIntercity += km;
+        if (nume[0] == 'E')
+            kmEurocity += km;
+        else if (nume[0] == 'I' && nume[1] == 'R')
+            kmInterregio += km;
+        else if (nume[0] == 'I')
+            kmIntercity += km;
     }
-    const PreturiCalatorie pret = pretCalatorie(preturi, DistantaTotala, kmInterregio, kmIntercity, kmEurocity);
+    const PreturiCalatorie pret =
+        pretCalatorie(preturi, DistantaTotala, kmInterregio, kmIntercity, kmEurocity);
     tabela.PretCl2[idx] = pret.PretCl2;
     tabela.PretCl1[idx] = pret.PretCl1;
 }

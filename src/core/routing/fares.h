@@ -11,7 +11,7 @@ namespace kalvinor {
 
 // Upper km limits of the 25 distance bands.
 inline constexpr std::array<std::int16_t, kBenziKm> LimiteKm = {
-    10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 120, 140, 160,
+    10,  20,  30,  40,  50,  60,  70,  80,  90,  100, 120, 140, 160,
     180, 200, 250, 300, 350, 400, 500, 600, 700, 800, 900, 1000};
 
 // 1-based band of a distance: 0..10 km is band 1, above 1000 km band 25.
@@ -35,6 +35,7 @@ PreturiCalatorie pretCalatorie(const TPreturi& preturi, std::int32_t distantaTot
 
 // Prices connection n: DistantaTotala is the sum of its LegKm, set by the
 // caller. Writes tabela.PretCl2[n] and tabela.PretCl1[n].
-void Calcul_Pret(ConnectionTable& tabela, const TPreturi& preturi, std::int32_t DistantaTotala, int n);
+void Calcul_Pret(ConnectionTable& tabela, const TPreturi& preturi, std::int32_t DistantaTotala,
+                 int n);
 
 } // namespace kalvinor

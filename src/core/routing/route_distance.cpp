@@ -31,7 +31,8 @@ std::int32_t adaugaTronson(Network& retea, RouteState& drum, std::uint16_t start
     Afiseaza_Drum(retea, drum, start, sfarsit, true, static_cast<int>(p) - 1);
 
     const std::size_t e = p + static_cast<std::size_t>(statii);
-    for (std::size_t i = p; i < e; ++i) drum.DrumKm[i] += decalajKm;
+    for (std::size_t i = p; i < e; ++i)
+        drum.DrumKm[i] += decalajKm;
     for (std::size_t a = p, b = e; a + 1 < b; ++a, --b) {
         std::swap(drum.DrumGari[a], drum.DrumGari[b - 1]);
         std::swap(drum.DrumKm[a], drum.DrumKm[b - 1]);
@@ -46,7 +47,8 @@ void compacteazaSegmente(RouteState& drum) {
     for (std::size_t i = 1; i <= kMaxDrum && drum.DrumSegmente[i] > 0; ++i)
         if (scrise == 0 || drum.DrumSegmente[scrise] != drum.DrumSegmente[i])
             drum.DrumSegmente[++scrise] = drum.DrumSegmente[i];
-    for (std::size_t i = scrise + 1; i <= kMaxDrum; ++i) drum.DrumSegmente[i] = 0;
+    for (std::size_t i = scrise + 1; i <= kMaxDrum; ++i)
+        drum.DrumSegmente[i] = 0;
     drum.NrSegmenteDrum = static_cast<std::uint16_t>(scrise);
 }
 
@@ -60,7 +62,8 @@ void esueaza(RouteState& drum, CandidateList& candidate) {
 
 void Calcul_Dist_Pret(Network& retea, RouteState& drum, CandidateList& candidate,
                       std::uint16_t origine, std::uint16_t destinatie) {
-    if (origine == 0 || origine > retea.NrNoduri || destinatie == 0 || destinatie > retea.NrNoduri) {
+    if (origine == 0 || origine > retea.NrNoduri || destinatie == 0 ||
+        destinatie > retea.NrNoduri) {
         drum.DistantaTotala = 0;
         return;
     }
@@ -70,7 +73,8 @@ void Calcul_Dist_Pret(Network& retea, RouteState& drum, CandidateList& candidate
     std::size_t p = 1;
     std::int32_t decalajKm = 0;
     std::uint16_t start = origine;
-    for (std::size_t k = 1; k <= kMaxDrum && drum.Vii[k] != 0 && drum.Vii[k] <= retea.NrNoduri; ++k) {
+    for (std::size_t k = 1; k <= kMaxDrum && drum.Vii[k] != 0 && drum.Vii[k] <= retea.NrNoduri;
+         ++k) {
         const std::int32_t km = adaugaTronson(retea, drum, start, drum.Vii[k], p, decalajKm);
         if (km < 0) return esueaza(drum, candidate);
         drum.DistantaTotala += km;

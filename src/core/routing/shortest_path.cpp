@@ -15,7 +15,11 @@ constexpr std::int32_t kDistantaMaxima = 32767;
 std::int16_t Drumul_Cel_Mai_Scurt(Network& retea, std::uint16_t origine, std::uint16_t destinatie) {
     auto& noduri = retea.Noduri;
     const auto& muchii = retea.Muchii;
-    for (std::size_t i = 1; i <= retea.NrNoduri; ++i) noduri[i].StareNod = kNeatins;
+    // Callers keep both ends in 1..NrNoduri; a number outside the table is
+    // never reached rather than read past it.
+    if (origine >= noduri.size() || destinatie >= noduri.size()) return -1;
+    for (std::size_t i = 1; i <= retea.NrNoduri; ++i)
+        noduri[i].StareNod = kNeatins;
     noduri[origine].StareNod = kFixat;
     noduri[origine].Dist = 0;
     noduri[0].Urm = 0; // the open list: unsorted, newest first
@@ -25,7 +29,8 @@ std::int16_t Drumul_Cel_Mai_Scurt(Network& retea, std::uint16_t origine, std::ui
         if (curent == destinatie) return static_cast<std::int16_t>(noduri[curent].Dist);
 
         const std::int32_t distCurent = noduri[curent].Dist;
-        for (std::int32_t m = noduri[curent].Vecini; m != kFaraMuchie; m = muchii[static_cast<std::size_t>(m)].Urm) {
+        for (std::int32_t m = noduri[curent].Vecini; m != kFaraMuchie;
+             m = muchii[static_cast<std::size_t>(m)].Urm) {
             const TMuchie& muchie = muchii[static_cast<std::size_t>(m)];
             TNod& vecin = noduri[muchie.Nod];
             const std::int32_t d = distCurent + muchie.Km;
@@ -49,7 +54,8 @@ std::int16_t Drumul_Cel_Mai_Scurt(Network& retea, std::uint16_t origine, std::ui
         // one inserted most recently, wins.
         std::int32_t celMaiBun = kDistantaMaxima;
         std::uint16_t ales = 0, predAles = 0;
-        for (std::uint16_t anterior = 0, n = noduri[0].Urm; n != 0; anterior = n, n = noduri[n].Urm) {
+        for (std::uint16_t anterior = 0, n = noduri[0].Urm; n != 0;
+             anterior = n, n = noduri[n].Urm) {
             if (noduri[n].Dist < celMaiBun) {
                 celMaiBun = noduri[n].Dist;
                 ales = n;
@@ -82,7 +88,8 @@ void Afiseaza_Drum(const Network& retea, RouteState& drum, std::uint16_t origine
         drum.DrumKm[i] = n.Dist;
         if (cuSegmente) {
             std::uint16_t segment = 0;
-            for (std::int32_t m = n.Vecini; m != kFaraMuchie; m = muchii[static_cast<std::size_t>(m)].Urm) {
+            for (std::int32_t m = n.Vecini; m != kFaraMuchie;
+                 m = muchii[static_cast<std::size_t>(m)].Urm) {
                 if (muchii[static_cast<std::size_t>(m)].Nod == n.Pred) {
                     segment = muchii[static_cast<std::size_t>(m)].Segment;
                     break;
@@ -100,7 +107,8 @@ void Initializare(RouteState& drum, CandidateList& candidate, bool pastreazaVii,
         drum.DrumGari[i] = 0;
         drum.DrumSegmente[i] = 0;
     }
-    for (std::size_t i = 0; i <= 500; ++i) candidate.TrenuriCandidate[i] = 0;
+    for (std::size_t i = 0; i <= 500; ++i)
+        candidate.TrenuriCandidate[i] = 0;
     if (!pastreazaVii && factor == 1.0f) {
         drum.Vii.fill(0);
         drum.ViiManuale.fill(0);

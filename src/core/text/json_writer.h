@@ -3,6 +3,7 @@
 // numbers, booleans and null, with the separators placed automatically. Strings
 // are escaped as JSON requires; bytes are passed through, so UTF-8 stays UTF-8.
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -41,6 +42,12 @@ class JsonWriter {
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.17g", x);
         return raw(buf);
+    }
+    // The shortest text that reads back as the same float (0.1f prints as 0.1).
+    JsonWriter& value(float x) {
+        char buf[32];
+        const auto r = std::to_chars(buf, buf + sizeof buf, x);
+        return raw(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
     }
     JsonWriter& null() { return raw("null"); }
 

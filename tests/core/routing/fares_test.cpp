@@ -25,10 +25,11 @@ Extended80 ext(long double v) {
 }
 
 TEST(Fares, DistanceBands) {
-    const std::pair<std::int32_t, int> cases[] = {
-        {0, 1}, {1, 1}, {10, 1}, {11, 2}, {100, 10}, {101, 11}, {120, 11}, {121, 12},
-        {999, 25}, {1000, 25}, {1001, 25}, {1500, 25}};
-    for (const auto& [km, band] : cases) EXPECT_EQ(bandaKm(km), band) << km << " km";
+    const std::pair<std::int32_t, int> cases[] = {{0, 1},    {1, 1},     {10, 1},    {11, 2},
+                                                  {100, 10}, {101, 11},  {120, 11},  {121, 12},
+                                                  {999, 25}, {1000, 25}, {1001, 25}, {1500, 25}};
+    for (const auto& [km, band] : cases)
+        EXPECT_EQ(bandaKm(km), band) << km << " km";
     // Band 24 ends at 900 km: 901..1000 is band 25 as well as everything beyond.
     EXPECT_EQ(bandaKm(900), 24);
     EXPECT_EQ(bandaKm(901), 25);
@@ -43,7 +44,8 @@ TEST(Fares, ExtendedValuesConvertExactly) {
     EXPECT_TRUE(std::isnan(extendedLaLongDouble(Extended80{0xC000000000000000ull, 0x7FFF})));
 #if LDBL_MANT_DIG >= 64
     // All 64 mantissa bits survive: 2 − 2^−63 is not a double.
-    EXPECT_EQ(extendedLaLongDouble(Extended80{0xFFFFFFFFFFFFFFFFull, 0x3FFF}), 2.0L - std::ldexp(1.0L, -63));
+    EXPECT_EQ(extendedLaLongDouble(Extended80{0xFFFFFFFFFFFFFFFFull, 0x3FFF}),
+              2.0L - std::ldexp(1.0L, -63));
 #endif
 }
 
@@ -95,7 +97,9 @@ struct PriceCase {
     float cl2, cl1;
 };
 
-void PrintTo(const PriceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PriceCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FarePrices : public testing::TestWithParam<PriceCase> {};
 
@@ -114,15 +118,26 @@ INSTANTIATE_TEST_SUITE_P(
         PriceCase{"RegioOnly", {{"R 3001", 60}, {"R 3005", 70}}, 130, 1200, 2400},
         // IR (15 km, band 2) and IC (55 km, band 6) on a 70-km journey (band 7):
         // both supplements on their own km, each fee once.
-        PriceCase{"InterregioAndIntercity", {{"IR 1651", 15}, {"IC 531", 55}}, 70,
-                  700 + 20 + 3 + 6000.25f + 5000, 1400 + 40 + 3 + 12000.5f + 5000},
+        PriceCase{"InterregioAndIntercity",
+                  {{"IR 1651", 15}, {"IC 531", 55}},
+                  70,
+                  700 + 20 + 3 + 6000.25f + 5000,
+                  1400 + 40 + 3 + 12000.5f + 5000},
         // Two Eurocity legs: one supplement on 60 + 50 = 110 km (band 11), one fee.
-        PriceCase{"TwoEurocityLegs", {{"EC 73", 60}, {"EC 346", 50}}, 110,
-                  1100 + 110000 + 5000, 2200 + 220000 + 5000},
+        PriceCase{"TwoEurocityLegs",
+                  {{"EC 73", 60}, {"EC 346", 50}},
+                  110,
+                  1100 + 110000 + 5000,
+                  2200 + 220000 + 5000},
         // Two IR legs of 40 km: band 8 for 80 km, not twice band 4.
-        PriceCase{"InterregioKmSummed", {{"IR 1", 40}, {"IRN 2", 40}}, 80, 800 + 80 + 3, 1600 + 160 + 3},
+        PriceCase{
+            "InterregioKmSummed", {{"IR 1", 40}, {"IRN 2", 40}}, 80, 800 + 80 + 3, 1600 + 160 + 3},
         // One-letter names and other letters name no supplement.
-        PriceCase{"OneLetterAndOtherNames", {{"I", 30}, {"E", 30}, {"RE 12", 30}, {"T", 5}}, 95, 1000, 2000}),
+        PriceCase{"OneLetterAndOtherNames",
+                  {{"I", 30}, {"E", 30}, {"RE 12", 30}, {"T", 5}},
+                  95,
+                  1000,
+                  2000}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The Regio fare is stored in single precision before the supplements are
@@ -133,14 +148,18 @@ TEST(Fares, SinglePrecisionBetweenStepsExtendedWithin) {
     TPreturi p;
     // 1 + 0.375 ulp is stored as 1; adding 0.375 ulp stays 1 (summed at once
     // it would reach 1 + 0.75 ulp and round up).
-    for (auto& v : p.RegioCl2) v = ext(1 + 0.375L * ulp);
-    for (auto& v : p.SuplimInterRCl2) v = ext(0.375L * ulp);
+    for (auto& v : p.RegioCl2)
+        v = ext(1 + 0.375L * ulp);
+    for (auto& v : p.SuplimInterRCl2)
+        v = ext(0.375L * ulp);
     EXPECT_EQ(pretCalatorie(p, 5, 5, 0, 0).PretCl2, 1.0f);
 #if LDBL_MANT_DIG >= 64
     // 1 + half an ulp + 2^-60: just above the tie in extended precision, so it
     // rounds up; in double precision the 2^-60 would be lost and the tie go to 1.
-    for (auto& v : p.RegioCl1) v = ext(1);
-    for (auto& v : p.SuplimInterRCl1) v = ext(0.5L * ulp);
+    for (auto& v : p.RegioCl1)
+        v = ext(1);
+    for (auto& v : p.SuplimInterRCl1)
+        v = ext(0.5L * ulp);
     p.TichetRegioInterregio = ext(std::ldexp(1.0L, -60));
     EXPECT_EQ(pretCalatorie(p, 5, 5, 0, 0).PretCl1, static_cast<float>(1 + ulp));
 #endif

@@ -31,7 +31,9 @@ struct Case {
     std::int32_t riding, waiting;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class JourneyTimes : public testing::TestWithParam<Case> {};
 
@@ -54,9 +56,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ThreeLegs", {{1, 100, 2, 200}, {2, 230, 3, 300}, {3, 400, 4, 410}}, 180, 130},
         // Eight legs fill all 16 positions; nothing is read past them.
         Case{"EightLegs",
-             {{1, 10, 2, 20}, {2, 30, 3, 40}, {3, 50, 4, 60}, {4, 70, 5, 80},
-              {5, 90, 6, 100}, {6, 110, 7, 120}, {7, 130, 8, 140}, {8, 150, 9, 160}},
-             80, 70}),
+             {{1, 10, 2, 20},
+              {2, 30, 3, 40},
+              {3, 50, 4, 60},
+              {4, 70, 5, 80},
+              {5, 90, 6, 100},
+              {6, 110, 7, 120},
+              {7, 130, 8, 140},
+              {8, 150, 9, 160}},
+             80,
+             70}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(JourneyTimesTable, ReadsConnectionByIndex) {

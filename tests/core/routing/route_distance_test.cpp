@@ -22,7 +22,8 @@ using Segments = std::vector<std::uint16_t>;
 void route(Network& retea, RouteState& drum, std::uint16_t from, std::uint16_t to,
            std::initializer_list<std::uint16_t> vias = {}) {
     std::size_t k = 1;
-    for (const auto v : vias) drum.Vii[k++] = v;
+    for (const auto v : vias)
+        drum.Vii[k++] = v;
     drum.DrumGari[0] = from;
     drum.DrumKm[0] = 0;
     drum.DistantaTotala = 0;
@@ -131,7 +132,8 @@ TEST(CalculDistPret, UnreachableDestinationOrViaFailsTheWholeRoute) {
 
 TEST(CalculDistPret, OriginOrDestinationOutOfRangeTouchesNothing) {
     TestNetwork t = line();
-    for (const auto& [from, to] : {std::pair<std::uint16_t, std::uint16_t>{0, 4}, {1, 0}, {6, 1}, {1, 6}}) {
+    for (const auto& [from, to] :
+         {std::pair<std::uint16_t, std::uint16_t>{0, 4}, {1, 0}, {6, 1}, {1, 6}}) {
         RouteState drum;
         drum.DrumGari[1] = 42;
         drum.NrSegmenteDrum = 3;
@@ -156,7 +158,8 @@ TEST(CalculDistPret, OriginEqualToDestinationIsAnEmptyRoute) {
 // instead of writing past them.
 TEST(CalculDistPret, RouteLongerThanTheTablesFails) {
     TestNetwork t;
-    for (std::uint16_t n = 1; n < 1002; ++n) t.leaga(n, n + 1, 1, 1);
+    for (std::uint16_t n = 1; n < 1002; ++n)
+        t.leaga(n, n + 1, 1, 1);
     RouteState fits;
     route(*t, fits, 1, 1001);
     EXPECT_EQ(fits.DistantaTotala, 1000);

@@ -15,7 +15,8 @@ using test::TestNetwork;
 
 // Writes the last search's route to `end` as Afiseaza_Drum does (reversed,
 // from index 1) and returns DrumGari[1..] up to the first 0.
-std::vector<std::int32_t> routeWritten(const Network& retea, std::uint16_t origin, std::uint16_t end) {
+std::vector<std::int32_t> routeWritten(const Network& retea, std::uint16_t origin,
+                                       std::uint16_t end) {
     RouteState drum;
     Afiseaza_Drum(retea, drum, origin, end, true, 0);
     return test::statiiDrum(drum);
@@ -58,13 +59,16 @@ struct TieCase {
     std::vector<std::int32_t> route;                 // as written: 4 first, then its predecessor
 };
 
-void PrintTo(const TieCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TieCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ShortestPathTies : public testing::TestWithParam<TieCase> {};
 
 TEST_P(ShortestPathTies, MostRecentlyInsertedWinsAndFirstPredecessorStays) {
     TestNetwork t;
-    for (const auto& l : GetParam().links) t.leaga(l[0], l[1], 1, 1);
+    for (const auto& l : GetParam().links)
+        t.leaga(l[0], l[1], 1, 1);
     EXPECT_EQ(Drumul_Cel_Mai_Scurt(*t, 1, 4), 2);
     EXPECT_EQ(routeWritten(*t, 1, 4), GetParam().route);
 }
@@ -161,7 +165,8 @@ TEST(Initializare, ClearsRouteAndCandidatesAndViasOnlyWhenAsked) {
         float factor;
         bool viasCleared;
     };
-    for (const Case c : {Case{true, 1.0f, false}, Case{false, 1.0f, true}, Case{false, 0.5f, false}}) {
+    for (const Case c :
+         {Case{true, 1.0f, false}, Case{false, 1.0f, true}, Case{false, 0.5f, false}}) {
         RouteState d = filled();
         CandidateList cand;
         cand.TrenuriCandidate[500] = 1;
@@ -171,7 +176,8 @@ TEST(Initializare, ClearsRouteAndCandidatesAndViasOnlyWhenAsked) {
         EXPECT_EQ(d.DrumGari[1] + d.DrumKm[1] + d.DrumSegmente[1] + d.DrumGari[1000], 0);
         EXPECT_EQ(cand.TrenuriCandidate[500], 0);
         EXPECT_EQ(cand.TrenuriCandidate[501], 1);
-        EXPECT_EQ(d.Vii[1] == 0 && d.Vii[0] == 0 && d.ViiManuale[1] == 0 && d.NrViiManuale == 0 && !d.TraseuManual,
+        EXPECT_EQ(d.Vii[1] == 0 && d.Vii[0] == 0 && d.ViiManuale[1] == 0 && d.NrViiManuale == 0 &&
+                      !d.TraseuManual,
                   c.viasCleared);
     }
 }

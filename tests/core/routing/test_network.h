@@ -35,7 +35,7 @@ struct TestNetwork {
 
     Network& operator*() { return *retea; }
 
-private:
+  private:
     void adaugaMuchie(std::uint16_t de, std::uint16_t la, std::uint16_t km, std::uint16_t segment) {
         TMuchie m;
         m.Nod = la;
@@ -50,12 +50,14 @@ private:
 // The stations of DrumGari from index 1 up to the first 0.
 inline std::vector<std::int32_t> statiiDrum(const RouteState& drum) {
     std::vector<std::int32_t> v;
-    for (std::size_t i = 1; i <= kMaxDrum && drum.DrumGari[i] != 0; ++i) v.push_back(drum.DrumGari[i]);
+    for (std::size_t i = 1; i <= kMaxDrum && drum.DrumGari[i] != 0; ++i)
+        v.push_back(drum.DrumGari[i]);
     return v;
 }
 inline std::vector<std::int32_t> kmDrum(const RouteState& drum) {
     std::vector<std::int32_t> v;
-    for (std::size_t i = 1; i <= kMaxDrum && drum.DrumGari[i] != 0; ++i) v.push_back(drum.DrumKm[i]);
+    for (std::size_t i = 1; i <= kMaxDrum && drum.DrumGari[i] != 0; ++i)
+        v.push_back(drum.DrumKm[i]);
     return v;
 }
 inline std::vector<std::uint16_t> segmenteDrum(const RouteState& drum) {

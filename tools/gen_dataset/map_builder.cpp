@@ -1,5 +1,7 @@
 #include "gen_dataset/map_builder.h"
 
+#include "core/data/station_names.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -90,14 +92,7 @@ std::vector<TLinieHarta> buildSea(const std::vector<GeoPoint>& ring, const Proje
     return ringToLines(pts, kDeplasareMare);
 }
 
-std::string withoutSuffix(const std::string& name) {
-    for (const char* suf : {" hcv", " hc", " Hm", " h"}) {
-        const std::string s(suf);
-        if (name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0)
-            return name.substr(0, name.size() - s.size());
-    }
-    return name;
-}
+std::string withoutSuffix(const std::string& name) { return FaraExtensie(name); }
 
 DesignPoint mapPosition(const GenNetwork& net, int station) {
     for (std::size_t s = 1; s < net.segmente.size(); ++s) {

@@ -1,5 +1,6 @@
 #include "gen_dataset/running_days.h"
 
+#include "core/data/calendar.h"
 #include "gen_dataset/day_numbers.h"
 
 #include <algorithm>
@@ -11,16 +12,6 @@ namespace kalvinor::gen {
 
 namespace {
 
-int orthodoxEaster(int an) {
-    // Julian computus, shifted to the Gregorian calendar (1900..2099: +13 days).
-    const int a = an % 4, b = an % 7, c = an % 19;
-    const int d = (19 * c + 15) % 30;
-    const int e = (2 * a + 4 * b - d + 34) % 7;
-    const int month = (d + e + 114) / 31;
-    const int day = (d + e + 114) % 31 + 1;
-    return dayFromYmd(an, month, day) + 13;
-}
-
 // Bit of Zile / MascaZi for a day: Sunday 1, Monday 2, … Saturday 64.
 std::uint16_t weekdayBit(int day) {
     const int w = weekdayOfDay(day); // Monday = 1 … Sunday = 7
@@ -29,15 +20,7 @@ std::uint16_t weekdayBit(int day) {
 
 } // namespace
 
-bool programHoliday(int day) {
-    const Ymd d = ymdFromDay(day);
-    static const std::array<std::pair<int, int>, 12> kFixed = {{{1, 1}, {1, 2}, {1, 6}, {1, 7}, {1, 24}, {5, 1},
-                                                                 {6, 1}, {8, 15}, {11, 30}, {12, 1}, {12, 25}, {12, 26}}};
-    for (auto [m, z] : kFixed)
-        if (d.luna == m && d.zi == z) return true;
-    const int easter = orthodoxEaster(d.an);
-    return day == easter - 2 || day == easter || day == easter + 1 || day == easter + 49 || day == easter + 50;
-}
+bool programHoliday(int day) { return esteSarbatoareLegala(static_cast<TDate>(day)); }
 
 bool encodingRuns(const std::vector<GenPeriod>& perioade, std::uint16_t zile, int day, const HolidayRule& holiday) {
     const bool inPeriod = std::any_of(perioade.begin(), perioade.end(),

@@ -1,5 +1,7 @@
 #include "gen_dataset/station_naming.h"
 
+#include "core/data/main_stations.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -104,14 +106,7 @@ std::u16string commaBelow(std::u16string s) {
 } // namespace
 
 const std::vector<std::string>& mainStationNames() {
-    static const std::vector<std::string> names = {
-        "Alba Iulia", "Arad", "Bacau", "Baia Mare", "Beclean pe Somes", "Barlad", "Bistrita Nord", "Blaj",
-        "Brasov", "Braila", "Buzau", "Bucuresti Nord", "Cluj Napoca", "Constanta", "Craiova", "Deda",
-        "Dej Calatori", "Deva", "Drobeta Turnu Severin", "Fagaras", "Focsani", "Galati", "Giurgiu",
-        "Gura Humorului Oras", "Hunedoara", "Iasi", "Medias", "Miercurea Ciuc", "Oradea", "Pascani",
-        "Petrosani", "Piatra Neamt", "Pitesti", "Ploiesti Sud", "Ploiesti Vest", "Predeal", "Razboieni",
-        "Reghin", "Ramnicu Valcea", "Satu Mare", "Sibiu", "Sighisoara", "Simeria", "Sinaia", "Suceava Nord",
-        "Targoviste", "Targu Mures", "Teius", "Timisoara Nord", "Tulcea Oras"};
+    static const std::vector<std::string> names(NumeGariPrincipale.begin(), NumeGariPrincipale.end());
     return names;
 }
 

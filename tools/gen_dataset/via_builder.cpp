@@ -1,6 +1,7 @@
 #include "gen_dataset/via_builder.h"
 
 #include "core/data/screen.h"
+#include "core/map/station_position.h"
 #include "gen_dataset/train_builder.h"
 
 #include <algorithm>
@@ -58,43 +59,33 @@ Exclusion candidateOnRoute(const GenNetwork& net, const GenTrain& t, std::size_t
 
 } // namespace
 
-void stationOnSegment(const GenNetwork& net, int segment, int station, int& x, int& y) {
-    x = y = 0;
-    if (segment <= 0 || segment > net.nrSegmente()) return;
-    const auto& seg = net.segmente[static_cast<std::size_t>(segment)];
-    const int n = static_cast<int>(seg.gari.size());
-    if (n == 0) return;
-    int p = 0;
-    for (int k = 1; k <= n; ++k)
-        if (seg.gari[static_cast<std::size_t>(k - 1)] == station) {
-            p = k;
-            if (k == 1) break;
-        }
-    const BaseSegment b = baseOf(seg);
-    if (b.x1 == b.x2) {
-        x = b.x1;
-        y = std::min(b.y1, b.y2) + roundHalfEven(static_cast<double>(p) * std::abs(b.y2 - b.y1) / n);
-        return;
+Network segmentTables(const GenNetwork& net) {
+    Network core;
+    for (int s = 1; s <= net.nrSegmente() && s <= static_cast<int>(kMaxSegmente); ++s) {
+        const auto& seg = net.segmente[static_cast<std::size_t>(s)];
+        const BaseSegment b = baseOf(seg);
+        auto& d = core.Segmente[static_cast<std::size_t>(s)];
+        d.X1 = static_cast<std::int16_t>(b.x1);
+        d.Y1 = static_cast<std::int16_t>(b.y1);
+        d.X2 = static_cast<std::int16_t>(b.x2);
+        d.Y2 = static_cast<std::int16_t>(b.y2);
+        core.NrGariSegment[static_cast<std::size_t>(s)] = static_cast<std::uint8_t>(seg.gari.size());
+        for (std::size_t k = 0; k < seg.gari.size() && k < kGariPeSegment; ++k)
+            core.GariSegment[static_cast<std::size_t>(s)][k + 1] = static_cast<std::uint16_t>(seg.gari[k]);
     }
-    x = std::min(b.x1, b.x2) + roundHalfEven(static_cast<double>(p) * std::abs(b.x2 - b.x1) / n);
-    if (b.y1 == b.y2) {
-        y = b.y1;
-        return;
-    }
-    const float a = static_cast<float>(b.y2 - b.y1) / static_cast<float>(b.x2 - b.x1);
-    const float c = static_cast<float>(b.x2 * b.y1 - b.x1 * b.y2) / static_cast<float>(b.x2 - b.x1);
-    y = roundHalfEven(x * static_cast<double>(a) + static_cast<double>(c));
+    core.NrSegmente = static_cast<std::int16_t>(net.nrSegmente());
+    return core;
 }
 
-ZonePair dialogZones(const GenNetwork& net, const Route& route) {
+ZonePair dialogZones(const Network& segmente, const Route& route) {
     if (route.segmente.empty()) return {};
     const Screen e;
     const int w = e.LatimeEcran / 10, h = e.InaltimeEcran / 10;
-    int x = 0, y = 0;
+    std::int32_t x = 0, y = 0;
     ZonePair z;
-    stationOnSegment(net, route.segmente.front(), route.gari.front(), x, y);
+    Calcul_CoXY(segmente, static_cast<std::uint16_t>(route.segmente.front()), static_cast<std::uint16_t>(route.gari.front()), x, y);
     z.plecare = zoneOf(x, y, w, h);
-    stationOnSegment(net, route.segmente.back(), route.gari.back(), x, y);
+    Calcul_CoXY(segmente, static_cast<std::uint16_t>(route.segmente.back()), static_cast<std::uint16_t>(route.gari.back()), x, y);
     z.sosire = zoneOf(x, y, w, h);
     return z;
 }
@@ -170,9 +161,10 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
     std::map<ZonePair, std::map<std::vector<int>, int>> wanted;
     std::map<std::pair<int, int>, Route> plain;
     std::map<std::pair<int, int>, std::vector<ZonePair>> zonesOf;
+    const Network segmente = segmentTables(net);
     for (const auto& [a, b] : pairs) {
         plain[{a, b}] = routes.route(a, b, {});
-        const ZonePair dz = dialogZones(net, plain[{a, b}]);
+        const ZonePair dz = dialogZones(segmente, plain[{a, b}]);
         const ZonePair mz = mapZones(net, a, b);
         zonesOf[{a, b}] = dz == mz ? std::vector<ZonePair>{dz} : std::vector<ZonePair>{dz, mz};
     }

@@ -3,6 +3,7 @@
 // from the corridors real trains use between main stations, so that the
 // connection search routes along them and not only along the shortest path.
 
+#include "core/data/network.h"
 #include "core/data/segment_record.h"
 #include "gen_dataset/dataset_model.h"
 #include "gen_dataset/route_model.h"
@@ -11,9 +12,9 @@
 
 namespace kalvinor::gen {
 
-// Base position of a station on a segment at the default screen (the map's
-// Calcul_CoXY): stations spaced evenly from the end with the smaller x.
-void stationOnSegment(const GenNetwork& net, int segment, int station, int& x, int& y);
+// The segment tables the map keeps (base coordinates at the default screen,
+// stations of each segment) for Calcul_CoXY.
+Network segmentTables(const GenNetwork& net);
 
 // The zones the relation dialog gives origin and destination (cells of
 // (window width div 10) × (window height div 10) at 1024 × 768), and the map
@@ -25,7 +26,7 @@ struct ZonePair {
     }
     bool operator==(const ZonePair&) const = default;
 };
-ZonePair dialogZones(const GenNetwork& net, const Route& route);
+ZonePair dialogZones(const Network& segmente, const Route& route);
 ZonePair mapZones(const GenNetwork& net, int origin, int destination);
 
 TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains, RouteModel& routes,

@@ -141,7 +141,10 @@ std::string describeDays(const std::vector<int>& days, std::size_t maxLength) {
             while (j + 1 < days.size() && days[j + 1] == days[j] + 1 && ymdFromDay(days[j + 1]).luna == d.luna) ++j;
             if (!month.empty()) month += ",";
             month += std::to_string(d.zi);
-            if (j > i) month += "-" + std::to_string(ymdFromDay(days[j]).zi);
+            if (j > i) {
+                month += '-';
+                month += std::to_string(ymdFromDay(days[j]).zi);
+            }
             i = j + 1;
         }
         char suffix[16];

@@ -340,7 +340,7 @@ TEST_F(BundledData, DirectConnectionAndConnectionWithAChange) {
         EXPECT_TRUE(Calcul_tren(context, t.Nume.view(), panou));
         std::vector<std::u16string> l(panou.linii.begin() + 2, panou.linii.end());
         l.erase(std::find(l.begin() + 1, l.end(), kSeparator) + 1, l.end());
-        if (engleza) l[0].replace(l[0].size() - 4, 4, u"  is  :");
+        if (engleza) l[0].replace(l[0].size() - 5, 5, u"  is  :");
         return utf8(l);
     };
     for (const bool engleza : {false, true}) {
@@ -389,6 +389,38 @@ TEST_F(BundledData, DirectConnectionAndConnectionWithAChange) {
         EXPECT_EQ(p.ZoneLegaturi[1].legatura, 2);
         EXPECT_EQ(p.ZoneTrenuri[2].tren, trenB.Nume.str());
     }
+}
+
+// Golden lines of two named trains of the 2025-26 data (update them when the
+// bundled data is regenerated).
+TEST_F(BundledData, GoldenLinesOfNamedTrains) {
+    const std::string sep = utf8(kSeparator);
+    context.Engleza = false;
+    ASSERT_TRUE(Calcul_tren(context, "IR 72", panou));
+    const Linii ir72 = utf8(panou.linii);
+    ASSERT_GE(ir72.size(), 12u);
+    EXPECT_EQ(
+        Linii(ir72.begin(), ir72.begin() + 12),
+        (Linii{"0                       INFORMAȚII   DESPRE TRENUL IR 72", sep,
+               "4Trenul Interregio   IR 72  circulă  pe traseul :",
+               "4BUCUREȘTI NORD-CRAIOVA-DROBETA TURNU SEVERIN-", "4TIMIȘOARA NORD-ARAD-LOKOSHAZA",
+               "0  ", "4Operator: CFR Calatori", "4Circula zilnic", sep,
+               "0     Gara                                          Ora sosire       -   plecare",
+               "7     București Nord       pl. 05:29", "4     Videle    sos. 06:18 -  pl. 06:19"}));
+    EXPECT_EQ(ir72.back(), "7     Lokoshaza      sos. 18:26");
+    EXPECT_EQ(panou.NrPaginiDreapta, 2);
+
+    ASSERT_TRUE(Calcul_tren(context, "T 1", panou));
+    EXPECT_EQ(utf8(panou.linii),
+              (Linii{"0                           INFORMAȚII   DESPRE TRANSFER", sep,
+                     "0Transbordare cu alte mijloace (Taxi, Pe jos, etc.) între garile :",
+                     "0BUCUREȘTI NORD-TITAN SUD HM în circa 00:45 h", "0  "}));
+    context.Engleza = true;
+    ASSERT_TRUE(Calcul_tren(context, "T 1", panou));
+    EXPECT_EQ(utf8(panou.linii),
+              (Linii{"0                        INFORMATIONS ABOUT TRANSFER", sep,
+                     "0You have to transfer with a vehicle (Taxi, Pedestrian) between :",
+                     "0BUCUREȘTI NORD-TITAN SUD HM in 00:45 hours", "0  "}));
 }
 
 } // namespace

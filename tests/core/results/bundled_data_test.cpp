@@ -3,6 +3,7 @@
 #include "core/data/startup.h"
 #include "core/results/connections_page.h"
 #include "core/results/page_texts.h"
+#include "core/results/route_preparation.h"
 #include "core/results/train_category.h"
 #include "core/results/train_information.h"
 #include "core/results/unicode_text.h"
@@ -421,6 +422,46 @@ TEST_F(BundledData, GoldenLinesOfNamedTrains) {
               (Linii{"0                        INFORMATIONS ABOUT TRANSFER", sep,
                      "0You have to transfer with a vehicle (Taxi, Pedestrian) between :",
                      "0BUCUREȘTI NORD-TITAN SUD HM in 00:45 hours", "0  "}));
+}
+
+// The sketch's route of a real train and of a direct connection on it.
+TEST_F(BundledData, SketchRouteOfARealTrainAndConnection) {
+    const std::uint16_t index = primulTren([](const TTren& t) {
+        return t.Nume.view().substr(0, 3) == "IR " && opriri(t) >= 4 && t.SegmenteTraseu[1] != 0;
+    });
+    ASSERT_NE(index, 0);
+    const TTren& tren = date->mers.Trenuri[index];
+    const std::size_t k = opriri(tren);
+    auto tabela = std::make_unique<ConnectionTable>();
+    std::vector<std::uint16_t> vii(tren.Gari.begin() + 1,
+                                   tren.Gari.begin() + static_cast<long>(k) - 1);
+    tabela->Legaturi[0] =
+        test::legatura({{tren.Gari[0], tren.Nume.str(), tren.Plecari[0]},
+                        {tren.Gari[k - 1], tren.Nume.str(), tren.Sosiri[k - 1], 300}});
+    for (std::size_t i = 0; i < vii.size(); ++i)
+        tabela->Legaturi[0].LegVii[i + 1] = vii[i];
+    tabela->NrLegaturi = 1;
+
+    auto drum = std::make_unique<RouteState>();
+    auto candidate = std::make_unique<CandidateList>();
+    auto schita = std::make_unique<TraseuSchita>();
+    drum->GaraPlecare = tren.Gari[0];
+    drum->GaraSosire = tren.Gari[k - 1];
+
+    pregatesteTraseu(date->retea, date->mers, *tabela, *drum, *candidate, index, 1, *schita);
+    std::size_t segmente = 0;
+    while (segmente < tren.SegmenteTraseu.size() && tren.SegmenteTraseu[segmente] != 0)
+        ++segmente;
+    ASSERT_EQ(drum->NrSegmenteDrum, segmente);
+    for (std::size_t i = 0; i < segmente; ++i)
+        EXPECT_EQ(drum->DrumSegmente[i + 1], tren.SegmenteTraseu[i]);
+
+    pregatesteTraseu(date->retea, date->mers, *tabela, *drum, *candidate, 0, 1, *schita);
+    EXPECT_GT(drum->DistantaTotala, 0);
+    ASSERT_GT(drum->NrSegmenteDrum, 0);
+    for (std::size_t i = 1; i <= drum->NrSegmenteDrum; ++i)
+        EXPECT_EQ(schita->CuloriDrum[i], 4) << i;
+    EXPECT_EQ(drum->Vii[1], vii[0]);
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 #include "core/results/train_category.h"
 #include "core/results/train_information.h"
 #include "core/results/unicode_text.h"
+#include "core/routing/connection_search.h"
+#include "core/routing/relation_selection.h"
+#include "core/routing/search_options.h"
 #include "results_fixture.h"
 
 #include <gtest/gtest.h>
@@ -462,6 +465,90 @@ TEST_F(BundledData, SketchRouteOfARealTrainAndConnection) {
     for (std::size_t i = 1; i <= drum->NrSegmenteDrum; ++i)
         EXPECT_EQ(schita->CuloriDrum[i], 4) << i;
     EXPECT_EQ(drum->Vii[1], vii[0]);
+}
+
+// A real query, Bucuresti Nord to Cluj Napoca on a Thursday with the default
+// options: the texts of its direct connection and of one with a change, and
+// its first list page.
+TEST_F(BundledData, RealQueryTextsAndFirstPage) {
+    auto drum = std::make_unique<RouteState>();
+    auto tabela = std::make_unique<ConnectionTable>();
+    CandidateList candidate;
+    StareCautare stare;
+    const TOptiuni optiuni = optiuniLaPornire(kZiDeLucru);
+    ASSERT_TRUE(stabilesteRelatia(date->retea, *drum, candidate, stare, "Bucuresti Nord", "",
+                                  "Cluj Napoca", 1024, 768));
+    CautareLegaturi cautare;
+    const InterogareLegaturi q{date->retea, date->mers, optiuni, *drum, candidate, *tabela, stare};
+    ASSERT_GT(cautare.CalculLegaturi(q), 0);
+
+    int directa = 0, cuSchimbare = 0;
+    for (int n = 1; n <= tabela->NrLegaturi; ++n) {
+        const TLegatura& l = tabela->Legaturi[static_cast<std::size_t>(n - 1)];
+        if (l.LegDirecta && directa == 0) directa = n;
+        if (!l.LegDirecta && l.LegGari[3] != 0 && l.LegGari[5] == 0 && cuSchimbare == 0)
+            cuSchimbare = n;
+    }
+    ASSERT_NE(directa, 0);
+    ASSERT_NE(cuSchimbare, 0);
+
+    for (const bool engleza : {false, true}) {
+        context.Engleza = engleza;
+        for (const int n : {directa, cuSchimbare}) {
+            Calcul_trenuri(context, *tabela, n, stare.TimpMinim, false, panou);
+            const Linii l = utf8(panou.linii);
+            const TLegatura& leg = tabela->Legaturi[static_cast<std::size_t>(n - 1)];
+            const std::string numar = std::to_string(n);
+            if (n == tabela->LegaturaOptima) {
+                const std::string durata = " (" + std::to_string(stare.TimpMinim / 60) + " h " +
+                                           std::to_string(stare.TimpMinim % 60) + " min.)";
+                EXPECT_EQ(
+                    l[0],
+                    engleza ? "0                    THE BEST CONNECTION IS No " + numar + durata
+                            : "0                     LEGĂTURA  OPTIMĂ  ESTE Nr. " + numar + durata);
+            } else {
+                EXPECT_EQ(l[0],
+                          engleza
+                              ? "0          INFORMATIONS ABOUT THE CONNECTION No " + numar
+                              : "0                     INFORMAȚII   DESPRE LEGATURA Nr. " + numar);
+            }
+            // One title per leg, naming the leg's train.
+            std::vector<std::string> titluri;
+            for (const std::string& x : l)
+                if (x.find(engleza ? "The route of the " : "Trenul ") == 1) titluri.push_back(x);
+            const std::size_t legs = leg.LegDirecta ? 1 : 2;
+            ASSERT_EQ(titluri.size(), legs);
+            for (std::size_t k = 0; k < legs; ++k)
+                EXPECT_NE(titluri[k].find(" " + leg.LegTrenuri[2 * k + 1] + " "), std::string::npos)
+                    << titluri[k];
+            EXPECT_EQ(panou.NrPaginiDreapta, numarPaginiDreapta(l.size()));
+        }
+    }
+
+    // Page 1: header count, one number box per connection, every fare as the
+    // fare routine computed it, and the footer.
+    ContextPagina pagina;
+    pagina.retea = &date->retea;
+    pagina.preturi = &date->Preturi;
+    pagina.GaraSosire = drum->GaraSosire;
+    pagina.dataCalatoriei = textDataScurta(kZiDeLucru);
+    pagina.latimeInFontRand = test::latimeFixa;
+    const PaginaLegaturi p = alcatuiestePagina(pagina, *tabela, 1);
+    Linii texte;
+    for (const ElementPagina& e : p.elemente)
+        if (const auto* t = std::get_if<TextPagina>(&e)) texte.push_back(utf8(t->text));
+    EXPECT_EQ(texte[2], std::to_string(tabela->NrLegaturi) + "  LEGĂTURI");
+    EXPECT_EQ(texte[4], "din  15.01.2026");
+    EXPECT_EQ(texte[6], "BUCUREȘTI NORD");
+    for (std::size_t c = 0; c < tabela->LegPePagina[1]; ++c) {
+        EXPECT_EQ(p.ZoneLegaturi[c].legatura, c + 1);
+        EXPECT_NE(
+            std::find(texte.begin(), texte.end(), utf8(textPretClasa1(tabela->PretCl1[c], false))),
+            texte.end());
+    }
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), "CLUJ NAPOCA"), tabela->LegPePagina[1]);
+    EXPECT_EQ(texte.back(),
+              tabela->NrPagini > 1 ? "Pagina 1 LISTA  CONTINUĂ !" : "Pagina 1    SFÂRȘIT LISTĂ !");
 }
 
 } // namespace

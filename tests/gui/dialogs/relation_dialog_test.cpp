@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace kalvinor;
@@ -301,9 +302,15 @@ class RelationDialogTest : public QObject {
                                                    QStringLiteral(KALVINOR_BUNDLED_DATA_DIR));
         if (!QFile::exists(dosar + QStringLiteral("/NUMGSIRUESN.DAT")))
             QSKIP("no timetable data in the data directory");
+        // Start-up may swap the current and next timetable files by renaming them:
+        // it runs on a copy, never on the data directory itself.
+        QTemporaryDir copie;
+        QVERIFY(copie.isValid());
+        for (const QString& fisier : QDir(dosar).entryList({QStringLiteral("*.DAT")}, QDir::Files))
+            QVERIFY(QFile::copy(dosar + QLatin1Char('/') + fisier, copie.filePath(fisier)));
         auto date = std::make_unique<LoadedData>();
         StartupOptions pornire;
-        pornire.CaleDate = dosar.toStdString();
+        pornire.CaleDate = copie.path().toStdString();
         pornire.today = [] { return dateFromYmd(2027, 3, 10); };
         const StartupReport raport = runStartup(*date, pornire);
         QVERIFY2(!raport.error, raport.error ? raport.error->text().c_str() : "");

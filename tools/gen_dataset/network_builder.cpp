@@ -413,10 +413,10 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
             ++dotCount[static_cast<std::size_t>(s)];
         }
     }
-    int withoutDot = 0;
+    std::string withoutDot;
     for (std::size_t i = 0; i < n; ++i)
-        if (breakpoint[i] && dotCount[i] == 0) ++withoutDot;
-    if (withoutDot) report.note("junctions or line ends drawn without a dot: " + std::to_string(withoutDot));
+        if (breakpoint[i] && dotCount[i] == 0) withoutDot += (withoutDot.empty() ? "" : ", ") + tmp[i].st.name.simplu;
+    if (!withoutDot.empty()) report.note("junctions or line ends drawn without a dot: " + withoutDot);
 
     net.segmente.resize(1);
     for (std::size_t c = 0; c < emitted.size(); ++c) {
@@ -451,6 +451,21 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
             seg.bulina = endSt.principal ? 10 : degree(endId) >= 3 ? 5 : degree(endId) == 1 ? 3 : 0;
             net.segmente.push_back(std::move(seg));
         }
+    }
+    // Near 45° a segment rising to the right is steep on some screens and not
+    // on others, and the hover rule then counts its stations from the other end.
+    {
+        const Screen e;
+        int ambiguous = 0;
+        for (std::size_t k = 1; k < net.segmente.size(); ++k) {
+            const auto& g = net.segmente[k];
+            const int dx = roundHalfEven(g.x2 * static_cast<double>(e.ScaraX)) - roundHalfEven(g.x1 * static_cast<double>(e.ScaraX));
+            const int dy = roundHalfEven(g.y2 * static_cast<double>(e.ScaraY)) - roundHalfEven(g.y1 * static_cast<double>(e.ScaraY));
+            if (dx != 0 && dy != 0 && (dx > 0) != (dy > 0) && std::abs(std::abs(dx) - std::abs(dy)) <= 2) ++ambiguous;
+        }
+        if (ambiguous)
+            report.note("segments rising at about 45 degrees (station lookup may count from the other end on other screens): " +
+                        std::to_string(ambiguous));
     }
     // The link file: the chains in the order they were numbered, each link
     // written from its already known end.

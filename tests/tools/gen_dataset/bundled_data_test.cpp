@@ -150,6 +150,11 @@ TEST_F(BundledData, EveryStationLiesInsideTheDesignMap) {
             EXPECT_GE(y, 32);
             EXPECT_LE(y, 760);
         }
+        // No line crosses the clock panel (design 840..940 × 35..65).
+        for (int k = 0; k <= 100; ++k) {
+            const double x = s.X1 + (s.X2 - s.X1) * k / 100.0, y = s.Y1 + (s.Y2 - s.Y1) * k / 100.0;
+            EXPECT_FALSE(x >= 840 && x <= 940 && y >= 35 && y <= 65) << "segment " << s.Nr;
+        }
         EXPECT_GE(s.NrGariPeSegment, 2);
         EXPECT_LE(s.NrGariPeSegment, 30);
     }

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 namespace kalvinor::gen {
 
@@ -80,9 +81,12 @@ std::string upper(std::string s) {
 bool isTownStation(const GenStation& s) {
     const std::string& n = s.name.simplu;
     if (withoutSuffix(n) != n) return false;
-    for (const char* word :
-         {"Triaj", "Marf", "Ram.", "P.M", "PO", "P.O", "Gr.", "Depou", "Post", "Hm", "Km."})
-        if (n.find(word) != std::string::npos) return false;
+    // Yards, junctions, depots and shunting posts name no town.
+    for (const char* part : {"Triaj", "Marf", "Ram.", "P.M", "P.O", "Gr.", "Depou", "Post", "Km."})
+        if (n.find(part) != std::string::npos) return false;
+    std::istringstream words(n);
+    for (std::string w; words >> w;)
+        if (w == "PM" || w == "PM." || w == "PO" || w == "PO." || w == "Hm") return false;
     return true;
 }
 

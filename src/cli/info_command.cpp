@@ -1,12 +1,98 @@
+// kalvinor-cli info: runs the start-up sequence on the data directory and reports
+// what loaded, as text or (--json) as one JSON object. Exit status 1 when start-up
+// stopped on an error, 2 on a malformed command line.
+
+#include "cli/cli_options.h"
 #include "cli/commands.h"
+#include "core/data/calendar.h"
+#include "core/text/json_writer.h"
+#include "core/text/title_text.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace kalvinor::cli {
 
-int runInfo(const Args&) {
-    std::fprintf(stderr, "kalvinor-cli info: not available yet\n");
-    return 2;
+namespace {
+
+struct Sumar {
+    long stations, nodes, segments, trains, messages, labels, outlinePoints, seaPoints;
+};
+
+Sumar numara(const LoadedData& d) {
+    Sumar s{};
+    s.stations = d.retea.NrGari;
+    s.nodes = d.retea.NrNoduri;
+    s.segments = d.retea.NrSegmente;
+    s.trains = d.mers.NrTrenuri;
+    for (std::size_t k = 1; k <= kNrMesaje; ++k)
+        if (d.mers.Mesaje[k].length() > 3) ++s.messages; // 3 characters or less: a free slot
+    for (std::size_t k = 1; k <= kNrEtichete; ++k)
+        if (!d.harta.Etichete[k].TextEticheta.empty()) ++s.labels;
+    s.outlinePoints = d.harta.NrLiniiContur;
+    s.seaPoints = d.harta.NrLiniiMare;
+    return s;
+}
+
+void scrieJson(const LoadedData& d, const StartupReport& r) {
+    const Sumar s = numara(d);
+    const bool areValabilitate = d.mers.NrTrenuri > 0;
+    JsonWriter j;
+    j.beginObject()
+        .field("stations", s.stations)
+        .field("nodes", s.nodes)
+        .field("segments", s.segments)
+        .field("trains", s.trains)
+        .field("messages", s.messages)
+        .field("labels", s.labels)
+        .field("outline_points", s.outlinePoints)
+        .field("sea_points", s.seaPoints);
+    j.key("valid_from");
+    areValabilitate ? j.value(formatIsoDate(d.mers.ValabilDeLa)) : j.null();
+    j.key("valid_to");
+    areValabilitate ? j.value(formatIsoDate(d.mers.ValabilPanaLa)) : j.null();
+    j.field("swapped", r.swapped);
+    j.key("warnings").beginArray();
+    for (const auto& w : r.warnings) j.value(w);
+    j.endArray();
+    j.key("error");
+    r.error ? j.value(r.error->text()) : j.null();
+    j.endObject();
+    std::printf("%s\n", j.str().c_str());
+}
+
+void scrieText(const LoadedData& d, const StartupReport& r) {
+    const Sumar s = numara(d);
+    std::printf("data directory: %s\n", d.CaleDate.string().c_str());
+    if (d.mers.NrTrenuri > 0) {
+        std::printf("%s\n", titluFereastra(d.mers.ValabilDeLa, d.mers.ValabilPanaLa, false).c_str());
+        std::printf("%s\n", titluFereastra(d.mers.ValabilDeLa, d.mers.ValabilPanaLa, true).c_str());
+    }
+    std::printf("stations: %ld\nnodes: %ld\nsegments: %ld\ntrains: %ld\nmessages: %ld\nlabels: %ld\n"
+                "outline points: %ld\nsea points: %ld\n",
+                s.stations, s.nodes, s.segments, s.trains, s.messages, s.labels, s.outlinePoints,
+                s.seaPoints);
+    if (r.swapped) std::printf("current and next timetable swapped\n");
+    for (const auto& w : r.warnings) std::printf("warning: %s\n", w.c_str());
+}
+
+} // namespace
+
+int runInfo(const Args& args) {
+    std::string eroare;
+    const auto optiuni = parseCliOptions(args, eroare);
+    if (!optiuni) {
+        std::fprintf(stderr, "kalvinor-cli info: %s\n", eroare.c_str());
+        return 2;
+    }
+    if (!optiuni->positional.empty() || !optiuni->values.empty()) {
+        std::fprintf(stderr, "usage: kalvinor-cli info [--data DIR] [--today YYYY-MM-DD] [--json]\n");
+        return 2;
+    }
+    auto data = std::make_unique<LoadedData>();
+    const StartupReport raport = loadData(*optiuni, *data);
+    optiuni->json ? scrieJson(*data, raport) : scrieText(*data, raport);
+    return raport.error ? 1 : 0;
 }
 
 } // namespace kalvinor::cli

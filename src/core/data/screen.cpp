@@ -1,13 +1,26 @@
 #include "core/data/screen.h"
 
 #include <cmath>
+#include <limits>
 
 namespace kalvinor {
 
 std::int32_t roundHalfEven(double value) {
     // std::nearbyint follows the current rounding mode, which is never changed
-    // here: round to nearest, ties to even.
-    return static_cast<std::int32_t>(std::nearbyint(value));
+    // here: round to nearest, ties to even. Values from damaged files (NaN, huge)
+    // must not reach an out-of-range conversion.
+    if (std::isnan(value)) return 0;
+    const double r = std::nearbyint(value);
+    if (r >= 2147483647.0) return std::numeric_limits<std::int32_t>::max();
+    if (r <= -2147483648.0) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(r);
+}
+
+std::int16_t roundHalfEven16(double value) {
+    const std::int32_t r = roundHalfEven(value);
+    if (r > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
+    if (r < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
+    return static_cast<std::int16_t>(r);
 }
 
 namespace {

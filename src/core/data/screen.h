@@ -18,7 +18,10 @@ struct Screen {
 // The values for a screen of width × height pixels at dpiX pixels per logical inch.
 Screen screenFromMetrics(int width, int height, int dpiX = 96);
 
-// Rounds to the nearest integer, halves to the even neighbour.
+// Rounds to the nearest integer, halves to the even neighbour; NaN gives 0 and
+// values beyond the 32-bit range the nearest limit.
 std::int32_t roundHalfEven(double value);
+// The same, saturated to the signed 16-bit range of the base-coordinate tables.
+std::int16_t roundHalfEven16(double value);
 
 } // namespace kalvinor

@@ -1,6 +1,9 @@
 #pragma once
 // Network segments (FISGARIS.DAT, GARA.DAT), links (GARAA.DAT), vias (VII.DAT,
 // VIIS.DAT), the map-cell index (SEG.DAT, NRGSEG.DAT) and NRSEG.DAT / NUMG1.
+// Every decoder needs at least the record (or file) size and returns an empty
+// value when given less; every encoder writes nothing into a span too small.
+// Callers check file sizes first and report a short file.
 
 #include "core/data/byte_io.h"
 
@@ -102,5 +105,15 @@ void encodeViiS(const TabelaViiST& vii, MutableBytes file);
 // SEG.DAT and NRGSEG.DAT together.
 CellIndex decodeCellIndex(Bytes seg, Bytes nrgseg);
 void encodeCellIndex(const CellIndex& index, MutableBytes seg, MutableBytes nrgseg);
+
+// NRSEG.DAT: number of stations of each segment; index 0 = segment 1.
+using NrSegT = std::array<std::uint8_t, kNrSegFileSize>;
+NrSegT decodeNrSeg(Bytes file);
+void encodeNrSeg(const NrSegT& nrGari, MutableBytes file);
+
+// One NUMG1 record: the station numbers of one segment, 0 = none.
+using Numg1Record = std::array<std::uint16_t, kGariPeSegment>;
+Numg1Record decodeNumg1Record(Bytes record);
+void encodeNumg1Record(const Numg1Record& gari, MutableBytes record);
 
 } // namespace kalvinor

@@ -1,5 +1,8 @@
 #pragma once
 // Station entries of NUMGSIRUESN.DAT and the small station working files.
+// Every decoder needs at least the record (or file) size and returns an empty
+// value when given less; every encoder writes nothing into a span too small.
+// Callers check file sizes first and report a short file.
 
 #include "core/data/byte_io.h"
 
@@ -25,7 +28,9 @@ inline constexpr std::size_t kStationFileSize = kMaxGari * TGara::kSize; // 2475
 
 TGara decodeTGara(Bytes record);
 void encodeTGara(const TGara& gara, MutableBytes record);
-// NUMGSIRUESN.DAT: 2500 entries in file order (index 0 = first entry).
+// NUMGSIRUESN.DAT: 2500 entries in file order (index 0 = first entry). The
+// decoder always returns 2500 entries; the encoder writes entries past the
+// vector's end as empty ones and ignores those beyond 2500.
 std::vector<TGara> decodeStationFile(Bytes file);
 void encodeStationFile(const std::vector<TGara>& gari, MutableBytes file);
 
@@ -37,5 +42,7 @@ void encodeCodGari(const std::array<std::int16_t, kMaxGari>& numbers, MutableByt
 // NUMG: record n (26 bytes) = name of station n; record 0 empty.
 using TNumeGara = ShortString<25>;
 inline constexpr std::size_t kNumgRecordSize = 26;
+TNumeGara decodeNumeGara(Bytes record);
+void encodeNumeGara(const TNumeGara& nume, MutableBytes record);
 
 } // namespace kalvinor

@@ -1,6 +1,9 @@
 #pragma once
 // Train and message records of TREN1.DAT / TREN1N.DAT, TREN1S.DAT and MESAJE1.DAT.
 // Arrays inside a record are 0-based: Gari[0] is the first stop of the train.
+// Every decoder needs at least the record (or file) size and returns an empty
+// value when given less; every encoder writes nothing into a span too small.
+// Callers check file sizes first and report a short file.
 
 #include "core/data/byte_io.h"
 

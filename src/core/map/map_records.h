@@ -1,5 +1,7 @@
 #pragma once
 // Map label file COOTEXD1DIA.DAT and outline files MAREAR.DAT / CONTURCFR.DAT.
+// Every decoder needs at least the record (or file) size and returns an empty
+// value when given less; every encoder writes nothing into a span too small.
 
 #include "core/data/byte_io.h"
 
@@ -31,6 +33,9 @@ struct TLinieHarta {
 
 TEticheta decodeTEticheta(Bytes record);
 void encodeTEticheta(const TEticheta& e, MutableBytes record);
+// The whole label file: 150 labels, index 0 = label 1.
+std::array<TEticheta, kNrEtichete> decodeEtichete(Bytes file);
+void encodeEtichete(const std::array<TEticheta, kNrEtichete>& etichete, MutableBytes file);
 TLinieHarta decodeTLinieHarta(Bytes record);
 void encodeTLinieHarta(const TLinieHarta& l, MutableBytes record);
 

@@ -16,7 +16,11 @@ struct Extended80 {
     std::uint16_t signExponent = 0;
     bool operator==(const Extended80&) const = default;
 
+    // Exact: every double, zero, negative zero, subnormals, infinities and NaN
+    // payloads included, has an extended form.
     static Extended80 fromDouble(double value);
+    // Rounds to nearest, ties to even, when the mantissa holds more bits than a
+    // double; too large gives an infinity, too small a double subnormal or zero.
     double toDouble() const;
 };
 
@@ -43,6 +47,8 @@ struct TPreturi {
     bool operator==(const TPreturi&) const = default;
 };
 
+// The decoder needs the whole 2780-byte record and returns an empty table when
+// given less; the encoder writes nothing into a span too small.
 TPreturi decodeTPreturi(Bytes record);
 void encodeTPreturi(const TPreturi& p, MutableBytes record);
 

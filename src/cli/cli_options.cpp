@@ -1,0 +1,83 @@
+#include "cli/cli_options.h"
+
+#include "core/data/calendar.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <system_error>
+
+namespace kalvinor::cli {
+
+std::optional<std::string> CliOptions::get(const std::string& name) const {
+    const auto it = values.find(name);
+    if (it == values.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<long> CliOptions::getInt(const std::string& name, std::string& error) const {
+    const auto text = get(name);
+    if (!text) return std::nullopt;
+    long v = 0;
+    const auto* end = text->data() + text->size();
+    const auto [p, ec] = std::from_chars(text->data(), end, v);
+    if (ec != std::errc() || p != end || text->empty()) {
+        error = "--" + name + ": not a whole number: " + *text;
+        return std::nullopt;
+    }
+    return v;
+}
+
+TDate CliOptions::todayOrClock() const { return today ? *today : todayFromSystemClock(); }
+
+std::optional<CliOptions> parseCliOptions(const Args& args, std::string& error,
+                                          const std::vector<std::string>& flags) {
+    CliOptions o;
+    std::error_code ec;
+    o.dataDir = std::filesystem::current_path(ec);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a.size() < 3 || a.rfind("--", 0) != 0) {
+            o.positional.push_back(a);
+            continue;
+        }
+        const std::string name = a.substr(2);
+        if (name == "json") {
+            o.json = true;
+            continue;
+        }
+        if (std::find(flags.begin(), flags.end(), name) != flags.end()) {
+            o.values[name] = "";
+            continue;
+        }
+        if (i + 1 >= args.size()) {
+            error = a + ": missing value";
+            return std::nullopt;
+        }
+        const std::string& v = args[++i];
+        if (name == "data") {
+            o.dataDir = v;
+        } else if (name == "today") {
+            o.today = parseIsoDate(v);
+            if (!o.today) {
+                error = "--today: not a date of the form YYYY-MM-DD: " + v;
+                return std::nullopt;
+            }
+        } else {
+            o.values[name] = v;
+        }
+    }
+    return o;
+}
+
+StartupReport loadData(const CliOptions& options, LoadedData& data, bool quiet) {
+    StartupOptions so;
+    so.CaleDate = options.dataDir;
+    const TDate azi = options.todayOrClock();
+    so.today = [azi] { return azi; };
+    StartupReport report = runStartup(data, so);
+    if (report.error && !quiet) std::fprintf(stderr, "kalvinor-cli: %s\n", report.error->text().c_str());
+    return report;
+}
+
+} // namespace kalvinor::cli

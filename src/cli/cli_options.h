@@ -1,0 +1,42 @@
+#pragma once
+// Options shared by every kalvinor-cli command: --data DIR (default: the working
+// directory), --today YYYY-MM-DD, --json, and any other --name value pair, plus
+// the start-up run that loads the data directory.
+
+#include "cli/commands.h"
+#include "core/data/startup.h"
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kalvinor::cli {
+
+struct CliOptions {
+    std::filesystem::path dataDir;     // --data; the working directory when not given
+    std::optional<TDate> today;        // --today; the system's local date when not given
+    bool json = false;                 // --json
+    std::map<std::string, std::string> values; // other --name value pairs, name without "--"
+    std::vector<std::string> positional;       // arguments that are not options
+
+    bool has(const std::string& name) const { return values.count(name) != 0; }
+    std::optional<std::string> get(const std::string& name) const;
+    // The option as a whole number; nothing when absent, an error text when malformed.
+    std::optional<long> getInt(const std::string& name, std::string& error) const;
+    // The date to use as today: --today or the system clock.
+    TDate todayOrClock() const;
+};
+
+// Parses args; flags lists further options that take no value (besides --json).
+// Returns nothing and sets error on a malformed command line.
+std::optional<CliOptions> parseCliOptions(const Args& args, std::string& error,
+                                          const std::vector<std::string>& flags = {});
+
+// Runs the start-up sequence on options.dataDir. When it stops on an error the
+// error is printed to stderr as "kalvinor-cli: ..." (unless quiet) and the report
+// says so; the tables keep what loaded before it.
+StartupReport loadData(const CliOptions& options, LoadedData& data, bool quiet = false);
+
+} // namespace kalvinor::cli

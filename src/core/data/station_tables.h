@@ -1,0 +1,23 @@
+#pragma once
+// The station tables of NUMGSIRUESN.DAT (Numele_garilor) and the lookups between
+// station codes and station numbers.
+
+#include "core/data/network.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace kalvinor {
+
+// Fills GariSirues, NumeGari, NumeGariW and NrGari from the file's 2500 entries
+// (file order). Stations are numbered without gaps from 1: a missing number stops
+// the numbering there, so only the stations before the gap are loaded.
+void Numele_garilor(Network& retea, const std::vector<TGara>& intrari);
+
+// The station number of a station code (first of the first NrGari entries), or nothing.
+std::optional<std::uint16_t> nrGaraDinCod(const Network& retea, std::int32_t cod);
+// The station code of a station number, or nothing when no entry has that number.
+std::optional<std::int32_t> codDinNrGara(const Network& retea, std::uint16_t nrGara);
+
+} // namespace kalvinor

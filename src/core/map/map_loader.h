@@ -1,0 +1,26 @@
+#pragma once
+// The map's label file COOTEXD1DIA.DAT and the outline files MAREAR.DAT (sea) and
+// CONTURCFR.DAT (country), converted to base coordinates.
+
+#include "core/data/byte_io.h"
+#include "core/data/load_warnings.h"
+#include "core/data/screen.h"
+#include "core/map/map_geometry.h"
+
+namespace kalvinor {
+
+// Outline units per design pixel, and how far left of the map the sea file's x lies.
+inline constexpr double kUnitatiContur = 6.9;
+inline constexpr double kDeplasareMare = 70.0;
+
+// file is the 14100-byte label record; every position is scaled, empty labels too.
+void incarcaEtichete(MapGeometry& harta, const Screen& ecran, Bytes file);
+
+// file holds whole 20-byte records. Valid records (neither point at (0, 0), all
+// coordinates finite) are kept in file order from index 1, at most 1500; the
+// rest is reported.
+void incarcaMare(MapGeometry& harta, const Screen& ecran, Bytes file, LoadWarnings& avertismente);
+// As the sea, and every kept record widens the extent ConturMin/Max X/Y.
+void incarcaContur(MapGeometry& harta, const Screen& ecran, Bytes file, LoadWarnings& avertismente);
+
+} // namespace kalvinor

@@ -1,0 +1,24 @@
+#pragma once
+// The main window's title with the validity of the loaded timetable, and the short
+// date format "dd-MMM-yyyy" it uses, in Romanian and in English.
+
+#include "core/data/train_record.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace kalvinor {
+
+// The abbreviated month names of the two interface languages, January first.
+extern const std::array<std::string_view, 12> kLuniScurteRomana;  // "Ian", "Feb", …
+extern const std::array<std::string_view, 12> kLuniScurteEngleza; // "Jan", "Feb", …
+
+// "dd-MMM-yyyy", e.g. "14-Dec-2025" (English) or "01-Iun-2026" (Romanian).
+std::string dataScurta(TDate data, bool engleza);
+
+// "KALVINOR DE CALATORI,  VALABIL INTRE <start> si <end>" or
+// "RAILWAY TIMETABLE,  VALIDITY : <start>  to  <end>".
+std::string titluFereastra(TDate valabilDeLa, TDate valabilPanaLa, bool engleza);
+
+} // namespace kalvinor

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+class QTextDocument;
+
+namespace kalvinor {
+
+// A small reader for the rich text of the help files: paragraphs and alignment, bold, italic,
+// underline, the colour and font tables, font sizes, tabs, line breaks, \'xx bytes in code page
+// 1250 and \u escapes. Destinations it does not show (styles, pictures, document info, fields'
+// instructions) are skipped. Malformed or truncated text is read as far as it goes.
+
+// Replaces the document's content with the RTF text `rtf`. Returns false, leaving the document
+// as it was, when the bytes do not start with "{\rtf".
+bool parseRtf(QTextDocument& doc, const QByteArray& rtf);
+
+// The same for the file at `path`; false when it cannot be read or is not RTF.
+bool loadRtf(QTextDocument& doc, const QString& path);
+
+} // namespace kalvinor

@@ -13,14 +13,16 @@
 #include "gui/dialogs/panel_button.h"
 #include "gui/map/map_widget.h"
 #include "gui/results/app_wiring.h"
+#include "gui/results/busy_pictures.h"
 #include "gui/results/color_button.h"
 #include "gui/results/connections_window.h"
 #include "gui/shell/help_panel.h"
 #include "gui/shell/main_window.h"
 
+#include "bundled_data_copy.h"
+
 #include <QtTest>
 
-#include <filesystem>
 
 using namespace kalvinor;
 
@@ -28,15 +30,13 @@ namespace {
 
 const TDate kMarti = dateFromYmd(2027, 1, 12); // a Tuesday inside the bundled validity
 
-bool dateleExista() {
-    return std::filesystem::exists(std::filesystem::path(KALVINOR_BUNDLED_DATA_DIR) / "TREN1.DAT");
-}
 
 } // namespace
 
 class ConnectionsWindowTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<QTemporaryDir> copie;
     std::unique_ptr<LoadedData> date;
     std::unique_ptr<MainWindow> w;
     std::unique_ptr<ConexiuneLegaturi> conexiune;
@@ -83,10 +83,12 @@ class ConnectionsWindowTest : public QObject {
 
 private slots:
     void init() {
-        if (!dateleExista()) QSKIP("the bundled data directory is not there");
+        if (!test::dateleLivrateExista()) QSKIP("the bundled data directory is not there");
+        if (!copie) copie = test::copieDateLivrate();
+        QVERIFY(copie);
         date = std::make_unique<LoadedData>();
         StartupOptions o;
-        o.CaleDate = KALVINOR_BUNDLED_DATA_DIR;
+        o.CaleDate = copie->path().toStdString();
         o.today = [] { return kMarti; };
         Mesagerie m;
         m.avertisment = [this](QWidget*, const QString& t) { avertismente << t; };

@@ -7,17 +7,19 @@
 #include "core/routing/station_lookup.h"
 #include "gui/results/page_painter.h"
 
+#include "bundled_data_copy.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
 
-#include <filesystem>
 
 using namespace kalvinor;
 
 class PagePainterTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<QTemporaryDir> copie;
     std::unique_ptr<LoadedData> date;
     std::unique_ptr<StareInterogare> q;
 
@@ -46,11 +48,12 @@ class PagePainterTest : public QObject {
 
 private slots:
     void initTestCase() {
-        if (!std::filesystem::exists(std::filesystem::path(KALVINOR_BUNDLED_DATA_DIR) / "TREN1.DAT"))
-            QSKIP("the bundled data directory is not there");
+        if (!test::dateleLivrateExista()) QSKIP("the bundled data directory is not there");
+        copie = test::copieDateLivrate();
+        QVERIFY(copie);
         date = std::make_unique<LoadedData>();
         StartupOptions o;
-        o.CaleDate = KALVINOR_BUNDLED_DATA_DIR;
+        o.CaleDate = copie->path().toStdString();
         o.today = [] { return dateFromYmd(2027, 1, 12); };
         QVERIFY(!runStartup(*date, o).error);
     }

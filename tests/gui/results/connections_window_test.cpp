@@ -8,6 +8,7 @@
 #include "core/data/startup.h"
 #include "core/map/map_controller.h"
 #include "core/routing/station_lookup.h"
+#include "gui/dialogs/options_dialog.h"
 #include "gui/dialogs/relation_dialog.h"
 #include "gui/dialogs/station_combo_box.h"
 #include "gui/dialogs/panel_button.h"
@@ -186,6 +187,28 @@ private slots:
         QTest::keyClick(&f(), Qt::Key_PageUp);
         f().repaint();
         QCOMPARE(int(f().paginaAfisata().ZoneLegaturi[0].legatura), q().tabela.LegPePagina[1] + 1);
+    }
+
+    void onePageHasNoPageButtons() {
+        q().optiuni.NrLegaturiAfisate = 2; // the two fastest fit on one page
+        deschide("Bucuresti Nord", "Cluj Napoca");
+        QCOMPARE(int(q().tabela.NrPagini), 1);
+        QVERIFY(!q().tabela.BaraStanga);
+        QVERIFY(!f().TntColorButton3->isVisible());
+        QVERIFY(!f().TntColorButton4->isVisible());
+        QTest::keyClick(&f(), Qt::Key_PageUp); // wraps onto itself
+        QCOMPARE(int(q().stare.PaginaCurenta), 1);
+    }
+
+    void menuAndToolbarOpenTheDialogs() {
+        QVERIFY(w->meniuSelectie()->isEnabled());
+        QVERIFY(w->meniuOptiuni()->isEnabled());
+        w->actiune(GlifBara::Relatie)->trigger();
+        QTRY_VERIFY(conexiune->relatie().isVisible());
+        conexiune->relatie().close();
+        w->meniuOptiuni()->trigger();
+        QTRY_VERIFY(conexiune->optiuni().isVisible());
+        conexiune->optiuni().close();
     }
 
     void clickingANumberOrATrainSelects() {

@@ -10,6 +10,8 @@
 #include "gen_dataset/running_days.h"
 #include "gen_dataset/source_data.h"
 #include "gen_dataset/train_builder.h"
+#include "gen_dataset/transfer_builder.h"
+#include "gen_dataset/via_builder.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -121,7 +123,6 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
                std::make_tuple(categoryRank(b.nume), numberOf(b.nume), b.nume);
     });
     styleSegments(net, trains, v, report);
-
     // Running days: how many train-days the records get wrong.
     {
         std::size_t wrongDays = 0, wrongTrains = 0, totalDays = 0;
@@ -131,11 +132,21 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
             wrongTrains += w > 0;
             totalDays += t.zileRulare.size();
         }
+        std::string list;
+        for (const auto& t : trains) {
+            const std::size_t w = t.zileGresitNu.size() + t.zileGresitDa.size();
+            if (w == 0) continue;
+            list += (list.empty() ? "" : ", ") + t.nume + " (" + std::to_string(w) + ")";
+        }
+        if (!list.empty()) report.note("trains with wrong days: " + list);
         report.note("running days: " + std::to_string(wrongDays) + " train-days of " + std::to_string(totalDays) +
                     " wrong in " + std::to_string(wrongTrains) + " of " + std::to_string(trains.size()) + " trains");
     }
 
-    TabelaViiT vii;
+    TabelaViiT vii = buildVias(net, trains, routes, report);
+    // Transfers follow the trains in the train files.
+    const std::size_t nrTrenuriReale = trains.size();
+    for (auto& t : buildTransfers(net, trains, routes, v, report)) trains.push_back(std::move(t));
 
     CellIndex cells = cellIndexOf(net, report);
     const auto labels = buildLabels(net, report);
@@ -147,6 +158,10 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
     std::vector<std::vector<std::string>> textsNow, textsNext;
     std::vector<GenTrain> nextTrains = trains;
     for (auto& t : nextTrains) {
+        if (t.transfer) {
+            for (auto& p : t.perioade) p.deLa += kNextShift, p.panaLa += kNextShift;
+            continue;
+        }
         DayEncoding enc;
         enc.perioade = t.perioade;
         for (auto& p : enc.perioade) p.deLa += kNextShift, p.panaLa += kNextShift;
@@ -182,7 +197,8 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
     f["MESAJE1N.DAT"] = encodeMessages(later.texts);
 
     report.note("stations " + std::to_string(net.nrGari()) + ", links " + std::to_string(net.links.size()) +
-                ", segments " + std::to_string(net.nrSegmente()) + ", trains " + std::to_string(trains.size()));
+                ", segments " + std::to_string(net.nrSegmente()) + ", trains " + std::to_string(nrTrenuriReale) +
+                ", transfers " + std::to_string(trains.size() - nrTrenuriReale));
     return out;
 }
 

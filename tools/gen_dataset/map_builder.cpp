@@ -1,5 +1,7 @@
 #include "gen_dataset/map_builder.h"
 
+#include "core/data/station_names.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -90,14 +92,7 @@ std::vector<TLinieHarta> buildSea(const std::vector<GeoPoint>& ring, const Proje
     return ringToLines(pts, kDeplasareMare);
 }
 
-std::string withoutSuffix(const std::string& name) {
-    for (const char* suf : {" hcv", " hc", " Hm", " h"}) {
-        const std::string s(suf);
-        if (name.size() > s.size() && name.compare(name.size() - s.size(), s.size(), s) == 0)
-            return name.substr(0, name.size() - s.size());
-    }
-    return name;
-}
+std::string withoutSuffix(const std::string& name) { return FaraExtensie(name); }
 
 DesignPoint mapPosition(const GenNetwork& net, int station) {
     for (std::size_t s = 1; s < net.segmente.size(); ++s) {
@@ -156,12 +151,18 @@ std::array<TEticheta, kNrEtichete> buildLabels(const GenNetwork& net, GenReport&
         const DesignPoint p = mapPosition(net, st);
         const DesignRect probe = labelBox(text, 0, 0);
         const double w = probe.right, h = probe.bottom;
-        const DesignPoint options[] = {{p.x + 6, p.y - h / 2},     {p.x - 6 - w, p.y - h / 2}, {p.x - w / 2, p.y - h - 4},
-                                       {p.x - w / 2, p.y + 4},     {p.x + 5, p.y - h - 2},     {p.x + 5, p.y + 2},
-                                       {p.x - 5 - w, p.y - h - 2}, {p.x - 5 - w, p.y + 2}};
+        // Beside the station first, then above, below and on the diagonals; a
+        // main station may move a little further out when all those are taken.
+        std::vector<DesignPoint> options = {{p.x + 6, p.y - h / 2},     {p.x - 6 - w, p.y - h / 2}, {p.x - w / 2, p.y - h - 4},
+                                            {p.x - w / 2, p.y + 4},     {p.x + 5, p.y - h - 2},     {p.x + 5, p.y + 2},
+                                            {p.x - 5 - w, p.y - h - 2}, {p.x - 5 - w, p.y + 2}};
+        if (isMain)
+            for (double dy : {-h, 0.0, h})
+                for (double dx : {8.0, -8.0 - w, -w / 2})
+                    options.push_back({p.x + dx, p.y - h / 2 + dy * 1.3});
         double bestScore = std::numeric_limits<double>::max();
         DesignRect best{};
-        for (std::size_t o = 0; o < std::size(options); ++o) {
+        for (std::size_t o = 0; o < options.size(); ++o) {
             const DesignRect r = labelBox(text, std::round(options[o].x), std::round(options[o].y));
             if (r.left < 2 || r.right > 1020 || r.top < kToolbarBottom || r.bottom > 764) continue;
             if (r.intersects(kClockRect)) continue;

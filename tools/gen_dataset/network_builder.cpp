@@ -147,6 +147,8 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
                 merged.push_back({s->nameAscii, name.simplu});
                 continue;
             }
+            if (name.shortened) report.note("name shortened to 25 characters: '" + s->nameAscii + "' is '" + name.simplu + "'");
+            else if (name.renamed) report.note("name the rules spell: '" + s->nameAscii + "' is '" + name.simplu + "'");
             Tmp t;
             t.code = s->code;
             t.st.code = std::stoi(s->code);

@@ -1,24 +1,16 @@
 #include "gen_dataset/running_days.h"
 
+#include "core/data/calendar.h"
 #include "gen_dataset/day_numbers.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <set>
 
 namespace kalvinor::gen {
 
 namespace {
-
-int orthodoxEaster(int an) {
-    // Julian computus, shifted to the Gregorian calendar (1900..2099: +13 days).
-    const int a = an % 4, b = an % 7, c = an % 19;
-    const int d = (19 * c + 15) % 30;
-    const int e = (2 * a + 4 * b - d + 34) % 7;
-    const int month = (d + e + 114) / 31;
-    const int day = (d + e + 114) % 31 + 1;
-    return dayFromYmd(an, month, day) + 13;
-}
 
 // Bit of Zile / MascaZi for a day: Sunday 1, Monday 2, … Saturday 64.
 std::uint16_t weekdayBit(int day) {
@@ -28,15 +20,7 @@ std::uint16_t weekdayBit(int day) {
 
 } // namespace
 
-bool programHoliday(int day) {
-    const Ymd d = ymdFromDay(day);
-    static const std::array<std::pair<int, int>, 12> kFixed = {{{1, 1}, {1, 2}, {1, 6}, {1, 7}, {1, 24}, {5, 1},
-                                                                 {6, 1}, {8, 15}, {11, 30}, {12, 1}, {12, 25}, {12, 26}}};
-    for (auto [m, z] : kFixed)
-        if (d.luna == m && d.zi == z) return true;
-    const int easter = orthodoxEaster(d.an);
-    return day == easter - 2 || day == easter || day == easter + 1 || day == easter + 49 || day == easter + 50;
-}
+bool programHoliday(int day) { return esteSarbatoareLegala(static_cast<TDate>(day)); }
 
 bool encodingRuns(const std::vector<GenPeriod>& perioade, std::uint16_t zile, int day, const HolidayRule& holiday) {
     const bool inPeriod = std::any_of(perioade.begin(), perioade.end(),
@@ -63,9 +47,19 @@ void listWrongDays(DayEncoding& enc, const std::vector<int>& days, int firstDay,
 
 DayEncoding encodeRunningDays(const std::vector<int>& days, int firstDay, int lastDay, const HolidayRule& holiday) {
     DayEncoding best;
-    if (days.empty()) return best;
+    if (days.empty() || lastDay < firstDay) return best;
     std::vector<int> sorted(days);
     std::sort(sorted.begin(), sorted.end());
+    const std::size_t span = static_cast<std::size_t>(lastDay - firstDay + 1);
+    std::vector<char> runs(span, 0), hol(span, 0);
+    std::vector<std::uint16_t> bit(span, 0);
+    for (int d : sorted)
+        if (d >= firstDay && d <= lastDay) runs[static_cast<std::size_t>(d - firstDay)] = 1;
+    for (std::size_t i = 0; i < span; ++i) {
+        const int d = firstDay + static_cast<int>(i);
+        hol[i] = holiday(d);
+        bit[i] = weekdayBit(d);
+    }
     // Candidate breaks between periods: the longest stretches without running.
     std::vector<std::size_t> gaps; // index i: break between sorted[i] and sorted[i+1]
     for (std::size_t i = 0; i + 1 < sorted.size(); ++i)
@@ -73,48 +67,63 @@ DayEncoding encodeRunningDays(const std::vector<int>& days, int firstDay, int la
     std::stable_sort(gaps.begin(), gaps.end(), [&](std::size_t a, std::size_t b) {
         return sorted[a + 1] - sorted[a] > sorted[b + 1] - sorted[b];
     });
-    if (gaps.size() > 10) gaps.resize(10);
+    if (gaps.size() > 12) gaps.resize(12);
     std::vector<std::vector<std::size_t>> breakSets{{}};
     for (std::size_t a = 0; a < gaps.size(); ++a) {
         breakSets.push_back({gaps[a]});
-        for (std::size_t b = a + 1; b < gaps.size(); ++b) breakSets.push_back({std::min(gaps[a], gaps[b]), std::max(gaps[a], gaps[b])});
+        for (std::size_t b = a + 1; b < gaps.size(); ++b)
+            breakSets.push_back({std::min(gaps[a], gaps[b]), std::max(gaps[a], gaps[b])});
     }
-    const std::set<int> runs(sorted.begin(), sorted.end());
-    bool haveBest = false;
+    std::size_t bestWrong = SIZE_MAX;
     for (const auto& breaks : breakSets) {
-        DayEncoding enc;
+        std::vector<GenPeriod> groups;
         std::size_t from = 0;
         for (std::size_t b : breaks) {
-            enc.perioade.push_back({sorted[from], sorted[b]});
+            groups.push_back({sorted[from], sorted[b]});
             from = b + 1;
         }
-        enc.perioade.push_back({sorted[from], sorted.back()});
-        // Weekday bits from the ordinary days inside the periods: a weekday is
-        // marked "does not run" when the train misses it more often than not.
-        std::array<int, 7> runCount{}, missCount{};
-        for (const auto& p : enc.perioade)
-            for (int d = p.deLa; d <= p.panaLa; ++d) {
-                if (holiday(d)) continue;
-                const std::size_t w = static_cast<std::size_t>(weekdayOfDay(d) - 1);
-                (runs.count(d) ? runCount : missCount)[w]++;
+        groups.push_back({sorted[from], sorted.back()});
+        // Any non-empty choice of the groups may become the periods: a part of
+        // the year with another weekday pattern can be left out whole.
+        for (unsigned mask = 1; mask < (1u << groups.size()); ++mask) {
+            std::vector<GenPeriod> perioade;
+            for (std::size_t g = 0; g < groups.size(); ++g)
+                if (mask & (1u << g)) perioade.push_back(groups[g]);
+            std::vector<char> inPeriod(span, 0);
+            for (const auto& p : perioade)
+                for (int d = std::max(p.deLa, firstDay); d <= std::min(p.panaLa, lastDay); ++d)
+                    inPeriod[static_cast<std::size_t>(d - firstDay)] = 1;
+            // Weekday bits from the ordinary days inside the periods: a weekday
+            // is marked "does not run" when the train misses it more often than not.
+            std::array<int, 7> runCount{}, missCount{};
+            for (std::size_t i = 0; i < span; ++i) {
+                if (!inPeriod[i] || hol[i]) continue;
+                const std::size_t w = static_cast<std::size_t>(std::countr_zero(bit[i]));
+                (runs[i] ? runCount : missCount)[w]++;
             }
-        std::uint16_t bits = 0;
-        for (int w = 1; w <= 7; ++w) {
-            const std::size_t i = static_cast<std::size_t>(w - 1);
-            if (missCount[i] > runCount[i]) bits |= static_cast<std::uint16_t>(w == 7 ? 1 : 1 << w);
-        }
-        for (std::uint16_t flag : {std::uint16_t{0}, std::uint16_t{0x80}, std::uint16_t{0x100}}) {
-            DayEncoding trial = enc;
-            trial.zile = static_cast<std::uint16_t>(bits | flag);
-            listWrongDays(trial, sorted, firstDay, lastDay, holiday);
-            const bool better = !haveBest || trial.wrong() < best.wrong() ||
-                                (trial.wrong() == best.wrong() && trial.perioade.size() < best.perioade.size());
-            if (better) {
-                best = std::move(trial);
-                haveBest = true;
+            std::uint16_t bits = 0;
+            for (std::size_t w = 0; w < 7; ++w)
+                if (missCount[w] > runCount[w]) bits |= static_cast<std::uint16_t>(1u << w);
+            for (std::uint16_t flag : {std::uint16_t{0}, std::uint16_t{0x80}, std::uint16_t{0x100}}) {
+                const std::uint16_t zile = static_cast<std::uint16_t>(bits | flag);
+                std::size_t wrong = 0;
+                for (std::size_t i = 0; i < span && wrong <= bestWrong; ++i) {
+                    bool predicted = false;
+                    if (inPeriod[i]) {
+                        const std::uint16_t masca = static_cast<std::uint16_t>(bit[i] | (hol[i] ? 0x80 : 0));
+                        predicted = (zile & masca) == 0 || (hol[i] && (zile & 0x100));
+                    }
+                    wrong += predicted != static_cast<bool>(runs[i]);
+                }
+                if (wrong < bestWrong || (wrong == bestWrong && perioade.size() < best.perioade.size())) {
+                    bestWrong = wrong;
+                    best.perioade = perioade;
+                    best.zile = zile;
+                }
             }
         }
     }
+    listWrongDays(best, sorted, firstDay, lastDay, holiday);
     return best;
 }
 
@@ -132,7 +141,10 @@ std::string describeDays(const std::vector<int>& days, std::size_t maxLength) {
             while (j + 1 < days.size() && days[j + 1] == days[j] + 1 && ymdFromDay(days[j + 1]).luna == d.luna) ++j;
             if (!month.empty()) month += ",";
             month += std::to_string(d.zi);
-            if (j > i) month += "-" + std::to_string(ymdFromDay(days[j]).zi);
+            if (j > i) {
+                month += '-';
+                month += std::to_string(ymdFromDay(days[j]).zi);
+            }
             i = j + 1;
         }
         char suffix[16];

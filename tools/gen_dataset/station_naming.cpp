@@ -1,5 +1,7 @@
 #include "gen_dataset/station_naming.h"
 
+#include "core/data/main_stations.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -104,14 +106,7 @@ std::u16string commaBelow(std::u16string s) {
 } // namespace
 
 const std::vector<std::string>& mainStationNames() {
-    static const std::vector<std::string> names = {
-        "Alba Iulia", "Arad", "Bacau", "Baia Mare", "Beclean pe Somes", "Barlad", "Bistrita Nord", "Blaj",
-        "Brasov", "Braila", "Buzau", "Bucuresti Nord", "Cluj Napoca", "Constanta", "Craiova", "Deda",
-        "Dej Calatori", "Deva", "Drobeta Turnu Severin", "Fagaras", "Focsani", "Galati", "Giurgiu",
-        "Gura Humorului Oras", "Hunedoara", "Iasi", "Medias", "Miercurea Ciuc", "Oradea", "Pascani",
-        "Petrosani", "Piatra Neamt", "Pitesti", "Ploiesti Sud", "Ploiesti Vest", "Predeal", "Razboieni",
-        "Reghin", "Ramnicu Valcea", "Satu Mare", "Sibiu", "Sighisoara", "Simeria", "Sinaia", "Suceava Nord",
-        "Targoviste", "Targu Mures", "Teius", "Timisoara Nord", "Tulcea Oras"};
+    static const std::vector<std::string> names(NumeGariPrincipale.begin(), NumeGariPrincipale.end());
     return names;
 }
 
@@ -193,25 +188,28 @@ StationName normalizeStationName(std::string_view nameComma, std::string_view na
             out.renamed = true;
         }
     }
-    // Too long: abbreviate the longest word (never the kind suffix) to four
-    // letters and a period until the name fits.
+    // Too long: the longest word (never the kind suffix) becomes its first
+    // three letters and a period, until the name fits.
+    const bool hasSuffix = simplu.size() >= 2 && isSuffix(simplu.back());
     while (join(simplu).size() > kLungimeNume) {
         std::size_t best = simplu.size();
-        for (std::size_t i = 0; i < simplu.size(); ++i) {
-            if (isSuffix(simplu[i]) && i + 1 == simplu.size()) continue;
-            if (simplu[i].size() <= 5) continue;
+        for (std::size_t i = 0; i + (hasSuffix ? 1 : 0) < simplu.size(); ++i) {
+            if (simplu[i].size() <= 4) continue;
             if (best == simplu.size() || simplu[i].size() > simplu[best].size()) best = i;
         }
         if (best == simplu.size()) break;
-        simplu[best] = simplu[best].substr(0, 4) + ".";
-        dia[best] = firstCodePoints(dia[best], 4) + ".";
+        simplu[best] = simplu[best].substr(0, 3) + ".";
+        dia[best] = firstCodePoints(dia[best], 3) + ".";
+        out.shortened = true;
+    }
+    // Still too long: the name is cut before its suffix, which stays.
+    while (join(simplu).size() > kLungimeNume && simplu.size() > (hasSuffix ? 2u : 1u)) {
+        const std::size_t i = simplu.size() - (hasSuffix ? 2 : 1);
+        simplu.erase(simplu.begin() + static_cast<std::ptrdiff_t>(i));
+        dia.erase(dia.begin() + static_cast<std::ptrdiff_t>(i));
         out.shortened = true;
     }
     out.simplu = join(simplu);
-    if (out.simplu.size() > kLungimeNume) {
-        out.simplu.resize(kLungimeNume);
-        out.shortened = true;
-    }
     std::string d = join(dia);
     if (codePoints(d) > kLungimeNume) d = firstCodePoints(d, kLungimeNume);
     out.dia = commaBelow(utf8ToUtf16(d));

@@ -82,18 +82,6 @@ bool routeHoldsStops(const std::vector<int>& routeStations, const std::vector<in
 
 namespace {
 
-// Index of the first stop the route misses (in order), or 0 when it holds all.
-std::size_t firstMissedStop(const std::vector<int>& routeStations, const std::vector<int>& stops) {
-    std::size_t pos = 0;
-    for (std::size_t i = 1; i < stops.size(); ++i) {
-        std::size_t k = pos + 1;
-        while (k < routeStations.size() && routeStations[k] != stops[i]) ++k;
-        if (k >= routeStations.size()) return i;
-        pos = k;
-    }
-    return 0;
-}
-
 std::vector<int> viasOf(const std::vector<std::size_t>& idx, const std::vector<int>& stops) {
     std::vector<int> v;
     for (std::size_t i : idx) v.push_back(stops[i]);
@@ -102,31 +90,30 @@ std::vector<int> viasOf(const std::vector<std::size_t>& idx, const std::vector<i
 
 } // namespace
 
+std::vector<std::size_t> forcingVias(RouteModel& routes, const std::vector<int>& stops) {
+    // From each via, the farthest stop whose shortest path still passes every
+    // stop in between becomes the next via: the route through the vias is the
+    // chain of those shortest paths.
+    std::vector<std::size_t> vias;
+    std::size_t anchor = 0;
+    while (anchor + 1 < stops.size()) {
+        std::size_t reach = anchor + 1;
+        for (std::size_t j = anchor + 2; j < stops.size(); ++j) {
+            const std::vector<int> part(stops.begin() + static_cast<std::ptrdiff_t>(anchor),
+                                        stops.begin() + static_cast<std::ptrdiff_t>(j) + 1);
+            if (!routeHoldsStops(routes.route(stops[anchor], stops[j], {}).gari, part)) break;
+            reach = j;
+        }
+        if (reach + 1 < stops.size()) vias.push_back(reach);
+        anchor = reach;
+    }
+    return vias;
+}
+
 void chooseRelation(GenTrain& t, const GenNetwork& net, RouteModel& routes, int& overflowVias) {
     const auto& stops = t.gari;
     const int o = stops.front(), d = stops.back();
-    std::vector<std::size_t> forced;
-    Route r = routes.route(o, d, {});
-    for (int guard = 0; guard < 100; ++guard) {
-        const std::size_t miss = firstMissedStop(r.gari, stops);
-        if (miss == 0) break;
-        if (miss == stops.size() - 1) {
-            // The destination itself is missed only after a reversal: force the stop before it.
-            if (std::find(forced.begin(), forced.end(), miss - 1) != forced.end()) break;
-            forced.push_back(miss - 1);
-        } else {
-            if (std::find(forced.begin(), forced.end(), miss) != forced.end()) break;
-            forced.push_back(miss);
-        }
-        std::sort(forced.begin(), forced.end());
-        r = routes.route(o, d, viasOf(forced, stops));
-    }
-    // Drop forcing vias that turn out not to be needed.
-    for (std::size_t k = forced.size(); k-- > 0;) {
-        auto trial = forced;
-        trial.erase(trial.begin() + static_cast<std::ptrdiff_t>(k));
-        if (routeHoldsStops(routes.route(o, d, viasOf(trial, stops)).gari, stops)) forced = trial;
-    }
+    const std::vector<std::size_t> forced = forcingVias(routes, stops);
     auto chosen = forced;
     for (std::size_t i = 1; i + 1 < stops.size() && chosen.size() < 8; ++i) {
         if (!net.gari[static_cast<std::size_t>(stops[i])].principal) continue;
@@ -137,7 +124,7 @@ void chooseRelation(GenTrain& t, const GenNetwork& net, RouteModel& routes, int&
         if (routeHoldsStops(routes.route(o, d, viasOf(trial, stops)).gari, stops)) chosen = trial;
     }
     if (chosen.size() > 8) ++overflowVias;
-    r = routes.route(o, d, viasOf(chosen, stops));
+    const Route r = routes.route(o, d, viasOf(chosen, stops));
     t.relatie.clear();
     t.relatie.push_back(o);
     for (std::size_t k = 0; k < chosen.size() && k < 8; ++k) t.relatie.push_back(stops[chosen[k]]);

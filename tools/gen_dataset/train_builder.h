@@ -36,6 +36,10 @@ std::vector<GenTrain> buildTrains(const std::vector<const SourceTrip*>& trips, c
 // main stations on the way while there is room.
 void chooseRelation(GenTrain& t, const GenNetwork& net, RouteModel& routes, int& overflowVias);
 
+// Indices of the stops that, as vias, make the computed route pass every stop
+// in order (the farthest-reaching choice at each step).
+std::vector<std::size_t> forcingVias(RouteModel& routes, const std::vector<int>& stops);
+
 // True when the route holds every stop of the list in order.
 bool routeHoldsStops(const std::vector<int>& routeStations, const std::vector<int>& stops);
 

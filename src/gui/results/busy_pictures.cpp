@@ -17,7 +17,8 @@ void clepsidra(QPainter& p, const QRectF& r) {
     p.setPen(QPen(lemn.darker(130), 1));
     p.setBrush(lemn);
     p.drawRoundedRect(QRectF(r.left(), r.top(), r.width(), r.height() * 0.1), 2, 2);
-    p.drawRoundedRect(QRectF(r.left(), r.bottom() - r.height() * 0.1, r.width(), r.height() * 0.1), 2, 2);
+    p.drawRoundedRect(QRectF(r.left(), r.bottom() - r.height() * 0.1, r.width(), r.height() * 0.1),
+                      2, 2);
     const qreal sus = r.top() + r.height() * 0.1, jos = r.bottom() - r.height() * 0.1;
     const qreal mijloc = (sus + jos) / 2, cx = r.center().x(), w = r.width() * 0.4;
     QPainterPath sticla;

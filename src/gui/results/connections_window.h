@@ -27,7 +27,7 @@ class ImagineAsteptare;
 
 class TForm4 : public QDialog {
     Q_OBJECT
-public:
+  public:
     // Everything passed in belongs to the application and outlives the window.
     TForm4(LoadedData& date, StareInterogare& interogare, const bool& Engleza,
            QWidget* parent = nullptr);
@@ -88,7 +88,7 @@ public:
     void activitate();            // a mouse action: count re-armed, timer on
     void FormShow();              // layout, captions, the search
 
-signals:
+  signals:
     // A search has run (on showing and after each return journey); the
     // connection on show is LegaturaCurenta.
     void legaturiCalculate();
@@ -101,10 +101,10 @@ signals:
     // The window closed and the query was reset.
     void fereastraInchisa();
 
-public slots:
+  public slots:
     void done(int r) override;
 
-protected:
+  protected:
     void showEvent(QShowEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
@@ -114,7 +114,7 @@ protected:
     void keyReleaseEvent(QKeyEvent*) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
 
-private:
+  private:
     class Observator;
 
     void aseaza();

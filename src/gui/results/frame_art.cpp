@@ -18,7 +18,8 @@ const QColor kAur(214, 178, 82);
 
 // One side of the moulding as a trapezoid from the outer to the inner edge,
 // shaded across its width.
-void latura(QPainter& p, const QPolygonF& forma, QPointF exterior, QPointF interior, bool luminata) {
+void latura(QPainter& p, const QPolygonF& forma, QPointF exterior, QPointF interior,
+            bool luminata) {
     QLinearGradient g(exterior, interior);
     if (luminata) {
         g.setColorAt(0.0, kOtelMijloc);
@@ -142,8 +143,12 @@ void banda(QPainter& p, const QRect& r) {
 
 } // namespace
 
-void deseneazaBandaAntet(QPainter& p, const QRect& r) { banda(p, r); }
+void deseneazaBandaAntet(QPainter& p, const QRect& r) {
+    banda(p, r);
+}
 
-void deseneazaBandaMesaj(QPainter& p, const QRect& r) { banda(p, r); }
+void deseneazaBandaMesaj(QPainter& p, const QRect& r) {
+    banda(p, r);
+}
 
 } // namespace kalvinor

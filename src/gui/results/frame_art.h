@@ -13,7 +13,9 @@ class QPainter;
 namespace kalvinor {
 
 // Cream of the panels' interiors, RGB(255,251,240).
-inline QColor culoareCrem() { return QColor(255, 251, 240); }
+inline QColor culoareCrem() {
+    return QColor(255, 251, 240);
+}
 
 // A frame around `exterior` whose moulding is `grosime` pixels wide; the
 // interior is left as it is.

@@ -9,9 +9,9 @@
 #include "core/map/map_controller.h"
 #include "core/routing/station_lookup.h"
 #include "gui/dialogs/options_dialog.h"
+#include "gui/dialogs/panel_button.h"
 #include "gui/dialogs/relation_dialog.h"
 #include "gui/dialogs/station_combo_box.h"
-#include "gui/dialogs/panel_button.h"
 #include "gui/map/map_widget.h"
 #include "gui/results/app_wiring.h"
 #include "gui/results/busy_pictures.h"
@@ -24,13 +24,11 @@
 
 #include <QtTest>
 
-
 using namespace kalvinor;
 
 namespace {
 
 const TDate kMarti = dateFromYmd(2027, 1, 12); // a Tuesday inside the bundled validity
-
 
 } // namespace
 
@@ -53,11 +51,13 @@ class ConnectionsWindowTest : public QObject {
         const Network& n = date->retea;
         for (int s = 1; s <= n.NrSegmente; ++s) {
             bool are = false;
-            for (auto v : n.GariSegment[static_cast<std::size_t>(s)]) are = are || v == g;
+            for (auto v : n.GariSegment[static_cast<std::size_t>(s)])
+                are = are || v == g;
             if (!are) continue;
             const auto& seg = n.Segmente[static_cast<std::size_t>(s)];
             for (int k = 0; k <= 200; ++k) {
-                const QPoint p(seg.X1 + (seg.X2 - seg.X1) * k / 200, seg.Y1 + (seg.Y2 - seg.Y1) * k / 200);
+                const QPoint p(seg.X1 + (seg.X2 - seg.X1) * k / 200,
+                               seg.Y1 + (seg.Y2 - seg.Y1) * k / 200);
                 harta().mouseMove(p.x(), p.y());
                 if (harta().stareMouse().GaraSubMouse == g) return p;
             }
@@ -71,7 +71,8 @@ class ConnectionsWindowTest : public QObject {
     }
     // The query by names, then the window, waiting for its search.
     void deschide(const char* de, const char* la) {
-        QVERIFY(conexiune->interogareDinNume(QString::fromUtf8(de), QString(), QString::fromUtf8(la)));
+        QVERIFY(
+            conexiune->interogareDinNume(QString::fromUtf8(de), QString(), QString::fromUtf8(la)));
         f().deschide();
         QVERIFY(QTest::qWaitForWindowExposed(&f()));
         QTRY_VERIFY(f().calculat());
@@ -82,7 +83,7 @@ class ConnectionsWindowTest : public QObject {
         return {roundHalfEven(35 * double(e.ScaraX)), roundHalfEven((z.y + 12) * double(e.ScaraY))};
     }
 
-private slots:
+  private slots:
     void init() {
         if (!test::dateleLivrateExista()) QSKIP("the bundled data directory is not there");
         if (!copie) copie = test::copieDateLivrate();
@@ -169,7 +170,7 @@ private slots:
         QVERIFY(f().TntColorButton3->isVisible());
         QCOMPARE(int(q().stare.PaginaCurenta), 1);
         QTest::mousePress(f().TntColorButton3, Qt::LeftButton);
-        QVERIFY(f().TntColorButton3->apasat()); // the pressed look until the release
+        QVERIFY(f().TntColorButton3->apasat());    // the pressed look until the release
         QCOMPARE(int(q().stare.PaginaCurenta), n); // page 1 → the last
         QTest::mouseRelease(f().TntColorButton3, Qt::LeftButton);
         QVERIFY(!f().TntColorButton3->apasat());
@@ -223,8 +224,9 @@ private slots:
         QSignalSpy trenuri(&f(), &TForm4::trenSelectat);
         // On the zone's top border: nothing.
         const Screen& e = date->ecran;
-        QTest::mouseClick(&f(), Qt::LeftButton, {}, QPoint(roundHalfEven(35 * double(e.ScaraX)),
-                                                           roundHalfEven(zona.y * double(e.ScaraY))));
+        QTest::mouseClick(
+            &f(), Qt::LeftButton, {},
+            QPoint(roundHalfEven(35 * double(e.ScaraX)), roundHalfEven(zona.y * double(e.ScaraY))));
         QCOMPARE(legaturi.size(), 0);
         QTest::mouseClick(&f(), Qt::LeftButton, {}, centruZona(zona));
         QCOMPARE(legaturi.size(), 1);
@@ -237,7 +239,8 @@ private slots:
         const ZonaTren tren = pagina.ZoneTrenuri[0];
         QVERIFY(tren.legatura != 0);
         QTest::mouseClick(&f(), Qt::LeftButton, {},
-                          QPoint(roundHalfEven(305 * double(e.ScaraX)), roundHalfEven((tren.y + 11) * double(e.ScaraY))));
+                          QPoint(roundHalfEven(305 * double(e.ScaraX)),
+                                 roundHalfEven((tren.y + 11) * double(e.ScaraY))));
         QCOMPARE(trenuri.size(), 1);
         QCOMPARE(trenuri.at(0).at(0).toInt(), int(tren.legatura));
         QCOMPARE(trenuri.at(0).at(1).toString(), QString::fromStdString(tren.tren));
@@ -292,7 +295,8 @@ private slots:
     void idleCountdownClosesTheWindow() {
         deschide("Constanta", "Timisoara Nord");
         QCOMPARE(w->ContorInactivitate, 120);
-        for (int k = 0; k < 120; ++k) w->tickInactivitate();
+        for (int k = 0; k < 120; ++k)
+            w->tickInactivitate();
         QVERIFY(f().isVisible()); // 120 ticks count down to 0
         w->tickInactivitate();    // the next one closes
         QTRY_VERIFY(!f().isVisible());
@@ -302,7 +306,8 @@ private slots:
 
     void aClickReArmsTheIdleCount() {
         deschide("Constanta", "Timisoara Nord");
-        for (int k = 0; k < 50; ++k) w->tickInactivitate();
+        for (int k = 0; k < 50; ++k)
+            w->tickInactivitate();
         QCOMPARE(w->ContorInactivitate, 70);
         QTest::mouseClick(&f(), Qt::LeftButton, {}, QPoint(700, 10));
         QCOMPARE(w->ContorInactivitate, 120);

@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QtTest>
 
-
 using namespace kalvinor;
 
 class PagePainterTest : public QObject {
@@ -30,7 +29,8 @@ class PagePainterTest : public QObject {
         q->drum.GaraSosire = cautaGara(date->retea, la);
         q->drum.ZonaPlecare = q->drum.ZonaSosire = 1;
         q->drum.DrumGari[0] = q->drum.GaraPlecare;
-        InterogareLegaturi i{date->retea, date->mers, q->optiuni, q->drum, q->candidate, q->tabela, q->stare};
+        InterogareLegaturi i{date->retea,  date->mers, q->optiuni, q->drum,
+                             q->candidate, q->tabela,  q->stare};
         q->cautare.CalculLegaturi(i);
     }
     QImage deseneaza(bool engleza, PaginaLegaturi* pagina = nullptr) {
@@ -46,7 +46,7 @@ class PagePainterTest : public QObject {
         return {roundHalfEven(x * date->ecran.ScaraX), roundHalfEven(y * date->ecran.ScaraY)};
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         if (!test::dateleLivrateExista()) QSKIP("the bundled data directory is not there");
         copie = test::copieDateLivrate();
@@ -75,7 +75,8 @@ private slots:
         }
         // The fare box under the first connection's rows is aqua.
         bool acva = false;
-        for (int y = 85; y < 300 && !acva; ++y) acva = img.pixelColor(px(22, y)) == QColor(0, 255, 255);
+        for (int y = 85; y < 300 && !acva; ++y)
+            acva = img.pixelColor(px(22, y)) == QColor(0, 255, 255);
         QVERIFY(acva);
         // The frame is painted, not left grey.
         QVERIFY(img.pixelColor(px(8, 300)) != QColor(Qt::gray));

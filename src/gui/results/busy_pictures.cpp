@@ -54,7 +54,7 @@ void clepsidra(QPainter& p, const QRectF& r) {
 void cale(QPainter& p, const QRectF& r) {
     p.setPen(QPen(QColor(110, 80, 50), 3));
     for (qreal x = r.left() + 4; x < r.right(); x += 12)
-        p.drawLine(QPointF(x, r.top()), QPointF(x - 3, r.bottom()));
+        p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
     p.setPen(QPen(QColor(90, 96, 110), 2));
     p.drawLine(QPointF(r.left(), r.top() + 2), QPointF(r.right(), r.top() + 2));
     p.drawLine(QPointF(r.left(), r.bottom() - 2), QPointF(r.right(), r.bottom() - 2));
@@ -99,7 +99,7 @@ void ImagineAsteptare::paintEvent(QPaintEvent*) {
     p.setFont(f);
     p.setPen(QColor(200, 0, 0));
     p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
-               fel_ == Fel::TextRomana ? QStringLiteral("Va rugam asteptati ...")
+               fel_ == Fel::TextRomana ? QString::fromUtf8("Vă rugăm așteptați ...")
                                        : QStringLiteral("Please wait ..."));
 }
 

@@ -194,15 +194,23 @@ void TForm4::deschide(bool informatii, bool gara) {
 void TForm4::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     calculat_ = false;
-    // The search runs once the window is on screen, so that its busy pictures show.
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible() && !calculat_) FormShow();
+    pictat_ = false;
+    // The busy pictures are in the first paint; the search runs once that paint
+    // has reached the screen (or after a short wait when no paint comes).
+    arataImaginile(true);
+    planificaCautarea(10);
+}
+
+void TForm4::planificaCautarea(int incercari) {
+    QTimer::singleShot(pictat_ || incercari <= 0 ? 0 : 20, this, [this, incercari] {
+        if (!isVisible() || calculat_) return;
+        if (!pictat_ && incercari > 0) planificaCautarea(incercari - 1);
+        else FormShow();
     });
 }
 
 void TForm4::FormShow() {
     aseaza();
-    arataImaginile(false);
     TiparireDeschisa = false;
     if (ContorInactivitate) *ContorInactivitate = kContorInactivitate;
     captiuni();
@@ -256,6 +264,7 @@ void TForm4::arataImaginile(bool vizibile) {
 }
 
 void TForm4::paintEvent(QPaintEvent*) {
+    pictat_ = true;
     QPainter p(this);
     p.fillRect(rect(), culoareTabel(kArgintiu));
     const Screen& e = date_.ecran;

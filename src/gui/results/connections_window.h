@@ -119,6 +119,7 @@ class TForm4 : public QDialog {
 
     void aseaza();
     void captiuni();
+    void planificaCautarea(int incercari);
     void CalculLegaturi();
     void arataImaginile(bool vizibile);
     void schimbaPaginaLista(int pagina);
@@ -133,6 +134,7 @@ class TForm4 : public QDialog {
     QWidget* panou_ = nullptr;
     PaginaLegaturi pagina_;
     bool calculat_ = false;
+    bool pictat_ = false; // a paint has happened since the window was shown
     bool cursorAsteptare_ = false;
 };
 

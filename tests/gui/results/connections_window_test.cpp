@@ -255,6 +255,9 @@ class ConnectionsWindowTest : public QObject {
         QTest::mousePress(f().ColorButton6, Qt::LeftButton);
         QVERIFY(f().Image2->isVisible()); // the busy pictures from the press on
         QVERIFY(f().Image3->isVisible());
+        // KALVINOR_CONNWIN_RENDER_DIR=DIR keeps a picture of the window while it waits.
+        if (const QString dir = qEnvironmentVariable("KALVINOR_CONNWIN_RENDER_DIR"); !dir.isEmpty())
+            f().grab().save(dir + QStringLiteral("/connections_busy.png"));
         QTest::mouseRelease(f().ColorButton6, Qt::LeftButton);
         QVERIFY(!f().Image2->isVisible());
         QCOMPARE(calculate.size(), 1);

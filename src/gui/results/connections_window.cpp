@@ -442,10 +442,14 @@ void TForm4::keyReleaseEvent(QKeyEvent* e) {
 bool TForm4::eventFilter(QObject* obj, QEvent* e) {
     if (obj == FundalStanga) {
         // A press on the button-bar background holds the idle count, the release re-arms it.
-        if (e->type() == QEvent::MouseButtonPress)
+        if (e->type() == QEvent::MouseButtonPress) {
             stopInactivitate();
-        else if (e->type() == QEvent::MouseButtonRelease)
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonRelease) {
             activitate();
+            return true;
+        }
     } else if (obj == panou_ && e->type() == QEvent::MouseButtonPress) {
         activitate();
         RichEdit1->hide();
@@ -464,9 +468,10 @@ void TForm4::FormClose() {
 }
 
 void TForm4::done(int r) {
-    if (isVisible()) FormClose();
+    const bool vizibila = isVisible();
+    if (vizibila) FormClose();
     QDialog::done(r);
-    emit fereastraInchisa();
+    if (vizibila) emit fereastraInchisa();
 }
 
 } // namespace kalvinor

@@ -288,6 +288,8 @@ class ConnectionsWindowTest : public QObject {
         QVERIFY(f().RichEdit1->isVisible());
         QVERIFY(f().RichEdit1->fisier().endsWith(QStringLiteral("Help3.rtf")));
         QVERIFY(!f().RichEdit1->toPlainText().isEmpty());
+        if (const QString dir = qEnvironmentVariable("KALVINOR_CONNWIN_RENDER_DIR"); !dir.isEmpty())
+            f().grab().save(dir + QStringLiteral("/connections_help.png"));
         QTest::keyClick(&f(), Qt::Key_Escape); // first Esc: the help goes
         QVERIFY(!f().RichEdit1->isVisible());
         QVERIFY(f().isVisible());

@@ -4,11 +4,13 @@
 
 #include "core/data/calendar.h"
 #include "core/data/startup.h"
+#include "core/results/page_texts.h"
 #include "core/routing/station_lookup.h"
 #include "gui/results/page_painter.h"
 
 #include "bundled_data_copy.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -69,9 +71,19 @@ class PagePainterTest : public QObject {
             // Inside the number box, left of the digits: yellow.
             QCOMPARE(img.pixelColor(px(22, z.y + 20)), galben);
         }
+        const QFontMetrics rand(fontPagina(date->ecran, kFontRand));
         for (const ZonaTren& z : pagina.ZoneTrenuri) {
             if (!z.legatura) continue;
             QCOMPARE(img.pixelColor(px(299.5, z.y + 20)), galben);
+            // The box grows by the shown name's width plus SpatiuText; its black right
+            // border is the last pixel before that edge.
+            const std::u16string aratat = numeAfisatTren(z.tren);
+            const int dreapta = px(298, 0).x() +
+                                rand.horizontalAdvance(QString::fromStdU16String(aratat)) +
+                                SpatiuText(date->ecran.LatimeEcran);
+            const int y = px(0, z.y + 12).y();
+            QCOMPARE(img.pixelColor(dreapta - 1, y), QColor(Qt::black));
+            QVERIFY(img.pixelColor(dreapta, y) != galben);
         }
         // The fare box under the first connection's rows is aqua.
         bool acva = false;

@@ -35,8 +35,9 @@ void DelegatListaTrenuri::paint(QPainter* p, const QStyleOptionViewItem& o,
     const std::u16string element = index.data(Qt::DisplayRole).toString().toStdU16String();
     const bool selectat = o.state & QStyle::State_Selected;
     p->save();
-    p->fillRect(o.rect, selectat ? o.palette.highlight() : QBrush(Qt::white));
-    QColor culoare = selectat ? o.palette.highlightedText().color() : culoareTabel(kAlbastru);
+    // A pale selection, so that the category colours stay readable on it.
+    p->fillRect(o.rect, selectat ? QColor(255, 236, 150) : QColor(Qt::white));
+    QColor culoare = culoareTabel(kAlbastru);
     if (const auto c = culoareElement(element)) culoare = culoareTabel(*c);
     p->setPen(culoare);
     p->setFont(o.font);
@@ -46,9 +47,8 @@ void DelegatListaTrenuri::paint(QPainter* p, const QStyleOptionViewItem& o,
     p->restore();
 }
 
-QSize DelegatListaTrenuri::sizeHint(const QStyleOptionViewItem& o, const QModelIndex& index) const {
-    const QString text = index.data(Qt::DisplayRole).toString();
-    return {QFontMetrics(o.font).horizontalAdvance(text) + 4, inaltimeElement};
+QSize DelegatListaTrenuri::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    return {latimeElement, inaltimeElement};
 }
 
 void ListaTrenuri::mouseReleaseEvent(QMouseEvent* e) {
@@ -127,6 +127,7 @@ void ModListaTrenuri::aplicaEcran() {
     eticheta_->move(pp(e, 28, 92));
     eticheta_->adjustSize();
     lista_->setGeometry(QRect(pp(e, 20, 110), QSize(px(e, 480), py(e, 614))));
+    delegat_->latimeElement = px(e, 900); // the horizontal scroll extent
     const QString familieLista = numeFont(e);
     if (e.FonturiMari) {
         lista_->setFont(fontMarime(familieLista, pixeli(e, 9), true));
@@ -183,6 +184,7 @@ void ModListaTrenuri::salt(int grup) {
         lista_->scrollToItem(lista_->item(rand), QAbstractItemView::PositionAtTop);
         lista_->setCurrentRow(rand);
     }
+    butoane_[static_cast<std::size_t>(grup)]->setChecked(true);
     emit activitate();
     lista_->setFocus();
 }

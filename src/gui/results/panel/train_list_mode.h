@@ -29,6 +29,7 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& index) const override;
     int inaltimeElement = 24;
+    int latimeElement = 900;
 };
 
 // The list box: a mouse-up or Enter on an item chooses it.

@@ -5,6 +5,9 @@
 #include "gui/app/command_line.h"
 #include "gui/map/map_widget.h"
 #include "gui/shell/main_window.h"
+#include "gui/results/app_wiring.h"
+#include "gui/results/connections_window.h"
+#include "gui/results/scripted_query.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -54,6 +57,7 @@ int main(int argc, char** argv) {
     MainWindow fereastra(*date, pornire, runStartup, mesaje);
     fereastra.setEngleza(optiuni->engleza);
     fereastra.show();
+    ConexiuneLegaturi conexiune(fereastra, *date);
 
     if (!optiuni->geometrie && ecran) {
         QObject::connect(ecran, &QScreen::geometryChanged, &fereastra, [&fereastra, ecran](const QRect& g) {
@@ -70,9 +74,17 @@ int main(int argc, char** argv) {
         harta->update();
     }
 
+    if (optiuni->deLa && !fereastra.raport().error) {
+        if (const auto eroare = ruleazaInterogarea(conexiune, *optiuni)) {
+            std::cerr << "kalvinor: " << eroare->toStdString() << "\n";
+            if (captura) return 1;
+        }
+    }
+
     if (captura) {
         QApplication::processEvents();
-        const QPixmap imagine = fereastra.grab();
+        const bool legaturi = conexiune.legaturi().isVisible();
+        const QPixmap imagine = legaturi ? conexiune.legaturi().grab() : fereastra.grab();
         if (!imagine.save(*optiuni->captura, "PNG")) {
             std::cerr << "kalvinor: cannot write " << optiuni->captura->toStdString() << "\n";
             return 1;

@@ -39,7 +39,8 @@ std::optional<OptiuniProgram> parseazaLiniaDeComanda(int argc, char** argv,
         const std::string arg = argv[i];
         const bool cunoscuta = arg == "--data" || arg == "--today" || arg == "--geometry" ||
                                arg == "--lang" || arg == "--zoom" || arg == "--focus" ||
-                               arg == "--screenshot";
+                               arg == "--screenshot" || arg == "--from" || arg == "--to" ||
+                               arg == "--via" || arg == "--date" || arg == "--page";
         if (!cunoscuta) {
             rest.push_back(argv[i]);
             continue;
@@ -84,7 +85,30 @@ std::optional<OptiuniProgram> parseazaLiniaDeComanda(int argc, char** argv,
             }
         } else if (arg == "--screenshot") {
             o.captura = QString::fromLocal8Bit(val.c_str());
+        } else if (arg == "--from") {
+            o.deLa = QString::fromLocal8Bit(val.c_str());
+        } else if (arg == "--to") {
+            o.panaLa = QString::fromLocal8Bit(val.c_str());
+        } else if (arg == "--via") {
+            o.prin = QString::fromLocal8Bit(val.c_str());
+        } else if (arg == "--date") {
+            o.dataCalatoriei = parseIsoDate(val);
+            if (!o.dataCalatoriei) {
+                eroare = "--date wants a date as YYYY-MM-DD, not \"" + val + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--page") {
+            bool ok = false;
+            o.pagina = QString::fromStdString(val).toInt(&ok);
+            if (!ok || o.pagina < 1) {
+                eroare = "--page wants a whole number from 1, not \"" + val + "\"";
+                return std::nullopt;
+            }
         }
+    }
+    if (o.deLa.has_value() != o.panaLa.has_value()) {
+        eroare = "--from and --to go together";
+        return std::nullopt;
     }
     return o;
 }

@@ -3,7 +3,6 @@
 #include "core/data/calendar.h"
 #include "core/map/map_selection.h"
 #include "core/text/title_text.h"
-#include "gui/app/search_hook.h"
 #include "gui/map/map_widget.h"
 #include "gui/shell/about_box.h"
 #include "gui/shell/clock_panel.h"
@@ -82,7 +81,6 @@ MainWindow::MainWindow(LoadedData& date, const StartupOptions& pornire, Incarcar
 
     connect(harta_, &MapWidget::avertisment, this,
             [this](const QString& text) { mesaje_.avertisment(this, text); });
-    connect(harta_, &MapWidget::destinatieAleasa, this, &MainWindow::destinatieAleasa);
     connect(harta_, &MapWidget::interogareResetata, this, [this] {
         date_.DataCalatoriei = ziIntreaga(pornire_.today ? pornire_.today() : todayFromSystemClock());
     });
@@ -271,8 +269,9 @@ void MainWindow::despreAutor() {
     box.exec();
 }
 
-void MainWindow::destinatieAleasa() {
-    mesaje_.informatie(this, cautaLegaturi(date_, harta_->controller().selectie(), engleza_));
+void MainWindow::timerInactivitate(bool pornit) {
+    if (pornit) timerInactivitate_.start();
+    else timerInactivitate_.stop();
 }
 
 void MainWindow::tickInactivitate() {

@@ -51,8 +51,12 @@ public:
     QMenu* meniuInformatii() const { return meniuInformatii_; }
     QAction* meniuGenerale() const { return generale_; }
     QAction* meniuDespreAutor() const { return despreAutor_; }
+    QAction* meniuSelectie() const { return selectie_; }
+    QAction* meniuOptiuni() const { return optiuni_; }
 
     bool Engleza() const { return engleza_; }
+    // The flag itself, for the windows that read the language when they are shown.
+    const bool& limba() const { return engleza_; }
     void setEngleza(bool engleza); // the two language buttons: set, then Forma
     void Forma();                  // applies the language to title, menus and tool-tips
     void Ajutor(bool generale);    // opens the help panel: general help or "Generale"
@@ -62,6 +66,9 @@ public:
     // The connections window's idle counter: re-armed to 120 on every action there.
     int ContorInactivitate = 0;
     std::function<bool()> inchideLegaturile; // closes the connections window if shown
+    void timerInactivitate(bool pornit);      // starts or stops the idle timer
+    void tickInactivitate();                  // one tick of the idle timer
+    void avertizeaza(const QString& text) { mesaje_.avertisment(this, text); }
 
     // A new screen size: the tables are loaded again for the new scale.
     void aplicaEcran(int latime, int inaltime, int dpiX);
@@ -72,8 +79,6 @@ private:
     void pornesteDupaIncarcare();
     void aseazaFereastra();
     void sincronizeazaButoanele();
-    void tickInactivitate();
-    void destinatieAleasa();
 
     LoadedData& date_;
     StartupOptions pornire_;

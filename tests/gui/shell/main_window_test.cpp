@@ -118,19 +118,21 @@ private slots:
         const QImage cuVii = harta()->grab().toImage();
         QVERIFY(arePixeli(cuVii, QRect(405, 299, 12, 10), QColor(255, 255, 0)));
 
+        QSignalSpy cautari(harta(), &MapWidget::destinatieAleasa);
         clic(Qt::RightButton, QPoint(699, 648)); // D
         QCOMPARE(c().selectie().GaraSosire, int(D));
-        QCOMPARE(informatii.size(), 1); // the search's stand-in reports once
+        QCOMPARE(cautari.size(), 1); // the connections window is asked for once
         QVERIFY(avertismente.isEmpty());
     }
 
     void rightClickWithoutOriginWarns() {
+        QSignalSpy cautari(harta(), &MapWidget::destinatieAleasa);
         clic(Qt::RightButton, QPoint(699, 648));
         QCOMPARE(avertismente, QStringList{QStringLiteral("Nu ati selectat o gara de plecare !")});
         clic(Qt::LeftButton, QPoint(699, 648));
         clic(Qt::RightButton, QPoint(699, 648));
         QCOMPARE(avertismente.last(), QStringLiteral("Nu ati selectat gara de destinatie !"));
-        QVERIFY(informatii.isEmpty());
+        QCOMPARE(cautari.size(), 0);
     }
 
     void wheelZoomKeepsThePointUnderTheMouse() {

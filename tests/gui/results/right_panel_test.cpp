@@ -4,7 +4,7 @@
 #include "panel_fixture.h"
 
 #include "core/data/calendar.h"
-#include "gui/results/panel/panel_button.h"
+#include "gui/results/color_button.h"
 #include "gui/results/panel/right_panel.h"
 #include "gui/results/panel/train_list_mode.h"
 
@@ -80,7 +80,7 @@ private slots:
         QVERIFY(pagini >= 2);
         QVERIFY(panou->TntColorButton1()->isVisibleTo(fereastra.get()));
         QVERIFY(panou->TntColorButton2()->isVisibleTo(fereastra.get()));
-        QCOMPARE(panou->TntColorButton2()->text(), QStringLiteral("PAGINA URMATOARE"));
+        QCOMPARE(panou->TntColorButton2()->caption(), QStringLiteral("PAGINA URMATOARE"));
 
         QSignalSpy activitate(panou, &PanouDreapta::activitate);
         QSignalSpy oprita(panou, &PanouDreapta::inactivitateOprita);

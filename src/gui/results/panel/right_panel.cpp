@@ -1,10 +1,11 @@
 #include "gui/results/panel/right_panel.h"
 
+#include "core/map/map_colours.h"
 #include "core/results/panel_page.h"
 #include "gui/map/gdi_canvas.h"
 #include "gui/results/panel/design_units.h"
 #include "gui/results/panel/detail_panel.h"
-#include "gui/results/panel/panel_button.h"
+#include "gui/results/color_button.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -24,6 +25,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
+        p.fillRect(rect(), culoareTabel(kArgintiu)); // the window's own background around the frames
         p.translate(-pos());
         if (schita_)
             panou_.paintSchita(p);
@@ -44,7 +46,7 @@ int latimeTextPanou(const Screen& ecran, std::u16string_view text) {
 }
 
 PanouDreapta::PanouDreapta(QWidget* gazda, LoadedData& date, const ConnectionTable& tabela,
-                           const RouteState& drum)
+                           const RouteState& drum, ColorButton* anterior, ColorButton* urmator)
     : QObject(gazda), date_(date), tabela_(tabela), drum_(drum),
       drumSchita_(std::make_unique<RouteState>()), candidate_(std::make_unique<CandidateList>()) {
     timer1_.setInterval(100);
@@ -52,11 +54,15 @@ PanouDreapta::PanouDreapta(QWidget* gazda, LoadedData& date, const ConnectionTab
 
     widgetSchita_ = new WidgetPanou(gazda, *this, true);
     widgetText_ = new WidgetPanou(gazda, *this, false);
-    const QColor galben(226, 249, 72);
-    butonAnterior_ = new ButonPanou(galben, gazda);
-    butonUrmator_ = new ButonPanou(galben, gazda);
-    connect(butonAnterior_, &ButonPanou::mouseDown, this, &PanouDreapta::paginaAnterioara);
-    connect(butonUrmator_, &ButonPanou::mouseDown, this, &PanouDreapta::paginaUrmatoare);
+    const bool aleMele = !anterior || !urmator;
+    butonAnterior_ = aleMele ? new ColorButton(gazda) : anterior;
+    butonUrmator_ = aleMele ? new ColorButton(gazda) : urmator;
+    for (ColorButton* b : {butonAnterior_, butonUrmator_}) {
+        b->setColour(QColor(226, 249, 72));
+        b->setEnabled(true);
+    }
+    connect(butonAnterior_, &ColorButton::mouseApasat, this, &PanouDreapta::paginaAnterioara);
+    connect(butonUrmator_, &ColorButton::mouseApasat, this, &PanouDreapta::paginaUrmatoare);
     butonAnterior_->hide();
     butonUrmator_->hide();
     setEngleza(false);
@@ -67,8 +73,8 @@ PanouDreapta::~PanouDreapta() = default;
 
 void PanouDreapta::setEngleza(bool engleza) {
     Engleza_ = engleza;
-    butonAnterior_->setText(engleza ? QStringLiteral("PAGE DOWN") : QStringLiteral("PAGINA ANTERIOARA"));
-    butonUrmator_->setText(engleza ? QStringLiteral("PAGE UP") : QStringLiteral("PAGINA URMATOARE"));
+    butonAnterior_->setCaption(engleza ? QStringLiteral("PAGE DOWN") : QStringLiteral("PAGINA ANTERIOARA"));
+    butonUrmator_->setCaption(engleza ? QStringLiteral("PAGE UP") : QStringLiteral("PAGINA URMATOARE"));
 }
 
 void PanouDreapta::setModelGrafic(int model) {
@@ -93,7 +99,7 @@ void PanouDreapta::aplicaEcran() {
     f.setPixelSize(std::max(1, roundHalfEven(roundHalfEven((e.FonturiMari ? 10 : 12) * e.ScaraY) *
                                              96.0 / 72.0)));
     f.setBold(true);
-    for (ButonPanou* b : {butonAnterior_, butonUrmator_}) {
+    for (ColorButton* b : {butonAnterior_, butonUrmator_}) {
         b->setFont(f);
         b->setGeometry(butonPaginaDreapta(e, b == butonUrmator_));
         b->raise();

@@ -25,15 +25,18 @@ class QWidget;
 
 namespace kalvinor {
 
-class ButonPanou;
+class ColorButton;
 
 class PanouDreapta : public QObject {
     Q_OBJECT
 public:
     // `gazda` is the window the panel's widgets go into; `tabela` and `drum` are
     // the query's connection table and route state, read on every selection.
+    // The page buttons are the window's TntColorButton1 and TntColorButton2
+    // when given, else the panel makes its own.
     PanouDreapta(QWidget* gazda, LoadedData& date, const ConnectionTable& tabela,
-                 const RouteState& drum);
+                 const RouteState& drum, ColorButton* anterior = nullptr,
+                 ColorButton* urmator = nullptr);
     ~PanouDreapta() override;
 
     // The query's surroundings.
@@ -51,6 +54,10 @@ public:
     // Calcul_tren for the train or transfer `nume`, with its path on the sketch.
     // False, and the panel as it was, when no train has that name.
     bool afiseazaTren(std::string_view nume);
+    // The connection a train box belongs to (LegaturaCurenta) before its train is described.
+    void setLegatura(int n) { legatura_ = n; }
+    // The animation from its first step again (a new query from the menu).
+    void reiaAnimatia() { animatie_ = AnimatieSchita{}; }
     // An empty panel and no route (the window is shown again, the station board).
     void golesteText();
     // ScrieDreapta: the text is drawn with the frame (off while the station board repaints the frame).
@@ -73,8 +80,8 @@ public:
     const AnimatieSchita& animatie() const { return animatie_; }
     const DateSchita& schita() const { return schita_; }
     QTimer& Timer1() { return timer1_; }
-    ButonPanou* TntColorButton1() const { return butonAnterior_; }
-    ButonPanou* TntColorButton2() const { return butonUrmator_; }
+    ColorButton* TntColorButton1() const { return butonAnterior_; }
+    ColorButton* TntColorButton2() const { return butonUrmator_; }
     QWidget* widgetSchita() const { return widgetSchita_; }
     QWidget* widgetText() const { return widgetText_; }
 
@@ -116,8 +123,8 @@ private:
     QTimer timer1_;
     QWidget* widgetSchita_ = nullptr;
     QWidget* widgetText_ = nullptr;
-    ButonPanou* butonAnterior_ = nullptr;
-    ButonPanou* butonUrmator_ = nullptr;
+    ColorButton* butonAnterior_ = nullptr;
+    ColorButton* butonUrmator_ = nullptr;
 };
 
 // Pixel width of a panel text in the measuring font of the descriptions

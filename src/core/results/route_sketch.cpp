@@ -76,7 +76,8 @@ DateSchita dateSchita(const Network& retea, const RouteState& drum, const Traseu
                       const CapeteSchita& capete) {
     DateSchita d;
     d.retea = &retea;
-    d.NrSegmenteDrum = static_cast<std::uint16_t>(std::min<std::size_t>(drum.NrSegmenteDrum, kMaxDrum));
+    d.NrSegmenteDrum =
+        static_cast<std::uint16_t>(std::min<std::size_t>(drum.NrSegmenteDrum, kMaxDrum));
     d.DrumSegmente.assign(drum.DrumSegmente.begin(),
                           drum.DrumSegmente.begin() + d.NrSegmenteDrum + 1);
     d.culori = culori;
@@ -118,19 +119,23 @@ std::vector<ElementSchita> planAftraseu(const DateSchita& date, int a, int m, in
             p.segmentul(1, c);
             p.eticheta(p.inceput(1), true);
             if (m >= d) {
-                for (int k = 2; k <= std::min(m - 1, d - 1); ++k) p.segmentul(k, c);
+                for (int k = 2; k <= std::min(m - 1, d - 1); ++k)
+                    p.segmentul(k, c);
                 p.segmentul(d, c);
                 p.eticheta(p.sfarsit(d), false);
             } else {
-                for (int k = 2; k <= m; ++k) p.segmentul(k, c);
+                for (int k = 2; k <= m; ++k)
+                    p.segmentul(k, c);
             }
         } else {
             p.linie(p.origine(), p.imbinare(1), p.culoareDrum(1));
             p.eticheta(p.origine(), true);
             if (m < d) {
-                for (int k = 2; k <= m; ++k) p.segmentul(k, p.culoareDrum(k));
+                for (int k = 2; k <= m; ++k)
+                    p.segmentul(k, p.culoareDrum(k));
             } else {
-                for (int k = 2; k <= std::min(m - 1, d - 1); ++k) p.segmentul(k, p.culoareDrum(k));
+                for (int k = 2; k <= std::min(m - 1, d - 1); ++k)
+                    p.segmentul(k, p.culoareDrum(k));
                 p.linie(p.imbinare(d - 1), p.destinatie(), p.culoareDrum(d));
                 p.eticheta(p.destinatie(), false);
             }
@@ -141,13 +146,15 @@ std::vector<ElementSchita> planAftraseu(const DateSchita& date, int a, int m, in
     if (date.tren) {
         p.segmentul(1, c);
         p.eticheta(p.inceput(1), true);
-        for (int k = 2; k <= std::min(m - 1, d - 1); ++k) p.segmentul(k, c);
+        for (int k = 2; k <= std::min(m - 1, d - 1); ++k)
+            p.segmentul(k, c);
         p.segmentul(d, c);
         p.eticheta(p.sfarsit(d), false);
     } else {
         p.linie(p.origine(), p.imbinare(1), c);
         p.eticheta(p.origine(), true);
-        for (int k = 2; k <= std::min(m - 1, d - 1); ++k) p.segmentul(k, c);
+        for (int k = 2; k <= std::min(m - 1, d - 1); ++k)
+            p.segmentul(k, c);
         p.linie(p.imbinare(d - 1), p.destinatie(), c);
         p.eticheta(p.destinatie(), false);
     }

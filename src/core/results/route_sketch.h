@@ -32,11 +32,11 @@ struct DateSchita {
     const Network* retea = nullptr;
     std::vector<std::uint16_t> DrumSegmente; // [0] unused, [1..NrSegmenteDrum]
     std::uint16_t NrSegmenteDrum = 0;
-    TraseuSchita culori;            // CuloriDrum, connections only
-    bool tren = false;              // the path of train TrenSchita, else a connection
-    std::uint16_t GaraStart = 0;    // PrimaGaraTren or GaraPlecare
-    std::uint16_t GaraFinal = 0;    // UltimaGaraTren or GaraSosire
-    CapeteSchita capete;            // connection ends; (0,0) taken from the route's end segments
+    TraseuSchita culori;         // CuloriDrum, connections only
+    bool tren = false;           // the path of train TrenSchita, else a connection
+    std::uint16_t GaraStart = 0; // PrimaGaraTren or GaraPlecare
+    std::uint16_t GaraFinal = 0; // UltimaGaraTren or GaraSosire
+    CapeteSchita capete;         // connection ends; (0,0) taken from the route's end segments
 };
 
 // Builds the sketch data from a prepared route. A connection end whose map
@@ -48,10 +48,10 @@ DateSchita dateSchita(const Network& retea, const RouteState& drum, const Traseu
 
 struct ElementSchita {
     enum class Tip { Linie, Eticheta } tip = Tip::Linie;
-    PunctHarta a, b;           // a line from a to b; a label at a
-    int culoare = 0;           // Culori index of a line
-    std::uint16_t gara = 0;    // the station a label names
-    bool start = false;        // the start station's label (yellow box, red text)
+    PunctHarta a, b;        // a line from a to b; a label at a
+    int culoare = 0;        // Culori index of a line
+    std::uint16_t gara = 0; // the station a label names
+    bool start = false;     // the start station's label (yellow box, red text)
     bool operator==(const ElementSchita&) const = default;
 };
 

@@ -85,8 +85,7 @@ TEST_F(RouteSketch, ConnectionRunsFromTheStationsOwnPositionsInItsTrainsColours)
         linie({200, 100}, {200, 200}, 4), linie({200, 200}, {250, 200}, 1),
         eticheta({250, 200}, 33, false)};
     EXPECT_EQ(intreg, asteptat);
-    EXPECT_EQ(planAftraseu(date, 1, 1, 0),
-              (std::vector<ElementSchita>{asteptat[0], asteptat[1]}));
+    EXPECT_EQ(planAftraseu(date, 1, 1, 0), (std::vector<ElementSchita>{asteptat[0], asteptat[1]}));
     const std::vector<ElementSchita> alb = planAftraseu(date, 1, 3, 15);
     ASSERT_EQ(alb.size(), 5u);
     EXPECT_EQ(alb[3], linie({200, 200}, {250, 200}, 15));
@@ -149,9 +148,9 @@ TEST(RouteSketchAnimation, OneSegmentPerTickThenTheWhiteLineThenFromTheStart) {
 }
 
 TEST(RouteSketchLabel, PulledInsideNearTheRightEdge) {
-    EXPECT_EQ(xTextEticheta(900, 80, 1024), 905);   // 990 < 1024
-    EXPECT_EQ(xTextEticheta(934, 80, 1024), 939);   // 1023 < 1024
-    EXPECT_EQ(xTextEticheta(935, 80, 1024), 939);   // 1024: pulled to 1024 - 80 - 5
+    EXPECT_EQ(xTextEticheta(900, 80, 1024), 905); // 990 < 1024
+    EXPECT_EQ(xTextEticheta(934, 80, 1024), 939); // 1023 < 1024
+    EXPECT_EQ(xTextEticheta(935, 80, 1024), 939); // 1024: pulled to 1024 - 80 - 5
     EXPECT_EQ(xTextEticheta(1000, 80, 1024), 939);
 }
 

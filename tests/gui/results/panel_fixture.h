@@ -46,7 +46,8 @@ inline DatePanou datePanou() {
     date.ecran = screenFromMetrics(1024, 768);
     umpleDateMici(date);
     Network& n = date.retea;
-    for (std::uint16_t g = 1; g <= 5; ++g) n.Noduri[g].CodGara = g;
+    for (std::uint16_t g = 1; g <= 5; ++g)
+        n.Noduri[g].CodGara = g;
     leagaGari(n, A, M, 10, 1);
     leagaGari(n, M, B, 15, 1);
     leagaGari(n, B, C, 40, 2);
@@ -55,8 +56,10 @@ inline DatePanou datePanou() {
     std::vector<Oprire> dusIntors;
     for (int k = 0; k < 20; ++k) {
         const auto ora = static_cast<std::uint16_t>(600 + 10 * k);
-        dusIntors.push_back({static_cast<std::uint16_t>(k % 4 == 0 ? A : k % 2 == 1 ? M : B), ora,
-                             static_cast<std::uint16_t>(ora + 1)});
+        dusIntors.push_back({static_cast<std::uint16_t>(k % 4 == 0   ? A
+                                                        : k % 2 == 1 ? M
+                                                                     : B),
+                             ora, static_cast<std::uint16_t>(ora + 1)});
     }
     TTren p300 = tren("P 300", {}, {A, B}, {}, {1});
     for (std::size_t i = 0; i < dusIntors.size(); ++i) {
@@ -64,18 +67,19 @@ inline DatePanou datePanou() {
         p300.Sosiri[i] = i == 0 ? 0 : dusIntors[i].sosire;
         p300.Plecari[i] = i + 1 == dusIntors.size() ? 0 : dusIntors[i].plecare;
     }
-    auto mers = mersCu({tren("R 100", {{A, 0, 480}, {M, 490, 491}, {B, 500, 0}}, {A, B}, {}, {1}),
-                        tren("IR 200", {{B, 0, 510}, {C, 530, 531}, {D, 560, 0}}, {B, D}, {}, {2, 3}),
-                        p300,
-                        tren("IC 400", {{A, 0, 700}, {B, 720, 0}}, {A, B}, {}, {1}),
-                        tren("EC 500", {{B, 0, 800}, {D, 850, 0}}, {B, D}, {}, {2, 3}),
-                        tren("T 9", {{B, 0, 900}, {C, 0, 930}}, {B, C})});
+    auto mers =
+        mersCu({tren("R 100", {{A, 0, 480}, {M, 490, 491}, {B, 500, 0}}, {A, B}, {}, {1}),
+                tren("IR 200", {{B, 0, 510}, {C, 530, 531}, {D, 560, 0}}, {B, D}, {}, {2, 3}), p300,
+                tren("IC 400", {{A, 0, 700}, {B, 720, 0}}, {A, B}, {}, {1}),
+                tren("EC 500", {{B, 0, 800}, {D, 850, 0}}, {B, D}, {}, {2, 3}),
+                tren("T 9", {{B, 0, 900}, {C, 0, 930}}, {B, C})});
     mers->ValabilDeLa = date.mers.ValabilDeLa;
     mers->ValabilPanaLa = date.mers.ValabilPanaLa;
     date.mers = std::move(*mers);
 
     d.tabela->Legaturi[0] = legatura(
-        {{A, "R 100", 480}, {B, "R 100", 500, 25}, {B, "IR 200", 510}, {D, "IR 200", 560, 70}}, {B});
+        {{A, "R 100", 480}, {B, "R 100", 500, 25}, {B, "IR 200", 510}, {D, "IR 200", 560, 70}},
+        {B});
     d.tabela->NrLegaturi = 1;
     d.tabela->LegaturaOptima = 1;
     d.tabela->LegaturaCurenta = 1;

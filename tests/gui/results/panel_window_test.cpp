@@ -50,7 +50,7 @@ class PanelWindowTest : public QObject {
         return {roundHalfEven(x * double(e.ScaraX)), roundHalfEven(y * double(e.ScaraY))};
     }
 
-private slots:
+  private slots:
     void init() {
         if (!dateleExista()) QSKIP("the bundled data directory is not there");
         date = std::make_unique<LoadedData>();

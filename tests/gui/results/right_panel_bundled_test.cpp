@@ -47,11 +47,12 @@ class RightPanelBundledTest : public QObject {
         optiuni = optiuniLaPornire(dateFromYmd(2026, 1, 15));
         QVERIFY(stabilesteRelatia(date->retea, *drum, *candidate, stare, de, "", la,
                                   date->ecran.LatimeEcran, date->ecran.InaltimeEcran));
-        const InterogareLegaturi q{date->retea, date->mers, optiuni, *drum, *candidate, *tabela, stare};
+        const InterogareLegaturi q{date->retea, date->mers, optiuni, *drum,
+                                   *candidate,  *tabela,    stare};
         QVERIFY(cautare.CalculLegaturi(q) > 0);
     }
 
-private slots:
+  private slots:
     void initTestCase() {
         const fs::path sursa = KALVINOR_BUNDLED_DATA_DIR;
         if (!fs::exists(sursa / "TREN1.DAT")) QSKIP("no bundled data directory yet");
@@ -93,12 +94,20 @@ private slots:
         // The route changes colour where the change is.
         const auto& culori = panou.schita().culori.CuloriDrum;
         bool schimba = false;
-        for (int i = 2; i <= panou.schita().NrSegmenteDrum; ++i) schimba |= culori[i] != culori[1];
-        QVERIFY(schimba || tabela->Legaturi[static_cast<std::size_t>(cuSchimbare - 1)].LegTrenuri[1].substr(0, 1) ==
-                               tabela->Legaturi[static_cast<std::size_t>(cuSchimbare - 1)].LegTrenuri[3].substr(0, 1));
-        salveaza(fereastra, engleza ? QStringLiteral("connection_en") : QStringLiteral("connection_ro"));
-        for (int k = 0; k < panou.schita().NrSegmenteDrum / 2; ++k) panou.Timer1Timer();
-        salveaza(fereastra, engleza ? QStringLiteral("connection_anim_en") : QStringLiteral("connection_anim_ro"));
+        for (int i = 2; i <= panou.schita().NrSegmenteDrum; ++i)
+            schimba |= culori[i] != culori[1];
+        QVERIFY(
+            schimba ||
+            tabela->Legaturi[static_cast<std::size_t>(cuSchimbare - 1)].LegTrenuri[1].substr(0,
+                                                                                             1) ==
+                tabela->Legaturi[static_cast<std::size_t>(cuSchimbare - 1)].LegTrenuri[3].substr(
+                    0, 1));
+        salveaza(fereastra,
+                 engleza ? QStringLiteral("connection_en") : QStringLiteral("connection_ro"));
+        for (int k = 0; k < panou.schita().NrSegmenteDrum / 2; ++k)
+            panou.Timer1Timer();
+        salveaza(fereastra, engleza ? QStringLiteral("connection_anim_en")
+                                    : QStringLiteral("connection_anim_ro"));
     }
 
     void trainFromTheList() {

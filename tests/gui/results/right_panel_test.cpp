@@ -24,9 +24,13 @@ QPoint miniatura(int x, int y) {
     return {roundHalfEven(x * 0.44) + 515, roundHalfEven(y * 0.44) - 1};
 }
 
-QColor pixel(QWidget& fereastra, QPoint p) { return fereastra.grab().toImage().pixelColor(p); }
+QColor pixel(QWidget& fereastra, QPoint p) {
+    return fereastra.grab().toImage().pixelColor(p);
+}
 
-QString text(const std::u16string& s) { return QString::fromStdU16String(s); }
+QString text(const std::u16string& s) {
+    return QString::fromStdU16String(s);
+}
 
 } // namespace
 
@@ -37,7 +41,7 @@ class RightPanelTest : public QObject {
     std::unique_ptr<QWidget> fereastra;
     PanouDreapta* panou = nullptr;
 
-private slots:
+  private slots:
     void init() {
         d = test::datePanou();
         fereastra = std::make_unique<QWidget>();
@@ -88,7 +92,8 @@ private slots:
         QTest::mouseClick(panou->TntColorButton2(), Qt::LeftButton);
         QCOMPARE(panou->PaginaDreapta(), 2);
         QVERIFY(fereastra->grab().toImage() != pagina1);
-        for (int p = 3; p <= pagini; ++p) QTest::mouseClick(panou->TntColorButton2(), Qt::LeftButton);
+        for (int p = 3; p <= pagini; ++p)
+            QTest::mouseClick(panou->TntColorButton2(), Qt::LeftButton);
         QCOMPARE(panou->PaginaDreapta(), pagini);
         QTest::mouseClick(panou->TntColorButton2(), Qt::LeftButton);
         QCOMPARE(panou->PaginaDreapta(), 1);
@@ -139,7 +144,8 @@ private slots:
         // rest the thick red line shows beside the thin yellow one.
         const QPoint mijloc = miniatura(650, 575);
         QCOMPARE(pixel(*fereastra, mijloc), QColor(255, 255, 0));
-        for (int k = 0; k < 2; ++k) panou->Timer1Timer();
+        for (int k = 0; k < 2; ++k)
+            panou->Timer1Timer();
         QCOMPARE(pixel(*fereastra, mijloc), QColor(255, 0, 0));
     }
 

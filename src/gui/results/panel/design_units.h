@@ -9,9 +9,15 @@
 
 namespace kalvinor {
 
-inline int px(const Screen& e, double x) { return roundHalfEven(x * e.ScaraX); }
-inline int py(const Screen& e, double y) { return roundHalfEven(y * e.ScaraY); }
-inline QPoint pp(const Screen& e, double x, double y) { return {px(e, x), py(e, y)}; }
+inline int px(const Screen& e, double x) {
+    return roundHalfEven(x * e.ScaraX);
+}
+inline int py(const Screen& e, double y) {
+    return roundHalfEven(y * e.ScaraY);
+}
+inline QPoint pp(const Screen& e, double x, double y) {
+    return {px(e, x), py(e, y)};
+}
 // The pixel rectangle from design corner (x1,y1) to (x2,y2), right and bottom excluded.
 inline QRect pr(const Screen& e, double x1, double y1, double x2, double y2) {
     return QRect(QPoint(px(e, x1), py(e, y1)), QPoint(px(e, x2) - 1, py(e, y2) - 1));

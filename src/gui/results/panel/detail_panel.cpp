@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kGrosimeCadru = 12; // design units of the moulding
 
-int grosime(const Screen& e) { return std::max(2, px(e, kGrosimeCadru)); }
+int grosime(const Screen& e) {
+    return std::max(2, px(e, kGrosimeCadru));
+}
 
 } // namespace
 
@@ -22,7 +24,9 @@ QFont fontPanou(const Screen& ecran) {
     return fontCelula(numeFont(ecran), py(ecran, 18), 0, 700);
 }
 
-QRect cadruDreapta(const Screen& e) { return pr(e, 515, 330, 1020, 694); }
+QRect cadruDreapta(const Screen& e) {
+    return pr(e, 515, 330, 1020, 694);
+}
 
 QRect interiorDreapta(const Screen& e, bool BaraDreapta) {
     return pr(e, 527, 342, 1006, BaraDreapta ? 632 : 680);
@@ -35,13 +39,15 @@ QRect butonPaginaDreapta(const Screen& e, bool urmator) {
 
 void DrawDreapta(QPainter& p, const Screen& e, const StareDreapta& stare) {
     p.save();
-    p.fillRect(QRect(QPoint(e.LatimeEcran - 30, 330), QPoint(e.LatimeEcran - 1, e.InaltimeEcran - 100)),
-               culoareTabel(kArgintiu));
+    p.fillRect(
+        QRect(QPoint(e.LatimeEcran - 30, 330), QPoint(e.LatimeEcran - 1, e.InaltimeEcran - 100)),
+        culoareTabel(kArgintiu));
     const QRect cadru = cadruDreapta(e);
     deseneazaCadruPanou(p, cadru, grosime(e));
     if (stare.BaraDreapta) {
         // The compartment of the two page buttons below the text.
-        const QRect compartiment(QPoint(px(e, 527), py(e, 632)), QPoint(px(e, 1006) - 1, py(e, 682) - 1));
+        const QRect compartiment(QPoint(px(e, 527), py(e, 632)),
+                                 QPoint(px(e, 1006) - 1, py(e, 682) - 1));
         p.fillRect(compartiment, QColor(206, 214, 226));
         deseneazaBaraCadru(p, QRect(compartiment.left(), compartiment.top(), compartiment.width(),
                                     std::max(3, py(e, 7))));
@@ -61,7 +67,7 @@ void Afis_leg(QPainter& p, const Screen& e, const StareDreapta& stare) {
     QPen rigla(culoareTabel(kNegru));
     rigla.setWidth(2);
     for (const RandPanou& rand : randuriPaginaPanou(*stare.linii, stare.PaginaDreapta,
-                                                     stare.NrPaginiDreapta, stare.Engleza)) {
+                                                    stare.NrPaginiDreapta, stare.Engleza)) {
         if (rand.separator) {
             c.setPen(rigla);
             c.linie(px(e, 540), py(e, rand.y), px(e, 1005), py(e, rand.y));

@@ -26,10 +26,14 @@ QPen penita(const QColor& c, int latime) {
 
 QColor umplereMiniatura(int model) {
     switch (model) {
-    case 2: return QColor(249, 251, 151);
-    case 3: return QColor(230, 230, 230);
-    case 4: return culoareTabel(kArgintiu);
-    default: return QColor(255, 255, 204);
+    case 2:
+        return QColor(249, 251, 151);
+    case 3:
+        return QColor(230, 230, 230);
+    case 4:
+        return culoareTabel(kArgintiu);
+    default:
+        return QColor(255, 255, 204);
     }
 }
 
@@ -63,14 +67,17 @@ QFont fontMarime(const Screen& e, double marime, int greutate) {
     return f;
 }
 
-QFont fontEticheteMiniatura(const Screen& e) { return fontMarime(e, e.FonturiMari ? 8 : 9, 700); }
+QFont fontEticheteMiniatura(const Screen& e) {
+    return fontMarime(e, e.FonturiMari ? 8 : 9, 700);
+}
 
 void etichetaCapat(Canvas& c, const DateSchita& date, const QPoint& p, std::uint16_t gara,
                    bool start) {
     const Screen& e = c.ecran();
     const std::u16string nume =
         date.retea && gara < date.retea->NumeGariW.size() ? date.retea->NumeGariW[gara] : u"";
-    const QString text = QStringLiteral(" ") + QString::fromStdU16String(nume) + QStringLiteral(" ");
+    const QString text =
+        QStringLiteral(" ") + QString::fromStdU16String(nume) + QStringLiteral(" ");
     const QPen pastrat = c.pen();
     c.setFont(fontEticheteMiniatura(e));
     c.fundalOpac = false;
@@ -91,9 +98,13 @@ TransformareMiniatura::TransformareMiniatura(const Screen& e, double xOffset, do
                                              double scara)
     : s(scara), ox(roundHalfEven(xOffset * e.ScaraX)), oy(roundHalfEven(yOffset * e.ScaraY)) {}
 
-QRect cadruSchita(const Screen& e) { return pr(e, 515, 5, 1019, 327); }
+QRect cadruSchita(const Screen& e) {
+    return pr(e, 515, 5, 1019, 327);
+}
 
-QRect interiorSchita(const Screen& e) { return pr(e, 521, e.ScaraY > 1.1f ? 10 : 11, 1013, 322); }
+QRect interiorSchita(const Screen& e) {
+    return pr(e, 521, e.ScaraY > 1.1f ? 10 : 11, 1013, 322);
+}
 
 void deseneazaMiniatura(QPainter& p, const ScenaMiniatura& s, const TransformareMiniatura& t) {
     if (!s.retea || !s.harta || !s.ecran) return;
@@ -139,7 +150,8 @@ void deseneazaMiniatura(QPainter& p, const ScenaMiniatura& s, const Transformare
         c.fundalOpac = false;
         for (std::size_t k = 1; k <= kNrEtichete; ++k) {
             const EtichetaHarta& et = (*s.etichete)[k];
-            if (et.gara == 0 || !et.principala) continue; // only the main towns, written in capitals
+            if (et.gara == 0 || !et.principala)
+                continue; // only the main towns, written in capitals
             const TEticheta& poz = s.harta->Etichete[k];
             const QPoint a = t(poz.XEticheta, poz.YEticheta);
             const QString nume = QString::fromStdU16String(et.nume);

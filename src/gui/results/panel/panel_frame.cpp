@@ -31,7 +31,8 @@ void deseneazaCadruPanou(QPainter& p, const QRect& exterior, int grosime) {
         p.setBrush(g);
         p.drawPolygon(forma);
     };
-    latura({e.topLeft(), e.topRight(), i.topRight(), i.topLeft()}, {0, e.top()}, {0, i.top()}, true);
+    latura({e.topLeft(), e.topRight(), i.topRight(), i.topLeft()}, {0, e.top()}, {0, i.top()},
+           true);
     latura({e.topLeft(), i.topLeft(), i.bottomLeft(), e.bottomLeft()}, {e.left(), 0}, {i.left(), 0},
            true);
     latura({e.bottomLeft(), i.bottomLeft(), i.bottomRight(), e.bottomRight()}, {0, e.bottom()},

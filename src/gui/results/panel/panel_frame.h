@@ -8,7 +8,9 @@ class QPainter;
 
 namespace kalvinor {
 
-inline QColor culoareCremPanou() { return QColor(255, 251, 240); }
+inline QColor culoareCremPanou() {
+    return QColor(255, 251, 240);
+}
 
 // A moulded frame around `exterior`, `grosime` pixels wide; the interior is left as it is.
 void deseneazaCadruPanou(QPainter& p, const QRect& exterior, int grosime);

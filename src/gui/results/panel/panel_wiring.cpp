@@ -3,9 +3,9 @@
 #include "gui/results/busy_pictures.h"
 #include "gui/results/color_button.h"
 #include "gui/results/connections_window.h"
-#include "gui/shell/help_panel.h"
 #include "gui/results/panel/right_panel.h"
 #include "gui/results/panel/train_list_mode.h"
+#include "gui/shell/help_panel.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/toolbar_icons.h"
 
@@ -21,15 +21,17 @@ PanouFereastra::PanouFereastra(TForm4& f, std::function<TDate()> azi)
     StareInterogare& q = f.interogare();
     panou_ = new PanouDreapta(&f, f.date(), q.tabela, q.drum, f.TntColorButton1, f.TntColorButton2);
     panou_->setFurnizorCapete([&q] {
-        return CapeteSchita{q.capete.XPlecare, q.capete.YPlecare, q.capete.XSosire, q.capete.YSosire};
+        return CapeteSchita{q.capete.XPlecare, q.capete.YPlecare, q.capete.XSosire,
+                            q.capete.YSosire};
     });
     lista_ = new ModListaTrenuri(&f, f.date());
     // The window paints its left half; the right half paints itself.
     f.DrawDreapta = [](QPainter&) {};
-    for (QWidget* w : {static_cast<QWidget*>(f.ColorButton5), static_cast<QWidget*>(f.ColorButton6),
-                       static_cast<QWidget*>(f.TntColorButton7), static_cast<QWidget*>(f.TntColorButton8),
-                       static_cast<QWidget*>(f.RichEdit1), static_cast<QWidget*>(f.Image2),
-                       static_cast<QWidget*>(f.Image3), static_cast<QWidget*>(f.Image5)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(f.ColorButton5), static_cast<QWidget*>(f.ColorButton6),
+          static_cast<QWidget*>(f.TntColorButton7), static_cast<QWidget*>(f.TntColorButton8),
+          static_cast<QWidget*>(f.RichEdit1), static_cast<QWidget*>(f.Image2),
+          static_cast<QWidget*>(f.Image3), static_cast<QWidget*>(f.Image5)})
         w->raise();
 
     auto pregateste = [this] {
@@ -122,6 +124,12 @@ std::optional<QString> arataListaTrenuri(PanouFereastra& p, const std::optional<
         for (int i = 0; i < lista->count() && gasit < 0; ++i)
             if (lista->item(i)->text().startsWith(*tren + QStringLiteral(":"))) gasit = i;
         if (gasit < 0) return QStringLiteral("no train \"%1\" in the list").arg(*tren);
+        // The type button of the train's group, as if the user had jumped there first.
+        const int grup = tren->startsWith(QLatin1String("IR")) ? 1
+                         : tren->startsWith(QLatin1Char('I'))  ? 2
+                         : tren->startsWith(QLatin1Char('E'))  ? 3
+                                                               : 0;
+        p.lista().RadioButton(grup)->setChecked(true);
         lista->scrollToItem(lista->item(gasit), QAbstractItemView::PositionAtTop);
         lista->setCurrentRow(gasit);
     }

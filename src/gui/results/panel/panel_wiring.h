@@ -22,7 +22,7 @@ class TForm4;
 
 class PanouFereastra : public QObject {
     Q_OBJECT
-public:
+  public:
     // `azi` gives today's date (the type buttons' captions depend on it).
     PanouFereastra(TForm4& fereastra, std::function<TDate()> azi);
 
@@ -35,7 +35,7 @@ public:
     // Both, from the main window's menu and toolbar.
     void conecteazaMeniul(MainWindow& principala);
 
-private:
+  private:
     TForm4& f_;
     std::function<TDate()> azi_;
     PanouDreapta* panou_ = nullptr;

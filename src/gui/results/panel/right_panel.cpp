@@ -3,9 +3,9 @@
 #include "core/map/map_colours.h"
 #include "core/results/panel_page.h"
 #include "gui/map/gdi_canvas.h"
+#include "gui/results/color_button.h"
 #include "gui/results/panel/design_units.h"
 #include "gui/results/panel/detail_panel.h"
-#include "gui/results/color_button.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -16,16 +16,17 @@ namespace kalvinor {
 
 // A child widget of the window that paints one part of the panel in window pixels.
 class WidgetPanou : public QWidget {
-public:
+  public:
     WidgetPanou(QWidget* parinte, const PanouDreapta& panou, bool schita)
         : QWidget(parinte), panou_(panou), schita_(schita) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), culoareTabel(kArgintiu)); // the window's own background around the frames
+        p.fillRect(rect(),
+                   culoareTabel(kArgintiu)); // the window's own background around the frames
         p.translate(-pos());
         if (schita_)
             panou_.paintSchita(p);
@@ -33,7 +34,7 @@ protected:
             panou_.paintText(p);
     }
 
-private:
+  private:
     const PanouDreapta& panou_;
     bool schita_;
 };
@@ -73,8 +74,10 @@ PanouDreapta::~PanouDreapta() = default;
 
 void PanouDreapta::setEngleza(bool engleza) {
     Engleza_ = engleza;
-    butonAnterior_->setCaption(engleza ? QStringLiteral("PAGE DOWN") : QStringLiteral("PAGINA ANTERIOARA"));
-    butonUrmator_->setCaption(engleza ? QStringLiteral("PAGE UP") : QStringLiteral("PAGINA URMATOARE"));
+    butonAnterior_->setCaption(engleza ? QStringLiteral("PAGE DOWN")
+                                       : QStringLiteral("PAGINA ANTERIOARA"));
+    butonUrmator_->setCaption(engleza ? QStringLiteral("PAGE UP")
+                                      : QStringLiteral("PAGINA URMATOARE"));
 }
 
 void PanouDreapta::setModelGrafic(int model) {
@@ -92,12 +95,12 @@ void PanouDreapta::aplicaEcran() {
     etichete_ = rezolvaEtichete(date_.retea, date_.harta);
     widgetSchita_->setGeometry(cadruSchita(e));
     const QRect cadru = cadruDreapta(e);
-    widgetText_->setGeometry(QRect(cadru.topLeft(),
-                                   QPoint(e.LatimeEcran - 1, std::max<int>(cadru.bottom(),
-                                                                            e.InaltimeEcran - 100))));
+    widgetText_->setGeometry(
+        QRect(cadru.topLeft(),
+              QPoint(e.LatimeEcran - 1, std::max<int>(cadru.bottom(), e.InaltimeEcran - 100))));
     QFont f(numeFont(e));
-    f.setPixelSize(std::max(1, roundHalfEven(roundHalfEven((e.FonturiMari ? 10 : 12) * e.ScaraY) *
-                                             96.0 / 72.0)));
+    f.setPixelSize(std::max(
+        1, roundHalfEven(roundHalfEven((e.FonturiMari ? 10 : 12) * e.ScaraY) * 96.0 / 72.0)));
     f.setBold(true);
     for (ColorButton* b : {butonAnterior_, butonUrmator_}) {
         b->setFont(f);
@@ -163,9 +166,9 @@ void PanouDreapta::pregatesteSchita() {
     TraseuSchita culori;
     pregatesteTraseu(date_.retea, date_.mers, tabela_, d, *candidate_, informatii_.TrenSchita,
                      legatura_, culori);
-    schita_ = dateSchita(date_.retea, d, culori, informatii_.TrenSchita != 0,
-                         informatii_.PrimaGaraTren, informatii_.UltimaGaraTren,
-                         capete_ ? capete_() : CapeteSchita{});
+    schita_ =
+        dateSchita(date_.retea, d, culori, informatii_.TrenSchita != 0, informatii_.PrimaGaraTren,
+                   informatii_.UltimaGaraTren, capete_ ? capete_() : CapeteSchita{});
 }
 
 void PanouDreapta::paginaAnterioara() {
@@ -183,9 +186,13 @@ void PanouDreapta::paginaUrmatoare() {
     emit activitate();
 }
 
-void PanouDreapta::pornesteAnimatia() { timer1_.start(); }
+void PanouDreapta::pornesteAnimatia() {
+    timer1_.start();
+}
 
-void PanouDreapta::opresteAnimatia() { timer1_.stop(); }
+void PanouDreapta::opresteAnimatia() {
+    timer1_.stop();
+}
 
 void PanouDreapta::Timer1Timer() {
     // Stopped while it works, so a tick never runs into the next one.

@@ -29,7 +29,7 @@ class ColorButton;
 
 class PanouDreapta : public QObject {
     Q_OBJECT
-public:
+  public:
     // `gazda` is the window the panel's widgets go into; `tabela` and `drum` are
     // the query's connection table and route state, read on every selection.
     // The page buttons are the window's TntColorButton1 and TntColorButton2
@@ -43,7 +43,9 @@ public:
     void setEngleza(bool engleza);
     void setModelGrafic(int model);
     void setModInformatii(bool mod) { ModInformatii_ = mod; }
-    void setFurnizorCapete(std::function<CapeteSchita()> furnizor) { capete_ = std::move(furnizor); }
+    void setFurnizorCapete(std::function<CapeteSchita()> furnizor) {
+        capete_ = std::move(furnizor);
+    }
     // The station board's marker on the sketch; nothing = none.
     void setMarcajGara(std::optional<MarcajGara> marcaj);
     // Places the widgets for the current screen values and resolves the map labels again.
@@ -60,7 +62,8 @@ public:
     void reiaAnimatia() { animatie_ = AnimatieSchita{}; }
     // An empty panel and no route (the window is shown again, the station board).
     void golesteText();
-    // ScrieDreapta: the text is drawn with the frame (off while the station board repaints the frame).
+    // ScrieDreapta: the text is drawn with the frame (off while the station board repaints the
+    // frame).
     void setScrieDreapta(bool scrie);
 
     // The panel's page buttons (TntColorButton1MouseDown / TntColorButton2MouseDown).
@@ -85,13 +88,13 @@ public:
     QWidget* widgetSchita() const { return widgetSchita_; }
     QWidget* widgetText() const { return widgetText_; }
 
-signals:
+  signals:
     // A press in the panel: ContorInactivitate := 120 and the idle timer on.
     void activitate();
     // The next-page button stops the main window's idle timer before acting.
     void inactivitateOprita();
 
-private:
+  private:
     ContextInformatii context() const;
     void pregatesteSchita();
     void dupaText();

@@ -24,9 +24,13 @@ QFont fontMarime(const QString& familie, double marimePixeli, bool aldin) {
 }
 
 // "size n × sy" of the original: points at 96 pixels per inch.
-double pixeli(const Screen& e, double marime) { return roundHalfEven(marime * e.ScaraY) * 96.0 / 72.0; }
+double pixeli(const Screen& e, double marime) {
+    return roundHalfEven(marime * e.ScaraY) * 96.0 / 72.0;
+}
 
-bool fonturiMici(const Screen& e) { return e.FonturiMari && e.LatimeEcran < 900; }
+bool fonturiMici(const Screen& e) {
+    return e.FonturiMari && e.LatimeEcran < 900;
+}
 
 } // namespace
 
@@ -106,24 +110,28 @@ void ModListaTrenuri::umpleLista(bool faraDiacritice) {
         lista_->addItem(QString::fromStdU16String(e));
     std::vector<std::u16string> elemente;
     elemente.reserve(static_cast<std::size_t>(lista_->count()));
-    for (int i = 0; i < lista_->count(); ++i) elemente.push_back(lista_->item(i)->text().toStdU16String());
+    for (int i = 0; i < lista_->count(); ++i)
+        elemente.push_back(lista_->item(i)->text().toStdU16String());
     pozitii_ = pozitiiSalt(elemente);
 }
 
 void ModListaTrenuri::aplicaEcran() {
     const Screen& e = date_.ecran;
-    const QString familieButoane = fonturiMici(e) ? QStringLiteral("Arial") : QStringLiteral("Times New Roman");
+    const QString familieButoane =
+        fonturiMici(e) ? QStringLiteral("Arial") : QStringLiteral("Times New Roman");
     const QFont fontButoane = fontMarime(familieButoane, pixeli(e, fonturiMici(e) ? 7 : 9), false);
     grup_->setGeometry(QRect(pp(e, 110, 15), QSize(px(e, 283), py(e, 63))));
     grup_->setFont(fontButoane);
     const QPoint poz[4] = {{122, 31}, {122, 51}, {256, 31}, {256, 51}};
     for (int g = 0; g < 4; ++g) {
         QRadioButton* b = butoane_[static_cast<std::size_t>(g)];
-        b->setGeometry(QRect(pp(e, poz[g].x(), poz[g].y()), QSize(px(e, 130), std::max(py(e, 17), 17))));
+        b->setGeometry(
+            QRect(pp(e, poz[g].x(), poz[g].y()), QSize(px(e, 130), std::max(py(e, 17), 17))));
         b->setFont(fontButoane);
     }
-    eticheta_->setFont(fontMarime(fonturiMici(e) ? QStringLiteral("Arial") : QStringLiteral("Times New Roman"),
-                                  pixeli(e, fonturiMici(e) ? 8 : 10), true));
+    eticheta_->setFont(
+        fontMarime(fonturiMici(e) ? QStringLiteral("Arial") : QStringLiteral("Times New Roman"),
+                   pixeli(e, fonturiMici(e) ? 8 : 10), true));
     eticheta_->move(pp(e, 28, 92));
     eticheta_->adjustSize();
     lista_->setGeometry(QRect(pp(e, 20, 110), QSize(px(e, 480), py(e, 614))));
@@ -146,15 +154,17 @@ void ModListaTrenuri::arata(bool Engleza, TDate azi) {
         QRadioButton* b = butoane_[static_cast<std::size_t>(g)];
         b->setText(QString::fromStdU16String(captii[static_cast<std::size_t>(g)]));
         QPalette pal = b->palette();
-        pal.setColor(QPalette::WindowText, g == 3 && std::floor(azi) >= 40888 ? culoareTabel(2 /* green */)
-                                                                                : QColor(Qt::black));
+        pal.setColor(QPalette::WindowText, g == 3 && std::floor(azi) >= 40888
+                                               ? culoareTabel(2 /* green */)
+                                               : QColor(Qt::black));
         b->setPalette(pal);
     }
     eticheta_->setText(Engleza ? QStringLiteral("SELECT THE NAME OF TRAIN")
                                : QStringLiteral("SELECTIE NUME TREN"));
     eticheta_->adjustSize();
     umpleLista(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{grup_, eticheta_, lista_}) w->show();
+    for (QWidget* w : std::initializer_list<QWidget*>{grup_, eticheta_, lista_})
+        w->show();
     for (QRadioButton* b : butoane_) {
         b->show();
         b->raise();
@@ -171,7 +181,8 @@ void ModListaTrenuri::ascunde() {
     grup_->hide();
     eticheta_->hide();
     lista_->hide();
-    for (QRadioButton* b : butoane_) b->hide();
+    for (QRadioButton* b : butoane_)
+        b->hide();
 }
 
 void ModListaTrenuri::salt(int grup) {

@@ -24,7 +24,7 @@ namespace kalvinor {
 // TntListBox3DrawItem: the text after the first "=" in its category colour, one
 // pixel in from the item's corner.
 class DelegatListaTrenuri : public QStyledItemDelegate {
-public:
+  public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& index) const override;
@@ -35,20 +35,20 @@ public:
 // The list box: a mouse-up or Enter on an item chooses it.
 class ListaTrenuri : public QListWidget {
     Q_OBJECT
-public:
+  public:
     using QListWidget::QListWidget;
-signals:
+  signals:
     void mouseUp();
     void enter();
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 };
 
 class ModListaTrenuri : public QObject {
     Q_OBJECT
-public:
+  public:
     ModListaTrenuri(QWidget* gazda, const LoadedData& date);
 
     // FormShow in this mode: the list with the NumeGariW names, captions for
@@ -68,13 +68,13 @@ public:
     QLabel* Label1() const { return eticheta_; }
     const PozitiiSalt& pozitii() const { return pozitii_; }
 
-signals:
+  signals:
     // The train chosen (its name as the list gives it).
     void trenAles(const std::string& nume);
     // A mouse action: ContorInactivitate := 120, idle timer on.
     void activitate();
 
-private:
+  private:
     void aplicaEcran();
     void umpleLista(bool faraDiacritice);
 

@@ -7,6 +7,7 @@
 #include "gui/shell/main_window.h"
 #include "gui/results/app_wiring.h"
 #include "gui/results/connections_window.h"
+#include "gui/results/panel/panel_wiring.h"
 #include "gui/results/scripted_query.h"
 
 #include <QApplication>
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
     fereastra.setEngleza(optiuni->engleza);
     fereastra.show();
     ConexiuneLegaturi conexiune(fereastra, *date);
+    PanouFereastra panou(conexiune.legaturi(), [&date] { return date->DataCalatoriei; });
+    panou.conecteazaMeniul(fereastra);
 
     if (!optiuni->geometrie && ecran) {
         QObject::connect(ecran, &QScreen::geometryChanged, &fereastra, [&fereastra, ecran](const QRect& g) {
@@ -76,6 +79,13 @@ int main(int argc, char** argv) {
 
     if (optiuni->deLa && !fereastra.raport().error) {
         if (const auto eroare = ruleazaInterogarea(conexiune, *optiuni)) {
+            std::cerr << "kalvinor: " << eroare->toStdString() << "\n";
+            if (captura) return 1;
+        } else if (optiuni->selectie) {
+            selecteazaLegatura(conexiune.legaturi(), *optiuni->selectie);
+        }
+    } else if (optiuni->trenuri && !fereastra.raport().error) {
+        if (const auto eroare = arataListaTrenuri(panou, optiuni->tren)) {
             std::cerr << "kalvinor: " << eroare->toStdString() << "\n";
             if (captura) return 1;
         }

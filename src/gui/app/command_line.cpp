@@ -37,10 +37,15 @@ std::optional<OptiuniProgram> parseazaLiniaDeComanda(int argc, char** argv,
     if (argc > 0) rest.push_back(argv[0]);
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--trains") {
+            o.trenuri = true;
+            continue;
+        }
         const bool cunoscuta = arg == "--data" || arg == "--today" || arg == "--geometry" ||
                                arg == "--lang" || arg == "--zoom" || arg == "--focus" ||
                                arg == "--screenshot" || arg == "--from" || arg == "--to" ||
-                               arg == "--via" || arg == "--date" || arg == "--page";
+                               arg == "--via" || arg == "--date" || arg == "--page" ||
+                               arg == "--select" || arg == "--train";
         if (!cunoscuta) {
             rest.push_back(argv[i]);
             continue;
@@ -97,6 +102,16 @@ std::optional<OptiuniProgram> parseazaLiniaDeComanda(int argc, char** argv,
                 eroare = "--date wants a date as YYYY-MM-DD, not \"" + val + "\"";
                 return std::nullopt;
             }
+        } else if (arg == "--select") {
+            bool ok = false;
+            o.selectie = QString::fromStdString(val).toInt(&ok);
+            if (!ok || *o.selectie < 1) {
+                eroare = "--select wants a connection number from 1, not \"" + val + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--train") {
+            o.tren = QString::fromLocal8Bit(val.c_str());
+            o.trenuri = true;
         } else if (arg == "--page") {
             bool ok = false;
             o.pagina = QString::fromStdString(val).toInt(&ok);

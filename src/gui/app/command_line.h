@@ -12,6 +12,10 @@
 //                         run that query with the default options and show the
 //                         connections window (page N of its list); with
 //                         --screenshot, that window is saved
+//   --select N            then click connection N's number (its description and route)
+//   --trains [--train NAME]
+//                         open the train list instead and describe train NAME
+//                         (default: the train the list opens on)
 
 #include "core/data/train_record.h"
 
@@ -36,6 +40,9 @@ struct OptiuniProgram {
     std::optional<QString> deLa, panaLa, prin; // --from, --to, --via
     std::optional<TDate> dataCalatoriei;       // --date
     int pagina = 1;                            // --page
+    std::optional<int> selectie;               // --select
+    bool trenuri = false;                      // --trains
+    std::optional<QString> tren;               // --train
 };
 
 // Parses argv[1..]; the arguments it does not know are left in `rest` (argv[0] first).

@@ -52,6 +52,7 @@ public:
     QAction* meniuGenerale() const { return generale_; }
     QAction* meniuDespreAutor() const { return despreAutor_; }
     QAction* meniuSelectie() const { return selectie_; }
+    QAction* meniuDespreTrenuri() const { return despreTrenuri_; }
     QAction* meniuOptiuni() const { return optiuni_; }
 
     bool Engleza() const { return engleza_; }

@@ -20,7 +20,9 @@ std::vector<int> cellsOf(const CellIndexResult& r, int segment) {
     std::vector<int> cells;
     for (int n = 1; n <= 100; ++n)
         for (int k = 1; k <= r.index.NrSegmenteCelula[static_cast<std::size_t>(n)]; ++k)
-            if (r.index.SegmenteCelula[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)] == segment) cells.push_back(n);
+            if (r.index.SegmenteCelula[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)] ==
+                segment)
+                cells.push_back(n);
     return cells;
 }
 
@@ -35,11 +37,12 @@ TEST(CellIndex, CellNumbersRunRowByRow) {
 }
 
 TEST(CellIndex, SegmentsWalkedInBothDirections) {
-    const auto r = calculIndexCelule(segments({{50, 10, 250, 10, 1, 0, 0, 0},      // 1: cells 1, 2, 3
-                                               {300, 200, 300, 20, 1, 0, 0, 0},    // 2: vertical, cells 24, 14, 4
-                                               {250, 10, 50, 10, 1, 0, 0, 0},      // 3: as 1, the other way
-                                               {0, 10, 250, 10, 1, 0, 0, 0}}),     // 4: X1 = 0, not drawn, not indexed
-                                     kCell);
+    const auto r = calculIndexCelule(
+        segments({{50, 10, 250, 10, 1, 0, 0, 0},   // 1: cells 1, 2, 3
+                  {300, 200, 300, 20, 1, 0, 0, 0}, // 2: vertical, cells 24, 14, 4
+                  {250, 10, 50, 10, 1, 0, 0, 0},   // 3: as 1, the other way
+                  {0, 10, 250, 10, 1, 0, 0, 0}}),  // 4: X1 = 0, not drawn, not indexed
+        kCell);
     EXPECT_EQ(cellsOf(r, 1), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(cellsOf(r, 2), (std::vector<int>{4, 14, 24}));
     EXPECT_EQ(cellsOf(r, 3), (std::vector<int>{1, 2, 3}));
@@ -56,7 +59,9 @@ TEST(CellIndex, SteepSegmentIsWalkedAlongX) {
 
 TEST(CellIndex, ACellKeepsThirtySegments) {
     std::vector<SegmentDesen> v(1);
-    for (int s = 1; s <= 32; ++s) v.push_back({static_cast<std::int16_t>(s), 5, static_cast<std::int16_t>(s + 10), 5, 1, 0, 0, 0});
+    for (int s = 1; s <= 32; ++s)
+        v.push_back(
+            {static_cast<std::int16_t>(s), 5, static_cast<std::int16_t>(s + 10), 5, 1, 0, 0, 0});
     const auto r = calculIndexCelule(v, kCell);
     EXPECT_EQ(r.index.NrSegmenteCelula[1], 30);
     EXPECT_EQ(r.index.SegmenteCelula[1][30], 30);

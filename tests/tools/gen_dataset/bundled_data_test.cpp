@@ -20,7 +20,7 @@ using test::TempDir;
 
 // The program renames timetable files at start: it runs on a copy.
 class BundledData : public ::testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         dir_ = new TempDir("bundled-data");
         for (const auto& e : std::filesystem::directory_iterator(KALVINOR_BUNDLED_DATA_DIR))
@@ -76,7 +76,8 @@ TEST_F(BundledData, Counts) {
     EXPECT_LE(r.NrSegmente, 399);
     EXPECT_GT(data_->mers.NrTrenuri, 1900);
     int etichete = 0;
-    for (std::size_t k = 1; k <= kNrEtichete; ++k) etichete += !data_->harta.Etichete[k].TextEticheta.empty();
+    for (std::size_t k = 1; k <= kNrEtichete; ++k)
+        etichete += !data_->harta.Etichete[k].TextEticheta.empty();
     EXPECT_EQ(etichete, 150);
     EXPECT_GT(data_->harta.NrLiniiContur, 500);
     EXPECT_LE(data_->harta.NrLiniiContur, 1500);
@@ -109,14 +110,17 @@ TEST_F(BundledData, Ir1621StopsAtPredeal) {
 TEST_F(BundledData, StationsTheRulesNameExist) {
     const auto& r = data_->retea;
     std::set<std::string> names(r.NumeGari.begin() + 1, r.NumeGari.begin() + 1 + r.NrGari);
-    for (const char* n : {"Bucuresti Nord", "Bucuresti Basarab", "Bucuresti Obor", "Bucuresti Progresu", "Bucuresti Baneasa",
-                          "Titan Sud Hm", "Carpati h", "Bordei hc", "Craiova"})
+    for (const char* n :
+         {"Bucuresti Nord", "Bucuresti Basarab", "Bucuresti Obor", "Bucuresti Progresu",
+          "Bucuresti Baneasa", "Titan Sud Hm", "Carpati h", "Bordei hc", "Craiova"})
         EXPECT_TRUE(names.count(n)) << n;
     // Every main station the timetable serves; Hunedoara has no passenger trains.
     for (std::size_t k = 1; k <= kNrGariPrincipale; ++k)
-        EXPECT_EQ(r.GariPrincipale[k] == 0, NumeGariPrincipale[k - 1] == "Hunedoara") << NumeGariPrincipale[k - 1];
+        EXPECT_EQ(r.GariPrincipale[k] == 0, NumeGariPrincipale[k - 1] == "Hunedoara")
+            << NumeGariPrincipale[k - 1];
     EXPECT_EQ(names.size(), r.NrGari) << "names are unique";
-    for (int g = 1; g <= r.NrGari; ++g) EXPECT_FALSE(r.NumeGariW[static_cast<std::size_t>(g)].empty()) << g;
+    for (int g = 1; g <= r.NrGari; ++g)
+        EXPECT_FALSE(r.NumeGariW[static_cast<std::size_t>(g)].empty()) << g;
 }
 
 TEST_F(BundledData, EveryLinkHasKmAndIntroducesItsNodesInOrder) {
@@ -146,6 +150,11 @@ TEST_F(BundledData, EveryStationLiesInsideTheDesignMap) {
             EXPECT_GE(y, 32);
             EXPECT_LE(y, 760);
         }
+        // No line crosses the clock panel (design 840..940 × 35..65).
+        for (int k = 0; k <= 100; ++k) {
+            const double x = s.X1 + (s.X2 - s.X1) * k / 100.0, y = s.Y1 + (s.Y2 - s.Y1) * k / 100.0;
+            EXPECT_FALSE(x >= 840 && x <= 940 && y >= 35 && y <= 65) << "segment " << s.Nr;
+        }
         EXPECT_GE(s.NrGariPeSegment, 2);
         EXPECT_LE(s.NrGariPeSegment, 30);
     }
@@ -154,7 +163,9 @@ TEST_F(BundledData, EveryStationLiesInsideTheDesignMap) {
     for (int s = 1; s <= r.NrSegmente; ++s)
         for (int k = 1; k <= r.NrGariSegment[static_cast<std::size_t>(s)]; ++k)
             ++onSegment[r.GariSegment[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)]];
-    for (int g = 1; g <= r.NrGari; ++g) EXPECT_GT(onSegment[static_cast<std::size_t>(g)], 0) << r.NumeGari[static_cast<std::size_t>(g)];
+    for (int g = 1; g <= r.NrGari; ++g)
+        EXPECT_GT(onSegment[static_cast<std::size_t>(g)], 0)
+            << r.NumeGari[static_cast<std::size_t>(g)];
 }
 
 TEST_F(BundledData, CellIndexIsTheOneTheSegmentsGive) {
@@ -172,20 +183,25 @@ TEST_F(BundledData, EveryTrainFollowsItsRelation) {
         RouteState drum;
         CandidateList cand;
         std::size_t n = 0;
-        while (n + 1 < kStatiiRelatie && t.Relatie[n + 1] != 0) ++n;
-        for (std::size_t k = 1; k < n; ++k) drum.Vii[k] = t.Relatie[k];
+        while (n + 1 < kStatiiRelatie && t.Relatie[n + 1] != 0)
+            ++n;
+        for (std::size_t k = 1; k < n; ++k)
+            drum.Vii[k] = t.Relatie[k];
         drum.DrumGari[0] = t.Relatie[0];
         Calcul_Dist_Pret(r, drum, cand, t.Relatie[0], t.Relatie[n]);
         // Every stop lies on the computed route, in order.
         std::size_t pos = 0;
         for (std::size_t k = 1; k < kStatiiPeTren && t.Gari[k] != 0; ++k) {
             std::size_t p = pos + 1;
-            while (p <= kMaxDrum && drum.DrumGari[p] != 0 && drum.DrumGari[p] != t.Gari[k]) ++p;
-            ASSERT_TRUE(p <= kMaxDrum && drum.DrumGari[p] == t.Gari[k]) << t.Nume.str() << " stop " << k;
+            while (p <= kMaxDrum && drum.DrumGari[p] != 0 && drum.DrumGari[p] != t.Gari[k])
+                ++p;
+            ASSERT_TRUE(p <= kMaxDrum && drum.DrumGari[p] == t.Gari[k])
+                << t.Nume.str() << " stop " << k;
             pos = p;
         }
         for (std::size_t k = 0; k < kStatiiPeTren; ++k)
-            ASSERT_EQ(t.SegmenteTraseu[k], k < drum.NrSegmenteDrum ? drum.DrumSegmente[k + 1] : 0) << t.Nume.str();
+            ASSERT_EQ(t.SegmenteTraseu[k], k < drum.NrSegmenteDrum ? drum.DrumSegmente[k + 1] : 0)
+                << t.Nume.str();
         ++checked;
     }
     EXPECT_GT(checked, 1900);
@@ -217,7 +233,8 @@ TEST_F(BundledData, FaresPassThroughPublishedPoints) {
     EXPECT_DOUBLE_EQ(lei(p.RegioCl1[13]) + lei(p.SuplimInterRCl1[13]), 108.00);
     EXPECT_EQ(p.SuplimEurocityCl2, p.SuplimIntercityCl2);
     EXPECT_DOUBLE_EQ(lei(p.DormitCl1Single), 235.50);
-    for (std::size_t b = 1; b < kBenziKm; ++b) EXPECT_GE(lei(p.RegioCl2[b]), lei(p.RegioCl2[b - 1]));
+    for (std::size_t b = 1; b < kBenziKm; ++b)
+        EXPECT_GE(lei(p.RegioCl2[b]), lei(p.RegioCl2[b - 1]));
 }
 
 TEST_F(BundledData, NextTimetableTakesOverAfterTheCurrentOne) {

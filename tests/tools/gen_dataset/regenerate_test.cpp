@@ -21,7 +21,8 @@ TEST(Regenerate, GivesTheCommittedDataDirectory) {
     for (const auto& [name, bytes] : first.files) {
         std::ifstream in(std::filesystem::path(KALVINOR_BUNDLED_DATA_DIR) / name, std::ios::binary);
         const std::vector<std::uint8_t> shipped{std::istreambuf_iterator<char>(in), {}};
-        EXPECT_TRUE(shipped == bytes) << name << " differs from the generator's output: regenerate data/";
+        EXPECT_TRUE(shipped == bytes)
+            << name << " differs from the generator's output: regenerate data/";
     }
 }
 

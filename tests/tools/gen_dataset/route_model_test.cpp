@@ -19,7 +19,7 @@ struct ProgramRoute {
 };
 
 class BothModels {
-public:
+  public:
     explicit BothModels(const std::vector<GenLink>& links) : model_(links) {
         std::vector<std::uint8_t> bytes(links.size() * TTronson::kSize);
         for (std::size_t i = 0; i < links.size(); ++i) {
@@ -38,19 +38,23 @@ public:
     ProgramRoute program(int o, int d, const std::vector<int>& vii) {
         RouteState drum;
         CandidateList cand;
-        for (std::size_t k = 0; k < vii.size(); ++k) drum.Vii[k + 1] = static_cast<std::uint16_t>(vii[k]);
+        for (std::size_t k = 0; k < vii.size(); ++k)
+            drum.Vii[k + 1] = static_cast<std::uint16_t>(vii[k]);
         drum.DrumGari[0] = o;
-        Calcul_Dist_Pret(retea_, drum, cand, static_cast<std::uint16_t>(o), static_cast<std::uint16_t>(d));
+        Calcul_Dist_Pret(retea_, drum, cand, static_cast<std::uint16_t>(o),
+                         static_cast<std::uint16_t>(d));
         ProgramRoute r;
         r.distanta = drum.DistantaTotala;
-        for (std::size_t i = 0; i <= kMaxDrum && drum.DrumGari[i] != 0; ++i) r.gari.push_back(drum.DrumGari[i]);
-        for (std::size_t i = 1; i <= drum.NrSegmenteDrum; ++i) r.segmente.push_back(drum.DrumSegmente[i]);
+        for (std::size_t i = 0; i <= kMaxDrum && drum.DrumGari[i] != 0; ++i)
+            r.gari.push_back(drum.DrumGari[i]);
+        for (std::size_t i = 1; i <= drum.NrSegmenteDrum; ++i)
+            r.segmente.push_back(drum.DrumSegmente[i]);
         return r;
     }
 
     RouteModel& model() { return model_; }
 
-private:
+  private:
     Network retea_;
     RouteModel model_;
 };
@@ -87,7 +91,8 @@ TEST(RouteModel, RandomNetworksWithManyTies) {
         for (int e = 0; e < 25; ++e) {
             const int a = std::uniform_int_distribution<int>(1, n)(rng);
             const int b = std::uniform_int_distribution<int>(1, n)(rng);
-            if (a != b) links.push_back({a, b, std::uniform_int_distribution<int>(1, 3)(rng), 100 + e});
+            if (a != b)
+                links.push_back({a, b, std::uniform_int_distribution<int>(1, 3)(rng), 100 + e});
         }
         BothModels m(links);
         for (int o = 1; o <= n; o += 3)

@@ -36,18 +36,23 @@ INSTANTIATE_TEST_SUITE_P(
         // The names the search rules compare.
         NameCase{"București Nord Gr.A", "Bucuresti Nord Gr.A", "Bucuresti Nord", "București Nord"},
         NameCase{"București Nord Gr.B", "Bucuresti Nord Gr.B", "Bucuresti Nord", "București Nord"},
-        NameCase{"București Basarab h.", "Bucuresti Basarab h.", "Bucuresti Basarab", "București Basarab"},
+        NameCase{"București Basarab h.", "Bucuresti Basarab h.", "Bucuresti Basarab",
+                 "București Basarab"},
         NameCase{"București Obor Hm.", "Bucuresti Obor Hm.", "Bucuresti Obor", "București Obor"},
-        NameCase{"București Băneasa Hm.", "Bucuresti Baneasa Hm.", "Bucuresti Baneasa", "București Băneasa"},
-        NameCase{"Drobeta Tr. Severin", "Drobeta Tr. Severin", "Drobeta Turnu Severin", "Drobeta Turnu Severin"},
+        NameCase{"București Băneasa Hm.", "Bucuresti Baneasa Hm.", "Bucuresti Baneasa",
+                 "București Băneasa"},
+        NameCase{"Drobeta Tr. Severin", "Drobeta Tr. Severin", "Drobeta Turnu Severin",
+                 "Drobeta Turnu Severin"},
         // A main station's name without the halt mark.
         NameCase{"Reghin Hm.", "Reghin Hm.", "Reghin", "Reghin"},
         // Cedillas become comma-below; a double space would end the name early.
-        NameCase{"Paşcani  Gr. Triaj", "Pascani  Gr. Triaj", "Pascani Gr. Triaj", "Pașcani Gr. Triaj"},
+        NameCase{"Paşcani  Gr. Triaj", "Pascani  Gr. Triaj", "Pascani Gr. Triaj",
+                 "Pașcani Gr. Triaj"},
         // Longer than 25: the longest words are abbreviated, never the suffix.
-        NameCase{"Parc Divertisment Chiajna h.", "Parc Divertisment Chiajna h.", "Parc Div. Chiajna h", "Parc Div. Chiajna h"},
-        NameCase{"Drobeta Turnu Severin Mărfuri Hm.", "Drobeta Turnu Severin Marfuri Hm.", "Dro. Turnu Sev. Mar. Hm",
-                 "Dro. Turnu Sev. Măr. Hm"}));
+        NameCase{"Parc Divertisment Chiajna h.", "Parc Divertisment Chiajna h.",
+                 "Parc Div. Chiajna h", "Parc Div. Chiajna h"},
+        NameCase{"Drobeta Turnu Severin Mărfuri Hm.", "Drobeta Turnu Severin Marfuri Hm.",
+                 "Dro. Turnu Sev. Mar. Hm", "Dro. Turnu Sev. Măr. Hm"}));
 
 TEST(StationNamingRules, MainNameOnlyWhenNoOtherStationCarriesIt) {
     EXPECT_EQ(normalizeStationName("Reghin Hm.", "Reghin Hm.", {"Reghin"}).simplu, "Reghin Hm");
@@ -55,7 +60,8 @@ TEST(StationNamingRules, MainNameOnlyWhenNoOtherStationCarriesIt) {
 }
 
 TEST(StationNamingRules, ShortenedNamesAreMarked) {
-    EXPECT_TRUE(normalizeStationName("Parc Divertisment Chiajna h.", "Parc Divertisment Chiajna h.").shortened);
+    EXPECT_TRUE(normalizeStationName("Parc Divertisment Chiajna h.", "Parc Divertisment Chiajna h.")
+                    .shortened);
     EXPECT_FALSE(normalizeStationName("Chiajna", "Chiajna").shortened);
 }
 

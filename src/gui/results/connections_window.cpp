@@ -205,8 +205,10 @@ void TForm4::showEvent(QShowEvent* e) {
 void TForm4::planificaCautarea(int incercari) {
     QTimer::singleShot(pictat_ || incercari <= 0 ? 0 : 20, this, [this, incercari] {
         if (!isVisible() || calculat_) return;
-        if (!pictat_ && incercari > 0) planificaCautarea(incercari - 1);
-        else FormShow();
+        if (!pictat_ && incercari > 0)
+            planificaCautarea(incercari - 1);
+        else
+            FormShow();
     });
 }
 

@@ -1,9 +1,109 @@
+// kalvinor: the timetable and journey planner's main program.
+
+#include "core/data/calendar.h"
+#include "core/data/startup.h"
+#include "gui/app/command_line.h"
+#include "gui/map/map_widget.h"
+#include "gui/shell/main_window.h"
+#include "gui/results/app_wiring.h"
+#include "gui/results/connections_window.h"
+#include "gui/results/panel/panel_wiring.h"
+#include "gui/results/scripted_query.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QPixmap>
+#include <QScreen>
+
+#include <cmath>
+#include <iostream>
+#include <memory>
+
+using namespace kalvinor;
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.show();
+    std::vector<char*> rest;
+    std::string eroare;
+    const auto optiuni = parseazaLiniaDeComanda(argc, argv, rest, eroare);
+    if (!optiuni) {
+        std::cerr << "kalvinor: " << eroare << "\n";
+        return 2;
+    }
+    int argcQt = static_cast<int>(rest.size());
+    rest.push_back(nullptr);
+    QApplication app(argcQt, rest.data());
+    QApplication::setApplicationName(QStringLiteral("Kalvinor"));
+
+    QScreen* ecran = QGuiApplication::primaryScreen();
+    const QSize marime = optiuni->geometrie.value_or(ecran ? ecran->geometry().size() : QSize(1024, 768));
+    StartupOptions pornire;
+    if (optiuni->dataDir) pornire.CaleDate = optiuni->dataDir->toStdString();
+    if (optiuni->today) {
+        const TDate azi = *optiuni->today;
+        pornire.today = [azi] { return azi; };
+    }
+    pornire.screenWidth = marime.width();
+    pornire.screenHeight = marime.height();
+    pornire.dpiX = ecran ? static_cast<int>(std::lround(ecran->logicalDotsPerInchX())) : 96;
+
+    const bool captura = optiuni->captura.has_value();
+    Mesagerie mesaje = Mesagerie::implicita();
+    if (captura) {
+        // A scripted run shows no boxes: errors go to stderr.
+        mesaje.eroare = [](QWidget*, const QString& text) {
+            std::cerr << "kalvinor: " << text.toStdString() << "\n";
+        };
+    }
+
+    auto date = std::make_unique<LoadedData>();
+    MainWindow fereastra(*date, pornire, runStartup, mesaje);
+    fereastra.setEngleza(optiuni->engleza);
+    fereastra.show();
+    ConexiuneLegaturi conexiune(fereastra, *date);
+    PanouFereastra panou(conexiune.legaturi(), [&date] { return date->DataCalatoriei; });
+    panou.conecteazaMeniul(fereastra);
+
+    if (!optiuni->geometrie && ecran) {
+        QObject::connect(ecran, &QScreen::geometryChanged, &fereastra, [&fereastra, ecran](const QRect& g) {
+            fereastra.aplicaEcran(g.width(), g.height(),
+                                  static_cast<int>(std::lround(ecran->logicalDotsPerInchX())));
+        });
+    }
+
+    if (optiuni->zoom > 1) {
+        MapWidget* harta = fereastra.harta();
+        const QPoint f = optiuni->focus.value_or(QPoint(harta->width() / 2, harta->height() / 2));
+        for (int z = 1; z < optiuni->zoom; ++z)
+            for (int k = 0; k < 2; ++k) harta->controller().roata(true, f.x(), f.y());
+        harta->update();
+    }
+
+    if (optiuni->deLa && !fereastra.raport().error) {
+        if (const auto eroare = ruleazaInterogarea(conexiune, *optiuni)) {
+            std::cerr << "kalvinor: " << eroare->toStdString() << "\n";
+            if (captura) return 1;
+        } else if (optiuni->selectie) {
+            selecteazaLegatura(conexiune.legaturi(), *optiuni->selectie);
+        }
+    } else if (optiuni->trenuri && !fereastra.raport().error) {
+        if (const auto eroare = arataListaTrenuri(panou, optiuni->tren)) {
+            std::cerr << "kalvinor: " << eroare->toStdString() << "\n";
+            if (captura) return 1;
+        }
+    }
+
+    if (captura) {
+        QApplication::processEvents();
+        const bool legaturi = conexiune.legaturi().isVisible();
+        const QPixmap imagine = legaturi ? conexiune.legaturi().grab() : fereastra.grab();
+        if (!imagine.save(*optiuni->captura, "PNG")) {
+            std::cerr << "kalvinor: cannot write " << optiuni->captura->toStdString() << "\n";
+            return 1;
+        }
+        if (fereastra.raport().error) {
+            std::cerr << "kalvinor: " << fereastra.raport().error->text() << "\n";
+            return 1;
+        }
+        return 0;
+    }
     return app.exec();
 }

@@ -1,0 +1,63 @@
+#pragma once
+// The colour table every drawing indexes, and the colours of the four graphic models.
+
+#include <array>
+#include <cstdint>
+
+namespace kalvinor {
+
+struct Rgb {
+    std::uint8_t r = 0, g = 0, b = 0;
+    bool operator==(const Rgb&) const = default;
+};
+
+// Culori[0..17]; a segment's Culoare indexes it.
+inline constexpr std::array<Rgb, 18> Culori = {{
+    {0, 0, 0},       // 0 black
+    {0, 0, 255},     // 1 blue
+    {0, 128, 0},     // 2 green
+    {0, 255, 255},   // 3 aqua
+    {255, 0, 0},     // 4 red
+    {255, 0, 255},   // 5 fuchsia
+    {128, 0, 0},     // 6 maroon
+    {128, 0, 128},   // 7 purple
+    {128, 128, 128}, // 8 grey
+    {0, 0, 128},     // 9 navy
+    {0, 255, 0},     // 10 lime
+    {192, 192, 192}, // 11 silver
+    {192, 192, 192}, // 12 silver
+    {128, 128, 0},   // 13 olive
+    {255, 255, 0},   // 14 yellow
+    {255, 255, 255}, // 15 white
+    {0, 128, 128},   // 16 teal
+    {128, 128, 128}, // 17 grey
+}};
+
+inline constexpr int kNegru = 0, kAlbastru = 1, kRosu = 4, kMaro = 6, kBleumarin = 9,
+                     kArgintiu = 11, kOliv = 13, kGalben = 14, kAlb = 15;
+
+// A colour index from a file may lie outside the table; such a value draws black.
+inline Rgb culoare(int index) {
+    return index >= 0 && index < static_cast<int>(Culori.size()) ? Culori[index] : Culori[0];
+}
+
+// The country fill by ModelGrafic (1..4); any other value draws as model 1.
+inline Rgb umplereContur(int modelGrafic) {
+    switch (modelGrafic) {
+    case 2: return {255, 255, 204};
+    case 3: return {230, 230, 230};
+    case 4: return Culori[kArgintiu];
+    default: return Culori[3];
+    }
+}
+inline Rgb penitaContur(int modelGrafic) {
+    return modelGrafic == 4 ? Culori[kNegru] : Culori[kMaro];
+}
+inline constexpr Rgb kCuloareMare = {50, 84, 245}; // pen and fill of the sea
+
+// Pen of segment lines and dots: black in models 1..3, the segment's own colour in model 4.
+inline Rgb culoareSegment(int modelGrafic, int culoareSegmentIndex) {
+    return modelGrafic == 4 ? culoare(culoareSegmentIndex) : Culori[kNegru];
+}
+
+} // namespace kalvinor

@@ -1,0 +1,53 @@
+#pragma once
+// The program's own command-line options, taken out before Qt sees the rest
+// (Qt would otherwise take --geometry for itself):
+//   --data DIR            the data directory (default: the working directory)
+//   --today YYYY-MM-DD    the date taken as today
+//   --geometry WxH        the screen size the window fills (default: the real screen)
+//   --lang ro|en          the interface language at start
+//   --zoom N              zoom factor at start, as the wheel reaches it
+//   --focus X,Y           the point the zoom keeps under it (default: the map's centre)
+//   --screenshot FILE     save the main window as a PNG after start-up and exit
+//   --from NAME --to NAME [--via NAME] [--date YYYY-MM-DD] [--page N]
+//                         run that query with the default options and show the
+//                         connections window (page N of its list); with
+//                         --screenshot, that window is saved
+//   --select N            then click connection N's number (its description and route)
+//   --trains [--train NAME]
+//                         open the train list instead and describe train NAME
+//                         (default: the train the list opens on)
+
+#include "core/data/train_record.h"
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kalvinor {
+
+struct OptiuniProgram {
+    std::optional<QString> dataDir;
+    std::optional<TDate> today;
+    std::optional<QSize> geometrie;
+    bool engleza = false;
+    int zoom = 1;
+    std::optional<QPoint> focus;
+    std::optional<QString> captura;
+    std::optional<QString> deLa, panaLa, prin; // --from, --to, --via
+    std::optional<TDate> dataCalatoriei;       // --date
+    int pagina = 1;                            // --page
+    std::optional<int> selectie;               // --select
+    bool trenuri = false;                      // --trains
+    std::optional<QString> tren;               // --train
+};
+
+// Parses argv[1..]; the arguments it does not know are left in `rest` (argv[0] first).
+// Returns nothing and sets `eroare` on a malformed option.
+std::optional<OptiuniProgram> parseazaLiniaDeComanda(int argc, char** argv,
+                                                     std::vector<char*>& rest, std::string& eroare);
+
+} // namespace kalvinor

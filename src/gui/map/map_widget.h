@@ -1,0 +1,68 @@
+#pragma once
+// The main window's map: paints through the renderer and forwards mouse, wheel
+// and timer events to the MapController, which holds all the logic.
+
+#include "core/map/map_controller.h"
+#include "core/map/map_labels.h"
+#include "gui/map/map_renderer.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QLabel;
+
+namespace kalvinor {
+
+struct LoadedData;
+
+class MapWidget : public QWidget {
+    Q_OBJECT
+public:
+    MapWidget(LoadedData& date, QWidget* parent = nullptr);
+    ~MapWidget() override;
+
+    MapController& controller() { return *controller_; }
+    const MapController& controller() const { return *controller_; }
+    // After the tables change (a load, an editor): labels are resolved again.
+    void tabeleSchimbate();
+    // The block-arrow cursors are used once start-up has registered them.
+    void activeazaCursoare(bool da) { cursoare_ = da; aplicaCursorul(); }
+    // The scene as the map is drawn now (for tests and the miniature's reuse).
+    MapScene scena() const;
+    QLabel* etichetaNume() const { return nume_; }
+
+signals:
+    void avertisment(const QString& text);
+    void destinatieAleasa();
+    void interogareResetata();
+    void clicPeHarta();
+    void stareSchimbata(); // zoom buttons, clock timer or view changed
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void wheelEvent(QWheelEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+
+private:
+    void trateaza(const Reactie& r);
+    void aplicaCursorul();
+    void actualizeazaNumele();
+    void sincronizeazaTimerul();
+
+    LoadedData& date_;
+    std::unique_ptr<MapController> controller_;
+    std::array<EtichetaHarta, kNrEtichete + 1> etichete_{};
+    QTimer timerDeplasare_;
+    QLabel* nume_ = nullptr;
+    bool cursoare_ = false;
+    int rotitaAcumulata_ = 0; // wheel angle not yet turned into notches (1/8 degree)
+};
+
+} // namespace kalvinor

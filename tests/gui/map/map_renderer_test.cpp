@@ -1,0 +1,167 @@
+// The map renderer on an offscreen image: drawing order, colours of the four
+// graphic models, the visibility rule, labels and markers.
+
+#include "../gui_fixture.h"
+
+#include "core/map/map_labels.h"
+#include "gui/map/gdi_canvas.h"
+#include "gui/map/map_renderer.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+using namespace kalvinor;
+using namespace kalvinor::test;
+
+class MapRendererTest : public QObject {
+    Q_OBJECT
+
+    LoadedData date;
+    std::array<EtichetaHarta, kNrEtichete + 1> etichete{};
+    SelectieHarta selectie;
+
+    MapScene scena(int z = 1, int dx = 0, int dy = 0, int model = 1) {
+        MapScene s;
+        s.retea = &date.retea;
+        s.harta = &date.harta;
+        s.ecran = &date.ecran;
+        s.etichete = &etichete;
+        s.selectie = &selectie;
+        s.FactorMarire = z;
+        s.DeplasareX = dx;
+        s.DeplasareY = dy;
+        s.ModelGrafic = model;
+        s.client = QRect(0, 0, 1024, 767);
+        return s;
+    }
+    QImage deseneaza(const MapScene& s) {
+        QImage img(1024, 767, QImage::Format_RGB32);
+        img.fill(Qt::magenta);
+        QPainter p(&img);
+        deseneazaHarta(p, s, s.FactorMarire);
+        return img;
+    }
+    static int numara(const QImage& img, const QRect& r, QColor c, int toleranta = 40) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor p = img.pixelColor(x, y);
+                if (std::abs(p.red() - c.red()) + std::abs(p.green() - c.green()) +
+                        std::abs(p.blue() - c.blue()) <= toleranta)
+                    ++n;
+            }
+        return n;
+    }
+
+private slots:
+    void init() {
+        date = LoadedData{};
+        date.ecran = screenFromMetrics(1024, 768);
+        umpleDateMici(date);
+        etichete = rezolvaEtichete(date.retea, date.harta);
+        selectie = SelectieHarta{};
+    }
+
+    void layersInOrder() {
+        const QImage img = deseneaza(scena());
+        QCOMPARE(img.pixelColor(3, 3), QColor(192, 192, 192));   // background outside the country
+        QCOMPARE(img.pixelColor(300, 150), QColor(0, 255, 255));  // country, model 1
+        QCOMPARE(img.pixelColor(960, 600), QColor(50, 84, 245));  // sea over the country
+        QCOMPARE(img.pixelColor(300, 300), QColor(0, 0, 0));      // segment line
+        QCOMPARE(img.pixelColor(603, 300), QColor(255, 0, 0));    // Bulina 10: red dot over the line
+        QCOMPARE(img.pixelColor(604, 500), QColor(255, 255, 255)); // Bulina 5: large white dot
+        QCOMPARE(img.pixelColor(700, 650), QColor(255, 255, 255)); // Bulina 3: small white dot
+    }
+
+    void graphicModels_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QColor>("tara");
+        QTest::addColumn<QColor>("linie");
+        QTest::newRow("1") << 1 << QColor(0, 255, 255) << QColor(0, 0, 0);
+        QTest::newRow("2") << 2 << QColor(255, 255, 204) << QColor(0, 0, 0);
+        QTest::newRow("3") << 3 << QColor(230, 230, 230) << QColor(0, 0, 0);
+        QTest::newRow("4") << 4 << QColor(192, 192, 192) << QColor(0, 128, 0); // Culori[2]
+    }
+    void graphicModels() {
+        QFETCH(int, model);
+        QFETCH(QColor, tara);
+        QFETCH(QColor, linie);
+        date.retea.Segmente[1].Culoare = 2;
+        const QImage img = deseneaza(scena(1, 0, 0, model));
+        QCOMPARE(img.pixelColor(300, 150), tara);
+        QCOMPARE(img.pixelColor(300, 300), linie);
+    }
+
+    void labels() {
+        const QImage img = deseneaza(scena());
+        // "ARAD" is a main station: red capitals with a black shadow.
+        const QRect arad(188, 308, 50, 14);
+        QVERIFY(numara(img, arad, QColor(255, 0, 0)) > 15);
+        QVERIFY(numara(img, arad, QColor(0, 0, 0), 60) > 3);
+        // "Mijloc" is a minor one: bold blue.
+        QVERIFY(numara(img, QRect(378, 308, 50, 14), QColor(0, 0, 255), 80) > 15);
+        // "Nowhere" names no station: nothing is drawn there.
+        QCOMPARE(numara(img, QRect(295, 595, 80, 20), QColor(0, 255, 255), 0), 80 * 20);
+    }
+
+    void visibilityIsTestedOnTheEndsNotTheLine() {
+        // Zoom 3: segment 1 runs from x −100 to 1100 at y 300, both ends off screen.
+        QImage img = deseneaza(scena(3, -700, -600));
+        QVERIFY(img.pixelColor(500, 300) != QColor(0, 0, 0));
+        // Start off screen, end visible: the whole line is drawn.
+        img = deseneaza(scena(3, -1000, -600));
+        QCOMPARE(img.pixelColor(400, 300), QColor(0, 0, 0));
+    }
+
+    void outlineOfOnePointDrawsNoPolygon() {
+        for (std::size_t k = 2; k < date.harta.LiniiContur.size(); ++k) date.harta.LiniiContur[k] = {};
+        const QImage img = deseneaza(scena());
+        QCOMPARE(img.pixelColor(300, 150), QColor(192, 192, 192));
+    }
+
+    void markers() {
+        selectie.GaraPlecare = A;
+        selectie.XPlecare = 200;
+        selectie.YPlecare = 300;
+        selectie.NrViiManuale = 1;
+        selectie.ViiManuale[1] = B;
+        selectie.XVii[1] = 600;
+        selectie.YVii[1] = 300;
+        const QImage img = deseneaza(scena());
+        QVERIFY(numara(img, QRect(205, 299, 30, 12), QColor(255, 0, 0), 10) > 100); // red box
+        QVERIFY(numara(img, QRect(205, 299, 60, 12), QColor(255, 255, 255), 60) > 10); // white text
+        QVERIFY(numara(img, QRect(605, 299, 30, 12), QColor(255, 255, 0), 10) > 100); // yellow box
+        selectie.GaraPlecare = 0; // no origin: no markers at all
+        const QImage fara = deseneaza(scena());
+        QCOMPARE(numara(fara, QRect(605, 299, 30, 12), QColor(255, 255, 0), 10), 0);
+    }
+
+    void fontPenBrushAreRemembered() {
+        QImage img(10, 10, QImage::Format_RGB32);
+        QPainter p(&img);
+        Canvas c(p, date.ecran);
+        const QFont font = c.font();
+        const QPen pen = c.pen();
+        CerereFontPeniPens cerere;
+        cerere.font = cerere.pen = cerere.brush = true;
+        cerere.inaltimeFont = 30;
+        cerere.greutateFont = 700;
+        cerere.culoarePen = kRosu;
+        cerere.latimePen = 3;
+        cerere.culoareBrush = kGalben;
+        FontPeniPens(c, cerere);
+        QCOMPARE(c.pen().color(), QColor(255, 0, 0));
+        QCOMPARE(c.brush().color(), QColor(255, 255, 0));
+        QVERIFY(std::abs(WideCanvasTextHeight(c, QStringLiteral("Ag")) - 30) <= 2);
+        QCOMPARE(c.font().family(), QStringLiteral("Times New Roman"));
+        DelFontPeniPens(c, true, false, true);
+        QCOMPARE(c.font(), font);
+        QCOMPARE(c.pen(), pen);
+        QCOMPARE(c.brush().color(), QColor(255, 255, 0)); // not asked back
+        QCOMPARE(WideDCTextExtent(c.font(), QString()), QSize(0, 0));
+    }
+};
+
+QTEST_MAIN(MapRendererTest)
+#include "map_renderer_test.moc"

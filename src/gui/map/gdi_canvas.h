@@ -11,6 +11,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPen>
 #include <QPolygon>
 #include <QSize>
@@ -46,7 +47,7 @@ public:
     const QFont& font() const { return font_; }
     const QPen& pen() const { return pen_; }
     const QBrush& brush() const { return brush_; }
-    void setFont(const QFont& f) { font_ = f; }
+    void setFont(const QFont& f);
     void setPen(const QPen& p);
     void setBrush(const QBrush& b);
 
@@ -80,6 +81,7 @@ private:
     QPainter& painter_;
     const Screen& ecran_;
     QFont font_;
+    QFontMetrics metrici_;
     QPen pen_;
     QBrush brush_;
 };

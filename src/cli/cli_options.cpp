@@ -28,7 +28,9 @@ std::optional<long> CliOptions::getInt(const std::string& name, std::string& err
     return v;
 }
 
-TDate CliOptions::todayOrClock() const { return today ? *today : todayFromSystemClock(); }
+TDate CliOptions::todayOrClock() const {
+    return today ? *today : todayFromSystemClock();
+}
 
 std::optional<CliOptions> parseCliOptions(const Args& args, std::string& error,
                                           const std::vector<std::string>& flags) {
@@ -76,7 +78,8 @@ StartupReport loadData(const CliOptions& options, LoadedData& data, bool quiet) 
     const TDate azi = options.todayOrClock();
     so.today = [azi] { return azi; };
     StartupReport report = runStartup(data, so);
-    if (report.error && !quiet) std::fprintf(stderr, "kalvinor-cli: %s\n", report.error->text().c_str());
+    if (report.error && !quiet)
+        std::fprintf(stderr, "kalvinor-cli: %s\n", report.error->text().c_str());
     return report;
 }
 

@@ -15,9 +15,9 @@
 namespace kalvinor::cli {
 
 struct CliOptions {
-    std::filesystem::path dataDir;     // --data; the working directory when not given
-    std::optional<TDate> today;        // --today; the system's local date when not given
-    bool json = false;                 // --json
+    std::filesystem::path dataDir;             // --data; the working directory when not given
+    std::optional<TDate> today;                // --today; the system's local date when not given
+    bool json = false;                         // --json
     std::map<std::string, std::string> values; // other --name value pairs, name without "--"
     std::vector<std::string> positional;       // arguments that are not options
 

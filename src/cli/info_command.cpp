@@ -53,7 +53,8 @@ void scrieJson(const LoadedData& d, const StartupReport& r) {
     areValabilitate ? j.value(formatIsoDate(d.mers.ValabilPanaLa)) : j.null();
     j.field("swapped", r.swapped);
     j.key("warnings").beginArray();
-    for (const auto& w : r.warnings) j.value(w);
+    for (const auto& w : r.warnings)
+        j.value(w);
     j.endArray();
     j.key("error");
     r.error ? j.value(r.error->text()) : j.null();
@@ -65,15 +66,18 @@ void scrieText(const LoadedData& d, const StartupReport& r) {
     const Sumar s = numara(d);
     std::printf("data directory: %s\n", d.CaleDate.string().c_str());
     if (d.mers.NrTrenuri > 0) {
-        std::printf("%s\n", titluFereastra(d.mers.ValabilDeLa, d.mers.ValabilPanaLa, false).c_str());
+        std::printf("%s\n",
+                    titluFereastra(d.mers.ValabilDeLa, d.mers.ValabilPanaLa, false).c_str());
         std::printf("%s\n", titluFereastra(d.mers.ValabilDeLa, d.mers.ValabilPanaLa, true).c_str());
     }
-    std::printf("stations: %ld\nnodes: %ld\nsegments: %ld\ntrains: %ld\nmessages: %ld\nlabels: %ld\n"
-                "outline points: %ld\nsea points: %ld\n",
-                s.stations, s.nodes, s.segments, s.trains, s.messages, s.labels, s.outlinePoints,
-                s.seaPoints);
+    std::printf(
+        "stations: %ld\nnodes: %ld\nsegments: %ld\ntrains: %ld\nmessages: %ld\nlabels: %ld\n"
+        "outline points: %ld\nsea points: %ld\n",
+        s.stations, s.nodes, s.segments, s.trains, s.messages, s.labels, s.outlinePoints,
+        s.seaPoints);
     if (r.swapped) std::printf("current and next timetable swapped\n");
-    for (const auto& w : r.warnings) std::printf("warning: %s\n", w.c_str());
+    for (const auto& w : r.warnings)
+        std::printf("warning: %s\n", w.c_str());
 }
 
 } // namespace
@@ -86,7 +90,8 @@ int runInfo(const Args& args) {
         return 2;
     }
     if (!optiuni->positional.empty() || !optiuni->values.empty()) {
-        std::fprintf(stderr, "usage: kalvinor-cli info [--data DIR] [--today YYYY-MM-DD] [--json]\n");
+        std::fprintf(stderr,
+                     "usage: kalvinor-cli info [--data DIR] [--today YYYY-MM-DD] [--json]\n");
         return 2;
     }
     auto data = std::make_unique<LoadedData>();

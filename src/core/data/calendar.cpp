@@ -49,9 +49,17 @@ struct SarbatoareFixa {
     int luna, zi, dinAnul;
 };
 constexpr std::array<SarbatoareFixa, 11> kSarbatoriFixe{{
-    {1, 1, 0}, {1, 2, 0}, {5, 1, 0}, {8, 15, 0}, {11, 30, 0}, {12, 1, 0}, {12, 25, 0}, {12, 26, 0},
-    {1, 24, 2017}, {6, 1, 2017}, // Union Day, Children's Day
-    {1, 6, 2024},                // Epiphany; St John (7 January) below
+    {1, 1, 0},
+    {1, 2, 0},
+    {5, 1, 0},
+    {8, 15, 0},
+    {11, 30, 0},
+    {12, 1, 0},
+    {12, 25, 0},
+    {12, 26, 0},
+    {1, 24, 2017},
+    {6, 1, 2017}, // Union Day, Children's Day
+    {1, 6, 2024}, // Epiphany; St John (7 January) below
 }};
 constexpr int kSfantulIoanDinAnul = 2024;
 constexpr int kVinereaMareDinAnul = 2018;

@@ -42,7 +42,7 @@ bool esteSarbatoareLegala(TDate data);
 
 // The travel date as the search compares it with TTren::Zile.
 struct MascaZiData {
-    std::uint16_t MascaZi = 0;        // weekday bit (1 = Sunday … 64 = Saturday), + 0x80 on a holiday
+    std::uint16_t MascaZi = 0; // weekday bit (1 = Sunday … 64 = Saturday), + 0x80 on a holiday
     std::uint16_t EsteSarbatoare = 0; // 0x100 on a holiday, else 0
     bool operator==(const MascaZiData&) const = default;
 };

@@ -23,7 +23,8 @@ FileContent failed(const std::string& name, std::string message) {
 }
 
 std::string tooShort(std::size_t have, std::size_t expected) {
-    return "file too short: " + std::to_string(have) + " bytes, expected " + std::to_string(expected);
+    return "file too short: " + std::to_string(have) + " bytes, expected " +
+           std::to_string(expected);
 }
 
 } // namespace

@@ -21,7 +21,8 @@ void Read_DOD(Network& retea, Bytes file, LoadWarnings& avertismente) {
         retea.Noduri[nod].Vecini = kFaraMuchie;
         if (nod > retea.NrNoduri) retea.NrNoduri = nod;
     };
-    auto adaugaMuchie = [&](std::uint16_t la, std::uint16_t vecin, std::uint16_t km, std::uint16_t segment) {
+    auto adaugaMuchie = [&](std::uint16_t la, std::uint16_t vecin, std::uint16_t km,
+                            std::uint16_t segment) {
         TMuchie m;
         m.Nod = vecin;
         m.Km = km;

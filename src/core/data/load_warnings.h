@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace kalvinor {
@@ -17,8 +18,13 @@ inline constexpr std::uint16_t kMaxNrGara = 2500;
 inline constexpr std::uint16_t kMaxNrSegment = 399;
 inline constexpr std::uint16_t kMaxNrMesaj = 800;
 
+// The name "name[i]" of an array field, built only when a problem is reported.
+inline auto fieldAt(std::string_view name, std::size_t i) {
+    return [name, i] { return std::string(name) + "[" + std::to_string(i) + "]"; };
+}
+
 class LoadWarnings {
-public:
+  public:
     static constexpr std::size_t kMaxLines = 200;
 
     explicit LoadWarnings(std::vector<std::string>& out) : out_(out) {}
@@ -32,14 +38,19 @@ public:
         }
     }
 
-    // Returns value when it is at most max, else reports it and returns 0.
-    template <typename T>
-    T checked(std::string_view file, std::size_t record, std::string_view field, T value,
+    // Returns value when it is at most max, else reports it and returns 0. field is
+    // the field's name, or a callable giving it (built only when it is reported).
+    template <typename T, typename Field>
+    T checked(std::string_view file, std::size_t record, const Field& field, T value,
               long long max) {
         const auto v = static_cast<long long>(value);
         if (v >= 0 && v <= max) return value;
-        add(std::string(file) + " record " + std::to_string(record) + ": " + std::string(field) +
-            " = " + std::to_string(v) + " outside 0.." + std::to_string(max) + ", cleared to 0");
+        if (listed_ >= kMaxLines) {
+            ++omitted_;
+            return T{0};
+        }
+        add(std::string(file) + " record " + std::to_string(record) + ": " + name(field) + " = " +
+            std::to_string(v) + " outside 0.." + std::to_string(max) + ", cleared to 0");
         return T{0};
     }
 
@@ -62,7 +73,14 @@ public:
         omitted_ = 0;
     }
 
-private:
+  private:
+    template <typename Field> static std::string name(const Field& field) {
+        if constexpr (std::is_invocable_v<const Field&>)
+            return field();
+        else
+            return std::string(field);
+    }
+
     std::vector<std::string>& out_;
     std::size_t listed_ = 0;
     std::size_t omitted_ = 0;

@@ -10,7 +10,8 @@ void incarcaSegmente(Network& retea, const Screen& ecran, Bytes file, LoadWarnin
 
     std::unordered_map<std::int32_t, std::uint16_t> nrDupaCod;
     for (std::size_t k = retea.NrGari; k >= 1; --k) // first match wins
-        nrDupaCod[retea.GariSirues[k].CodSirues] = static_cast<std::uint16_t>(retea.GariSirues[k].NrGara);
+        nrDupaCod[retea.GariSirues[k].CodSirues] =
+            static_cast<std::uint16_t>(retea.GariSirues[k].NrGara);
 
     retea.NrSegmente = 0;
     const std::size_t nrInregistrari = file.size() / TSegment::kSize;
@@ -28,8 +29,9 @@ void incarcaSegmente(Network& retea, const Screen& ecran, Bytes file, LoadWarnin
         d.Sens = s.Sens;
         d.Bulina = s.Bulina;
 
-        retea.NrGariSegment[s.Nr] = avertismente.limited(kFisier, r, "NrGariPeSegment", s.NrGariPeSegment,
-                                                         static_cast<std::uint8_t>(kGariPeSegment));
+        retea.NrGariSegment[s.Nr] =
+            avertismente.limited(kFisier, r, "NrGariPeSegment", s.NrGariPeSegment,
+                                 static_cast<std::uint8_t>(kGariPeSegment));
 
         for (std::size_t k = 0; k < kGariPeSegment; ++k) {
             std::int32_t v = s.CoduriGariSegment[k];
@@ -37,8 +39,9 @@ void incarcaSegmente(Network& retea, const Screen& ecran, Bytes file, LoadWarnin
             if (v != 0) {
                 if (const auto it = nrDupaCod.find(v); it != nrDupaCod.end()) v = it->second;
             }
-            v = avertismente.checked(kFisier, r, "CoduriGariSegment[" + std::to_string(k + 1) + "]", v,
-                                     kMaxNrGara);
+            if (v < 0 || v > kMaxNrGara)
+                v = avertismente.checked(kFisier, r, fieldAt("CoduriGariSegment", k + 1), v,
+                                         kMaxNrGara);
             retea.GariSegment[s.Nr][k + 1] = static_cast<std::uint16_t>(v);
         }
         ++retea.NrSegmente;

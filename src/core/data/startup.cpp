@@ -32,22 +32,32 @@ enum Pas : int {
 
 const char* numePas(int pas) {
     switch (pas) {
-    case kPasGari: return "stations";
-    case kPasSegmente: return "segments";
-    case kPasEtichete: return "map labels";
-    case kPasCelule: return "map cell index";
-    case kPasContur: return "map outlines";
-    case kPasGraf: return "network graph";
-    case kPasVii: return "vias";
-    case kPasTrenuri: return "trains and messages";
-    case kPasPreturi: return "fares";
-    default: return "start-up";
+    case kPasGari:
+        return "stations";
+    case kPasSegmente:
+        return "segments";
+    case kPasEtichete:
+        return "map labels";
+    case kPasCelule:
+        return "map cell index";
+    case kPasContur:
+        return "map outlines";
+    case kPasGraf:
+        return "network graph";
+    case kPasVii:
+        return "vias";
+    case kPasTrenuri:
+        return "trains and messages";
+    case kPasPreturi:
+        return "fares";
+    default:
+        return "start-up";
     }
 }
 
 // Runs the steps in order and stops at the first file that fails.
 class Secventa {
-public:
+  public:
     explicit Secventa(StartupReport& raport) : raport_(raport), avertismente_(raport.warnings) {}
 
     bool oprita() const { return raport_.error.has_value(); }
@@ -63,9 +73,11 @@ public:
         }
         return &continut_;
     }
-    void opreste(int pas, const FileFailure& f) { raport_.error = StartupError{pas, f.file, f.message}; }
+    void opreste(int pas, const FileFailure& f) {
+        raport_.error = StartupError{pas, f.file, f.message};
+    }
 
-private:
+  private:
     StartupReport& raport_;
     LoadWarnings avertismente_;
     FileContent continut_;
@@ -74,8 +86,8 @@ private:
 } // namespace
 
 std::string StartupError::text() const {
-    return "start-up stopped at step " + std::to_string(step) + " (" + numePas(step) + "): " + file + ": " +
-           message;
+    return "start-up stopped at step " + std::to_string(step) + " (" + numePas(step) +
+           "): " + file + ": " + message;
 }
 
 StartupReport runStartup(LoadedData& data, const StartupOptions& options) {
@@ -98,24 +110,31 @@ StartupReport runStartup(LoadedData& data, const StartupOptions& options) {
     Secventa s(raport);
     auto& avertismente = s.avertismente();
 
-    if (const auto* f = s.citeste(kPasGari, readSingleRecordFile(dir, "NUMGSIRUESN.DAT", kStationFileSize)))
+    if (const auto* f =
+            s.citeste(kPasGari, readSingleRecordFile(dir, "NUMGSIRUESN.DAT", kStationFileSize)))
         Numele_garilor(data.retea, decodeStationFile(f->bytes));
 
-    if (const auto* f = s.citeste(kPasSegmente, readRecordFile(dir, "FISGARIS.DAT", TSegment::kSize)))
+    if (const auto* f =
+            s.citeste(kPasSegmente, readRecordFile(dir, "FISGARIS.DAT", TSegment::kSize)))
         incarcaSegmente(data.retea, data.ecran, f->bytes, avertismente);
 
-    if (const auto* f = s.citeste(kPasEtichete, readSingleRecordFile(dir, "COOTEXD1DIA.DAT", kLabelFileSize)))
+    if (const auto* f =
+            s.citeste(kPasEtichete, readSingleRecordFile(dir, "COOTEXD1DIA.DAT", kLabelFileSize)))
         incarcaEtichete(data.harta, data.ecran, f->bytes);
 
-    if (const auto* seg = s.citeste(kPasCelule, readSingleRecordFile(dir, "SEG.DAT", kSegFileSize))) {
+    if (const auto* seg =
+            s.citeste(kPasCelule, readSingleRecordFile(dir, "SEG.DAT", kSegFileSize))) {
         const auto segBytes = seg->bytes;
-        if (const auto* nrg = s.citeste(kPasCelule, readSingleRecordFile(dir, "NRGSEG.DAT", kNrgSegFileSize)))
+        if (const auto* nrg =
+                s.citeste(kPasCelule, readSingleRecordFile(dir, "NRGSEG.DAT", kNrgSegFileSize)))
             incarcaCeluleHarta(data.retea, segBytes, nrg->bytes, avertismente);
     }
 
-    if (const auto* f = s.citeste(kPasContur, readRecordFile(dir, "MAREAR.DAT", TLinieHarta::kSize)))
+    if (const auto* f =
+            s.citeste(kPasContur, readRecordFile(dir, "MAREAR.DAT", TLinieHarta::kSize)))
         incarcaMare(data.harta, data.ecran, f->bytes, avertismente);
-    if (const auto* f = s.citeste(kPasContur, readRecordFile(dir, "CONTURCFR.DAT", TLinieHarta::kSize)))
+    if (const auto* f =
+            s.citeste(kPasContur, readRecordFile(dir, "CONTURCFR.DAT", TLinieHarta::kSize)))
         incarcaContur(data.harta, data.ecran, f->bytes, avertismente);
 
     // Step 18 (options, map view, query) belongs to the windows that own those values.
@@ -125,22 +144,26 @@ StartupReport runStartup(LoadedData& data, const StartupOptions& options) {
 
     if (!s.oprita()) calculGariPrincipale(data.retea);
 
-    if (const auto* f = s.citeste(kPasVii, readSingleRecordFile(dir, "VII.DAT", kZone * kViiRecordSize)))
+    if (const auto* f =
+            s.citeste(kPasVii, readSingleRecordFile(dir, "VII.DAT", kZone * kViiRecordSize)))
         incarcaVii(data.retea, f->bytes, avertismente);
 
     if (!s.oprita()) {
         RezultatSchimb schimb;
-        if (const auto esec = verificaValabilitatea(dir, data.DataCalatoriei, schimb)) s.opreste(kPasTrenuri, *esec);
+        if (const auto esec = verificaValabilitatea(dir, data.DataCalatoriei, schimb))
+            s.opreste(kPasTrenuri, *esec);
         raport.swapped = schimb.trenuri;
     }
     // A trailing part shorter than a record is ignored (and reported) by the loader.
-    if (const auto* f = s.citeste(kPasTrenuri, readRecordFile(dir, "TREN1.DAT", TTren::kSize, 1,
-                                                              PartialRecord::Ignored)))
+    if (const auto* f = s.citeste(
+            kPasTrenuri, readRecordFile(dir, "TREN1.DAT", TTren::kSize, 1, PartialRecord::Ignored)))
         incarcaTrenuri(data.mers, f->bytes, avertismente);
-    if (const auto* f = s.citeste(kPasTrenuri, readSingleRecordFile(dir, "MESAJE1.DAT", kMesajeFileSize)))
+    if (const auto* f =
+            s.citeste(kPasTrenuri, readSingleRecordFile(dir, "MESAJE1.DAT", kMesajeFileSize)))
         incarcaMesaje(data.mers, f->bytes);
 
-    if (const auto* f = s.citeste(kPasPreturi, readSingleRecordFile(dir, "PRETURI.DAT", TPreturi::kSize)))
+    if (const auto* f =
+            s.citeste(kPasPreturi, readSingleRecordFile(dir, "PRETURI.DAT", TPreturi::kSize)))
         data.Preturi = decodeTPreturi(f->bytes);
 
     avertismente.finish();

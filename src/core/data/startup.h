@@ -27,22 +27,22 @@ struct LoadedData {
 };
 
 struct StartupOptions {
-    std::filesystem::path CaleDate;        // the data directory
-    std::function<TDate()> today;          // injectable clock (whole day)
+    std::filesystem::path CaleDate; // the data directory
+    std::function<TDate()> today;   // injectable clock (whole day)
     int screenWidth = 1024, screenHeight = 768, dpiX = 96;
 };
 
 struct StartupError {
-    int step = 0;          // start-up step that stopped the sequence
-    std::string file;      // the file's name, e.g. "TREN1.DAT"
-    std::string message;   // the system's description of the error
+    int step = 0;             // start-up step that stopped the sequence
+    std::string file;         // the file's name, e.g. "TREN1.DAT"
+    std::string message;      // the system's description of the error
     std::string text() const; // one line naming step, file and error, for the user
 };
 
 struct StartupReport {
-    std::optional<StartupError> error;  // the first load failure; later steps not run
-    std::vector<std::string> warnings;  // range problems cleared on load (file, record, field)
-    bool swapped = false;               // current and next timetable changed places
+    std::optional<StartupError> error; // the first load failure; later steps not run
+    std::vector<std::string> warnings; // range problems cleared on load (file, record, field)
+    bool swapped = false;              // current and next timetable changed places
 };
 
 StartupReport runStartup(LoadedData& data, const StartupOptions& options);

@@ -6,13 +6,13 @@ namespace {
 
 // One rule for both texts. The tests are case-sensitive and each suffix is cut
 // where it first occurs; " H" only when that first occurrence ends the name.
-template <typename Char>
-std::basic_string<Char> faraExtensie(std::basic_string_view<Char> nume) {
+template <typename Char> std::basic_string<Char> faraExtensie(std::basic_string_view<Char> nume) {
     using View = std::basic_string_view<Char>;
     std::basic_string<Char> s(nume);
     auto cauta = [&](const char* ascii) {
         std::basic_string<Char> ac;
-        for (const char* p = ascii; *p; ++p) ac.push_back(static_cast<Char>(*p));
+        for (const char* p = ascii; *p; ++p)
+            ac.push_back(static_cast<Char>(*p));
         return std::pair{View(s).find(ac), ac.size()};
     };
     for (const char* sufix : {" Hm", " hcv", " hc", " h"}) {
@@ -26,7 +26,11 @@ std::basic_string<Char> faraExtensie(std::basic_string_view<Char> nume) {
 
 } // namespace
 
-std::string FaraExtensie(std::string_view nume) { return faraExtensie(nume); }
-std::u16string FaraExtensiedia(std::u16string_view nume) { return faraExtensie(nume); }
+std::string FaraExtensie(std::string_view nume) {
+    return faraExtensie(nume);
+}
+std::u16string FaraExtensiedia(std::u16string_view nume) {
+    return faraExtensie(nume);
+}
 
 } // namespace kalvinor

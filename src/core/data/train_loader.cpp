@@ -54,21 +54,21 @@ void incarcaTrenuri(Timetable& mers, Bytes file, LoadWarnings& avertismente) {
         TTren t = decodeTTren(file.subspan(r * TTren::kSize, TTren::kSize));
         for (std::size_t k = 0; k < kStatiiPeTren; ++k) {
             if (t.Gari[k] > kMaxNrGara)
-                t.Gari[k] = avertismente.checked(kFisier, r, "Gari[" + std::to_string(k + 1) + "]", t.Gari[k],
-                                                 kMaxNrGara);
+                t.Gari[k] =
+                    avertismente.checked(kFisier, r, fieldAt("Gari", k + 1), t.Gari[k], kMaxNrGara);
             if (t.SegmenteTraseu[k] > kMaxNrSegment)
-                t.SegmenteTraseu[k] = avertismente.checked(
-                    kFisier, r, "SegmenteTraseu[" + std::to_string(k + 1) + "]", t.SegmenteTraseu[k],
-                    kMaxNrSegment);
+                t.SegmenteTraseu[k] =
+                    avertismente.checked(kFisier, r, fieldAt("SegmenteTraseu", k + 1),
+                                         t.SegmenteTraseu[k], kMaxNrSegment);
         }
         for (std::size_t k = 0; k < kStatiiRelatie; ++k)
             if (t.Relatie[k] > kMaxNrGara)
-                t.Relatie[k] = avertismente.checked(kFisier, r, "Relatie[" + std::to_string(k + 1) + "]",
+                t.Relatie[k] = avertismente.checked(kFisier, r, fieldAt("Relatie", k + 1),
                                                     t.Relatie[k], kMaxNrGara);
         for (std::size_t k = 0; k < kMesajePeTren; ++k)
             if (t.MesajeTren[k] > kMaxNrMesaj)
-                t.MesajeTren[k] = avertismente.checked(
-                    kFisier, r, "MesajeTren[" + std::to_string(k + 1) + "]", t.MesajeTren[k], kMaxNrMesaj);
+                t.MesajeTren[k] = avertismente.checked(kFisier, r, fieldAt("MesajeTren", k + 1),
+                                                       t.MesajeTren[k], kMaxNrMesaj);
         mers.Trenuri[r + 1] = t;
     }
     mers.NrTrenuri = static_cast<std::int16_t>(nrIncarcate);
@@ -88,7 +88,8 @@ void incarcaTrenuri(Timetable& mers, Bytes file, LoadWarnings& avertismente) {
 
 void calculSegmentCuTrenuri(Timetable& mers) {
     mers.SegmentCuTrenuri.fill(0);
-    for (std::size_t i = 1; i <= static_cast<std::size_t>(std::max<std::int16_t>(mers.NrTrenuri, 0)); ++i) {
+    for (std::size_t i = 1;
+         i <= static_cast<std::size_t>(std::max<std::int16_t>(mers.NrTrenuri, 0)); ++i) {
         const TTren& t = mers.Trenuri[i];
         if (t.Nume.empty()) continue;
         for (const std::uint16_t s : t.SegmenteTraseu)
@@ -99,7 +100,8 @@ void calculSegmentCuTrenuri(Timetable& mers) {
 void incarcaMesaje(Timetable& mers, Bytes file) {
     const auto mesaje = decodeMesaje(file);
     mers.Mesaje[0] = TMesaj{};
-    for (std::size_t k = 0; k < kNrMesaje; ++k) mers.Mesaje[k + 1] = mesaje[k];
+    for (std::size_t k = 0; k < kNrMesaje; ++k)
+        mers.Mesaje[k + 1] = mesaje[k];
 }
 
 } // namespace kalvinor

@@ -12,10 +12,12 @@ void incarcaVii(Network& retea, Bytes file, LoadWarnings& avertismente) {
                 TVia& via = retea.TabelaVii.at(z, d, a);
                 for (std::size_t k = 0; k < via.Gari.size(); ++k) {
                     if (via.Gari[k] <= kMaxNrGara) continue;
-                    const std::string camp = "TabelaVii[" + std::to_string(z) + "][" + std::to_string(d) +
-                                             "][" + std::to_string(a) + "] via " + std::to_string(k + 1);
-                    via.Gari[k] = avertismente.checked("VII.DAT", static_cast<std::size_t>(z - 1), camp,
-                                                       via.Gari[k], kMaxNrGara);
+                    const auto camp = [&] {
+                        return "TabelaVii[" + std::to_string(z) + "][" + std::to_string(d) + "][" +
+                               std::to_string(a) + "] via " + std::to_string(k + 1);
+                    };
+                    via.Gari[k] = avertismente.checked("VII.DAT", static_cast<std::size_t>(z - 1),
+                                                       camp, via.Gari[k], kMaxNrGara);
                 }
             }
 }
@@ -23,15 +25,18 @@ void incarcaVii(Network& retea, Bytes file, LoadWarnings& avertismente) {
 void incarcaCeluleHarta(Network& retea, Bytes seg, Bytes nrgseg, LoadWarnings& avertismente) {
     retea.celule = decodeCellIndex(seg, nrgseg);
     for (std::size_t n = 1; n <= kCelule; ++n) {
-        retea.celule.NrSegmenteCelula[n] = avertismente.limited(
-            "NRGSEG.DAT", 0, "NrSegmenteCelula[" + std::to_string(n) + "]", retea.celule.NrSegmenteCelula[n],
-            static_cast<std::uint8_t>(kSegmentePeCelula));
+        auto& nr = retea.celule.NrSegmenteCelula[n];
+        if (nr > kSegmentePeCelula)
+            nr =
+                avertismente.limited("NRGSEG.DAT", 0, "NrSegmenteCelula[" + std::to_string(n) + "]",
+                                     nr, static_cast<std::uint8_t>(kSegmentePeCelula));
         for (std::size_t k = 1; k <= kSegmentePeCelula; ++k) {
             auto& s = retea.celule.SegmenteCelula[n][k];
             if (s >= 0 && s <= kMaxNrSegment) continue;
-            s = avertismente.checked("SEG.DAT", 0,
-                                     "SegmenteCelula[" + std::to_string(n) + "][" + std::to_string(k) + "]", s,
-                                     kMaxNrSegment);
+            const auto camp = [&] {
+                return "SegmenteCelula[" + std::to_string(n) + "][" + std::to_string(k) + "]";
+            };
+            s = avertismente.checked("SEG.DAT", 0, camp, s, kMaxNrSegment);
         }
     }
 }

@@ -47,7 +47,8 @@ void incarcaLinii(MapGeometry& harta, const Screen& ecran, Bytes file, LoadWarni
     std::size_t ignorate = 0;
     const std::size_t nrInregistrari = file.size() / TLinieHarta::kSize;
     for (std::size_t r = 0; r < nrInregistrari; ++r) {
-        const TLinieHarta l = decodeTLinieHarta(file.subspan(r * TLinieHarta::kSize, TLinieHarta::kSize));
+        const TLinieHarta l =
+            decodeTLinieHarta(file.subspan(r * TLinieHarta::kSize, TLinieHarta::kSize));
         if (!esteValida(l)) continue;
         if (!esteFinita(l)) {
             avertismente.add(std::string(fisier) + " record " + std::to_string(r) +
@@ -83,7 +84,8 @@ void incarcaMare(MapGeometry& harta, const Screen& ecran, Bytes file, LoadWarnin
     incarcaLinii(harta, ecran, file, avertismente, Contur::Mare);
 }
 
-void incarcaContur(MapGeometry& harta, const Screen& ecran, Bytes file, LoadWarnings& avertismente) {
+void incarcaContur(MapGeometry& harta, const Screen& ecran, Bytes file,
+                   LoadWarnings& avertismente) {
     harta.ConturMinX = 3000;
     harta.ConturMaxX = 0;
     harta.ConturMinY = 3000;

@@ -1,5 +1,11 @@
 # Sources of the core's routing folder (paths relative to this file).
 list(APPEND KALVINOR_CORE_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/shortest_path.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/route_distance.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/journey_times.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fares.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/connection_table.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/station_lookup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/extended80.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fare_record.cpp
 )

@@ -3,6 +3,7 @@
 // numbers, booleans and null, with the separators placed automatically. Strings
 // are escaped as JSON requires; bytes are passed through, so UTF-8 stays UTF-8.
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -12,7 +13,7 @@
 namespace kalvinor {
 
 class JsonWriter {
-public:
+  public:
     JsonWriter& beginObject() { return open('{'); }
     JsonWriter& endObject() { return close('}'); }
     JsonWriter& beginArray() { return open('['); }
@@ -42,10 +43,15 @@ public:
         std::snprintf(buf, sizeof buf, "%.17g", x);
         return raw(buf);
     }
+    // The shortest text that reads back as the same float (0.1f prints as 0.1).
+    JsonWriter& value(float x) {
+        char buf[32];
+        const auto r = std::to_chars(buf, buf + sizeof buf, x);
+        return raw(std::string_view(buf, static_cast<std::size_t>(r.ptr - buf)));
+    }
     JsonWriter& null() { return raw("null"); }
 
-    template <typename T>
-    JsonWriter& field(std::string_view name, const T& v) {
+    template <typename T> JsonWriter& field(std::string_view name, const T& v) {
         key(name);
         return value(v);
     }
@@ -58,7 +64,7 @@ public:
         return s;
     }
 
-private:
+  private:
     JsonWriter& open(char c) {
         separator();
         out_ += c;
@@ -93,11 +99,21 @@ private:
         for (const char ch : text) {
             const auto c = static_cast<unsigned char>(ch);
             switch (c) {
-            case '"': s += "\\\""; break;
-            case '\\': s += "\\\\"; break;
-            case '\n': s += "\\n"; break;
-            case '\r': s += "\\r"; break;
-            case '\t': s += "\\t"; break;
+            case '"':
+                s += "\\\"";
+                break;
+            case '\\':
+                s += "\\\\";
+                break;
+            case '\n':
+                s += "\\n";
+                break;
+            case '\r':
+                s += "\\r";
+                break;
+            case '\t':
+                s += "\\t";
+                break;
             default:
                 if (c < 0x20) {
                     char buf[8];

@@ -6,16 +6,18 @@
 
 namespace kalvinor {
 
-const std::array<std::string_view, 12> kLuniScurteRomana{
-    "Ian", "Feb", "Mar", "Apr", "Mai", "Iun", "Iul", "Aug", "Sep", "Oct", "Noi", "Dec"};
-const std::array<std::string_view, 12> kLuniScurteEngleza{
-    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const std::array<std::string_view, 12> kLuniScurteRomana{"Ian", "Feb", "Mar", "Apr", "Mai", "Iun",
+                                                         "Iul", "Aug", "Sep", "Oct", "Noi", "Dec"};
+const std::array<std::string_view, 12> kLuniScurteEngleza{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 std::string dataScurta(TDate data, bool engleza) {
     const auto d = ymdFromDate(data);
-    const auto luna = (engleza ? kLuniScurteEngleza : kLuniScurteRomana)[static_cast<std::size_t>(d.luna - 1)];
+    const auto luna =
+        (engleza ? kLuniScurteEngleza : kLuniScurteRomana)[static_cast<std::size_t>(d.luna - 1)];
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d-%.*s-%04d", d.zi, static_cast<int>(luna.size()), luna.data(), d.an);
+    std::snprintf(buf, sizeof buf, "%02d-%.*s-%04d", d.zi, static_cast<int>(luna.size()),
+                  luna.data(), d.an);
     return buf;
 }
 

@@ -35,16 +35,16 @@ constexpr int kMaxUnicodeSkip = 16;
 constexpr double kTwipsPerPixel = 15.0; // 1440 twips per inch at 96 pixels per inch
 
 // Destinations whose text is never shown; skipped with everything nested in them.
+// clang-format off
 constexpr std::string_view kSkippedDestinations[] = {
-    "annotation", "atnauthor",  "atnid",    "author",         "bkmkend",   "bkmkstart",
-    "buptim",     "colorschememapping",     "comment",        "creatim",   "datastore",
-    "docvar",     "falt",       "filetbl",  "fldinst",        "fontemb",   "fontfile",
-    "footer",     "footerf",    "footerl",  "footerr",        "footnote",  "generator",
-    "header",     "headerf",    "headerl",  "headerr",        "info",      "latentstyles",
-    "listoverridetable",        "listtable", "mmathPr",       "nonshppict", "object",
-    "panose",     "pict",       "pn",       "private",        "revtbl",    "rsidtbl",
-    "stylesheet", "themedata",  "userprops", "xmlnstbl",
+    "annotation", "atnauthor", "atnid", "author", "bkmkend", "bkmkstart", "buptim",
+    "colorschememapping", "comment", "creatim", "datastore", "docvar", "falt", "filetbl", "fldinst",
+    "fontemb", "fontfile", "footer", "footerf", "footerl", "footerr", "footnote", "generator",
+    "header", "headerf", "headerl", "headerr", "info", "latentstyles", "listoverridetable",
+    "listtable", "mmathPr", "nonshppict", "object", "panose", "pict", "pn", "private", "revtbl",
+    "rsidtbl", "stylesheet", "themedata", "userprops", "xmlnstbl",
 };
+// clang-format on
 
 enum class Destination {
     Text,
@@ -81,8 +81,12 @@ struct GroupState {
     }
 };
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int hexValue(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -98,8 +102,8 @@ int clampTwips(std::optional<int> value) {
 // Where the document's outer group opens, or -1 when the bytes are not RTF.
 qsizetype rtfStart(const QByteArray& rtf) {
     qsizetype start = 0;
-    while (start < rtf.size() && (rtf[start] == ' ' || rtf[start] == '\t' || rtf[start] == '\r' ||
-                                  rtf[start] == '\n'))
+    while (start < rtf.size() &&
+           (rtf[start] == ' ' || rtf[start] == '\t' || rtf[start] == '\r' || rtf[start] == '\n'))
         ++start;
     return rtf.mid(start, 5) == "{\\rtf" ? start : -1;
 }
@@ -116,12 +120,21 @@ class RtfReader {
         while (pos_ < in_.size() && !finished_) {
             const char c = in_[pos_++];
             switch (c) {
-            case '{': openGroup(); break;
-            case '}': closeGroup(); break;
-            case '\\': readControl(); break;
+            case '{':
+                openGroup();
+                break;
+            case '}':
+                closeGroup();
+                break;
+            case '\\':
+                readControl();
+                break;
             case '\r':
-            case '\n': break;
-            default: emitChar(cp1250ToUnicode(static_cast<unsigned char>(c))); break;
+            case '\n':
+                break;
+            default:
+                emitChar(cp1250ToUnicode(static_cast<unsigned char>(c)));
+                break;
             }
         }
         flush();
@@ -191,7 +204,9 @@ class RtfReader {
         switch (c) {
         case '\\':
         case '{':
-        case '}': emitChar(static_cast<char16_t>(c)); return;
+        case '}':
+            emitChar(static_cast<char16_t>(c));
+            return;
         case '\'': {
             int value = 0;
             int digits = 0;
@@ -205,8 +220,12 @@ class RtfReader {
             }
             break; // an escape without two hex digits stands for nothing
         }
-        case '~': emitChar(u'\u00A0'); return;
-        case '_': emitChar(u'\u2011'); return;
+        case '~':
+            emitChar(u'\u00A0');
+            return;
+        case '_':
+            emitChar(u'\u2011');
+            return;
         case '*':
             ignorable_ = true;
             return;
@@ -217,7 +236,8 @@ class RtfReader {
                 return;
             }
             break;
-        default: break; // \- (optional hyphen), \| , \: and unknown symbols show nothing
+        default:
+            break; // \- (optional hyphen), \| , \: and unknown symbols show nothing
         }
         if (skip_ > 0) --skip_;
     }
@@ -240,8 +260,7 @@ class RtfReader {
             return;
         }
         if (s.destination == Destination::Skip) return;
-        if (ignorable || std::find(std::begin(kSkippedDestinations),
-                                   std::end(kSkippedDestinations),
+        if (ignorable || std::find(std::begin(kSkippedDestinations), std::end(kSkippedDestinations),
                                    word) != std::end(kSkippedDestinations)) {
             s.destination = Destination::Skip;
             return;
@@ -261,8 +280,10 @@ class RtfReader {
             if (word == "red" || word == "green" || word == "blue") colourGiven_ = true;
             return;
         case Destination::UnicodeAlternative:
-        case Destination::Skip: return;
-        case Destination::Text: break;
+        case Destination::Skip:
+            return;
+        case Destination::Text:
+            break;
         }
         textControlWord(s, word, parameter);
     }
@@ -373,7 +394,8 @@ class RtfReader {
             if (ch == u';') commitColour();
             break;
         case Destination::UnicodeAlternative:
-        case Destination::Skip: break;
+        case Destination::Skip:
+            break;
         }
     }
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -55,6 +56,7 @@ class RtfReaderTest : public QObject {
     void malformedInput_data();
     void malformedInput();
     void everyPrefixParses();
+    void mutatedFilesParse();
     void shippedHelpFiles_data();
     void shippedHelpFiles();
 };
@@ -68,8 +70,7 @@ void RtfReaderTest::text_data() {
     QTest::newRow("par and line") << QByteArray("{\\rtf1 a\\par b\\line c}")
                                   << QString("a\nb") + QChar(0x2028) + "c";
     QTest::newRow("backslash newline is par") << QByteArray("{\\rtf1 a\\\nb}") << "a\nb";
-    QTest::newRow("line breaks in the source are ignored") << QByteArray("{\\rtf1 a\r\nb}")
-                                                           << "ab";
+    QTest::newRow("line breaks in the source are ignored") << QByteArray("{\\rtf1 a\r\nb}") << "ab";
     QTest::newRow("tab") << QByteArray("{\\rtf1 a\\tab b}") << "a\tb";
     QTest::newRow("escaped symbols") << QByteArray("{\\rtf1 \\\\ \\{ \\}}") << "\\ { }";
     QTest::newRow("control word delimiter")
@@ -77,15 +78,15 @@ void RtfReaderTest::text_data() {
     QTest::newRow("cp1250 Romanian letters")
         << QByteArray("{\\rtf1 \\'aa\\'ba\\'de\\'fe\\'e3\\'e2\\'ee\\'c3\\'c2\\'ce}")
         << QString::fromUtf8("ŞşŢţăâîĂÂÎ");
-    QTest::newRow("cp1250 raw bytes") << QByteArray("{\\rtf1 \xba\xfe\x80}")
-                                      << QString::fromUtf8("şţ€");
-    QTest::newRow("cp1250 undefined byte") << QByteArray("{\\rtf1 \\'81}")
-                                           << QString(QChar(0xFFFD));
+    QTest::newRow("cp1250 raw bytes")
+        << QByteArray("{\\rtf1 \xba\xfe\x80}") << QString::fromUtf8("şţ€");
+    QTest::newRow("cp1250 undefined byte")
+        << QByteArray("{\\rtf1 \\'81}") << QString(QChar(0xFFFD));
     QTest::newRow("unicode with one fallback")
         << QByteArray("{\\rtf1\\uc1 \\u537?\\u539?\\u536\\'aa\\u538?}")
         << QString::fromUtf8("șțȘȚ");
-    QTest::newRow("unicode negative") << QByteArray("{\\rtf1 \\u-1279?x}")
-                                      << QString::fromUtf8("ﬁx");
+    QTest::newRow("unicode negative")
+        << QByteArray("{\\rtf1 \\u-1279?x}") << QString::fromUtf8("ﬁx");
     QTest::newRow("unicode uc2") << QByteArray("{\\rtf1\\uc2 \\u259\\'e3\\'e3x}")
                                  << QString::fromUtf8("ăx");
     QTest::newRow("unicode uc0") << QByteArray("{\\rtf1\\uc0 \\u259 x}") << QString::fromUtf8("ăx");
@@ -95,8 +96,8 @@ void RtfReaderTest::text_data() {
         << QByteArray("{\\rtf1 {\\uc3\\u259}z}") << QString::fromUtf8("ăz");
     QTest::newRow("uc is scoped to its group")
         << QByteArray("{\\rtf1 {\\uc2 a}\\u259?b}") << QString::fromUtf8("aăb");
-    QTest::newRow("surrogate pair") << QByteArray("{\\rtf1 \\u-10179?\\u-8574?}")
-                                    << QString::fromUtf8("🚂");
+    QTest::newRow("surrogate pair")
+        << QByteArray("{\\rtf1 \\u-10179?\\u-8574?}") << QString::fromUtf8("🚂");
     QTest::newRow("special characters")
         << QByteArray("{\\rtf1 \\bullet\\~\\endash\\_\\-\\ldblquote q\\rdblquote}")
         << QString::fromUtf8("•\u00a0–\u2011“q”");
@@ -108,9 +109,18 @@ void RtfReaderTest::text_data() {
         << "Body";
     QTest::newRow("field shows its result")
         << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt Link}}}") << "Link";
-    QTest::newRow("unicode alternative") << QByteArray("{\\rtf1 {\\upr{a}{\\*\\ud{\\u259?}}}}")
-                                         << QString::fromUtf8("ă");
+    QTest::newRow("unicode alternative")
+        << QByteArray("{\\rtf1 {\\upr{a}{\\*\\ud{\\u259?}}}}") << QString::fromUtf8("ă");
     QTest::newRow("binary data skipped") << QByteArray("{\\rtf1 a\\bin4 {{\\}b}") << "ab";
+    QTest::newRow("word processor document")
+        << QByteArray(
+               "{\\rtf1\\ansi\\ansicpg1250\\deff0\\nouicompat\\deflang1048"
+               "{\\fonttbl{\\f0\\fnil\\fcharset238 Times New Roman;}}\r\n"
+               "{\\colortbl ;\\red255\\green0\\blue0;}\r\n"
+               "{\\*\\generator Riched20 10.0.19041}\\viewkind4\\uc1 \r\n"
+               "\\pard\\sa200\\sl276\\slmult1\\qc\\cf1\\b\\f0\\fs28\\lang1048 Ajutor\\par\r\n"
+               "\\pard\\sa200\\sl276\\slmult1\\cf0\\b0\\fs22 Gar\\'e3 \\u537?i\\par\r\n}\r\n")
+        << QString::fromUtf8("Ajutor\nGară și\n");
     QTest::newRow("text after the document is ignored") << QByteArray("{\\rtf1 a}b{c}") << "a";
 }
 
@@ -184,14 +194,14 @@ void RtfReaderTest::malformedInput_data() {
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("only the header") << QByteArray("{\\rtf") << "";
-    QTest::newRow("truncated inside a group") << QByteArray("{\\rtf1 {\\b Hello wor") << "Hello wor";
+    QTest::newRow("truncated inside a group")
+        << QByteArray("{\\rtf1 {\\b Hello wor") << "Hello wor";
     QTest::newRow("truncated control word") << QByteArray("{\\rtf1 ab\\pa") << "ab";
     QTest::newRow("truncated hex escape") << QByteArray("{\\rtf1 ab\\'e") << "ab";
     QTest::newRow("bad hex escape") << QByteArray("{\\rtf1 a\\'zzb\\'fzc}") << "azzbzc";
     QTest::newRow("truncated after backslash") << QByteArray("{\\rtf1 ab\\") << "ab";
     QTest::newRow("truncated unicode") << QByteArray("{\\rtf1 ab\\u") << "ab";
-    QTest::newRow("truncated colour table")
-        << QByteArray("{\\rtf1{\\colortbl;\\red255\\gre") << "";
+    QTest::newRow("truncated colour table") << QByteArray("{\\rtf1{\\colortbl;\\red255\\gre") << "";
     QTest::newRow("truncated font table") << QByteArray("{\\rtf1{\\fonttbl{\\f0 Ari") << "";
     QTest::newRow("extra closing braces") << QByteArray("{\\rtf1 a}}}}") << "a";
     QTest::newRow("huge numbers")
@@ -207,8 +217,7 @@ void RtfReaderTest::malformedInput_data() {
     QTest::newRow("control characters") << QByteArray("{\\rtf1 a\x01\x1f\\u7?b}") << "ab";
     QTest::newRow("nul byte") << QByteArray("{\\rtf1 a\0b}", 11) << "ab";
     QTest::newRow("very deep nesting")
-        << (QByteArray("{\\rtf1 ") + QByteArray(200000, '{') + "x" + QByteArray(200000, '}') +
-            "y}")
+        << (QByteArray("{\\rtf1 ") + QByteArray(200000, '{') + "x" + QByteArray(200000, '}') + "y}")
         << "xy";
     QTest::newRow("deep nesting never closed")
         << (QByteArray("{\\rtf1 ") + QByteArray(100000, '{') + "\\b x") << "x";
@@ -234,30 +243,47 @@ void RtfReaderTest::everyPrefixParses() {
         QVERIFY(parseRtf(doc, help.left(n)));
 }
 
+// Help1.rtf with bytes replaced by RTF's special characters at random (fixed seed): whatever
+// the damage, the reader returns without reading or writing out of bounds.
+void RtfReaderTest::mutatedFilesParse() {
+    QFile file(helpFile("Help1.rtf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray original = file.readAll();
+    const QByteArray alphabet = "{}\\'*;-0123456789abfuclpr \xba\r\n";
+    QRandomGenerator random(20251214);
+    QTextDocument doc;
+    for (int round = 0; round < 300; ++round) {
+        QByteArray damaged = original;
+        const int changes = 1 + random.bounded(40);
+        for (int i = 0; i < changes; ++i) {
+            const int at = 5 + random.bounded(int(damaged.size()) - 5);
+            damaged[at] = alphabet[random.bounded(int(alphabet.size()))];
+        }
+        QVERIFY(parseRtf(doc, damaged));
+    }
+}
+
 void RtfReaderTest::shippedHelpFiles_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QStringList>("keywords");
 
-    QTest::newRow("Help1") << "Help1.rtf"
-                           << QStringList{"Selectie", "Optiuni", "Marirea hartii", "dreapta",
-                                          "destinație", "F3", "Esc", "Generale"};
+    QTest::newRow("Help1") << "Help1.rtf" << QStringList{"Selectie", "Optiuni",    "Marirea hartii",
+                                                         "dreapta",  "destinație", "F3",
+                                                         "Esc",      "Generale"};
     QTest::newRow("Helpeng1") << "Helpeng1.rtf"
-                              << QStringList{"Selection", "Options", "Zoom In", "right",
-                                             "destination", "F3", "Esc", "Commons"};
-    QTest::newRow("Help2") << "Help2.rtf"
-                           << QStringList{"2025", "2026", "operatori", "Regio", "tarif",
-                                          "timetable"};
+                              << QStringList{"Selection",   "Options", "Zoom In", "right",
+                                             "destination", "F3",      "Esc",     "Commons"};
+    QTest::newRow("Help2") << "Help2.rtf" << QStringList{"2025",  "2026",  "operatori",
+                                                         "Regio", "tarif", "timetable"};
     QTest::newRow("Help3") << "Help3.rtf"
                            << QStringList{"PAGINA URMATOARE", "INTOARCERE", "TIPARIRE",
-                                          "RENUNTARE", "legătur", "180"};
-    QTest::newRow("Helpeng4") << "Helpeng4.rtf"
-                              << QStringList{"PAGE UP", "RETURN", "PRINT", "CANCEL",
-                                             "connection", "180"};
-    QTest::newRow("Help4") << "Help4.rtf"
-                           << QStringList{"Plecari", "Sosiri", "TIPARIRE", "gară"};
+                                          "RENUNTARE",        "legătur",    "180"};
+    QTest::newRow("Helpeng4") << "Helpeng4.rtf" << QStringList{"PAGE UP", "RETURN",     "PRINT",
+                                                               "CANCEL",  "connection", "180"};
+    QTest::newRow("Help4") << "Help4.rtf" << QStringList{"Plecari", "Sosiri", "TIPARIRE", "gară"};
     QTest::newRow("Help5") << "Help5.rtf"
-                           << QStringList{"Regio", "Interregio", "Intercity",
-                                          "SELECTIE NUME TREN", "TIPARIRE"};
+                           << QStringList{"Regio", "Interregio", "Intercity", "SELECTIE NUME TREN",
+                                          "TIPARIRE"};
     QTest::newRow("Helpeng41") << "Helpeng41.rtf"
                                << QStringList{"Departures", "Arrivals", "TYPE TRAIN",
                                               "SELECT THE NAME OF TRAIN", "PRINT"};

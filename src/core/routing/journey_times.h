@@ -1,0 +1,22 @@
+#pragma once
+// Riding and waiting minutes of one computed connection.
+
+#include "core/routing/connection_table.h"
+
+#include <cstdint>
+
+namespace kalvinor {
+
+struct TimpiLegaturaRezultat {
+    std::int32_t TimpMers = 0;      // minutes on trains
+    std::int32_t TimpAsteptare = 0; // minutes waiting at changes
+};
+
+// A time not later than the one before it lies on the next day; a leg whose
+// arrival equals its departure counts 1440 minutes.
+TimpiLegaturaRezultat TimpiLegatura(const TLegatura& legatura);
+inline TimpiLegaturaRezultat TimpiLegatura(const ConnectionTable& tabela, int n) {
+    return TimpiLegatura(tabela.Legaturi[static_cast<std::size_t>(n)]);
+}
+
+} // namespace kalvinor

@@ -1,0 +1,33 @@
+#pragma once
+// The yardstick of the search benchmark: a plain earliest-arrival connection scan
+// (CSA) over the same timetable — every elementary connection (one train from one
+// stop to the next) running on the day, sorted by departure, scanned once.
+
+#include "core/data/timetable.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace kalvinor::bench {
+
+class CsaYardstick {
+  public:
+    // The elementary connections of the trains running on the date.
+    void pregateste(const Timetable& mers, TDate zi);
+    // Earliest arrival at `la` leaving `de` from minute 0 of the day on, in
+    // minutes from that midnight; -1 when not reachable the same or next days.
+    std::int32_t sosireaCeaMaiDevreme(std::uint16_t de, std::uint16_t la);
+    std::size_t nrConexiuni() const { return conexiuni_.size(); }
+
+  private:
+    struct Conexiune {
+        std::int32_t plecare, sosire; // minutes from the day's midnight
+        std::uint16_t de, la;
+        std::uint32_t tren;
+    };
+    std::vector<Conexiune> conexiuni_;
+    std::vector<std::int32_t> sosire_;
+    std::vector<std::uint8_t> trenAtins_;
+};
+
+} // namespace kalvinor::bench

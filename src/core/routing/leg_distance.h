@@ -1,0 +1,46 @@
+#pragma once
+// The km of one leg of a connection: the route from the boarding to the leaving
+// station through every stop in between, as Calcul_Dist_Pret gives it, without
+// writing the route out. The shortest distance between two stations is kept in
+// a fixed-size cache, so legs that share stretches search the graph once.
+
+#include "core/data/network.h"
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace kalvinor {
+
+class LegDistance {
+  public:
+    // DistantaTotala of Calcul_Dist_Pret from urcare to coborare with vii as the
+    // vias (the list ends at the first 0 or the first value above NrNoduri):
+    // 0 when either end is outside the graph, or the route fails.
+    std::int32_t km(Network& retea, std::uint16_t urcare, std::uint16_t coborare,
+                    std::span<const std::uint16_t> vii);
+
+    // Checks that the cache belongs to this graph, and forgets it otherwise;
+    // called once per search (the check reads the whole graph).
+    void pentruGraful(const Network& retea);
+
+    // Forgets every cached distance.
+    void uita();
+
+  private:
+    struct Tronson {
+        std::int32_t km = -1;    // -1 = unreachable
+        std::int32_t statii = 0; // stations the route writes, the start not counted
+    };
+    Tronson tronson(Network& retea, std::uint16_t de, std::uint16_t la);
+
+    struct Intrare {
+        std::uint32_t cheie = 0; // de << 16 | la; 0 = empty
+        Tronson valoare;
+    };
+    std::vector<Intrare> cache_;
+    // Fingerprint of the graph the cache belongs to; 0 = none.
+    std::uint64_t amprenta_ = 0;
+};
+
+} // namespace kalvinor

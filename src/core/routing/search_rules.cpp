@@ -1,0 +1,75 @@
+#include "core/routing/search_rules.h"
+
+#include <array>
+
+namespace kalvinor {
+
+bool circulaLaData(const TTren& tren, TDate data, MascaZiData masca) {
+    const std::int32_t zi = ziIntreaga(data);
+    bool inPerioada = false;
+    for (const TPerioada& p : tren.Perioade)
+        if (ziIntreaga(p.DeLa) <= zi && zi <= ziIntreaga(p.PanaLa)) {
+            inPerioada = true;
+            break;
+        }
+    if (!inPerioada) return false;
+    if ((tren.Zile & masca.MascaZi) != 0 && (tren.Zile & masca.EsteSarbatoare) == 0) return false;
+    return tren.Stare != 0;
+}
+
+bool treceFiltrulDeRang(std::string_view nume, const TOptiuni& o) {
+    if (nume.empty()) return false;
+    switch (nume[0]) {
+    case 'R':
+        return o.OptRegio;
+    case 'I':
+        return o.OptInterregio || o.OptInterregioNoapte ||
+               (nume.size() > 1 && nume[1] == 'C' && o.OptIntercity);
+    case 'E':
+        return o.OptIntercity;
+    case 'T':
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool esteGaraBucurestiCinci(std::string_view nume) {
+    static constexpr std::array<std::string_view, 5> kGari = {"Bucuresti Basarab", "Bucuresti Obor",
+                                                              "Bucuresti Progresu", "Titan Sud Hm",
+                                                              "Bucuresti Baneasa"};
+    for (const auto g : kGari)
+        if (nume == g) return true;
+    return false;
+}
+
+bool esteGaraBucurestiPatru(std::string_view nume) {
+    static constexpr std::array<std::string_view, 4> kGari = {
+        "Carpati h", "Bucuresti Basarab h", "Bucuresti Basarab", "Bucuresti Nord"};
+    for (const auto g : kGari)
+        if (nume == g) return true;
+    return false;
+}
+
+bool esteBordeiHc(std::string_view nume) {
+    return nume == "Bordei hc";
+}
+bool esteCraiova(std::string_view nume) {
+    return nume == "Craiova";
+}
+
+void calculeazaReguliGari(const Network& retea, std::vector<std::uint8_t>& reguli) {
+    reguli.assign(kMaxGari + 1, 0);
+    for (std::size_t g = 1; g <= kMaxGari && g < retea.NumeGari.size(); ++g) {
+        const std::string_view nume = retea.NumeGari[g];
+        if (nume.empty()) continue;
+        std::uint8_t r = 0;
+        if (esteGaraBucurestiCinci(nume)) r |= kGaraCinci;
+        if (esteGaraBucurestiPatru(nume)) r |= kGaraPatru;
+        if (esteBordeiHc(nume)) r |= kGaraBordei;
+        if (esteCraiova(nume)) r |= kGaraCraiova;
+        reguli[g] = r;
+    }
+}
+
+} // namespace kalvinor

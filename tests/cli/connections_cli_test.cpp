@@ -1,0 +1,176 @@
+// kalvinor-cli connections on the small fixture directory with two more trains:
+// the whole output is compared, so a change in format or result shows as a diff.
+//
+//   Arad(1) -12- Deva(2) -8- Simeria H(3) -30- Sibiu(4) -140- Brasov(5)
+//
+//   IR 1621  Arad 06:02 … Brasov 08:00, every station (from the fixture)
+//   R 3001   Arad 05:00, Deva 05:20, Simeria H 05:40
+//   IC 531   Simeria H 06:10, Sibiu 06:40, Brasov 07:50
+
+#include "core/data/calendar.h"
+#include "fixture_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+
+namespace kalvinor {
+namespace {
+
+TTren trenCuOre(const char* nume, std::vector<std::uint16_t> gari, std::vector<std::uint16_t> ore) {
+    TTren t = test::tren(nume, gari, {});
+    for (std::size_t i = 0; i < gari.size(); ++i) {
+        t.Sosiri[i] = i == 0 ? 0 : ore[i];
+        t.Plecari[i] = i + 1 == gari.size() ? 0 : ore[i];
+    }
+    return t;
+}
+
+struct CliRun {
+    int status;
+    std::string out;
+};
+
+class ConnectionsCli : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        tmp_ = std::make_unique<test::TempDir>("cli-connections");
+        dir_ = tmp_->path();
+        test::DataFixture f = test::DataFixture::small();
+        f.trenuri.push_back(trenCuOre("R 3001", {1, 2, 3}, {300, 320, 340}));
+        f.trenuri.push_back(trenCuOre("IC 531", {3, 4, 5}, {370, 400, 470}));
+        for (std::size_t b = 0; b < kBenziKm; ++b)
+            f.preturi.SuplimIntercityCl2[b] = Extended80::fromDouble(static_cast<double>(b + 1));
+        f.preturi.TichetIntercityEurocity = Extended80::fromDouble(3);
+        f.write(dir_);
+        std::ofstream(dir_ / "queries.txt") << "Arad\tBrasov\t2026-03-04\n"
+                                            << "Arad\tBrasov\t2026-12-25\n"
+                                            << "Arad\tNowhere\t2026-03-04\n"
+                                            << "Arad Brasov 2026-03-04\n";
+    }
+    static void TearDownTestSuite() { tmp_.reset(); }
+
+    // Runs the command with --data and --today added; stdout, then stderr after "stderr:".
+    static CliRun cli(const std::string& args) {
+        const std::string err = (dir_ / "stderr.txt").string();
+        const std::string command = std::string(KALVINOR_CLI) + " " + args + " --data '" +
+                                    dir_.string() + "' --today 2026-03-04 2>'" + err + "'";
+        CliRun r{0, {}};
+        FILE* p = ::popen(command.c_str(), "r");
+        char buf[4096];
+        std::size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+            r.out.append(buf, n);
+        const int st = ::pclose(p);
+        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        if (FILE* e = std::fopen(err.c_str(), "r")) {
+            std::string text;
+            while ((n = std::fread(buf, 1, sizeof buf, e)) > 0)
+                text.append(buf, n);
+            std::fclose(e);
+            if (!text.empty()) r.out += "stderr:\n" + text;
+        }
+        return r;
+    }
+
+    static inline std::unique_ptr<test::TempDir> tmp_;
+    static inline std::filesystem::path dir_;
+};
+
+TEST_F(ConnectionsCli, TextList) {
+    const CliRun r = cli("connections --from arad --to BRASOV --date 2026-03-04");
+    EXPECT_EQ(r.status, 0);
+    // 190 km is band 15: Regio 37.5 / 60; the Intercity leg adds band 14 (170 km) and its fee.
+    EXPECT_EQ(r.out, "Arad - Brasov, 2026-03-04: 2 connections, 1 page\n"
+                     "  1  Arad                      R 3001        dep. 05:00\n"
+                     "     Simeria H                 R 3001        arr. 05:40\n"
+                     "     Simeria H                 IC 531        dep. 06:10\n"
+                     "     Brasov                    IC 531        arr. 07:50\n"
+                     "     190 km, 2 h 50 min, 2nd class 54.50 lei, 1st class 63.00 lei\n"
+                     "  2* Arad                      IR 1621       dep. 06:02\n"
+                     "     Brasov                    IR 1621       arr. 08:00\n"
+                     "     190 km, 1 h 58 min, 2nd class 39.00 lei, 1st class 61.50 lei\n");
+}
+
+TEST_F(ConnectionsCli, JsonList) {
+    const CliRun r = cli("connections --json --from Arad --to Brasov");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(
+        r.out,
+        R"({"connections":[{"number":1,"best":false,"legs":[)"
+        R"({"train":"R 3001","from":"Arad","dep":"05:00","to":"Simeria H","arr":"05:40","km":20},)"
+        R"({"train":"IC 531","from":"Simeria H","dep":"06:10","to":"Brasov","arr":"07:50","km":170}],)"
+        R"("km":190,"riding_min":140,"waiting_min":30,"price_cl1":63,"price_cl2":54.5},)"
+        R"({"number":2,"best":true,"legs":[)"
+        R"({"train":"IR 1621","from":"Arad","dep":"06:02","to":"Brasov","arr":"08:00","km":190}],)"
+        R"("km":190,"riding_min":118,"waiting_min":0,"price_cl1":61.5,"price_cl2":39}],)"
+        R"("only_from":"","only_to":"","pages":[2]})"
+        "\n");
+}
+
+TEST_F(ConnectionsCli, OptionsNarrowTheSearch) {
+    const std::string doarIR =
+        R"({"connections":[{"number":1,"best":true,"legs":[)"
+        R"({"train":"IR 1621","from":"Arad","dep":"06:02","to":"Brasov","arr":"08:00","km":190}],)"
+        R"("km":190,"riding_min":118,"waiting_min":0,"price_cl1":61.5,"price_cl2":39}],)"
+        R"("only_from":"","only_to":"","pages":[1]})"
+        "\n";
+    // A departure at exactly --after is too early.
+    EXPECT_EQ(cli("connections --json --from Arad --to Brasov --after 05:00").out, doarIR);
+    // No change, and a wait that rounds to no 30-minute step, even when widened.
+    EXPECT_EQ(cli("connections --json --from Arad --to Brasov --changes 0 --wait 00:14").out,
+              doarIR);
+    // Regio trains only: the journey stops at Sibiu.
+    EXPECT_EQ(cli("connections --json --from Arad --to Brasov --ranks regio").out,
+              R"({"connections":[],"only_from":"","only_to":"","pages":[0]})"
+              "\n");
+}
+
+TEST_F(ConnectionsCli, ReturnJourney) {
+    const CliRun r = cli("connections --from Arad --to Sibiu --return");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "Sibiu - Arad, 2026-03-04: 0 connections, 1 page\n"
+                     "no connections\n"
+                     "the train journey can only end at Simeria H\n");
+}
+
+TEST_F(ConnectionsCli, BatchPrintsOneObjectPerLine) {
+    const CliRun r = cli("connections --batch '" + (dir_ / "queries.txt").string() + "' --count 1");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(
+        r.out,
+        R"({"connections":[{"number":1,"best":true,"legs":[)"
+        R"({"train":"IR 1621","from":"Arad","dep":"06:02","to":"Brasov","arr":"08:00","km":190}],)"
+        R"("km":190,"riding_min":118,"waiting_min":0,"price_cl1":61.5,"price_cl2":39}],)"
+        R"("only_from":"","only_to":"","pages":[1]})"
+        "\n"
+        R"({"connections":[],"only_from":"","only_to":"","pages":[0]})" // after the timetable's end
+        "\n"
+        R"({"error":"Nu ati selectat corect garile ! unknown destination station \"Nowhere\""})"
+        "\n"
+        R"({"error":"line 4: expected FROM<TAB>TO<TAB>YYYY-MM-DD"})"
+        "\n");
+}
+
+TEST_F(ConnectionsCli, Refusals) {
+    EXPECT_EQ(cli("connections --from Arda --to Brasov").out,
+              "stderr:\nkalvinor-cli connections: Nu ati selectat corect garile ! unknown origin "
+              "station \"Arda\"; "
+              "close matches: Arad\n");
+    EXPECT_EQ(cli("connections --from Arad --to arad").status, 1);
+    for (const char* bad :
+         {"--from Arad", "--from Arad --to Brasov --after 24:00",
+          "--from Arad --to Brasov --changes 7", "--from Arad --to Brasov --count 0",
+          "--from Arad --to Brasov --ranks express", "--from Arad --to Brasov --screen 1024",
+          "--from Arad --to Brasov --date 2026-02-30", "--batch q.txt --from Arad",
+          "--from Arad --to Brasov --speed 3"})
+        EXPECT_EQ(cli(std::string("connections ") + bad).status, 2) << bad;
+    EXPECT_EQ(cli("connections --batch /nonexistent/queries.txt").status, 1);
+}
+
+} // namespace
+} // namespace kalvinor

@@ -3,7 +3,9 @@
 #include "core/data/calendar.h"
 #include "core/data/startup.h"
 #include "gui/app/command_line.h"
+#include "gui/app/screenshot.h"
 #include "gui/map/map_widget.h"
+#include "gui/shell/clock_panel.h"
 #include "gui/shell/main_window.h"
 
 #include <QApplication>
@@ -52,6 +54,7 @@ int main(int argc, char** argv) {
 
     auto date = std::make_unique<LoadedData>();
     MainWindow fereastra(*date, pornire, runStartup, mesaje);
+    if (captura) fereastra.setTitluSimulat(kInaltimeTitluCaptura);
     fereastra.setEngleza(optiuni->engleza);
     fereastra.show();
 
@@ -72,7 +75,8 @@ int main(int argc, char** argv) {
 
     if (captura) {
         QApplication::processEvents();
-        const QPixmap imagine = fereastra.grab();
+        fereastra.ceas()->afiseaza(); // what the display timer would show 300 ms later
+        const QImage imagine = capturaFereastra(fereastra);
         if (!imagine.save(*optiuni->captura, "PNG")) {
             std::cerr << "kalvinor: cannot write " << optiuni->captura->toStdString() << "\n";
             return 1;

@@ -145,7 +145,6 @@ Reactie MapController::roata(bool inSus, int x, int y) {
 Reactie MapController::dubluClic() {
     reseteazaSelectia(selectie_);
     timerDeplasare_ = false;
-    ModelGrafic = 1;
     Reactie r;
     r.resetareInterogare = true;
     r.redesenare = true;
@@ -157,13 +156,6 @@ Reactie MapController::tickDeplasare() {
     if (!timerDeplasare_) return r;
     r.redesenare =
         deplasareLaMargine(view_, frame_, zoneEcran(frame_, mouse_.CursorX, mouse_.CursorY));
-    return r;
-}
-
-Reactie MapController::tastaF3() {
-    ModelGrafic = ModelGrafic > 3 ? 1 : ModelGrafic + 1;
-    Reactie r;
-    r.redesenare = true;
     return r;
 }
 

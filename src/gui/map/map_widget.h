@@ -4,6 +4,7 @@
 
 #include "core/map/map_controller.h"
 #include "core/map/map_labels.h"
+#include "core/routing/search_options.h"
 #include "gui/map/map_renderer.h"
 
 #include <QTimer>
@@ -21,7 +22,8 @@ struct LoadedData;
 class MapWidget : public QWidget {
     Q_OBJECT
 public:
-    MapWidget(LoadedData& date, QWidget* parent = nullptr);
+    // optiuni: the search options, whose graphic model colours the map.
+    MapWidget(LoadedData& date, const TOptiuni& optiuni, QWidget* parent = nullptr);
     ~MapWidget() override;
 
     MapController& controller() { return *controller_; }
@@ -57,6 +59,7 @@ private:
     void sincronizeazaTimerul();
 
     LoadedData& date_;
+    const TOptiuni& optiuni_;
     std::unique_ptr<MapController> controller_;
     std::array<EtichetaHarta, kNrEtichete + 1> etichete_{};
     QTimer timerDeplasare_;

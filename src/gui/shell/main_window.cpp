@@ -1,6 +1,7 @@
 #include "gui/shell/main_window.h"
 
 #include "core/data/calendar.h"
+#include "core/map/map_colours.h"
 #include "core/map/map_selection.h"
 #include "core/text/title_text.h"
 #include "gui/app/search_hook.h"
@@ -11,6 +12,7 @@
 #include "gui/shell/shell_texts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QActionGroup>
 #include <QDir>
 #include <QFile>
@@ -60,7 +62,7 @@ MainWindow::MainWindow(LoadedData& date, const StartupOptions& pornire, Incarcar
     // Steps 2 and 5: the screen's scale and toolbar height; a silver window
     // filling the screen, fixed in size.
     date_.ecran = screenFromMetrics(pornire_.screenWidth, pornire_.screenHeight, pornire_.dpiX);
-    harta_ = new MapWidget(date_, this); // the map paints the whole client area silver first
+    harta_ = new MapWidget(date_, optiuni_, this); // paints the whole client area silver first
     setCentralWidget(harta_);
     construiesteMeniul();
     construiesteBara();
@@ -70,8 +72,10 @@ MainWindow::MainWindow(LoadedData& date, const StartupOptions& pornire, Incarcar
     ceas_ = new ClockPanel(harta_, date_.ecran, [this] { return harta_->controller().ceasVizibil(); });
     aseazaFereastra();
 
-    // Steps 13 to 23: the data files.
+    // Steps 13 to 23: the data files; step 18: the options at their start values.
     raport_ = incarca_(date_, pornire_);
+    optiuni_ = optiuniLaPornire(date_.DataCalatoriei);
+    cautare_ = std::make_unique<CautareDePeHarta>(date_);
     harta_->tabeleSchimbate();
     if (raport_.error) {
         const QString text = QString::fromStdString(raport_.error->text());
@@ -85,6 +89,8 @@ MainWindow::MainWindow(LoadedData& date, const StartupOptions& pornire, Incarcar
     connect(harta_, &MapWidget::destinatieAleasa, this, &MainWindow::destinatieAleasa);
     connect(harta_, &MapWidget::interogareResetata, this, [this] {
         date_.DataCalatoriei = ziIntreaga(pornire_.today ? pornire_.today() : todayFromSystemClock());
+        optiuni_ = optiuniLaPornire(date_.DataCalatoriei);
+        harta_->update();
     });
     connect(harta_, &MapWidget::clicPeHarta, ajutor_, &QWidget::hide);
     connect(harta_, &MapWidget::stareSchimbata, this, &MainWindow::sincronizeazaButoanele);
@@ -97,7 +103,7 @@ MainWindow::MainWindow(LoadedData& date, const StartupOptions& pornire, Incarcar
     });
     auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), this);
     connect(f3, &QShortcut::activated, this, [this] {
-        harta_->controller().tastaF3();
+        optiuni_.ModelGrafic = static_cast<std::uint16_t>(urmatorulModelGrafic(optiuni_.ModelGrafic));
         harta_->update();
     });
     // F1 opens the administrator's password dialog, which this version does not have yet.
@@ -109,8 +115,16 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::aseazaFereastra() {
     const Screen& e = date_.ecran;
+    // The whole window, frame included, is the screen width by its height − 1.
+    int cadruW = 0, cadruH = 0;
+    if (titluSimulat_ >= 0) {
+        cadruH = titluSimulat_;
+    } else if (isVisible()) {
+        cadruW = frameGeometry().width() - width();
+        cadruH = frameGeometry().height() - height();
+    }
     move(0, 0);
-    setFixedSize(e.LatimeEcran, e.InaltimeEcran);
+    setFixedSize(e.LatimeEcran - cadruW, e.InaltimeEcran - cadruH);
     bara_->setGeometry(0, 0, e.LatimeEcran, e.InaltimeBara);
     bara_->setIconSize(QSize(e.InaltimeBara - 5, e.InaltimeBara - 5));
 }
@@ -130,8 +144,8 @@ void MainWindow::construiesteMeniul() {
     // Entries whose windows come with later versions are present and disabled.
     selectie_ = m->addAction(QString());
     selectie_->setEnabled(false);
-    optiuni_ = m->addAction(QString());
-    optiuni_->setEnabled(false);
+    meniuOptiuni_ = m->addAction(QString());
+    meniuOptiuni_->setEnabled(false);
     meniuInformatii_ = m->addMenu(QString());
     generale_ = meniuInformatii_->addAction(QString(), this, [this] { Ajutor(true); });
     despreTrenuri_ = meniuInformatii_->addAction(QString());
@@ -198,6 +212,16 @@ void MainWindow::sincronizeazaButoanele() {
     ceas_->setAfisareActiva(c.timerAfisareCeasActiv());
 }
 
+void MainWindow::setTitluSimulat(int inaltime) {
+    titluSimulat_ = inaltime;
+    aseazaFereastra();
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (titluSimulat_ < 0) QTimer::singleShot(0, this, &MainWindow::aseazaFereastra);
+}
+
 void MainWindow::setEngleza(bool engleza) {
     engleza_ = engleza;
     Forma();
@@ -215,7 +239,7 @@ void MainWindow::Forma() {
                                 : QStringLiteral("KALVINOR DE CALATORI"));
     }
     selectie_->setText(t.selectie);
-    optiuni_->setText(t.optiuni);
+    meniuOptiuni_->setText(t.optiuni);
     meniuInformatii_->setTitle(t.informatii);
     meniuAjutor_->setText(t.ajutor);
     generale_->setText(t.generale);
@@ -272,7 +296,11 @@ void MainWindow::despreAutor() {
 }
 
 void MainWindow::destinatieAleasa() {
-    mesaje_.informatie(this, cautaLegaturi(date_, harta_->controller().selectie(), engleza_));
+    const MapController& c = harta_->controller();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int nr = cautare_->cauta(c.selectie(), c.stareMouse().ZonaSosire, optiuni_);
+    QApplication::restoreOverrideCursor();
+    mesaje_.informatie(this, cautare_->mesaj(nr, engleza_));
 }
 
 void MainWindow::tickInactivitate() {

@@ -3,6 +3,7 @@
 // clock and the help panel over it. Its creation runs the start-up sequence.
 
 #include "core/data/startup.h"
+#include "core/routing/search_options.h"
 #include "gui/shell/toolbar_icons.h"
 
 #include <QMainWindow>
@@ -10,6 +11,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 
 class QAction;
 class QActionGroup;
@@ -19,6 +21,7 @@ class QToolBar;
 namespace kalvinor {
 
 class AboutBox;
+class CautareDePeHarta;
 class ClockPanel;
 class HelpPanel;
 class MapWidget;
@@ -52,6 +55,9 @@ public:
     QAction* meniuGenerale() const { return generale_; }
     QAction* meniuDespreAutor() const { return despreAutor_; }
 
+    // The search options; their graphic model colours the map.
+    TOptiuni& optiuni() { return optiuni_; }
+
     bool Engleza() const { return engleza_; }
     void setEngleza(bool engleza); // the two language buttons: set, then Forma
     void Forma();                  // applies the language to title, menus and tool-tips
@@ -63,6 +69,10 @@ public:
     int ContorInactivitate = 0;
     std::function<bool()> inchideLegaturile; // closes the connections window if shown
 
+    // Height of a title bar drawn around the window instead of the window
+    // manager's (scripted screenshots): the whole window still fits the screen.
+    void setTitluSimulat(int inaltime);
+
     // A new screen size: the tables are loaded again for the new scale.
     void aplicaEcran(int latime, int inaltime, int dpiX);
 
@@ -73,6 +83,7 @@ private:
     void aseazaFereastra();
     void sincronizeazaButoanele();
     void tickInactivitate();
+    void showEvent(QShowEvent* e) override;
     void destinatieAleasa();
 
     LoadedData& date_;
@@ -80,7 +91,10 @@ private:
     Incarcare incarca_;
     Mesagerie mesaje_;
     StartupReport raport_;
+    TOptiuni optiuni_;
+    std::unique_ptr<CautareDePeHarta> cautare_;
     bool engleza_ = false;
+    int titluSimulat_ = -1; // -1: the window manager's frame is measured once shown
 
     MapWidget* harta_ = nullptr;
     QToolBar* bara_ = nullptr;
@@ -89,7 +103,7 @@ private:
     QActionGroup* grupMarire_ = nullptr;
     std::map<GlifBara, QAction*> butoane_;
     QAction* selectie_ = nullptr;
-    QAction* optiuni_ = nullptr;
+    QAction* meniuOptiuni_ = nullptr;
     QMenu* meniuInformatii_ = nullptr;
     QAction* generale_ = nullptr;
     QAction* despreTrenuri_ = nullptr;

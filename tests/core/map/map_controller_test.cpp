@@ -1,3 +1,4 @@
+#include "core/map/map_colours.h"
 #include "core/map/map_controller.h"
 #include "map_fixture.h"
 
@@ -96,19 +97,18 @@ TEST_F(Controller, NoDragAtZoomOneAndEdgeScrollingWhenZoomed) {
     EXPECT_FALSE(c.tragere().activa);
 }
 
-TEST_F(Controller, DoubleClickDropsTheRelationAndF3CyclesTheModel) {
+TEST_F(Controller, DoubleClickDropsTheRelationAndAsksForTheStartOptions) {
     clic(ButonMouse::Stanga, 100, 100);
-    c.tastaF3();
-    c.tastaF3();
-    c.tastaF3();
-    EXPECT_EQ(c.ModelGrafic, 4);
-    c.tastaF3();
-    EXPECT_EQ(c.ModelGrafic, 1);
-    c.tastaF3();
     Reactie r = c.dubluClic();
     EXPECT_TRUE(r.resetareInterogare);
     EXPECT_EQ(c.selectie().GaraPlecare, 0);
-    EXPECT_EQ(c.ModelGrafic, 1);
+}
+
+TEST(GraphicModel, F3Cycles) {
+    EXPECT_EQ(urmatorulModelGrafic(1), 2);
+    EXPECT_EQ(urmatorulModelGrafic(3), 4);
+    EXPECT_EQ(urmatorulModelGrafic(4), 1);
+    EXPECT_EQ(urmatorulModelGrafic(9), 1);
 }
 
 TEST_F(Controller, TheMarginClickIsNormalInTheLabelMode) {

@@ -4,6 +4,7 @@
 
 #define QTEST_QPA_MOUSE_HANDLING
 #include "../gui_fixture.h"
+#include "fixture_builder.h"
 
 #include "gui/map/map_widget.h"
 #include "gui/shell/clock_panel.h"
@@ -78,10 +79,10 @@ private slots:
     void cleanup() { w.reset(); }
 
     void windowFillsTheScreenWithTitleAndDisabledEntries() {
-        QCOMPARE(w->size(), QSize(1024, 767));
+        QTRY_COMPARE(w->frameGeometry().size(), QSize(1024, 767)); // frame included
         QCOMPARE(w->windowTitle(),
                  QStringLiteral("KALVINOR DE CALATORI,  VALABIL INTRE 14-Dec-2025 si 12-Dec-2026"));
-        QCOMPARE(w->bara()->geometry(), QRect(0, 0, 1024, 25));
+        QCOMPARE(w->bara()->geometry(), QRect(0, 0, 1024, 25)); // as wide as the screen
         QVERIFY(!w->actiune(GlifBara::Relatie)->isEnabled());
         QVERIFY(!w->actiune(GlifBara::Trenuri)->isEnabled());
         QVERIFY(w->actiune(GlifBara::Marire)->isEnabled());
@@ -240,9 +241,41 @@ private slots:
         QVERIFY(!w->ceas()->imagine()->isVisible()); // step 24 never ran
     }
 
+    // The data files of the shared fixture through the real start-up; the
+    // destination's right click runs the search and shows how many it found.
+    void realStartUpAndSearchCount() {
+        w.reset();
+        TempDir dir("main_window_test");
+        DataFixture::small().write(dir.path());
+        date = std::make_unique<LoadedData>();
+        StartupOptions o;
+        o.CaleDate = dir.path();
+        o.today = [] { return dateFromYmd(2026, 3, 4); };
+        Mesagerie m;
+        m.avertisment = [this](QWidget*, const QString& t) { avertismente << t; };
+        m.eroare = [this](QWidget*, const QString& t) { erori << t; };
+        m.informatie = [this](QWidget*, const QString& t) { informatii << t; };
+        // The fixture's cell index serves the via table; the map needs the real one.
+        w = std::make_unique<MainWindow>(*date, o, [](LoadedData& d, const StartupOptions& so) {
+            StartupReport r = runStartup(d, so);
+            construiesteCelule(d.retea, 1024, 767);
+            return r;
+        }, m);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(!w->raport().error);
+        QCOMPARE(w->windowTitle(),
+                 QStringLiteral("KALVINOR DE CALATORI,  VALABIL INTRE 14-Dec-2025 si 12-Dec-2026"));
+        clic(Qt::LeftButton, QPoint(98, 288)); // Arad
+        QCOMPARE(c().selectie().GaraPlecare, 1);
+        clic(Qt::RightButton, QPoint(484, 288)); // Brasov
+        QCOMPARE(c().selectie().GaraSosire, 5);
+        QCOMPARE(informatii, QStringList{QStringLiteral("S-a gasit o legatura de la Arad la Brașov.")});
+    }
+
     void f3CyclesTheGraphicModelAndEscCloses() {
         QTest::keyClick(harta(), Qt::Key_F3);
-        QCOMPARE(c().ModelGrafic, 2);
+        QCOMPARE(w->optiuni().ModelGrafic, 2);
         QTest::keyClick(harta(), Qt::Key_Escape);
         QVERIFY(!w->isVisible());
     }

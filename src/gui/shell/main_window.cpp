@@ -222,6 +222,13 @@ void MainWindow::showEvent(QShowEvent* e) {
     if (titluSimulat_ < 0) QTimer::singleShot(0, this, &MainWindow::aseazaFereastra);
 }
 
+// Maximised or restored: back to the screen's width and height − 1.
+void MainWindow::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange)
+        QTimer::singleShot(0, this, &MainWindow::aseazaFereastra);
+}
+
 void MainWindow::setEngleza(bool engleza) {
     engleza_ = engleza;
     Forma();

@@ -84,6 +84,7 @@ private:
     void sincronizeazaButoanele();
     void tickInactivitate();
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void destinatieAleasa();
 
     LoadedData& date_;

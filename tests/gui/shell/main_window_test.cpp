@@ -7,6 +7,7 @@
 #include "fixture_builder.h"
 
 #include "gui/map/map_widget.h"
+#include "gui/shell/about_box.h"
 #include "gui/shell/clock_panel.h"
 #include "gui/shell/help_panel.h"
 #include "gui/shell/main_window.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolBar>
+#include <QUrlQuery>
 #include <QtTest>
 
 using namespace kalvinor;
@@ -271,6 +273,34 @@ private slots:
         clic(Qt::RightButton, QPoint(484, 288)); // Brasov
         QCOMPARE(c().selectie().GaraSosire, 5);
         QCOMPARE(informatii, QStringList{QStringLiteral("S-a gasit o legatura de la Arad la Brașov.")});
+    }
+
+    void aboutBoxMailLinkAndOk() {
+        AboutBox box(true, w.get());
+        QCOMPARE(box.windowTitle(), QStringLiteral("Author"));
+        QList<QUrl> deschise;
+        box.deschideUrl = [&](const QUrl& u) { deschise << u; };
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::mouseClick(box.legatura(), Qt::LeftButton);
+        QCOMPARE(deschise.size(), 1);
+        QCOMPARE(deschise[0].scheme(), QStringLiteral("mailto"));
+        QCOMPARE(QUrlQuery(deschise[0]).queryItemValue(QStringLiteral("subject")),
+                 QStringLiteral("Sugestii"));
+        QTest::mouseClick(box.butonOk(), Qt::LeftButton);
+        QVERIFY(!box.isVisible());
+        QCOMPARE(box.result(), int(QDialog::Accepted));
+    }
+
+    void aNewScreenSizeRescalesTheMap() {
+        clic(Qt::LeftButton, QPoint(201, 302));
+        w->aplicaEcran(1280, 1024, 96);
+        QTRY_COMPARE(w->frameGeometry().size(), QSize(1280, 1023));
+        QCOMPARE(date->ecran.LatimeEcran, 1280);
+        QCOMPARE(w->bara()->width(), 1280);
+        QCOMPARE(c().frame().ecran.LatimeEcran, 1280);
+        QCOMPARE(c().selectie().GaraPlecare, 0); // the relation went with the old scale
+        QCOMPARE(c().view().FactorMarire, 1);
     }
 
     void f3CyclesTheGraphicModelAndEscCloses() {

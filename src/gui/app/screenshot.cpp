@@ -20,8 +20,8 @@ QImage capturaFereastra(QMainWindow& fereastra) {
     f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QRect(8, 0, img.width() - 16, kInaltimeTitluCaptura), Qt::AlignVCenter | Qt::AlignLeft,
-               fereastra.windowTitle());
+    p.drawText(QRect(8, 0, img.width() - 16, kInaltimeTitluCaptura),
+               Qt::AlignVCenter | Qt::AlignLeft, fereastra.windowTitle());
     p.drawPixmap(0, kInaltimeTitluCaptura, corp);
     return img;
 }

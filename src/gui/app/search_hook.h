@@ -14,7 +14,7 @@ struct LoadedData;
 struct SelectieHarta;
 
 class CautareDePeHarta {
-public:
+  public:
     explicit CautareDePeHarta(LoadedData& date);
     ~CautareDePeHarta();
 
@@ -28,7 +28,7 @@ public:
     const RouteState& drum() const { return *drum_; }
     const ConnectionTable& tabela() const { return *tabela_; }
 
-private:
+  private:
     LoadedData& date_;
     CautareLegaturi motor_;
     std::unique_ptr<RouteState> drum_;

@@ -49,7 +49,8 @@ QFont fontCelula(const QString& familie, int inaltime, int latime, int greutate,
     if (latime > 0) {
         const double natural = m.latimeMedie * em;
         if (natural > 0)
-            f.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * latime / natural)), 1, 4000));
+            f.setStretch(
+                std::clamp(static_cast<int>(std::lround(100.0 * latime / natural)), 1, 4000));
     }
     return f;
 }
@@ -76,7 +77,9 @@ void Canvas::setBrush(const QBrush& b) {
     painter_.setBrush(b);
 }
 
-void Canvas::linie(int x1, int y1, int x2, int y2) { painter_.drawLine(x1, y1, x2, y2); }
+void Canvas::linie(int x1, int y1, int x2, int y2) {
+    painter_.drawLine(x1, y1, x2, y2);
+}
 
 // The box excludes its right and bottom edges. An integer rectangle with a
 // one-pixel pen takes the painter's fast midpoint path.
@@ -88,9 +91,13 @@ void Canvas::dreptunghi(int stanga, int sus, int dreapta, int jos) {
     painter_.drawRect(QRect(stanga, sus, dreapta - stanga - 1, jos - sus - 1));
 }
 
-void Canvas::poligon(const QPolygon& puncte) { painter_.drawPolygon(puncte); }
+void Canvas::poligon(const QPolygon& puncte) {
+    painter_.drawPolygon(puncte);
+}
 
-void Canvas::umple(const QRect& r, const QColor& c) { painter_.fillRect(r, c); }
+void Canvas::umple(const QRect& r, const QColor& c) {
+    painter_.fillRect(r, c);
+}
 
 QSize Canvas::masoara(const QString& s) const {
     if (s.isEmpty()) return {0, 0};
@@ -106,12 +113,15 @@ void Canvas::text(int x, int y, const QString& s) {
         painter_.rotate(-escapement / 10.0);
         x = y = 0;
     }
-    if (fundalOpac) painter_.fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), culoareFundal);
+    if (fundalOpac)
+        painter_.fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), culoareFundal);
     painter_.setFont(font_);
     painter_.setPen(culoareText);
     painter_.drawText(x, y + m.ascent(), s);
-    if (escapement != 0) painter_.restore();
-    else painter_.setPen(pen_);
+    if (escapement != 0)
+        painter_.restore();
+    else
+        painter_.setPen(pen_);
 }
 
 void FontPeniPens(Canvas& c, const CerereFontPeniPens& r) {
@@ -155,11 +165,19 @@ void DelFontPeniPens(Canvas& c, bool font, bool brush, bool pen) {
     }
 }
 
-void WideCanvasTextOut(Canvas& c, int x, const QString& text, int y) { c.text(x, y, text); }
+void WideCanvasTextOut(Canvas& c, int x, const QString& text, int y) {
+    c.text(x, y, text);
+}
 
-QSize WideCanvasTextExtent(const Canvas& c, const QString& text) { return c.masoara(text); }
-int WideCanvasTextWidth(const Canvas& c, const QString& text) { return c.masoara(text).width(); }
-int WideCanvasTextHeight(const Canvas& c, const QString& text) { return c.masoara(text).height(); }
+QSize WideCanvasTextExtent(const Canvas& c, const QString& text) {
+    return c.masoara(text);
+}
+int WideCanvasTextWidth(const Canvas& c, const QString& text) {
+    return c.masoara(text).width();
+}
+int WideCanvasTextHeight(const Canvas& c, const QString& text) {
+    return c.masoara(text).height();
+}
 
 QSize WideDCTextExtent(const QFont& font, const QString& text) {
     if (text.isEmpty()) return {0, 0};

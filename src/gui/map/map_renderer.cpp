@@ -31,7 +31,9 @@ QPen penCuloare(const QColor& c, int latime) {
     return p;
 }
 
-bool esteNul(float x, float y) { return x == 0.0f && y == 0.0f; }
+bool esteNul(float x, float y) {
+    return x == 0.0f && y == 0.0f;
+}
 
 // One closed filled polygon through the start points of the outline table,
 // drawn only with two points or more.
@@ -201,10 +203,11 @@ void Afis_origine(Canvas& c, const MapScene& s, int x, int y, int gara) {
     c.elipsa(x0 - 4, y0 - 4, x0 + 4, y0 + 4);
 
     c.fundalOpac = true;
-    const std::u16string& numeW =
-        gara >= 1 && gara < static_cast<int>(s.retea->NumeGariW.size()) ? s.retea->NumeGariW[gara]
-                                                                         : std::u16string();
-    const QString text = QStringLiteral(" ") + QString::fromStdU16String(numeW) + QStringLiteral(" ");
+    const std::u16string& numeW = gara >= 1 && gara < static_cast<int>(s.retea->NumeGariW.size())
+                                      ? s.retea->NumeGariW[gara]
+                                      : std::u16string();
+    const QString text =
+        QStringLiteral(" ") + QString::fromStdU16String(numeW) + QStringLiteral(" ");
     const QSize m = c.masoara(text);
     c.dreptunghi(x0 + 4, y0 - 1, x0 + 13 + m.width(), y0 + m.height() + 1);
     c.text(x0 + 6, y0, text);

@@ -115,10 +115,9 @@ void MapWidget::actualizeazaNumele() {
     }
     const Screen& e = date_.ecran;
     const int gara = c.stareMouse().GaraSubMouse;
-    const QString text =
-        gara >= 1 && gara < static_cast<int>(date_.retea.NumeGariW.size())
-            ? QString::fromStdU16String(date_.retea.NumeGariW[gara]).toUpper()
-            : QString();
+    const QString text = gara >= 1 && gara < static_cast<int>(date_.retea.NumeGariW.size())
+                             ? QString::fromStdU16String(date_.retea.NumeGariW[gara]).toUpper()
+                             : QString();
     QFont f(numeFont(e));
     f.setPointSize(std::max(1, marimeFontNume(e)));
     f.setBold(true);
@@ -172,7 +171,8 @@ void MapWidget::wheelEvent(QWheelEvent* e) {
     while (std::abs(rotitaAcumulata_) >= kUnghiCrestatura) {
         const bool sus = rotitaAcumulata_ > 0;
         rotitaAcumulata_ += sus ? -kUnghiCrestatura : kUnghiCrestatura;
-        for (int k = 0; k < 2; ++k) trateaza(controller_->roata(sus, p.x(), p.y()));
+        for (int k = 0; k < 2; ++k)
+            trateaza(controller_->roata(sus, p.x(), p.y()));
     }
     nume_->hide();
     e->accept();

@@ -21,7 +21,7 @@ struct LoadedData;
 
 class MapWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     // optiuni: the search options, whose graphic model colours the map.
     MapWidget(LoadedData& date, const TOptiuni& optiuni, QWidget* parent = nullptr);
     ~MapWidget() override;
@@ -31,19 +31,22 @@ public:
     // After the tables change (a load, an editor): labels are resolved again.
     void tabeleSchimbate();
     // The block-arrow cursors are used once start-up has registered them.
-    void activeazaCursoare(bool da) { cursoare_ = da; aplicaCursorul(); }
+    void activeazaCursoare(bool da) {
+        cursoare_ = da;
+        aplicaCursorul();
+    }
     // The scene as the map is drawn now (for tests and the miniature's reuse).
     MapScene scena() const;
     QLabel* etichetaNume() const { return nume_; }
 
-signals:
+  signals:
     void avertisment(const QString& text);
     void destinatieAleasa();
     void interogareResetata();
     void clicPeHarta();
     void stareSchimbata(); // zoom buttons, clock timer or view changed
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
@@ -52,7 +55,7 @@ protected:
     void wheelEvent(QWheelEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
-private:
+  private:
     void trateaza(const Reactie& r);
     void aplicaCursorul();
     void actualizeazaNumele();

@@ -73,15 +73,17 @@ void ClockPanel::aseaza(const Screen& e) {
     // grows to the text, still centred on the picture.
     const int text = QFontMetrics(f).horizontalAdvance(QStringLiteral("00:00:00")) + 4;
     const int latime = std::max(roundHalfEven((sx + sy) * 64 / 2), text);
-    camp_->setGeometry(poza.left() + (poza.width() - latime) / 2, poza.top() + roundHalfEven(4 * sy),
-                       latime, roundHalfEven(20 * sy));
+    camp_->setGeometry(poza.left() + (poza.width() - latime) / 2,
+                       poza.top() + roundHalfEven(4 * sy), latime, roundHalfEven(20 * sy));
     asezat_ = true;
     imagine_->show();
     camp_->show();
     camp_->raise();
 }
 
-void ClockPanel::ReactualizareCeas() { camp_->setText(ora().toString(QStringLiteral("HH:mm:ss"))); }
+void ClockPanel::ReactualizareCeas() {
+    camp_->setText(ora().toString(QStringLiteral("HH:mm:ss")));
+}
 
 void ClockPanel::setAfisareActiva(bool activa) {
     if (activa && !timerAfisare_.isActive()) timerAfisare_.start();

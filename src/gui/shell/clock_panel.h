@@ -18,7 +18,7 @@ namespace kalvinor {
 
 class ClockPanel : public QObject {
     Q_OBJECT
-public:
+  public:
     // vizibil: the display rule, asked on every tick of the display timer.
     ClockPanel(QWidget* parinte, const Screen& ecran, std::function<bool()> vizibil);
 
@@ -36,7 +36,7 @@ public:
     QLineEdit* camp() const { return camp_; }
     std::function<QTime()> ora = [] { return QTime::currentTime(); };
 
-private:
+  private:
     QLabel* imagine_;
     QLineEdit* camp_;
     QTimer timerCeas_, timerAfisare_;

@@ -28,8 +28,9 @@ class MapWidget;
 
 // How the window tells the user things; tests replace these to record them.
 struct Mesagerie {
-    std::function<void(QWidget*, const QString&)> avertisment; // "Mesaj de atentionare !" warning box
-    std::function<void(QWidget*, const QString&)> eroare;      // the platform's plain error box
+    std::function<void(QWidget*, const QString&)>
+        avertisment;                                      // "Mesaj de atentionare !" warning box
+    std::function<void(QWidget*, const QString&)> eroare; // the platform's plain error box
     std::function<void(QWidget*, const QString&)> informatie;
     static Mesagerie implicita();
 };
@@ -39,7 +40,7 @@ using Incarcare = std::function<StartupReport(LoadedData&, const StartupOptions&
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // pornire gives the data directory, today's date and the screen the window fills.
     MainWindow(LoadedData& date, const StartupOptions& pornire, Incarcare incarca,
                Mesagerie mesaje = Mesagerie::implicita(), QWidget* parent = nullptr);
@@ -76,7 +77,7 @@ public:
     // A new screen size: the tables are loaded again for the new scale.
     void aplicaEcran(int latime, int inaltime, int dpiX);
 
-private:
+  private:
     void construiesteMeniul();
     void construiesteBara();
     void pornesteDupaIncarcare();

@@ -8,7 +8,7 @@ using namespace kalvinor;
 using namespace kalvinor::test;
 
 class Controller : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<Network> retea = reteaMica();
     MapGeometry harta;
     MapController c{*retea, harta, cadru1024()};

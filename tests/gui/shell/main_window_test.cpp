@@ -71,7 +71,7 @@ class MainWindowTest : public QObject {
         return false;
     }
 
-private slots:
+  private slots:
     void init() {
         avertismente.clear();
         erori.clear();
@@ -148,7 +148,8 @@ private slots:
         QCOMPARE(c().view().FactorMarire, 13); // one step per notch
         // The clock's display timer hides the clock once zoomed with the wheel.
         QTRY_VERIFY_WITH_TIMEOUT(!w->ceas()->imagine()->isVisible(), 1000);
-        for (int pas = 0; pas < 12; ++pas) roata(mouse, -120);
+        for (int pas = 0; pas < 12; ++pas)
+            roata(mouse, -120);
         QCOMPARE(c().view().FactorMarire, 1);
         QCOMPARE(c().view().DeplasareX, 0);
     }
@@ -169,7 +170,7 @@ private slots:
         QVERIFY(c().selectie().GaraPlecare == 0);
         QTest::qWait(400);
         QVERIFY(w->ceas()->imagine()->isVisible()); // button zooms leave the clock as it was
-        clic(Qt::RightButton, mouse); // a right click releases the button
+        clic(Qt::RightButton, mouse);               // a right click releases the button
         QVERIFY(!marire->isChecked());
         QCOMPARE(c().view().FactorMarire, 6);
     }
@@ -258,11 +259,14 @@ private slots:
         m.eroare = [this](QWidget*, const QString& t) { erori << t; };
         m.informatie = [this](QWidget*, const QString& t) { informatii << t; };
         // The fixture's cell index serves the via table; the map needs the real one.
-        w = std::make_unique<MainWindow>(*date, o, [](LoadedData& d, const StartupOptions& so) {
-            StartupReport r = runStartup(d, so);
-            construiesteCelule(d.retea, 1024, 767);
-            return r;
-        }, m);
+        w = std::make_unique<MainWindow>(
+            *date, o,
+            [](LoadedData& d, const StartupOptions& so) {
+                StartupReport r = runStartup(d, so);
+                construiesteCelule(d.retea, 1024, 767);
+                return r;
+            },
+            m);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         QVERIFY(!w->raport().error);
@@ -272,7 +276,8 @@ private slots:
         QCOMPARE(c().selectie().GaraPlecare, 1);
         clic(Qt::RightButton, QPoint(484, 288)); // Brasov
         QCOMPARE(c().selectie().GaraSosire, 5);
-        QCOMPARE(informatii, QStringList{QStringLiteral("S-a gasit o legatura de la Arad la Brașov.")});
+        QCOMPARE(informatii,
+                 QStringList{QStringLiteral("S-a gasit o legatura de la Arad la Brașov.")});
     }
 
     void aboutBoxMailLinkAndOk() {

@@ -103,6 +103,11 @@ void MapWidget::sincronizeazaTimerul() {
     }
 }
 
+void MapWidget::activeazaCursoare(bool da) {
+    cursoare_ = da;
+    setCursor(da ? cursorHarta(CursorHarta::Sus) : QCursor(Qt::ArrowCursor));
+}
+
 void MapWidget::aplicaCursorul() {
     setCursor(cursoare_ ? cursorHarta(controller_->cursor()) : QCursor(Qt::ArrowCursor));
 }

@@ -30,11 +30,9 @@ class MapWidget : public QWidget {
     const MapController& controller() const { return *controller_; }
     // After the tables change (a load, an editor): labels are resolved again.
     void tabeleSchimbate();
-    // The block-arrow cursors are used once start-up has registered them.
-    void activeazaCursoare(bool da) {
-        cursoare_ = da;
-        aplicaCursorul();
-    }
+    // The block-arrow cursors are used once start-up has registered them; the
+    // map then starts with cursor number 1 until the mouse first moves.
+    void activeazaCursoare(bool da);
     // The scene as the map is drawn now (for tests and the miniature's reuse).
     MapScene scena() const;
     QLabel* etichetaNume() const { return nume_; }

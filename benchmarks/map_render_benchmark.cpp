@@ -2,7 +2,8 @@
 // onto an offscreen image of the window's pixel format. The scene is the bundled
 // data directory when it is there, otherwise a synthetic one that fills every
 // table the map draws to capacity (1500 + 1500 outline points, 399 segments,
-// 150 labels among 2500 stations).
+// 150 labels among 2500 stations). KALVINOR_DATA_DIR points it at another
+// data directory.
 
 #include "core/data/startup.h"
 #include "core/map/map_labels.h"
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -84,7 +86,8 @@ struct Scena {
     bool reala = false;
 
     Scena() {
-        const std::filesystem::path dir = KALVINOR_BUNDLED_DATA_DIR;
+        const char* alt = std::getenv("KALVINOR_DATA_DIR"); // another data directory
+        const std::filesystem::path dir = alt && *alt ? alt : KALVINOR_BUNDLED_DATA_DIR;
         if (std::filesystem::exists(dir / "NUMGSIRUESN.DAT")) {
             StartupOptions o;
             o.CaleDate = dir;

@@ -47,10 +47,11 @@ int main(int argc, char** argv) {
     const bool captura = optiuni->captura.has_value();
     Mesagerie mesaje = Mesagerie::implicita();
     if (captura) {
-        // A scripted run shows no boxes: errors go to stderr.
-        mesaje.eroare = [](QWidget*, const QString& text) {
-            std::cerr << "kalvinor: " << text.toStdString() << "\n";
-        };
+        // A scripted run shows no boxes; a start-up error goes to stderr once the
+        // screenshot is saved.
+        mesaje.eroare = [](QWidget*, const QString&) {};
+        mesaje.avertisment = [](QWidget*, const QString&) {};
+        mesaje.informatie = [](QWidget*, const QString&) {};
     }
 
     auto date = std::make_unique<LoadedData>();

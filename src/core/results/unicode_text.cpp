@@ -1,0 +1,76 @@
+#include "core/results/unicode_text.h"
+
+namespace kalvinor {
+
+char16_t majuscula(char16_t c) {
+    if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 0x20);
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char16_t>(c - 0x20);
+    if (c == 0xFF) return 0x178;
+    // Latin Extended-A: pairs with the capital on the even code point...
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177))
+        return (c % 2 == 1) ? static_cast<char16_t>(c - 1) : c;
+    // ...and on the odd code point in these two runs.
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E))
+        return (c % 2 == 0) ? static_cast<char16_t>(c - 1) : c;
+    // Latin Extended-B: ș ț and the other comma-below letters.
+    if (c >= 0x218 && c <= 0x21F) return (c % 2 == 1) ? static_cast<char16_t>(c - 1) : c;
+    return c;
+}
+
+std::u16string laMajuscule(std::u16string_view text) {
+    std::u16string out(text);
+    for (char16_t& c : out)
+        c = majuscula(c);
+    return out;
+}
+
+std::u16string faraSedila(std::u16string_view text) {
+    std::u16string out(text);
+    for (char16_t& c : out) {
+        switch (c) {
+        case 0x15E:
+            c = 0x218;
+            break; // Ş → Ș
+        case 0x15F:
+            c = 0x219;
+            break; // ş → ș
+        case 0x162:
+            c = 0x21A;
+            break; // Ţ → Ț
+        case 0x163:
+            c = 0x21B;
+            break; // ţ → ț
+        default:
+            break;
+        }
+    }
+    return out;
+}
+
+std::u16string dinOctetiLatin1(std::string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (char c : text)
+        out.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::u16string numarText(std::int64_t n) {
+    const std::string s = std::to_string(n);
+    return std::u16string(s.begin(), s.end());
+}
+
+std::u16string oraText(std::int32_t minute) {
+    if (minute < 0) minute = 0;
+    minute %= 1440;
+    const int h = minute / 60, m = minute % 60;
+    std::u16string out;
+    out += static_cast<char16_t>(u'0' + h / 10);
+    out += static_cast<char16_t>(u'0' + h % 10);
+    out += u':';
+    out += static_cast<char16_t>(u'0' + m / 10);
+    out += static_cast<char16_t>(u'0' + m % 10);
+    return out;
+}
+
+} // namespace kalvinor

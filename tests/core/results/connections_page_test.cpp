@@ -1,0 +1,285 @@
+#include "core/results/connections_page.h"
+#include "results_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace kalvinor {
+namespace {
+
+using test::utf8;
+using Linii = std::vector<std::string>;
+
+// One line per drawing item, so that a whole page compares as text.
+struct Descriere {
+    std::string operator()(const DreptunghiPagina& d) const {
+        std::ostringstream o;
+        o << "R " << d.x1 << ',' << d.y1 << '-' << d.x2 << ',' << d.y2;
+        if (d.pixeliInPlus) o << '+' << d.pixeliInPlus << "px";
+        o << " fill " << d.umplere << " border " << d.chenar;
+        return o.str();
+    }
+    std::string operator()(const LiniePagina& l) const {
+        std::ostringstream o;
+        o << "L " << l.x1 << ',' << l.y1 << '-' << l.x2 << ',' << l.y2 << " w" << l.grosime;
+        return o.str();
+    }
+    std::string operator()(const TextPagina& t) const {
+        std::ostringstream o;
+        o << "T " << t.x << ',' << t.y;
+        if (t.pixeliDreapta) o << '+' << t.pixeliDreapta << "px";
+        o << " c" << t.culoare << " f" << t.font.greutate << '/' << t.font.latime << '/'
+          << t.font.inaltime << " |" << utf8(t.text) << '|';
+        return o.str();
+    }
+    std::string operator()(const BandaPagina& b) const {
+        std::ostringstream o;
+        o << "B" << b.mod << ' ' << b.x1 << ',' << b.y1 << '-' << b.x2 << ',' << b.y2;
+        return o.str();
+    }
+};
+
+Linii descrie(const PaginaLegaturi& pagina) {
+    Linii out;
+    for (const ElementPagina& e : pagina.elemente)
+        out.push_back(std::visit(Descriere{}, e));
+    return out;
+}
+
+Linii texte(const PaginaLegaturi& pagina) {
+    Linii out;
+    for (const ElementPagina& e : pagina.elemente)
+        if (const auto* t = std::get_if<TextPagina>(&e)) out.push_back(utf8(t->text));
+    return out;
+}
+
+// Five stations; destination Cluj Napoca (5). Connections:
+//   1  IR 1621 direct, via list 2, 3           (shows "Via :Brașov")
+//   2  R 3001 to Brașov, change to IC 533       (change station written as stored)
+//   3  PM1234+567 to București Obor, transfer T 1, IR 1 to the destination,
+//      then a slot beyond the destination      (rows end at the destination)
+//   4  not valid                                (left out without a gap)
+//   5..11 copies of 1, 12 not valid
+class ConnectionsPage : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        retea = test::reteaCuNume({{1, "București Nord"},
+                                   {2, "Ploiești Vest"},
+                                   {3, "Brașov"},
+                                   {5, "Cluj Napoca"},
+                                   {10, "București Obor"},
+                                   {11, "Ploiești Sud"}});
+        tabela = std::make_unique<ConnectionTable>();
+        auto& L = tabela->Legaturi;
+        L[0] = test::legatura({{1, "IR 1621", 360}, {5, "IR 1621", 900, 497}}, {2, 3});
+        L[1] = test::legatura({{1, "R 3001", 300},
+                               {3, "R 3001", 450, 166},
+                               {3, "IC 533", 470},
+                               {5, "IC 533", 800, 331}},
+                              {2, 3});
+        L[2] = test::legatura({{1, "PM1234+567", 60},
+                               {10, "PM1234+567", 80, 5},
+                               {10, "T 1", 85},
+                               {11, "T 1", 100, 0},
+                               {11, "IR 1", 110},
+                               {5, "IR 1", 700, 400},
+                               {5, "R 5", 710},
+                               {3, "R 5", 800, 10}});
+        L[3] = L[0];
+        L[3].LegValida = false;
+        for (std::size_t c = 4; c <= 10; ++c)
+            L[c] = L[0];
+        tabela->NrLegaturi = 11;
+        tabela->LegPePagina[1] = 4;
+        tabela->LegPePagina[2] = 7;
+        tabela->NrPagini = 2;
+
+        for (auto& v : preturi.RegioCl2)
+            v = Extended80::fromDouble(45.5);
+        for (auto& v : preturi.RegioCl1)
+            v = Extended80::fromDouble(1234.5);
+
+        context.retea = retea.get();
+        context.preturi = &preturi;
+        context.GaraSosire = 5;
+        context.dataCalatoriei = u"15.01.2026";
+        context.latimeInFontRand = test::latimeFixa;
+    }
+
+    std::unique_ptr<Network> retea;
+    std::unique_ptr<ConnectionTable> tabela;
+    TPreturi preturi;
+    ContextPagina context;
+};
+
+TEST_F(ConnectionsPage, HeaderAndDirectConnectionWithItsViaRow) {
+    const PaginaLegaturi pagina = alcatuiestePagina(context, *tabela, 1);
+    const Linii toate = descrie(pagina);
+    ASSERT_GE(toate.size(), 29u);
+    EXPECT_EQ(Linii(toate.begin(), toate.begin() + 29),
+              (Linii{
+                  "R 16,16-497,72 fill 11 border 11",
+                  "B1 18,20-495,66",
+                  "T 32,27+1px c0 f850/10/32 |LISTA  cu |",
+                  "T 32,27 c0 f850/10/32 |LISTA  cu |",
+                  "T 147,27+1px c4 f850/10/32 |11  LEGĂTURI|",
+                  "T 147,27 c4 f850/10/32 |11  LEGĂTURI|",
+                  "T 307,27 c0 f850/10/32 |din  15.01.2026|",
+                  "L 18,70-496,70 w2",
+                  "R 20,85-50,108 fill 14 border 0",
+                  "T 26,85 c0 f950/8/24 | 1|",
+                  "T 55,85 c4 f950/8/24 |BUCUREȘTI NORD|",
+                  "R 298,85-298,108+82px fill 14 border 0",
+                  "T 302,85 c4 f950/8/24 |IR 1621|",
+                  "T 410,85 c4 f950/8/24 |pl. |",
+                  "T 445,85 c4 f950/8/24 |06:00|",
+                  "T 70,109 c0 f950/8/24 |Via :Brașov|",
+                  "T 55,133 c4 f950/8/24 |CLUJ NAPOCA|",
+                  "T 410,133 c4 f950/8/24 |sos. |",
+                  "T 445,133 c4 f950/8/24 |15:00|",
+                  "R 20,157-265,190 fill 3 border 0",
+                  "T 25,157 c0 f750/6/17 |Preț întreg Clasa 2:  45,50 Lei|",
+                  "T 25,172 c0 f750/6/17 |Preț întreg Clasa 1:1.234,50 Lei|",
+                  "R 270,157-495,190 fill 3 border 0",
+                  "T 275,157 c0 f750/6/17 |Distanța relație :497 Km|",
+                  "T 275,172 c0 f750/6/17 |Durata călătoriei : 9 h 00 min|",
+                  "L 18,195-496,195 w2",
+                  "R 20,208-50,231 fill 14 border 0",
+                  "T 26,208 c0 f950/8/24 | 2|",
+                  "T 55,208 c1 f950/8/24 |BUCUREȘTI NORD|",
+              }));
+    EXPECT_FLOAT_EQ(tabela->PretCl2[0], 45.5f);
+    EXPECT_FLOAT_EQ(tabela->PretCl1[0], 1234.5f);
+    EXPECT_EQ(pagina.ZoneLegaturi[0].legatura, 1);
+    EXPECT_EQ(pagina.ZoneLegaturi[0].y, 85);
+    EXPECT_EQ(pagina.ZoneTrenuri[0].tren, "IR 1621");
+    EXPECT_EQ(pagina.ZoneTrenuri[0].xDreapta, 408)
+        << "a name of 7 characters reaches the time column";
+}
+
+TEST_F(ConnectionsPage, ChangeStationKeepsItsStoredNameInTheColourOfTheTrainLeft) {
+    const Linii toate = descrie(alcatuiestePagina(context, *tabela, 1));
+    const auto rand = [&](const std::string& text) {
+        return std::find_if(toate.begin(), toate.end(), [&](const std::string& l) {
+            return l.find("|" + text + "|") != std::string::npos;
+        });
+    };
+    ASSERT_NE(rand("Brașov"), toate.end());
+    EXPECT_EQ(*rand("Brașov"), "T 55,232 c1 f950/8/24 |Brașov|");
+    EXPECT_EQ(*rand("IC 533"), "T 302,256 c2 f950/8/24 |IC 533|");
+    EXPECT_EQ(*rand("Via :Brașov"), "T 70,109 c0 f950/8/24 |Via :Brașov|")
+        << "no via row with changes";
+    // A key station on the way is written in capitals in its own train's colour.
+    EXPECT_EQ(*rand("PM1234"), "T 302,355 c1 f950/8/24 |PM1234|");
+    EXPECT_EQ(*rand("BUCUREȘTI OBOR"), "T 55,379 c1 f950/8/24 |BUCUREȘTI OBOR|");
+    EXPECT_EQ(*rand("Transfer"), "T 302,403 c0 f950/8/24 |Transfer|");
+    EXPECT_EQ(*rand("Ploiești Sud"), "T 55,427 c0 f950/8/24 |Ploiești Sud|");
+}
+
+TEST_F(ConnectionsPage, RowsEndAtTheDestinationAndInvalidConnectionsLeaveNoGap) {
+    const PaginaLegaturi pagina = alcatuiestePagina(context, *tabela, 1);
+    const Linii t = texte(pagina);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "R 5"), 0)
+        << "the slot after the destination is not walked";
+    EXPECT_EQ(std::count(t.begin(), t.end(), "CLUJ NAPOCA"), 3);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Distanța relație :405 Km"), 1)
+        << "km counted up to the destination";
+    EXPECT_EQ(std::count(t.begin(), t.end(), " 4"), 0);
+    EXPECT_EQ(pagina.ZoneLegaturi[3].legatura, 0)
+        << "the zone of the invalid connection stays free";
+    EXPECT_EQ(t.back(), "Pagina 1 LISTA  CONTINUĂ !");
+    EXPECT_EQ(descrie(pagina).back(), "T 113," + std::to_string(pagina.yFinal + 3) +
+                                          " c0 f750/9/22 |Pagina 1 LISTA  CONTINUĂ !|");
+    EXPECT_EQ(pagina.yFinal, 85 + 3 * 51 + (3 + 4 + 6) * 24);
+}
+
+TEST_F(ConnectionsPage, TrainZonesRecordTheStoredNameAndRightEdge) {
+    context.ScaraX = 994.0f / 1024.0f;
+    const PaginaLegaturi pagina = alcatuiestePagina(context, *tabela, 1);
+    const auto& z = pagina.ZoneTrenuri;
+    EXPECT_EQ(z[1].tren, "R 3001");
+    EXPECT_EQ(z[1].xDreapta, 298 + 74) << "(60 + 12) px / 0.9707 ≈ 74.2 design units";
+    EXPECT_EQ(z[3].tren, "PM1234+567");
+    EXPECT_EQ(z[3].xDreapta, 298 + 74) << "the shown name decides the width";
+    EXPECT_EQ(z[4].tren, "T 1");
+    EXPECT_EQ(z[4].xDreapta, 298 + 95) << "\"Transfer\" is sized by its width";
+    EXPECT_EQ(z[5].tren, "IR 1");
+    EXPECT_EQ(z[5].legatura, 3);
+    EXPECT_EQ(z[6].legatura, 0);
+}
+
+TEST_F(ConnectionsPage, NumbersFromElevenMoveLeftAndOnlyFifteenTrainBoxesAreClickable) {
+    context.Engleza = true;
+    for (std::size_t c = 4; c <= 10; ++c) {
+        tabela->Legaturi[c] = tabela->Legaturi[2];
+    }
+    const PaginaLegaturi pagina = alcatuiestePagina(context, *tabela, 2);
+    const Linii toate = descrie(pagina);
+    EXPECT_NE(std::find(toate.begin(), toate.end(), "T 26,85 c0 f950/8/24 | 5|"), toate.end());
+    const auto zece = std::find_if(toate.begin(), toate.end(), [](const std::string& l) {
+        return l.find("|10|") != std::string::npos;
+    });
+    const auto unsprezece = std::find_if(toate.begin(), toate.end(), [](const std::string& l) {
+        return l.find("|11|") != std::string::npos;
+    });
+    ASSERT_NE(zece, toate.end());
+    ASSERT_NE(unsprezece, toate.end());
+    EXPECT_EQ(zece->substr(0, 5), "T 26,");
+    EXPECT_EQ(unsprezece->substr(0, 5), "T 24,");
+    // Seven connections with three train boxes each: 21 boxes, 15 zones.
+    const Linii t = texte(pagina);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Transfer"), 7);
+    EXPECT_EQ(pagina.ZoneTrenuri[14].legatura, 9);
+    EXPECT_EQ(pagina.ZoneLegaturi[6].legatura, 11);
+    EXPECT_EQ(t.back(), "2nd Page - END  OF  LIST  !");
+    EXPECT_EQ(std::count(t.begin(), t.end(), "dep. "), 21);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Full price 1st  Class:1234.50 Lei"), 7);
+}
+
+TEST_F(ConnectionsPage, EmptyListMessages) {
+    tabela->NrLegaturi = 0;
+    tabela->NrPagini = 0;
+    const auto ultimele = [&](bool engleza) {
+        context.Engleza = engleza;
+        const Linii toate = descrie(alcatuiestePagina(context, *tabela, 1));
+        return Linii(toate.end() - 2, toate.end());
+    };
+    EXPECT_EQ(
+        ultimele(false),
+        (Linii{"B2 31,100-479,130", "T 36,103 c0 f750/9/22 |NU EXISTA LEGATURI, VEZI OPTIUNI !|"}));
+    EXPECT_EQ(ultimele(true),
+              (Linii{"B2 31,100-479,130", "T 36,103 c0 f750/9/22 |    NO CONNECTIONS !|"}));
+    context.DoarDeLa = "Sibiu";
+    EXPECT_EQ(ultimele(false)[1],
+              "T 36,103 c4 f750/5/20 |SE POT CALCULA LEGATURI DOAR DE LA GARA   -Sibiu-|");
+    EXPECT_EQ(ultimele(true)[1], "T 36,103 c0 f750/9/22 |    NO CONNECTIONS !|");
+    context.DoarDeLa.clear();
+    context.DoarPanaLa = "Arad";
+    EXPECT_EQ(ultimele(false)[1],
+              "T 36,103 c4 f750/5/20 |SE POT CALCULA LEGATURI DOAR PANA LA GARA   -Arad-|");
+    context.dataInValabilitate = false;
+    EXPECT_EQ(ultimele(false)[1], "T 36,103 c0 f750/9/22 |IN AFARA PERIOADEI DE VALABILITATE !|");
+    EXPECT_EQ(ultimele(true)[1], "T 36,103 c0 f750/9/22 |  OUT OF VALIDITY !|");
+    EXPECT_EQ(ultimele(true)[0], "B2 31,100-479,130");
+}
+
+TEST_F(ConnectionsPage, EnglishHeaderAndAPageOutsideTheTable) {
+    context.Engleza = true;
+    const PaginaLegaturi pagina = alcatuiestePagina(context, *tabela, 3);
+    const Linii toate = descrie(pagina);
+    EXPECT_EQ(toate[2], "T 32,27+1px c0 f850/9/31 |The List with |");
+    EXPECT_EQ(toate[4], "T 165,27+1px c4 f850/9/31 |11 connections |");
+    EXPECT_EQ(toate[6], "T 307,27 c0 f850/9/31 |from 15.01.2026|");
+    EXPECT_EQ(pagina.yFinal, 85) << "no rows on a page that does not exist";
+    EXPECT_EQ(pagina.ZoneLegaturi[0].legatura, 0);
+}
+
+TEST_F(ConnectionsPage, NarrowScreenUsesTheSmallerTextSpace) {
+    context.LatimeEcran = 800;
+    const Linii toate = descrie(alcatuiestePagina(context, *tabela, 1));
+    EXPECT_EQ(toate[11], "R 298,85-298,108+80px fill 14 border 0");
+}
+
+} // namespace
+} // namespace kalvinor

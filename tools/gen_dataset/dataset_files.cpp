@@ -1,0 +1,235 @@
+#include "gen_dataset/dataset_files.h"
+
+#include "core/data/station_record.h"
+
+#include <cstdio>
+#include <fstream>
+#include <stdexcept>
+
+namespace kalvinor::gen {
+
+FileBytes encodeStations(const GenNetwork& net) {
+    std::vector<TGara> gari(kMaxGari);
+    for (int i = 1; i <= net.nrGari(); ++i) {
+        const auto& s = net.gari[static_cast<std::size_t>(i)];
+        TGara& g = gari[static_cast<std::size_t>(i - 1)];
+        g.CodSirues = s.code;
+        g.NrGara = i;
+        // Space padded: the name ends before the first pair of spaces.
+        g.NumeDia.fill(u' ');
+        for (std::size_t k = 0; k < s.name.dia.size() && k < g.NumeDia.size(); ++k)
+            g.NumeDia[k] = s.name.dia[k];
+        g.NumeSimplu.set(s.name.simplu);
+    }
+    FileBytes bytes(kStationFileSize);
+    encodeStationFile(gari, bytes);
+    return bytes;
+}
+
+FileBytes encodeSegments(const GenNetwork& net) {
+    FileBytes bytes(static_cast<std::size_t>(net.nrSegmente()) * TSegment::kSize);
+    for (int s = 1; s <= net.nrSegmente(); ++s) {
+        const auto& g = net.segmente[static_cast<std::size_t>(s)];
+        TSegment r;
+        r.Nr = static_cast<std::uint16_t>(s);
+        r.X1 = static_cast<std::int16_t>(g.x1);
+        r.Y1 = static_cast<std::int16_t>(g.y1);
+        r.X2 = static_cast<std::int16_t>(g.x2);
+        r.Y2 = static_cast<std::int16_t>(g.y2);
+        r.Grosime = g.grosime;
+        r.Culoare = g.culoare;
+        r.Sens = g.sens;
+        r.Bulina = g.bulina;
+        for (std::size_t k = 0; k < g.gari.size(); ++k) {
+            r.CoduriGariSegment[k] = net.gari[static_cast<std::size_t>(g.gari[k])].code;
+            r.KmGariSegment[k] = static_cast<std::uint16_t>(g.km[k]);
+        }
+        r.NrGariPeSegment = static_cast<std::uint8_t>(g.gari.size());
+        encodeTSegment(r, MutableBytes(bytes).subspan(
+                              static_cast<std::size_t>(s - 1) * TSegment::kSize, TSegment::kSize));
+    }
+    return bytes;
+}
+
+FileBytes encodeEditedSegments(const GenNetwork& net) {
+    FileBytes bytes(static_cast<std::size_t>(net.nrSegmente()) * TSegmentEditat::kSize);
+    for (int s = 1; s <= net.nrSegmente(); ++s) {
+        const auto& g = net.segmente[static_cast<std::size_t>(s)];
+        TSegmentEditat r;
+        r.Nr = static_cast<std::uint16_t>(s);
+        r.X1 = static_cast<std::int16_t>(g.x1);
+        r.Y1 = static_cast<std::int16_t>(g.y1);
+        r.X2 = static_cast<std::int16_t>(g.x2);
+        r.Y2 = static_cast<std::int16_t>(g.y2);
+        r.Grosime = g.grosime;
+        r.Culoare = g.culoare;
+        r.Sens = g.sens;
+        r.Bulina = g.bulina;
+        for (std::size_t k = 0; k < g.gari.size(); ++k) {
+            r.NumeGariSegment[k].set(net.gari[static_cast<std::size_t>(g.gari[k])].name.simplu);
+            r.KmGariSegment[k] = static_cast<std::uint16_t>(g.km[k]);
+        }
+        encodeTSegmentEditat(
+            r, MutableBytes(bytes).subspan(static_cast<std::size_t>(s - 1) * TSegmentEditat::kSize,
+                                           TSegmentEditat::kSize));
+    }
+    return bytes;
+}
+
+FileBytes encodeLinks(const GenNetwork& net) {
+    FileBytes bytes(net.links.size() * TTronson::kSize);
+    for (std::size_t i = 0; i < net.links.size(); ++i) {
+        const auto& l = net.links[i];
+        TTronson t;
+        t.GaraA = t.NodA = static_cast<std::uint16_t>(l.a);
+        t.GaraB = t.NodB = static_cast<std::uint16_t>(l.b);
+        t.Km = static_cast<std::uint16_t>(l.km);
+        t.Segment = static_cast<std::uint16_t>(l.segment);
+        encodeTTronson(t, MutableBytes(bytes).subspan(i * TTronson::kSize, TTronson::kSize));
+    }
+    return bytes;
+}
+
+void encodeCells(const CellIndex& cells, FileBytes& seg, FileBytes& nrgseg) {
+    seg.assign(kSegFileSize, 0);
+    nrgseg.assign(kNrgSegFileSize, 0);
+    encodeCellIndex(cells, seg, nrgseg);
+}
+
+FileBytes encodeVias(const TabelaViiT& vii) {
+    FileBytes bytes(kZone * kViiRecordSize);
+    encodeVii(vii, bytes);
+    return bytes;
+}
+
+FileBytes encodeViasWithCodes(const TabelaViiT& vii, const GenNetwork& net) {
+    TabelaViiST s;
+    for (std::size_t i = 0; i < vii.vii.size(); ++i)
+        for (std::size_t k = 0; k < 4; ++k) {
+            const int nr = vii.vii[i].Gari[k];
+            s.vii[i].Coduri[k] =
+                nr > 0 && nr <= net.nrGari() ? net.gari[static_cast<std::size_t>(nr)].code : nr;
+        }
+    FileBytes bytes(kZone * kViiSRecordSize);
+    encodeViiS(s, bytes);
+    return bytes;
+}
+
+FileBytes encodeLabels(const std::array<TEticheta, kNrEtichete>& labels) {
+    FileBytes bytes(kLabelFileSize);
+    encodeEtichete(labels, bytes);
+    return bytes;
+}
+
+FileBytes encodeLines(const std::vector<TLinieHarta>& lines) {
+    FileBytes bytes(lines.size() * TLinieHarta::kSize);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        encodeTLinieHarta(lines[i],
+                          MutableBytes(bytes).subspan(i * TLinieHarta::kSize, TLinieHarta::kSize));
+    return bytes;
+}
+
+FileBytes encodeFares(const TPreturi& p) {
+    FileBytes bytes(TPreturi::kSize);
+    encodeTPreturi(p, bytes);
+    return bytes;
+}
+
+TTren toRecord(const GenTrain& t, const std::vector<int>& mesaje, int dayShift) {
+    TTren r;
+    r.Stare = 1;
+    r.Nume.set(t.nume);
+    for (std::size_t k = 0; k < t.perioade.size() && k < kPerioade; ++k) {
+        r.Perioade[k].DeLa = static_cast<TDate>(t.perioade[k].deLa + dayShift);
+        r.Perioade[k].PanaLa = static_cast<TDate>(t.perioade[k].panaLa + dayShift);
+    }
+    r.Zile = t.zile;
+    for (std::size_t k = 0; k < t.gari.size() && k < kStatiiPeTren; ++k) {
+        r.Gari[k] = static_cast<std::uint16_t>(t.gari[k]);
+        r.Sosiri[k] = static_cast<std::uint16_t>(t.sosiri[k]);
+        r.Plecari[k] = static_cast<std::uint16_t>(t.plecari[k]);
+    }
+    for (std::size_t k = 0; k < t.segmenteTraseu.size() && k < kStatiiPeTren; ++k)
+        r.SegmenteTraseu[k] = static_cast<std::uint16_t>(t.segmenteTraseu[k]);
+    for (std::size_t k = 0; k < t.relatie.size() && k < kStatiiRelatie; ++k)
+        r.Relatie[k] = static_cast<std::uint16_t>(t.relatie[k]);
+    for (std::size_t k = 0; k < mesaje.size() && k < kMesajePeTren; ++k)
+        r.MesajeTren[k] = static_cast<std::uint16_t>(mesaje[k]);
+    return r;
+}
+
+TTren headerRecord(const TrainFile& f) {
+    TTren r;
+    // Suspended, so that no search, list or board treats it as a train.
+    r.Stare = 0;
+    r.Nume.set(f.headerName);
+    r.Perioade[0].DeLa = static_cast<TDate>(f.deLa);
+    r.Perioade[0].PanaLa = static_cast<TDate>(f.panaLa);
+    return r;
+}
+
+TTrenS withCodes(const TTren& t, const GenNetwork& net) {
+    auto code = [&](int nr) -> std::int32_t {
+        if (nr == 0) return 0;
+        return nr <= net.nrGari() ? net.gari[static_cast<std::size_t>(nr)].code : nr;
+    };
+    TTrenS s;
+    s.Stare = t.Stare;
+    s.Nume = t.Nume;
+    s.Rezerva1 = t.Rezerva1;
+    s.Rezerva2 = t.Rezerva2;
+    s.Perioade = t.Perioade;
+    s.Zile = t.Zile;
+    for (std::size_t k = 0; k < kStatiiPeTren; ++k)
+        s.CoduriGari[k] = code(t.Gari[k]);
+    s.Sosiri = t.Sosiri;
+    s.Plecari = t.Plecari;
+    s.SegmenteTraseu = t.SegmenteTraseu;
+    for (std::size_t k = 0; k < kStatiiRelatie; ++k)
+        s.CoduriRelatie[k] = code(t.Relatie[k]);
+    s.MesajeTren = t.MesajeTren;
+    return s;
+}
+
+void encodeTrains(const std::vector<GenTrain>& trains, const std::vector<std::vector<int>>& mesaje,
+                  int dayShift, const TrainFile& f, const GenNetwork& net, FileBytes& tren,
+                  FileBytes& trenS) {
+    const std::size_t n = trains.size() + 1;
+    tren.assign(n * TTren::kSize, 0);
+    trenS.assign(n * TTrenS::kSize, 0);
+    auto put = [&](std::size_t i, const TTren& r) {
+        encodeTTren(r, MutableBytes(tren).subspan(i * TTren::kSize, TTren::kSize));
+        encodeTTrenS(withCodes(r, net),
+                     MutableBytes(trenS).subspan(i * TTrenS::kSize, TTrenS::kSize));
+    };
+    put(0, headerRecord(f));
+    for (std::size_t i = 0; i < trains.size(); ++i)
+        put(i + 1, toRecord(trains[i], mesaje[i], dayShift));
+}
+
+FileBytes encodeMessages(const std::vector<std::string>& texts) {
+    std::array<TMesaj, kNrMesaje> m{};
+    for (std::size_t i = 0; i < texts.size() && i < kNrMesaje; ++i)
+        m[i].set(texts[i]);
+    FileBytes bytes(kMesajeFileSize);
+    encodeMesaje(m, bytes);
+    return bytes;
+}
+
+void writeDataDirectory(const std::filesystem::path& dir, const DatasetFiles& files) {
+    std::filesystem::create_directories(dir);
+    for (const auto& [name, bytes] : files) {
+        const auto target = dir / name;
+        const auto temp = dir / (name + ".tmp");
+        {
+            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
+            out.flush();
+            if (!out) throw std::runtime_error(temp.string() + ": cannot be written");
+        }
+        std::filesystem::rename(temp, target);
+    }
+}
+
+} // namespace kalvinor::gen

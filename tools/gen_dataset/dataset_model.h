@@ -1,0 +1,75 @@
+#pragma once
+// The dataset while it is being built: stations, links, segments and trains in
+// plain vectors indexed by station, segment and train number (slot 0 unused).
+
+#include "gen_dataset/projection.h"
+#include "gen_dataset/station_naming.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kalvinor::gen {
+
+struct GenStation {
+    std::int32_t code = 0; // CodSirues: the operator's station code
+    StationName name;
+    GeoPoint geo;
+    DesignPoint pos; // real position on the design map
+    int trainsStopping = 0;
+    bool principal = false; // one of the 50 main stations
+};
+
+struct GenLink {
+    int a = 0, b = 0; // station numbers; a is registered first
+    int km = 0;
+    int segment = 0;
+    bool transfer = false; // a change by other means, not a railway
+};
+
+struct GenSegment {
+    std::vector<int> gari;              // station numbers from the start point to the end point
+    std::vector<int> km;                // km position of each station, 0 at the start point
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // design coordinates; the dot is at x2, y2
+    std::uint8_t grosime = 1, culoare = 8, sens = 0, bulina = 0;
+    bool transfer = false;
+};
+
+struct GenNetwork {
+    std::vector<GenStation> gari;        // [1..N]
+    std::map<std::string, int> nrByCode; // every source code (merged ones too) → station number
+    std::vector<GenLink> links;          // in GARAA.DAT order
+    std::vector<GenSegment> segmente;    // [1..S]
+    int nrGari() const { return static_cast<int>(gari.size()) - 1; }
+    int nrSegmente() const { return static_cast<int>(segmente.size()) - 1; }
+    int stationByName(const std::string& simplu) const; // 0 when none
+};
+
+struct GenPeriod {
+    int deLa = 0, panaLa = 0; // whole days, inclusive
+};
+
+struct GenTrain {
+    std::string nume; // "IR 1621"
+    std::string tripId;
+    std::string agency;
+    bool transfer = false;
+    std::vector<int> gari, sosiri, plecari; // minutes after midnight, 1..1439 or 0
+    std::vector<int> zileRulare;            // the days the feed runs it
+    std::vector<GenPeriod> perioade;        // at most 3
+    std::uint16_t zile = 0;
+    std::vector<int> zileGresitNu,
+        zileGresitDa;         // encoding says it runs but it does not, and the reverse
+    std::vector<int> relatie; // origin, up to 8 vias, destination
+    std::vector<int> segmenteTraseu;
+    std::vector<std::string> mesaje; // texts; numbered when the message file is built
+};
+
+struct GenReport {
+    std::vector<std::string> lines;
+    void note(std::string line) { lines.push_back(std::move(line)); }
+};
+
+} // namespace kalvinor::gen

@@ -1,0 +1,221 @@
+#include "gen_dataset/running_days.h"
+
+#include "core/data/calendar.h"
+#include "gen_dataset/day_numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <set>
+
+namespace kalvinor::gen {
+
+namespace {
+
+// Bit of Zile / MascaZi for a day: Sunday 1, Monday 2, … Saturday 64.
+std::uint16_t weekdayBit(int day) {
+    const int w = weekdayOfDay(day); // Monday = 1 … Sunday = 7
+    return static_cast<std::uint16_t>(w == 7 ? 1 : 1 << w);
+}
+
+} // namespace
+
+bool programHoliday(int day) {
+    return esteSarbatoareLegala(static_cast<TDate>(day));
+}
+
+bool encodingRuns(const std::vector<GenPeriod>& perioade, std::uint16_t zile, int day,
+                  const HolidayRule& holiday) {
+    const bool inPeriod = std::any_of(perioade.begin(), perioade.end(), [&](const GenPeriod& p) {
+        return p.deLa <= day && day <= p.panaLa;
+    });
+    if (!inPeriod) return false;
+    const bool sarb = holiday(day);
+    const std::uint16_t masca = static_cast<std::uint16_t>(weekdayBit(day) | (sarb ? 0x80 : 0));
+    const std::uint16_t esteSarb = sarb ? 0x100 : 0;
+    return (zile & masca) == 0 || (zile & esteSarb) != 0;
+}
+
+void listWrongDays(DayEncoding& enc, const std::vector<int>& days, int firstDay, int lastDay,
+                   const HolidayRule& holiday) {
+    enc.faraCirculatie.clear();
+    enc.cuCirculatie.clear();
+    const std::set<int> runs(days.begin(), days.end());
+    for (int d = firstDay; d <= lastDay; ++d) {
+        const bool predicted = encodingRuns(enc.perioade, enc.zile, d, holiday);
+        const bool real = runs.count(d) > 0;
+        if (predicted && !real) enc.faraCirculatie.push_back(d);
+        if (!predicted && real) enc.cuCirculatie.push_back(d);
+    }
+}
+
+DayEncoding encodeRunningDays(const std::vector<int>& days, int firstDay, int lastDay,
+                              const HolidayRule& holiday) {
+    DayEncoding best;
+    if (days.empty() || lastDay < firstDay) return best;
+    std::vector<int> sorted(days);
+    std::sort(sorted.begin(), sorted.end());
+    const std::size_t span = static_cast<std::size_t>(lastDay - firstDay + 1);
+    std::vector<char> runs(span, 0), hol(span, 0);
+    std::vector<std::uint16_t> bit(span, 0);
+    for (int d : sorted)
+        if (d >= firstDay && d <= lastDay) runs[static_cast<std::size_t>(d - firstDay)] = 1;
+    for (std::size_t i = 0; i < span; ++i) {
+        const int d = firstDay + static_cast<int>(i);
+        hol[i] = holiday(d);
+        bit[i] = weekdayBit(d);
+    }
+    // Candidate breaks between periods: the longest stretches without running.
+    std::vector<std::size_t> gaps; // index i: break between sorted[i] and sorted[i+1]
+    for (std::size_t i = 0; i + 1 < sorted.size(); ++i)
+        if (sorted[i + 1] - sorted[i] > 1) gaps.push_back(i);
+    std::stable_sort(gaps.begin(), gaps.end(), [&](std::size_t a, std::size_t b) {
+        return sorted[a + 1] - sorted[a] > sorted[b + 1] - sorted[b];
+    });
+    if (gaps.size() > 12) gaps.resize(12);
+    std::vector<std::vector<std::size_t>> breakSets{{}};
+    for (std::size_t a = 0; a < gaps.size(); ++a) {
+        breakSets.push_back({gaps[a]});
+        for (std::size_t b = a + 1; b < gaps.size(); ++b)
+            breakSets.push_back({std::min(gaps[a], gaps[b]), std::max(gaps[a], gaps[b])});
+    }
+    std::size_t bestWrong = SIZE_MAX;
+    for (const auto& breaks : breakSets) {
+        std::vector<GenPeriod> groups;
+        std::size_t from = 0;
+        for (std::size_t b : breaks) {
+            groups.push_back({sorted[from], sorted[b]});
+            from = b + 1;
+        }
+        groups.push_back({sorted[from], sorted.back()});
+        // Any non-empty choice of the groups may become the periods: a part of
+        // the year with another weekday pattern can be left out whole.
+        for (unsigned mask = 1; mask < (1u << groups.size()); ++mask) {
+            std::vector<GenPeriod> perioade;
+            for (std::size_t g = 0; g < groups.size(); ++g)
+                if (mask & (1u << g)) perioade.push_back(groups[g]);
+            std::vector<char> inPeriod(span, 0);
+            for (const auto& p : perioade)
+                for (int d = std::max(p.deLa, firstDay); d <= std::min(p.panaLa, lastDay); ++d)
+                    inPeriod[static_cast<std::size_t>(d - firstDay)] = 1;
+            // Weekday bits from the ordinary days inside the periods: a weekday
+            // is marked "does not run" when the train misses it more often than not.
+            std::array<int, 7> runCount{}, missCount{};
+            for (std::size_t i = 0; i < span; ++i) {
+                if (!inPeriod[i] || hol[i]) continue;
+                const std::size_t w = static_cast<std::size_t>(std::countr_zero(bit[i]));
+                (runs[i] ? runCount : missCount)[w]++;
+            }
+            std::uint16_t bits = 0;
+            for (std::size_t w = 0; w < 7; ++w)
+                if (missCount[w] > runCount[w]) bits |= static_cast<std::uint16_t>(1u << w);
+            for (std::uint16_t flag :
+                 {std::uint16_t{0}, std::uint16_t{0x80}, std::uint16_t{0x100}}) {
+                const std::uint16_t zile = static_cast<std::uint16_t>(bits | flag);
+                std::size_t wrong = 0;
+                for (std::size_t i = 0; i < span && wrong <= bestWrong; ++i) {
+                    bool predicted = false;
+                    if (inPeriod[i]) {
+                        const std::uint16_t masca =
+                            static_cast<std::uint16_t>(bit[i] | (hol[i] ? 0x80 : 0));
+                        predicted = (zile & masca) == 0 || (hol[i] && (zile & 0x100));
+                    }
+                    wrong += predicted != static_cast<bool>(runs[i]);
+                }
+                if (wrong < bestWrong ||
+                    (wrong == bestWrong && perioade.size() < best.perioade.size())) {
+                    bestWrong = wrong;
+                    best.perioade = perioade;
+                    best.zile = zile;
+                }
+            }
+        }
+    }
+    listWrongDays(best, sorted, firstDay, lastDay, holiday);
+    return best;
+}
+
+std::string describeDays(const std::vector<int>& days, std::size_t maxLength) {
+    // Runs of consecutive days within a month become "1-4", months "…01.2026".
+    std::string out;
+    std::size_t i = 0;
+    while (i < days.size()) {
+        const Ymd first = ymdFromDay(days[i]);
+        std::string month;
+        while (i < days.size()) {
+            const Ymd d = ymdFromDay(days[i]);
+            if (d.luna != first.luna || d.an != first.an) break;
+            std::size_t j = i;
+            while (j + 1 < days.size() && days[j + 1] == days[j] + 1 &&
+                   ymdFromDay(days[j + 1]).luna == d.luna)
+                ++j;
+            if (!month.empty()) month += ",";
+            month += std::to_string(d.zi);
+            if (j > i) {
+                month += '-';
+                month += std::to_string(ymdFromDay(days[j]).zi);
+            }
+            i = j + 1;
+        }
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, ".%02d.%04d", first.luna, first.an);
+        const std::string part = (out.empty() ? "" : "; ") + month + suffix;
+        if (out.size() + part.size() > maxLength) {
+            out += " s.a.";
+            break;
+        }
+        out += part;
+    }
+    return out;
+}
+
+std::string describeRunningDays(const DayEncoding& enc, int firstDay, int lastDay) {
+    static const char* kNume[7] = {"luni",   "marti",   "miercuri", "joi",
+                                   "vineri", "sambata", "duminica"};
+    std::vector<int> runsOn; // Monday = 1 …
+    for (int w = 1; w <= 7; ++w)
+        if (!(enc.zile & (w == 7 ? 1 : 1 << w))) runsOn.push_back(w);
+    std::string s;
+    if (runsOn.size() == 7)
+        s = "Circula zilnic";
+    else if (runsOn.empty())
+        s = "Circula numai in sarbatori legale";
+    else if (runsOn == std::vector<int>{1, 2, 3, 4, 5})
+        s = "Circula de luni pana vineri";
+    else if (runsOn == std::vector<int>{1, 2, 3, 4, 5, 6})
+        s = "Circula de luni pana sambata";
+    else if (runsOn == std::vector<int>{6, 7})
+        s = "Circula sambata si duminica";
+    else if (runsOn.size() == 6) {
+        for (int w = 1; w <= 7; ++w)
+            if (std::find(runsOn.begin(), runsOn.end(), w) == runsOn.end())
+                s = std::string("Circula zilnic, mai putin ") + kNume[w - 1];
+    } else {
+        s = "Circula ";
+        for (std::size_t i = 0; i < runsOn.size(); ++i) {
+            if (i > 0) s += i + 1 == runsOn.size() ? " si " : ", ";
+            s += kNume[runsOn[i] - 1];
+        }
+    }
+    if (!runsOn.empty()) {
+        if (enc.zile & 0x100)
+            s += ", si in sarbatori legale";
+        else if (enc.zile & 0x80)
+            s += ", nu in sarbatori legale";
+    }
+    const bool wholeYear = enc.perioade.size() == 1 && enc.perioade[0].deLa == firstDay &&
+                           enc.perioade[0].panaLa == lastDay;
+    if (!wholeYear && !enc.perioade.empty()) {
+        s += enc.perioade.size() == 1 ? ", in perioada " : ", in perioadele ";
+        for (std::size_t i = 0; i < enc.perioade.size(); ++i) {
+            if (i > 0) s += ", ";
+            if (enc.perioade[i].deLa == enc.perioade[i].panaLa)
+                s += formatDayRo(enc.perioade[i].deLa);
+            else
+                s += formatDayRo(enc.perioade[i].deLa) + "-" + formatDayRo(enc.perioade[i].panaLa);
+        }
+    }
+    return s;
+}
+
+} // namespace kalvinor::gen

@@ -1,0 +1,196 @@
+#include "gen_dataset/train_builder.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+namespace kalvinor::gen {
+
+std::string trainName(const std::string& category, const std::string& number) {
+    std::string cat = category;
+    if (cat == "IR-N") cat = "IRN";
+    if (cat == "IC-N") cat = "ICN";
+    return cat + " " + number;
+}
+
+int stopMinutes(const SourceTrip& trip, std::vector<int>& sosiri, std::vector<int>& plecari) {
+    const std::size_t n = trip.stops.size();
+    std::vector<int> arr(n), dep(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& s = trip.stops[i];
+        const int a = s.arrival >= 0 ? s.arrival : s.departure;
+        const int d = s.departure >= 0 ? s.departure : s.arrival;
+        // Whole minutes as the printed timetable shows them (seconds dropped).
+        arr[i] = a / 60;
+        dep[i] = d / 60;
+    }
+    int moved = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        int a = arr[i], d = dep[i];
+        if (i > 0 && a <= dep[i - 1]) a = dep[i - 1] + 1;
+        if (a % 1440 == 0) ++a;
+        if (d < a) d = a;
+        if (d % 1440 == 0) ++d;
+        if (a != arr[i] || d != dep[i]) ++moved;
+        arr[i] = a;
+        dep[i] = d;
+    }
+    sosiri.resize(n);
+    plecari.resize(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        sosiri[i] = arr[i] % 1440;
+        plecari[i] = dep[i] % 1440;
+    }
+    return moved;
+}
+
+std::vector<const SourceTrip*> shippedTrips(const SourceData& src, Validity v, GenReport& report) {
+    std::vector<const SourceTrip*> out;
+    int coaches = 0, neverRuns = 0;
+    for (const auto& t : src.trips) {
+        std::string lower = t.tripId.substr(0, 4);
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
+        if (t.routeType == 200 || lower == "auto") {
+            ++coaches;
+            continue;
+        }
+        const auto svc = src.services.find(t.serviceId);
+        if (svc == src.services.end() || runningDays(svc->second, v.deLa, v.panaLa).empty()) {
+            ++neverRuns;
+            continue;
+        }
+        if (t.stops.size() < 2) continue;
+        out.push_back(&t);
+    }
+    report.note("trips left out: " + std::to_string(coaches) + " replacement coaches, " +
+                std::to_string(neverRuns) + " trains without a running day");
+    return out;
+}
+
+bool routeHoldsStops(const std::vector<int>& routeStations, const std::vector<int>& stops) {
+    std::size_t pos = 0;
+    if (routeStations.empty() || stops.empty() || routeStations[0] != stops[0]) return false;
+    for (std::size_t i = 1; i < stops.size(); ++i) {
+        std::size_t k = pos + 1;
+        while (k < routeStations.size() && routeStations[k] != stops[i])
+            ++k;
+        if (k >= routeStations.size()) return false;
+        pos = k;
+    }
+    return true;
+}
+
+namespace {
+
+std::vector<int> viasOf(const std::vector<std::size_t>& idx, const std::vector<int>& stops) {
+    std::vector<int> v;
+    for (std::size_t i : idx)
+        v.push_back(stops[i]);
+    return v;
+}
+
+} // namespace
+
+std::vector<std::size_t> forcingVias(RouteModel& routes, const std::vector<int>& stops) {
+    // From each via, the farthest stop whose shortest path still passes every
+    // stop in between becomes the next via: the route through the vias is the
+    // chain of those shortest paths.
+    std::vector<std::size_t> vias;
+    std::size_t anchor = 0;
+    while (anchor + 1 < stops.size()) {
+        std::size_t reach = anchor + 1;
+        for (std::size_t j = anchor + 2; j < stops.size(); ++j) {
+            const std::vector<int> part(stops.begin() + static_cast<std::ptrdiff_t>(anchor),
+                                        stops.begin() + static_cast<std::ptrdiff_t>(j) + 1);
+            if (!routeHoldsStops(routes.route(stops[anchor], stops[j], {}).gari, part)) break;
+            reach = j;
+        }
+        if (reach + 1 < stops.size()) vias.push_back(reach);
+        anchor = reach;
+    }
+    return vias;
+}
+
+void chooseRelation(GenTrain& t, const GenNetwork& net, RouteModel& routes, int& overflowVias) {
+    const auto& stops = t.gari;
+    const int o = stops.front(), d = stops.back();
+    const std::vector<std::size_t> forced = forcingVias(routes, stops);
+    auto chosen = forced;
+    for (std::size_t i = 1; i + 1 < stops.size() && chosen.size() < 8; ++i) {
+        if (!net.gari[static_cast<std::size_t>(stops[i])].principal) continue;
+        if (std::find(chosen.begin(), chosen.end(), i) != chosen.end()) continue;
+        auto trial = chosen;
+        trial.push_back(i);
+        std::sort(trial.begin(), trial.end());
+        if (routeHoldsStops(routes.route(o, d, viasOf(trial, stops)).gari, stops)) chosen = trial;
+    }
+    if (chosen.size() > 8) ++overflowVias;
+    const Route r = routes.route(o, d, viasOf(chosen, stops));
+    t.relatie.clear();
+    t.relatie.push_back(o);
+    for (std::size_t k = 0; k < chosen.size() && k < 8; ++k)
+        t.relatie.push_back(stops[chosen[k]]);
+    t.relatie.push_back(d);
+    t.segmenteTraseu = r.segmente;
+    if (!routeHoldsStops(r.gari, stops)) t.segmenteTraseu.clear(); // reported by the caller
+}
+
+std::vector<GenTrain> buildTrains(const std::vector<const SourceTrip*>& trips,
+                                  const SourceData& src, const GenNetwork& net, RouteModel& routes,
+                                  Validity v, const HolidayRule& holiday, GenReport& report) {
+    std::vector<GenTrain> out;
+    int movedTimes = 0, trainsMoved = 0, overflowVias = 0, unroutable = 0, tooManySegments = 0;
+    std::set<std::string> names;
+    for (const SourceTrip* trip : trips) {
+        GenTrain t;
+        t.nume = trainName(trip->category, trip->tripId);
+        t.tripId = trip->tripId;
+        t.agency = trip->agencyName;
+        if (t.nume.size() > 13)
+            throw std::runtime_error("train name longer than 13 characters: " + t.nume);
+        if (!names.insert(t.nume).second) throw std::runtime_error("two trains named " + t.nume);
+        for (const auto& s : trip->stops) {
+            const auto it = net.nrByCode.find(s.stopId);
+            if (it == net.nrByCode.end())
+                throw std::runtime_error("train " + t.nume + " stops at unknown " + s.stopId);
+            t.gari.push_back(it->second);
+        }
+        if (t.gari.size() > 105)
+            throw std::runtime_error("train " + t.nume + " has more than 105 stops");
+        const int m = stopMinutes(*trip, t.sosiri, t.plecari);
+        movedTimes += m;
+        trainsMoved += m > 0;
+        t.zileRulare = runningDays(src.services.at(trip->serviceId), v.deLa, v.panaLa);
+        const DayEncoding enc = encodeRunningDays(t.zileRulare, v.deLa, v.panaLa, holiday);
+        t.perioade = enc.perioade;
+        t.zile = enc.zile;
+        t.zileGresitNu = enc.faraCirculatie;
+        t.zileGresitDa = enc.cuCirculatie;
+        chooseRelation(t, net, routes, overflowVias);
+        if (t.segmenteTraseu.empty()) {
+            ++unroutable;
+            report.note("train " + t.nume + ": no route holds all its stops");
+        }
+        if (t.segmenteTraseu.size() > 105) {
+            ++tooManySegments;
+            t.segmenteTraseu.resize(105);
+        }
+        out.push_back(std::move(t));
+    }
+    report.note("times moved by a minute (a 0:00 time, or no later than the stop before): " +
+                std::to_string(movedTimes) + " stops of " + std::to_string(trainsMoved) +
+                " trains");
+    if (overflowVias)
+        report.note("trains needing more than 8 vias (relation keeps the first 8): " +
+                    std::to_string(overflowVias));
+    if (unroutable)
+        report.note("trains without a route through all stops: " + std::to_string(unroutable));
+    if (tooManySegments)
+        report.note("trains with more than 105 path segments (cut): " +
+                    std::to_string(tooManySegments));
+    return out;
+}
+
+} // namespace kalvinor::gen

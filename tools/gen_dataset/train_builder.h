@@ -1,0 +1,46 @@
+#pragma once
+// The trains of the feed as train records: names, stops and times, running
+// days, relation and path segments.
+
+#include "gen_dataset/dataset_model.h"
+#include "gen_dataset/route_model.h"
+#include "gen_dataset/running_days.h"
+#include "gen_dataset/source_data.h"
+
+#include <vector>
+
+namespace kalvinor::gen {
+
+struct Validity {
+    int deLa = 0, panaLa = 0; // whole days, inclusive
+};
+
+// The name the timetable prints: category, a space, the number ("IR 1621");
+// night Interregio trains are "IRN …" so that the category rules see the N.
+std::string trainName(const std::string& category, const std::string& number);
+
+// Minutes after midnight for each stop, never 0 (a 0 marks a missing time in
+// the records) and strictly later from one stop to the next (an equal time
+// would count as the next day). Returns how many times had to move.
+int stopMinutes(const SourceTrip& trip, std::vector<int>& sosiri, std::vector<int>& plecari);
+
+// Only trains: coaches left out, and trains that never run.
+std::vector<const SourceTrip*> shippedTrips(const SourceData& src, Validity v, GenReport& report);
+
+std::vector<GenTrain> buildTrains(const std::vector<const SourceTrip*>& trips,
+                                  const SourceData& src, const GenNetwork& net, RouteModel& routes,
+                                  Validity v, const HolidayRule& holiday, GenReport& report);
+
+// Relation (origin, up to 8 vias, destination) and path segments: the vias are
+// the stops that force the computed route through every stop in order, then
+// main stations on the way while there is room.
+void chooseRelation(GenTrain& t, const GenNetwork& net, RouteModel& routes, int& overflowVias);
+
+// Indices of the stops that, as vias, make the computed route pass every stop
+// in order (the farthest-reaching choice at each step).
+std::vector<std::size_t> forcingVias(RouteModel& routes, const std::vector<int>& stops);
+
+// True when the route holds every stop of the list in order.
+bool routeHoldsStops(const std::vector<int>& routeStations, const std::vector<int>& stops);
+
+} // namespace kalvinor::gen

@@ -1,0 +1,79 @@
+#include "gen_dataset/transfer_builder.h"
+
+#include <algorithm>
+#include <set>
+
+namespace kalvinor::gen {
+
+namespace {
+
+// Minutes of the day, never 0 (a 0 marks a missing time in the records).
+int dayMinute(int m) {
+    m = ((m % 1440) + 1440) % 1440;
+    return m == 0 ? 1 : m;
+}
+
+} // namespace
+
+const std::vector<TransferLink>& bucharestTransfers() {
+    static const std::vector<TransferLink> links = {{"Titan Sud Hm", 45},
+                                                    {"Bucuresti Progresu", 40},
+                                                    {"Bucuresti Obor", 30},
+                                                    {"Bucuresti Baneasa", 30}};
+    return links;
+}
+
+std::vector<GenTrain> buildTransfers(const GenNetwork& net, const std::vector<GenTrain>& trains,
+                                     RouteModel& routes, Validity v, GenReport& report) {
+    std::vector<GenTrain> out;
+    const int nord = net.stationByName("Bucuresti Nord");
+    if (!nord) return out;
+    int next = 1;
+    std::string summary;
+    for (const auto& link : bucharestTransfers()) {
+        const int other = net.stationByName(link.gara);
+        if (!other) continue;
+        // (departure, arrival) pairs: towards the other station in time for
+        // each train leaving it, and back after each train arriving there.
+        std::set<std::pair<int, int>> toOther, toNord;
+        for (const auto& t : trains) {
+            if (std::find(t.gari.begin(), t.gari.end(), nord) != t.gari.end()) continue;
+            for (std::size_t i = 0; i < t.gari.size(); ++i) {
+                if (t.gari[i] != other) continue;
+                if (i + 1 < t.gari.size()) {
+                    const int arr = t.plecari[i] - 10;
+                    toOther.insert({dayMinute(arr - link.minute), dayMinute(arr)});
+                }
+                if (i > 0) {
+                    const int dep = t.sosiri[i] + 5;
+                    toNord.insert({dayMinute(dep), dayMinute(dep + link.minute)});
+                }
+            }
+        }
+        auto add = [&](int from, int to, const std::set<std::pair<int, int>>& times) {
+            const Route r = routes.route(from, to, {});
+            for (const auto& [dep, arr] : times) {
+                GenTrain t;
+                t.transfer = true;
+                t.nume = "T " + std::to_string(next++);
+                t.gari = {from, to};
+                t.sosiri = {dep, arr};
+                t.plecari = {dep, arr};
+                t.perioade = {{v.deLa, v.panaLa}};
+                t.zile = 0;
+                t.relatie = {from, to};
+                t.segmenteTraseu = r.segmente;
+                out.push_back(std::move(t));
+            }
+        };
+        add(nord, other, toOther);
+        add(other, nord, toNord);
+        summary += std::string(summary.empty() ? "" : ", ") + link.gara + " " +
+                   std::to_string(toOther.size()) + "+" + std::to_string(toNord.size());
+    }
+    report.note("transfers: " + std::to_string(out.size()) +
+                " T records between Bucuresti Nord and " + summary + " (to + from)");
+    return out;
+}
+
+} // namespace kalvinor::gen

@@ -17,8 +17,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolBar>
+#include <QRegularExpression>
 #include <QUrlQuery>
 #include <QtTest>
+
+#include <filesystem>
+#include <optional>
 
 using namespace kalvinor;
 using namespace kalvinor::test;
@@ -306,6 +310,62 @@ class MainWindowTest : public QObject {
         QCOMPARE(c().frame().ecran.LatimeEcran, 1280);
         QCOMPARE(c().selectie().GaraPlecare, 0); // the relation went with the old scale
         QCOMPARE(c().view().FactorMarire, 1);
+    }
+
+    // Where along segment s the name tip shows `nume`, walking its line pixel by pixel.
+    std::optional<QPoint> undeSeArata(int s, const QString& nume) {
+        const SegmentDesen& g = date->retea.Segmente[s];
+        const int pasi = std::max(std::abs(g.X2 - g.X1), std::abs(g.Y2 - g.Y1));
+        for (int k = 0; k <= pasi; ++k) {
+            const QPoint p(g.X1 + (g.X2 - g.X1) * k / std::max(pasi, 1),
+                           g.Y1 + (g.Y2 - g.Y1) * k / std::max(pasi, 1));
+            QTest::mouseMove(harta(), p);
+            if (harta()->etichetaNume()->isVisible() && harta()->etichetaNume()->text() == nume)
+                return p;
+        }
+        return std::nullopt;
+    }
+    std::optional<QPoint> undeEste(const char* numeGari, const QString& tip) {
+        const Network& n = date->retea;
+        for (int s = 1; s <= static_cast<int>(kMaxSegmente); ++s)
+            for (int k = 1; k <= n.NrGariSegment[s] && k <= static_cast<int>(kGariPeSegment); ++k)
+                if (n.GariSegment[s][k] != 0 && n.NumeGari[n.GariSegment[s][k]] == numeGari)
+                    if (auto p = undeSeArata(s, tip)) return p;
+        return std::nullopt;
+    }
+
+    // The bundled data: hovering names the main stations in red, and a relation
+    // chosen on the map finds connections.
+    void bundledDataRelationOnTheMap() {
+        const std::filesystem::path dir = KALVINOR_BUNDLED_DATA_DIR;
+        if (!std::filesystem::exists(dir / "TREN1.DAT")) QSKIP("no bundled data");
+        w.reset();
+        date = std::make_unique<LoadedData>();
+        StartupOptions o;
+        o.CaleDate = dir;
+        o.today = [] { return dateFromYmd(2026, 3, 4); }; // inside the validity: no file is renamed
+        Mesagerie m;
+        m.avertisment = [this](QWidget*, const QString& t) { avertismente << t; };
+        m.eroare = [this](QWidget*, const QString& t) { erori << t; };
+        m.informatie = [this](QWidget*, const QString& t) { informatii << t; };
+        w = std::make_unique<MainWindow>(*date, o, runStartup, m);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(!w->raport().error);
+
+        const auto bucuresti = undeEste("Bucuresti Nord", QStringLiteral("BUCUREȘTI NORD"));
+        QVERIFY(bucuresti);
+        QCOMPARE(harta()->etichetaNume()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        const auto cluj = undeEste("Cluj Napoca", QStringLiteral("CLUJ NAPOCA"));
+        QVERIFY(cluj);
+        clic(Qt::LeftButton, *bucuresti);
+        QCOMPARE(QString::fromStdString(date->retea.NumeGari[c().selectie().GaraPlecare]),
+                 QStringLiteral("Bucuresti Nord"));
+        clic(Qt::RightButton, *cluj);
+        QCOMPARE(informatii.size(), 1);
+        QVERIFY2(informatii[0].contains(QRegularExpression(
+                     QStringLiteral("^S-au gasit [1-9][0-9]* legaturi de la București Nord la Cluj Napoca\\.$"))),
+                 qPrintable(informatii[0]));
     }
 
     void f3CyclesTheGraphicModelAndEscCloses() {

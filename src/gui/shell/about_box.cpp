@@ -14,7 +14,9 @@ namespace kalvinor {
 
 namespace {
 
+// Placeholders until the project names its maintainer and address.
 const QString kAutor = QStringLiteral("Echipa Kalvinor");
+const QString kAutorEngleza = QStringLiteral("The Kalvinor team");
 const QString kEmail = QStringLiteral("kalvinor@example.org");
 
 QPixmap poza() {
@@ -63,8 +65,8 @@ AboutBox::AboutBox(bool engleza, QWidget* parent)
 
     auto* imagine = new QLabel;
     imagine->setPixmap(poza());
-    auto* nume = new QLabel(
-        (engleza ? QStringLiteral("Name     : ") : QStringLiteral("Nume    : ")) + kAutor);
+    auto* nume = new QLabel(engleza ? QStringLiteral("Name     : ") + kAutorEngleza
+                                    : QStringLiteral("Nume    : ") + kAutor);
     auto* eticheta = new QLabel(QStringLiteral("E-mail   : "));
     legatura_ = new QLabel(kEmail);
     QPalette pal = legatura_->palette();

@@ -23,7 +23,6 @@
 #include <QShortcut>
 #include <QTextCursor>
 #include <QToolBar>
-#include <QToolButton>
 
 namespace kalvinor {
 

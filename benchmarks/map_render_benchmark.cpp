@@ -89,11 +89,17 @@ struct Scena {
         const char* alt = std::getenv("KALVINOR_DATA_DIR"); // another data directory
         const std::filesystem::path dir = alt && *alt ? alt : KALVINOR_BUNDLED_DATA_DIR;
         if (std::filesystem::exists(dir / "NUMGSIRUESN.DAT")) {
+            // Start-up renames the timetable files once they have expired: it
+            // runs on a copy, never on the directory itself.
+            const auto copie = std::filesystem::temp_directory_path() / "kalvinor_map_benchmark";
+            std::filesystem::remove_all(copie);
+            std::filesystem::copy(dir, copie, std::filesystem::copy_options::recursive);
             StartupOptions o;
-            o.CaleDate = dir;
+            o.CaleDate = copie;
             o.screenWidth = kLatime;
             o.screenHeight = kInaltime;
             reala = !runStartup(*date, o).error;
+            std::filesystem::remove_all(copie);
         }
         if (!reala) {
             *date = LoadedData{};

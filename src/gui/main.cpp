@@ -7,6 +7,10 @@
 #include "gui/map/map_widget.h"
 #include "gui/shell/clock_panel.h"
 #include "gui/shell/main_window.h"
+#include "gui/results/app_wiring.h"
+#include "gui/results/connections_window.h"
+#include "gui/results/panel/panel_wiring.h"
+#include "gui/results/scripted_query.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -32,8 +36,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Kalvinor"));
 
     QScreen* ecran = QGuiApplication::primaryScreen();
-    const QSize marime =
-        optiuni->geometrie.value_or(ecran ? ecran->geometry().size() : QSize(1024, 768));
+    const QSize marime = optiuni->geometrie.value_or(ecran ? ecran->geometry().size() : QSize(1024, 768));
     StartupOptions pornire;
     if (optiuni->dataDir) pornire.CaleDate = optiuni->dataDir->toStdString();
     if (optiuni->today) {
@@ -59,28 +62,45 @@ int main(int argc, char** argv) {
     if (captura) fereastra.setTitluSimulat(kInaltimeTitluCaptura);
     fereastra.setEngleza(optiuni->engleza);
     fereastra.show();
+    ConexiuneLegaturi conexiune(fereastra, *date);
+    PanouFereastra panou(conexiune.legaturi(), [&date] { return date->DataCalatoriei; });
+    panou.conecteazaMeniul(fereastra);
 
     if (!optiuni->geometrie && ecran) {
-        QObject::connect(
-            ecran, &QScreen::geometryChanged, &fereastra, [&fereastra, ecran](const QRect& g) {
-                fereastra.aplicaEcran(g.width(), g.height(),
-                                      static_cast<int>(std::lround(ecran->logicalDotsPerInchX())));
-            });
+        QObject::connect(ecran, &QScreen::geometryChanged, &fereastra, [&fereastra, ecran](const QRect& g) {
+            fereastra.aplicaEcran(g.width(), g.height(),
+                                  static_cast<int>(std::lround(ecran->logicalDotsPerInchX())));
+        });
     }
 
     if (optiuni->zoom > 1) {
         MapWidget* harta = fereastra.harta();
         const QPoint f = optiuni->focus.value_or(QPoint(harta->width() / 2, harta->height() / 2));
         for (int z = 1; z < optiuni->zoom; ++z)
-            for (int k = 0; k < 2; ++k)
-                harta->controller().roata(true, f.x(), f.y());
+            for (int k = 0; k < 2; ++k) harta->controller().roata(true, f.x(), f.y());
         harta->update();
+    }
+
+    if (optiuni->deLa && !fereastra.raport().error) {
+        if (const auto eroare = ruleazaInterogarea(conexiune, *optiuni)) {
+            std::cerr << "kalvinor: " << eroare->toStdString() << "\n";
+            if (captura) return 1;
+        } else if (optiuni->selectie) {
+            selecteazaLegatura(conexiune.legaturi(), *optiuni->selectie);
+        }
+    } else if (optiuni->trenuri && !fereastra.raport().error) {
+        if (const auto eroare = arataListaTrenuri(panou, optiuni->tren)) {
+            std::cerr << "kalvinor: " << eroare->toStdString() << "\n";
+            if (captura) return 1;
+        }
     }
 
     if (captura) {
         QApplication::processEvents();
         fereastra.ceas()->afiseaza(); // what the display timer would show 300 ms later
-        const QImage imagine = capturaFereastra(fereastra);
+        const bool legaturi = conexiune.legaturi().isVisible();
+        const QImage imagine =
+            legaturi ? conexiune.legaturi().grab().toImage() : capturaFereastra(fereastra);
         if (!imagine.save(*optiuni->captura, "PNG")) {
             std::cerr << "kalvinor: cannot write " << optiuni->captura->toStdString() << "\n";
             return 1;

@@ -1,5 +1,6 @@
 #include "core/map/map_controller.h"
 
+#include "core/map/map_colours.h"
 #include "core/map/map_snap.h"
 
 namespace kalvinor {
@@ -145,6 +146,7 @@ Reactie MapController::roata(bool inSus, int x, int y) {
 Reactie MapController::dubluClic() {
     reseteazaSelectia(selectie_);
     timerDeplasare_ = false;
+    ModelGrafic = 1;
     Reactie r;
     r.resetareInterogare = true;
     r.redesenare = true;
@@ -156,6 +158,13 @@ Reactie MapController::tickDeplasare() {
     if (!timerDeplasare_) return r;
     r.redesenare =
         deplasareLaMargine(view_, frame_, zoneEcran(frame_, mouse_.CursorX, mouse_.CursorY));
+    return r;
+}
+
+Reactie MapController::tastaF3() {
+    ModelGrafic = urmatorulModelGrafic(ModelGrafic);
+    Reactie r;
+    r.redesenare = true;
     return r;
 }
 

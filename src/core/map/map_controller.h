@@ -25,8 +25,8 @@ struct Reactie {
     bool redesenare = false;
     std::optional<std::string> avertisment; // text of the "Mesaj de atentionare !" box
     bool cautare = false;            // a destination was chosen: run the search, then dupaCautare()
-    bool resetareInterogare = false; // double click: travel date and options (the graphic model
-                                     // among them) back to their start values
+    bool resetareInterogare = false; // double click: travel date and options back to their
+                                     // start values (the graphic model here is reset already)
     bool ascundeAjutor = false;      // a click on the map hides the help text
 };
 
@@ -44,6 +44,7 @@ class MapController {
     Reactie roata(bool inSus, int x, int y);
     Reactie dubluClic();
     Reactie tickDeplasare(); // the 50 ms map-scrolling timer
+    Reactie tastaF3();       // cycles the graphic model
     void dupaCautare() { mouse_.GaraSubMouse = 0; }
 
     // The toolbar's zoom buttons (a group: at most one is down).
@@ -69,7 +70,8 @@ class MapController {
     const TragereHarta& tragere() const { return tragere_; }
     const std::string& UltimulNume() const { return ultimulNume_; }
 
-    int ModHarta = 0; // 0 = normal map; maintenance modes 1, 3 and 10 belong to the editors
+    int ModelGrafic = 1; // colour scheme 1..4, the search option the map is drawn with
+    int ModHarta = 0;    // 0 = normal map; maintenance modes 1, 3 and 10 belong to the editors
 
   private:
     void actualizeazaCursor();

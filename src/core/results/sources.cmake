@@ -8,4 +8,6 @@ list(APPEND KALVINOR_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/route_preparation.cpp
   ${CMAKE_CURRENT_LIST_DIR}/train_list.cpp
   ${CMAKE_CURRENT_LIST_DIR}/panel_page.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/route_sketch.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/connections_window_rules.cpp
 )

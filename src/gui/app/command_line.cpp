@@ -37,9 +37,15 @@ parseazaLiniaDeComanda(int argc, char** argv, std::vector<char*>& rest, std::str
     if (argc > 0) rest.push_back(argv[0]);
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--trains") {
+            o.trenuri = true;
+            continue;
+        }
         const bool cunoscuta = arg == "--data" || arg == "--today" || arg == "--geometry" ||
                                arg == "--lang" || arg == "--zoom" || arg == "--focus" ||
-                               arg == "--screenshot";
+                               arg == "--screenshot" || arg == "--from" || arg == "--to" ||
+                               arg == "--via" || arg == "--date" || arg == "--page" ||
+                               arg == "--select" || arg == "--train";
         if (!cunoscuta) {
             rest.push_back(argv[i]);
             continue;
@@ -84,7 +90,40 @@ parseazaLiniaDeComanda(int argc, char** argv, std::vector<char*>& rest, std::str
             }
         } else if (arg == "--screenshot") {
             o.captura = QString::fromLocal8Bit(val.c_str());
+        } else if (arg == "--from") {
+            o.deLa = QString::fromLocal8Bit(val.c_str());
+        } else if (arg == "--to") {
+            o.panaLa = QString::fromLocal8Bit(val.c_str());
+        } else if (arg == "--via") {
+            o.prin = QString::fromLocal8Bit(val.c_str());
+        } else if (arg == "--date") {
+            o.dataCalatoriei = parseIsoDate(val);
+            if (!o.dataCalatoriei) {
+                eroare = "--date wants a date as YYYY-MM-DD, not \"" + val + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--select") {
+            bool ok = false;
+            o.selectie = QString::fromStdString(val).toInt(&ok);
+            if (!ok || *o.selectie < 1) {
+                eroare = "--select wants a connection number from 1, not \"" + val + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--train") {
+            o.tren = QString::fromLocal8Bit(val.c_str());
+            o.trenuri = true;
+        } else if (arg == "--page") {
+            bool ok = false;
+            o.pagina = QString::fromStdString(val).toInt(&ok);
+            if (!ok || o.pagina < 1) {
+                eroare = "--page wants a whole number from 1, not \"" + val + "\"";
+                return std::nullopt;
+            }
         }
+    }
+    if (o.deLa.has_value() != o.panaLa.has_value()) {
+        eroare = "--from and --to go together";
+        return std::nullopt;
     }
     return o;
 }

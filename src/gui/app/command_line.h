@@ -8,6 +8,14 @@
 //   --zoom N              zoom factor at start, as the wheel reaches it
 //   --focus X,Y           the point the zoom keeps under it (default: the map's centre)
 //   --screenshot FILE     save the main window as a PNG after start-up and exit
+//   --from NAME --to NAME [--via NAME] [--date YYYY-MM-DD] [--page N]
+//                         run that query with the default options and show the
+//                         connections window (page N of its list); with
+//                         --screenshot, that window is saved
+//   --select N            then click connection N's number (its description and route)
+//   --trains [--train NAME]
+//                         open the train list instead and describe train NAME
+//                         (default: the train the list opens on)
 
 #include "core/data/train_record.h"
 
@@ -29,6 +37,12 @@ struct OptiuniProgram {
     int zoom = 1;
     std::optional<QPoint> focus;
     std::optional<QString> captura;
+    std::optional<QString> deLa, panaLa, prin; // --from, --to, --via
+    std::optional<TDate> dataCalatoriei;       // --date
+    int pagina = 1;                            // --page
+    std::optional<int> selectie;               // --select
+    bool trenuri = false;                      // --trains
+    std::optional<QString> tren;               // --train
 };
 
 // Parses argv[1..]; the arguments it does not know are left in `rest` (argv[0] first).

@@ -23,8 +23,8 @@ ButonMouse buton(Qt::MouseButton b) {
 }
 } // namespace
 
-MapWidget::MapWidget(LoadedData& date, const TOptiuni& optiuni, QWidget* parent)
-    : QWidget(parent), date_(date), optiuni_(optiuni),
+MapWidget::MapWidget(LoadedData& date, QWidget* parent)
+    : QWidget(parent), date_(date),
       controller_(std::make_unique<MapController>(date.retea, date.harta, MapFrame{date.ecran})) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -64,7 +64,7 @@ MapScene MapWidget::scena() const {
     s.FactorMarire = v.FactorMarire;
     s.DeplasareX = v.DeplasareX;
     s.DeplasareY = v.DeplasareY;
-    s.ModelGrafic = optiuni_.ModelGrafic;
+    s.ModelGrafic = controller_->ModelGrafic;
     s.ModHarta = controller_->ModHarta;
     s.client = rect();
     return s;

@@ -4,7 +4,6 @@
 
 #include "core/map/map_controller.h"
 #include "core/map/map_labels.h"
-#include "core/routing/search_options.h"
 #include "gui/map/map_renderer.h"
 
 #include <QTimer>
@@ -22,8 +21,7 @@ struct LoadedData;
 class MapWidget : public QWidget {
     Q_OBJECT
   public:
-    // optiuni: the search options, whose graphic model colours the map.
-    MapWidget(LoadedData& date, const TOptiuni& optiuni, QWidget* parent = nullptr);
+    MapWidget(LoadedData& date, QWidget* parent = nullptr);
     ~MapWidget() override;
 
     MapController& controller() { return *controller_; }
@@ -60,7 +58,6 @@ class MapWidget : public QWidget {
     void sincronizeazaTimerul();
 
     LoadedData& date_;
-    const TOptiuni& optiuni_;
     std::unique_ptr<MapController> controller_;
     std::array<EtichetaHarta, kNrEtichete + 1> etichete_{};
     QTimer timerDeplasare_;

@@ -1,10 +1,8 @@
 #include "gui/shell/main_window.h"
 
 #include "core/data/calendar.h"
-#include "core/map/map_colours.h"
 #include "core/map/map_selection.h"
 #include "core/text/title_text.h"
-#include "gui/app/search_hook.h"
 #include "gui/map/map_widget.h"
 #include "gui/shell/about_box.h"
 #include "gui/shell/clock_panel.h"
@@ -13,8 +11,8 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLayout>
 #include <QMenu>
@@ -39,10 +37,9 @@ QString caleFisier(const LoadedData& date, const QString& fisier) {
 Mesagerie Mesagerie::implicita() {
     Mesagerie m;
     m.avertisment = [](QWidget* parinte, const QString& text) {
-        QMessageBox box(
-            QMessageBox::Warning,
-            QString::fromUtf8(kTitluAvertisment.data(), static_cast<int>(kTitluAvertisment.size())),
-            text, QMessageBox::Ok, parinte);
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kTitluAvertisment.data(),
+                                                                static_cast<int>(kTitluAvertisment.size())),
+                        text, QMessageBox::Ok, parinte);
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
         box.exec();
     };
@@ -62,21 +59,18 @@ MainWindow::MainWindow(LoadedData& date, const StartupOptions& pornire, Incarcar
     // Steps 2 and 5: the screen's scale and toolbar height; a silver window
     // filling the screen, fixed in size.
     date_.ecran = screenFromMetrics(pornire_.screenWidth, pornire_.screenHeight, pornire_.dpiX);
-    harta_ = new MapWidget(date_, optiuni_, this); // paints the whole client area silver first
+    harta_ = new MapWidget(date_, this); // the map paints the whole client area silver first
     setCentralWidget(harta_);
     construiesteMeniul();
     construiesteBara();
     ajutor_ = new HelpPanel(harta_);
     connect(ajutor_, &HelpPanel::apasat, ajutor_, &QWidget::hide);
     // Steps 10 and 11: the clock's face and the time.
-    ceas_ =
-        new ClockPanel(harta_, date_.ecran, [this] { return harta_->controller().ceasVizibil(); });
+    ceas_ = new ClockPanel(harta_, date_.ecran, [this] { return harta_->controller().ceasVizibil(); });
     aseazaFereastra();
 
-    // Steps 13 to 23: the data files; step 18: the options at their start values.
+    // Steps 13 to 23: the data files.
     raport_ = incarca_(date_, pornire_);
-    optiuni_ = optiuniLaPornire(date_.DataCalatoriei);
-    cautare_ = std::make_unique<CautareDePeHarta>(date_);
     harta_->tabeleSchimbate();
     if (raport_.error) {
         const QString text = QString::fromStdString(raport_.error->text());
@@ -87,12 +81,8 @@ MainWindow::MainWindow(LoadedData& date, const StartupOptions& pornire, Incarcar
 
     connect(harta_, &MapWidget::avertisment, this,
             [this](const QString& text) { mesaje_.avertisment(this, text); });
-    connect(harta_, &MapWidget::destinatieAleasa, this, &MainWindow::destinatieAleasa);
     connect(harta_, &MapWidget::interogareResetata, this, [this] {
-        date_.DataCalatoriei =
-            ziIntreaga(pornire_.today ? pornire_.today() : todayFromSystemClock());
-        optiuni_ = optiuniLaPornire(date_.DataCalatoriei);
-        harta_->update();
+        date_.DataCalatoriei = ziIntreaga(pornire_.today ? pornire_.today() : todayFromSystemClock());
     });
     connect(harta_, &MapWidget::clicPeHarta, ajutor_, &QWidget::hide);
     connect(harta_, &MapWidget::stareSchimbata, this, &MainWindow::sincronizeazaButoanele);
@@ -100,15 +90,12 @@ MainWindow::MainWindow(LoadedData& date, const StartupOptions& pornire, Incarcar
     // Keys of the main window, whatever child has the focus.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, [this] {
-        if (ajutor_->isVisible())
-            ajutor_->hide();
-        else
-            close();
+        if (ajutor_->isVisible()) ajutor_->hide();
+        else close();
     });
     auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), this);
     connect(f3, &QShortcut::activated, this, [this] {
-        optiuni_.ModelGrafic =
-            static_cast<std::uint16_t>(urmatorulModelGrafic(optiuni_.ModelGrafic));
+        harta_->controller().tastaF3();
         harta_->update();
     });
     // F1 opens the administrator's password dialog, which this version does not have yet.
@@ -149,8 +136,8 @@ void MainWindow::construiesteMeniul() {
     // Entries whose windows come with later versions are present and disabled.
     selectie_ = m->addAction(QString());
     selectie_->setEnabled(false);
-    meniuOptiuni_ = m->addAction(QString());
-    meniuOptiuni_->setEnabled(false);
+    optiuni_ = m->addAction(QString());
+    optiuni_->setEnabled(false);
     meniuInformatii_ = m->addMenu(QString());
     generale_ = meniuInformatii_->addAction(QString(), this, [this] { Ajutor(true); });
     despreTrenuri_ = meniuInformatii_->addAction(QString());
@@ -162,8 +149,8 @@ void MainWindow::construiesteMeniul() {
     corectiiTrenuri_->setEnabled(false);
     // Shown once the administrator's password has been given.
     corectii_ = m->addMenu(QStringLiteral("Corectii"));
-    for (const char* titlu :
-         {"&Trenuri", "&Preturi", "&Via", "&Segmente", "&Grafica Retea", "Refacere Coduri Trenuri"})
+    for (const char* titlu : {"&Trenuri", "&Preturi", "&Via", "&Segmente", "&Grafica Retea",
+                              "Refacere Coduri Trenuri"})
         corectii_->addAction(QString::fromLatin1(titlu))->setEnabled(false);
     corectii_->menuAction()->setVisible(false);
     meniuAjutor_ = m->addAction(QString(), this, [this] { Ajutor(false); });
@@ -195,7 +182,7 @@ void MainWindow::construiesteBara() {
     grupMarire_->addAction(marire);
     grupMarire_->addAction(micsorare);
     connect(grupMarire_, &QActionGroup::triggered, this, [this, marire, micsorare](QAction*) {
-        harta_->controller().setButonMarire(marire->isChecked()      ? ButonMarire::Marire
+        harta_->controller().setButonMarire(marire->isChecked()     ? ButonMarire::Marire
                                             : micsorare->isChecked() ? ButonMarire::Micsorare
                                                                      : ButonMarire::Niciunul);
     });
@@ -251,7 +238,7 @@ void MainWindow::Forma() {
                                 : QStringLiteral("KALVINOR DE CALATORI"));
     }
     selectie_->setText(t.selectie);
-    meniuOptiuni_->setText(t.optiuni);
+    optiuni_->setText(t.optiuni);
     meniuInformatii_->setTitle(t.informatii);
     meniuAjutor_->setText(t.ajutor);
     generale_->setText(t.generale);
@@ -260,10 +247,10 @@ void MainWindow::Forma() {
     despreGari_->setText(t.despreGari);
     despreAutor_->setText(t.despreAutor);
     const std::pair<GlifBara, QString> hinturi[] = {
-        {GlifBara::Relatie, t.hintRelatie}, {GlifBara::Optiuni, t.hintOptiuni},
-        {GlifBara::Marire, t.hintMarire},   {GlifBara::Micsorare, t.hintMicsorare},
-        {GlifBara::Trenuri, t.hintTrenuri}, {GlifBara::Ajutor, t.hintAjutor},
-        {GlifBara::Engleza, t.hintEngleza}, {GlifBara::Romana, t.hintRomana},
+        {GlifBara::Relatie, t.hintRelatie},   {GlifBara::Optiuni, t.hintOptiuni},
+        {GlifBara::Marire, t.hintMarire},     {GlifBara::Micsorare, t.hintMicsorare},
+        {GlifBara::Trenuri, t.hintTrenuri},   {GlifBara::Ajutor, t.hintAjutor},
+        {GlifBara::Engleza, t.hintEngleza},   {GlifBara::Romana, t.hintRomana},
         {GlifBara::Iesire, t.hintIesire}};
     for (const auto& [glif, hint] : hinturi) {
         butoane_.at(glif)->setText(hint);
@@ -276,7 +263,7 @@ void MainWindow::Ajutor(bool generale) {
     ajutor_->setGeometry(roundHalfEven(150.0 * e.ScaraX), roundHalfEven(80.0 * e.ScaraY),
                          roundHalfEven((generale ? 750.0 : 760.0) * e.ScaraX),
                          roundHalfEven(600.0 * e.ScaraY));
-    const QString fisier = generale   ? QStringLiteral("Help2.rtf")
+    const QString fisier = generale ? QStringLiteral("Help2.rtf")
                            : engleza_ ? QStringLiteral("Helpeng1.rtf")
                                       : QStringLiteral("Help1.rtf");
     if (const auto eroare = ajutor_->incarca(caleFisier(date_, fisier))) {
@@ -307,12 +294,9 @@ void MainWindow::despreAutor() {
     box.exec();
 }
 
-void MainWindow::destinatieAleasa() {
-    const MapController& c = harta_->controller();
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int nr = cautare_->cauta(c.selectie(), c.stareMouse().ZonaSosire, optiuni_);
-    QApplication::restoreOverrideCursor();
-    mesaje_.informatie(this, cautare_->mesaj(nr, engleza_));
+void MainWindow::timerInactivitate(bool pornit) {
+    if (pornit) timerInactivitate_.start();
+    else timerInactivitate_.stop();
 }
 
 void MainWindow::tickInactivitate() {
@@ -336,10 +320,8 @@ void MainWindow::aplicaEcran(int latime, int inaltime, int dpiX) {
     aseazaFereastra();
     raport_ = incarca_(date_, pornire_);
     harta_->tabeleSchimbate();
-    if (raport_.error)
-        mesaje_.eroare(this, QString::fromStdString(raport_.error->text()));
-    else
-        ceas_->aseaza(date_.ecran);
+    if (raport_.error) mesaje_.eroare(this, QString::fromStdString(raport_.error->text()));
+    else ceas_->aseaza(date_.ecran);
     Forma();
 }
 

@@ -3,7 +3,6 @@
 // clock and the help panel over it. Its creation runs the start-up sequence.
 
 #include "core/data/startup.h"
-#include "core/routing/search_options.h"
 #include "gui/shell/toolbar_icons.h"
 
 #include <QMainWindow>
@@ -11,7 +10,6 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 
 class QAction;
 class QActionGroup;
@@ -21,16 +19,14 @@ class QToolBar;
 namespace kalvinor {
 
 class AboutBox;
-class CautareDePeHarta;
 class ClockPanel;
 class HelpPanel;
 class MapWidget;
 
 // How the window tells the user things; tests replace these to record them.
 struct Mesagerie {
-    std::function<void(QWidget*, const QString&)>
-        avertisment;                                      // "Mesaj de atentionare !" warning box
-    std::function<void(QWidget*, const QString&)> eroare; // the platform's plain error box
+    std::function<void(QWidget*, const QString&)> avertisment; // "Mesaj de atentionare !" warning box
+    std::function<void(QWidget*, const QString&)> eroare;      // the platform's plain error box
     std::function<void(QWidget*, const QString&)> informatie;
     static Mesagerie implicita();
 };
@@ -40,7 +36,7 @@ using Incarcare = std::function<StartupReport(LoadedData&, const StartupOptions&
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-  public:
+public:
     // pornire gives the data directory, today's date and the screen the window fills.
     MainWindow(LoadedData& date, const StartupOptions& pornire, Incarcare incarca,
                Mesagerie mesaje = Mesagerie::implicita(), QWidget* parent = nullptr);
@@ -55,11 +51,13 @@ class MainWindow : public QMainWindow {
     QMenu* meniuInformatii() const { return meniuInformatii_; }
     QAction* meniuGenerale() const { return generale_; }
     QAction* meniuDespreAutor() const { return despreAutor_; }
-
-    // The search options; their graphic model colours the map.
-    TOptiuni& optiuni() { return optiuni_; }
+    QAction* meniuSelectie() const { return selectie_; }
+    QAction* meniuDespreTrenuri() const { return despreTrenuri_; }
+    QAction* meniuOptiuni() const { return optiuni_; }
 
     bool Engleza() const { return engleza_; }
+    // The flag itself, for the windows that read the language when they are shown.
+    const bool& limba() const { return engleza_; }
     void setEngleza(bool engleza); // the two language buttons: set, then Forma
     void Forma();                  // applies the language to title, menus and tool-tips
     void Ajutor(bool generale);    // opens the help panel: general help or "Generale"
@@ -69,6 +67,9 @@ class MainWindow : public QMainWindow {
     // The connections window's idle counter: re-armed to 120 on every action there.
     int ContorInactivitate = 0;
     std::function<bool()> inchideLegaturile; // closes the connections window if shown
+    void timerInactivitate(bool pornit);      // starts or stops the idle timer
+    void tickInactivitate();                  // one tick of the idle timer
+    void avertizeaza(const QString& text) { mesaje_.avertisment(this, text); }
 
     // Height of a title bar drawn around the window instead of the window
     // manager's (scripted screenshots): the whole window still fits the screen.
@@ -77,24 +78,20 @@ class MainWindow : public QMainWindow {
     // A new screen size: the tables are loaded again for the new scale.
     void aplicaEcran(int latime, int inaltime, int dpiX);
 
-  private:
+private:
     void construiesteMeniul();
     void construiesteBara();
     void pornesteDupaIncarcare();
     void aseazaFereastra();
     void sincronizeazaButoanele();
-    void tickInactivitate();
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
-    void destinatieAleasa();
 
     LoadedData& date_;
     StartupOptions pornire_;
     Incarcare incarca_;
     Mesagerie mesaje_;
     StartupReport raport_;
-    TOptiuni optiuni_;
-    std::unique_ptr<CautareDePeHarta> cautare_;
     bool engleza_ = false;
     int titluSimulat_ = -1; // -1: the window manager's frame is measured once shown
 
@@ -105,7 +102,7 @@ class MainWindow : public QMainWindow {
     QActionGroup* grupMarire_ = nullptr;
     std::map<GlifBara, QAction*> butoane_;
     QAction* selectie_ = nullptr;
-    QAction* meniuOptiuni_ = nullptr;
+    QAction* optiuni_ = nullptr;
     QMenu* meniuInformatii_ = nullptr;
     QAction* generale_ = nullptr;
     QAction* despreTrenuri_ = nullptr;

@@ -97,11 +97,19 @@ TEST_F(Controller, NoDragAtZoomOneAndEdgeScrollingWhenZoomed) {
     EXPECT_FALSE(c.tragere().activa);
 }
 
-TEST_F(Controller, DoubleClickDropsTheRelationAndAsksForTheStartOptions) {
+TEST_F(Controller, DoubleClickDropsTheRelationAndF3CyclesTheModel) {
     clic(ButonMouse::Stanga, 100, 100);
+    c.tastaF3();
+    c.tastaF3();
+    c.tastaF3();
+    EXPECT_EQ(c.ModelGrafic, 4);
+    EXPECT_TRUE(c.tastaF3().redesenare);
+    EXPECT_EQ(c.ModelGrafic, 1);
+    c.tastaF3();
     Reactie r = c.dubluClic();
     EXPECT_TRUE(r.resetareInterogare);
     EXPECT_EQ(c.selectie().GaraPlecare, 0);
+    EXPECT_EQ(c.ModelGrafic, 1);
 }
 
 TEST(GraphicModel, F3Cycles) {

@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolBar>
-#include <QRegularExpression>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -125,19 +124,21 @@ class MainWindowTest : public QObject {
         const QImage cuVii = harta()->grab().toImage();
         QVERIFY(arePixeli(cuVii, QRect(405, 299, 12, 10), QColor(255, 255, 0)));
 
+        QSignalSpy cautari(harta(), &MapWidget::destinatieAleasa);
         clic(Qt::RightButton, QPoint(699, 648)); // D
         QCOMPARE(c().selectie().GaraSosire, int(D));
-        QCOMPARE(informatii.size(), 1); // the search's stand-in reports once
+        QCOMPARE(cautari.size(), 1); // the connections window is asked for once
         QVERIFY(avertismente.isEmpty());
     }
 
     void rightClickWithoutOriginWarns() {
+        QSignalSpy cautari(harta(), &MapWidget::destinatieAleasa);
         clic(Qt::RightButton, QPoint(699, 648));
         QCOMPARE(avertismente, QStringList{QStringLiteral("Nu ati selectat o gara de plecare !")});
         clic(Qt::LeftButton, QPoint(699, 648));
         clic(Qt::RightButton, QPoint(699, 648));
         QCOMPARE(avertismente.last(), QStringLiteral("Nu ati selectat gara de destinatie !"));
-        QVERIFY(informatii.isEmpty());
+        QCOMPARE(cautari.size(), 0);
     }
 
     void wheelZoomKeepsThePointUnderTheMouse() {
@@ -248,9 +249,9 @@ class MainWindowTest : public QObject {
         QVERIFY(!w->ceas()->imagine()->isVisible()); // step 24 never ran
     }
 
-    // The data files of the shared fixture through the real start-up; the
-    // destination's right click runs the search and shows how many it found.
-    void realStartUpAndSearchCount() {
+    // The data files of the shared fixture through the real start-up, and a
+    // relation chosen on the map.
+    void realStartUpAndARelation() {
         w.reset();
         TempDir dir("main_window_test");
         DataFixture::small().write(dir.path());
@@ -276,12 +277,12 @@ class MainWindowTest : public QObject {
         QVERIFY(!w->raport().error);
         QCOMPARE(w->windowTitle(),
                  QStringLiteral("KALVINOR DE CALATORI,  VALABIL INTRE 14-Dec-2025 si 12-Dec-2026"));
+        QSignalSpy cautari(harta(), &MapWidget::destinatieAleasa);
         clic(Qt::LeftButton, QPoint(98, 288)); // Arad
         QCOMPARE(c().selectie().GaraPlecare, 1);
         clic(Qt::RightButton, QPoint(484, 288)); // Brasov
         QCOMPARE(c().selectie().GaraSosire, 5);
-        QCOMPARE(informatii,
-                 QStringList{QStringLiteral("S-a gasit o legatura de la Arad la Brașov.")});
+        QCOMPARE(cautari.size(), 1);
     }
 
     void aboutBoxMailLinkAndOk() {
@@ -335,7 +336,7 @@ class MainWindowTest : public QObject {
     }
 
     // The bundled data: hovering names the main stations in red, and a relation
-    // chosen on the map finds connections.
+    // is chosen on the map.
     void bundledDataRelationOnTheMap() {
         const std::filesystem::path dir = KALVINOR_BUNDLED_DATA_DIR;
         if (!std::filesystem::exists(dir / "TREN1.DAT")) QSKIP("no bundled data");
@@ -361,16 +362,16 @@ class MainWindowTest : public QObject {
         clic(Qt::LeftButton, *bucuresti);
         QCOMPARE(QString::fromStdString(date->retea.NumeGari[c().selectie().GaraPlecare]),
                  QStringLiteral("Bucuresti Nord"));
+        QSignalSpy cautari(harta(), &MapWidget::destinatieAleasa);
         clic(Qt::RightButton, *cluj);
-        QCOMPARE(informatii.size(), 1);
-        QVERIFY2(informatii[0].contains(QRegularExpression(
-                     QStringLiteral("^S-au gasit [1-9][0-9]* legaturi de la București Nord la Cluj Napoca\\.$"))),
-                 qPrintable(informatii[0]));
+        QCOMPARE(QString::fromStdString(date->retea.NumeGari[c().selectie().GaraSosire]),
+                 QStringLiteral("Cluj Napoca"));
+        QCOMPARE(cautari.size(), 1);
     }
 
     void f3CyclesTheGraphicModelAndEscCloses() {
         QTest::keyClick(harta(), Qt::Key_F3);
-        QCOMPARE(w->optiuni().ModelGrafic, 2);
+        QCOMPARE(c().ModelGrafic, 2);
         QTest::keyClick(harta(), Qt::Key_Escape);
         QVERIFY(!w->isVisible());
     }

@@ -1,0 +1,60 @@
+#pragma once
+// The rules of the search options dialog: what its controls show for a set of
+// options, how "OK" turns the controls back into options, and the reset that a
+// double click on the map performs. The window only moves values in and out.
+
+#include "core/data/train_record.h"
+#include "core/routing/search_options.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kalvinor {
+
+// The options dialog's controls as plain values.
+struct ControaleOptiuni {
+    AlegereRang rang = AlegereRang::Toate; // RadioButton1..5
+    TDate DataCalatoriei = 0;              // DateTimePicker1; a time of day is dropped on "OK"
+    std::int32_t PlecareDupa = 0;          // DateTimePicker2, minutes after midnight
+    std::int32_t SosireInainte = 1439;     // DateTimePicker4, minutes after midnight
+    std::int32_t AsteptareMaxima = 300;    // DateTimePicker3, minutes
+    std::string textSchimbari = "2";       // ComboBox1, as typed
+    std::string textLegaturi = "20";       // ComboBox2, as typed
+    std::string textModel = "1";           // ComboBox3, as typed
+};
+
+// The rows of the three drop-down lists: "0".."6"; "5", "10", .. "50"; "0".."4".
+inline constexpr int kRanduriSchimbari = 7;
+
+// What the dialog shows on opening. The rank choice is not derived from the
+// flags: the radio buttons keep the choice last made, passed in as `rang`.
+ControaleOptiuni controaleDinOptiuni(const TOptiuni& optiuni, AlegereRang rang);
+
+// "OK": the rank flags of the choice, the three lists by their digits, the date
+// reduced to the whole day and the three times in whole minutes.
+void aplicaControale(TOptiuni& optiuni, const ControaleOptiuni& controale);
+
+// The digits of a text, in order ("1a2" → "12").
+std::string pastreazaCifre(std::string_view text);
+
+// The value of a digit string, saturated at `plafon` so that long inputs cannot
+// overflow; nothing for an empty string.
+std::optional<std::uint32_t> valoareCifre(std::string_view cifre,
+                                          std::uint32_t plafon = 0xFFFFFFFFu);
+
+// The double click on the map: travel date = today and the start-up values of
+// the changes, the wait, the time window, the number listed and the graphic
+// model; the rank flags stay as they are.
+void reseteazaOptiunile(TOptiuni& optiuni, TDate azi);
+
+// Hours and minutes a time picker shows for a value in minutes, kept within
+// 00:00..23:59 (the pickers cannot show more).
+struct OraMinut {
+    int ora = 0;
+    int minut = 0;
+};
+OraMinut oraMinutDinMinute(std::int32_t minute);
+
+} // namespace kalvinor

@@ -1,0 +1,42 @@
+#pragma once
+// Small conversions the two dialogs share: core strings and colours to Qt,
+// TDate to QDate, minutes to QTime.
+
+#include "core/data/train_record.h"
+#include "core/dialogs/dialog_texts.h"
+
+#include <QColor>
+#include <QDate>
+#include <QFont>
+#include <QString>
+#include <QTime>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kalvinor {
+
+inline QString qText(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+inline std::u16string u16Text(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+inline QColor qColour(CuloareRgb c) {
+    return QColor(c.r, c.g, c.b);
+}
+inline QFont qButtonFont(FontButon f) {
+    QFont font(qText(f.familie));
+    font.setPointSize(f.marime > 0 ? f.marime : 1);
+    return font;
+}
+
+// TDate counts days from 30 December 1899.
+QDate qDateFromTDate(TDate data);
+TDate tDateFromQDate(QDate data);
+QTime qTimeFromMinutes(std::int32_t minute);
+// Hours × 60 + minutes; the seconds are dropped.
+std::int32_t minutesFromQTime(QTime time);
+
+} // namespace kalvinor

@@ -1,0 +1,79 @@
+#pragma once
+// TForm5, the search options dialog: rank choice, travel date, time window,
+// longest wait, highest number of changes, connections listed, graphic model.
+// Created once and reused, so its rank choice stays between openings. "OK"
+// applies the controls to the options (the rules live in the core), "RENUNTARE"
+// or Escape leaves them as they were.
+
+#include "core/data/screen.h"
+#include "core/dialogs/options_rules.h"
+#include "core/routing/search_options.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QRadioButton;
+class QTimeEdit;
+
+namespace kalvinor {
+
+class PanelButton;
+
+class TForm5 : public QDialog {
+    Q_OBJECT
+  public:
+    // The options, the screen and the language belong to the application and
+    // must outlive the dialog; the language is read every time it opens.
+    TForm5(TOptiuni& optiuni, const Screen& ecran, const bool& Engleza, QWidget* parent = nullptr);
+
+    // The map's double click: travel date = azi and the start-up values of the
+    // search options (the ranks stay), shown in the controls at once.
+    void ResetareOptiuni(TDate azi);
+
+    // The controls as values, and filling them (tests and the window itself).
+    ControaleOptiuni controale() const;
+    void arataControale(const ControaleOptiuni& c);
+
+    // The components under their form names, for the application and tests.
+    QRadioButton* RadioButton(int k) const { return radio_[static_cast<std::size_t>(k - 1)]; }
+    QDateEdit* DateTimePicker1 = nullptr;
+    QTimeEdit* DateTimePicker2 = nullptr; // departure after
+    QTimeEdit* DateTimePicker3 = nullptr; // longest wait
+    QTimeEdit* DateTimePicker4 = nullptr; // arrival before
+    QComboBox* ComboBox1 = nullptr;       // changes
+    QComboBox* ComboBox2 = nullptr;       // connections listed
+    QComboBox* ComboBox3 = nullptr;       // graphic model
+    PanelButton* Button1 = nullptr;       // "OK"
+    PanelButton* Button2 = nullptr;       // "RENUNTARE"
+
+  signals:
+    // "OK" changed the options: the main window redraws (the graphic model may differ).
+    void optiuniAplicate();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void FormShow();
+    void Button1Click();
+    void aplicaLimba();
+
+    TOptiuni& optiuni_;
+    const Screen& ecran_;
+    const bool& Engleza_;
+    std::array<QRadioButton*, 5> radio_{};
+    QGroupBox* grupRang_ = nullptr;
+    QGroupBox* grupData_ = nullptr;
+    QGroupBox* grupPlecare_ = nullptr;
+    QGroupBox* grupSosire_ = nullptr;
+    QGroupBox* grupAsteptare_ = nullptr;
+    QGroupBox* grupSchimbari_ = nullptr;
+    QGroupBox* grupAfisate_ = nullptr;
+    QGroupBox* grupModel_ = nullptr;
+};
+
+} // namespace kalvinor

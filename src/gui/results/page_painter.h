@@ -1,0 +1,53 @@
+#pragma once
+// The left panel of the connections window drawn onto any QPainter (the
+// window, an offscreen image): its frame (DrawStanga), one page of the list
+// (Afis_pag) and the banners (Careu). The page itself, with its click zones,
+// is composed in the core; this file only scales design units to pixels.
+
+#include "core/data/screen.h"
+#include "core/data/startup.h"
+#include "core/results/connections_page.h"
+#include "core/results/query_state.h"
+
+#include <QFont>
+
+class QPainter;
+
+namespace kalvinor {
+
+// A page font at this screen's scale.
+QFont fontPagina(const Screen& ecran, const FontPagina& font);
+
+// What a page needs besides the table: the screen, the language, the travel
+// date and its validity, the ends of the search, the measure of train names.
+ContextPagina contextPagina(const LoadedData& date, const StareInterogare& interogare,
+                            bool Engleza);
+
+// Mode 1: the header pieces; modes 2 and 3: the message and footer bands.
+void Careu(QPainter& p, const Screen& ecran, const BandaPagina& banda);
+
+// Draws a composed page (the items in order) at this screen's scale.
+void deseneazaPagina(QPainter& p, const Screen& ecran, const PaginaLegaturi& pagina);
+
+// Composes page `Pagina` (fares and times recomputed), draws it and returns it
+// with its click zones.
+PaginaLegaturi Afis_pag(QPainter& p, const Screen& ecran, const ContextPagina& context,
+                        ConnectionTable& tabela, int Pagina);
+
+// A design rectangle (x1,y1)-(x2,y2), right and bottom edges excluded, in pixels.
+QRect rectDesign(const Screen& ecran, int x1, int y1, int x2, int y2);
+
+// The frame of the left panel around (5,5)-(510,739), with the bottom
+// compartment of the page buttons (y 685..718) when BaraStanga, and the cream
+// interior; no page.
+void deseneazaCadruStanga(QPainter& p, const Screen& ecran, bool BaraStanga);
+
+// The interior the list is drawn in: (17,17)-(497,672) above the button bar,
+// (17,17)-(497,725) without it; in pixels.
+QRect interiorStanga(const Screen& ecran, bool BaraStanga);
+
+// The frame of the left panel, then the page.
+PaginaLegaturi DrawStanga(QPainter& p, const Screen& ecran, bool BaraStanga,
+                          const ContextPagina& context, ConnectionTable& tabela, int Pagina);
+
+} // namespace kalvinor

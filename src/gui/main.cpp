@@ -5,12 +5,12 @@
 #include "gui/app/command_line.h"
 #include "gui/app/screenshot.h"
 #include "gui/map/map_widget.h"
-#include "gui/shell/clock_panel.h"
-#include "gui/shell/main_window.h"
 #include "gui/results/app_wiring.h"
 #include "gui/results/connections_window.h"
 #include "gui/results/panel/panel_wiring.h"
 #include "gui/results/scripted_query.h"
+#include "gui/shell/clock_panel.h"
+#include "gui/shell/main_window.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -36,7 +36,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Kalvinor"));
 
     QScreen* ecran = QGuiApplication::primaryScreen();
-    const QSize marime = optiuni->geometrie.value_or(ecran ? ecran->geometry().size() : QSize(1024, 768));
+    const QSize marime =
+        optiuni->geometrie.value_or(ecran ? ecran->geometry().size() : QSize(1024, 768));
     StartupOptions pornire;
     if (optiuni->dataDir) pornire.CaleDate = optiuni->dataDir->toStdString();
     if (optiuni->today) {
@@ -67,17 +68,19 @@ int main(int argc, char** argv) {
     panou.conecteazaMeniul(fereastra);
 
     if (!optiuni->geometrie && ecran) {
-        QObject::connect(ecran, &QScreen::geometryChanged, &fereastra, [&fereastra, ecran](const QRect& g) {
-            fereastra.aplicaEcran(g.width(), g.height(),
-                                  static_cast<int>(std::lround(ecran->logicalDotsPerInchX())));
-        });
+        QObject::connect(
+            ecran, &QScreen::geometryChanged, &fereastra, [&fereastra, ecran](const QRect& g) {
+                fereastra.aplicaEcran(g.width(), g.height(),
+                                      static_cast<int>(std::lround(ecran->logicalDotsPerInchX())));
+            });
     }
 
     if (optiuni->zoom > 1) {
         MapWidget* harta = fereastra.harta();
         const QPoint f = optiuni->focus.value_or(QPoint(harta->width() / 2, harta->height() / 2));
         for (int z = 1; z < optiuni->zoom; ++z)
-            for (int k = 0; k < 2; ++k) harta->controller().roata(true, f.x(), f.y());
+            for (int k = 0; k < 2; ++k)
+                harta->controller().roata(true, f.x(), f.y());
         harta->update();
     }
 

@@ -149,6 +149,38 @@ class RightPanelTest : public QObject {
         QCOMPARE(pixel(*fereastra, mijloc), QColor(255, 0, 0));
     }
 
+    void miniatureColoursFollowTheGraphicModel() {
+        d.date->retea.Segmente[1].Culoare = 2; // green in Culori
+        panou->golesteText();                  // no route over the network
+        const QPoint linie = miniatura(400, 300);
+        // The capitals label ARAD at (190,310): its letters in the text colour.
+        const QRect eticheta(miniatura(190, 310), QSize(40, 14));
+        auto numara = [&](auto conditie) {
+            const QImage img = fereastra->grab().toImage();
+            int n = 0;
+            for (int y = eticheta.top(); y <= eticheta.bottom(); ++y)
+                for (int x = eticheta.left(); x <= eticheta.right(); ++x)
+                    n += conditie(img.pixelColor(x, y)) ? 1 : 0;
+            return n;
+        };
+        auto albastru = [](QColor c) { return c.blue() > 200 && c.red() < 80 && c.green() < 80; };
+        auto negru = [](QColor c) { return c.blue() < 60 && c.red() < 60 && c.green() < 60; };
+
+        // The line is one pixel wide and smoothed: half of it on this row.
+        panou->setModelGrafic(1);
+        const QColor negruPeFond = pixel(*fereastra, linie);
+        QVERIFY(negruPeFond.green() < 150 &&
+                std::abs(negruPeFond.green() - negruPeFond.red()) < 10);
+        QVERIFY(numara(albastru) > 0);
+        QCOMPARE(numara(negru), 0);
+
+        panou->setModelGrafic(4);
+        const QColor verdePeFond = pixel(*fereastra, linie);
+        QVERIFY(verdePeFond.green() > verdePeFond.red() + 40);
+        QCOMPARE(numara(albastru), 0);
+        QVERIFY(numara(negru) > 0);
+    }
+
     void trainListJumpsToEachGroupAndEnterDescribesTheTrain() {
         ModListaTrenuri lista(fereastra.get(), *d.date);
         lista.arata(false, dateFromYmd(2026, 3, 11));

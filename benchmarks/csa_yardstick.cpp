@@ -20,7 +20,8 @@ void CsaYardstick::pregateste(const Timetable& mers, TDate zi) {
             if (i > 0) {
                 std::int32_t sosire = tren.Sosiri[i] + ziua;
                 if (sosire <= ultima) sosire += 1440, ziua += 1440;
-                conexiuni_.push_back({plecare, sosire, tren.Gari[i - 1], tren.Gari[i], static_cast<std::uint32_t>(t)});
+                conexiuni_.push_back({plecare, sosire, tren.Gari[i - 1], tren.Gari[i],
+                                      static_cast<std::uint32_t>(t)});
                 ultima = sosire;
             }
             plecare = tren.Plecari[i] + ziua;

@@ -11,7 +11,7 @@
 namespace kalvinor::bench {
 
 class CsaYardstick {
-public:
+  public:
     // The elementary connections of the trains running on the date.
     void pregateste(const Timetable& mers, TDate zi);
     // Earliest arrival at `la` leaving `de` from minute 0 of the day on, in
@@ -19,7 +19,7 @@ public:
     std::int32_t sosireaCeaMaiDevreme(std::uint16_t de, std::uint16_t la);
     std::size_t nrConexiuni() const { return conexiuni_.size(); }
 
-private:
+  private:
     struct Conexiune {
         std::int32_t plecare, sosire; // minutes from the day's midnight
         std::uint16_t de, la;

@@ -2,8 +2,8 @@
 // timetable (when present) and on a generated national-size one, with a plain
 // earliest-arrival connection scan over the same timetable as the yardstick.
 // Each benchmark runs every query once and reports, per query, the median and
-// the 99th percentile of both and their ratio, in wall-clock and in CPU time; the memory benchmark runs 10,000
-// searches and reports how much the heap and the resident size grew.
+// the 99th percentile of both and their ratio, in wall-clock and in CPU time; the memory benchmark
+// runs 10,000 searches and reports how much the heap and the resident size grew.
 
 #include "core/data/calendar.h"
 #include "core/routing/connection_search.h"
@@ -49,8 +49,10 @@ struct Scenariu {
     // Sets the relation as the relation dialog does, once, outside the timing.
     void adauga(const std::string& deLa, const std::string& panaLa, TDate zi) {
         *drum = RouteState{};
-        if (!stabilesteRelatia(data->retea, *drum, candidate, stare, deLa, "", panaLa, 1024, 768)) return;
-        interogari.push_back({drum->GaraPlecare, drum->GaraSosire, drum->ZonaPlecare, drum->ZonaSosire, zi});
+        if (!stabilesteRelatia(data->retea, *drum, candidate, stare, deLa, "", panaLa, 1024, 768))
+            return;
+        interogari.push_back(
+            {drum->GaraPlecare, drum->GaraSosire, drum->ZonaPlecare, drum->ZonaSosire, zi});
     }
 
     std::int32_t cauta(const Interogare& i) {
@@ -62,17 +64,21 @@ struct Scenariu {
         stare = StareCautare{};
         stare.DialogRelatie = true;
         optiuni = optiuniLaPornire(i.zi);
-        return cautare.CalculLegaturi({data->retea, data->mers, optiuni, *drum, candidate, *tabela, stare});
+        return cautare.CalculLegaturi(
+            {data->retea, data->mers, optiuni, *drum, candidate, *tabela, stare});
     }
 };
 
 double procentila(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
-    const std::size_t i = std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
+    const std::size_t i = std::min(
+        v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
     return v[i];
 }
 
-double msDe(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double msDe(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 // CPU time of this thread in ms: on a shared machine it leaves out the time the
 // other processes take from the query.
@@ -90,7 +96,8 @@ void timpiPeInterogare(benchmark::State& state, Scenariu& sc) {
         TDate ziPregatita = -1;
         for (const Interogare& i : sc.interogari) {
             if (i.zi != ziPregatita) {
-                csa.pregateste(sc.data->mers, i.zi); // once per day, like any CSA's sorted connections
+                csa.pregateste(sc.data->mers,
+                               i.zi); // once per day, like any CSA's sorted connections
                 ziPregatita = i.zi;
             }
             const double c0 = cpuMs();
@@ -139,12 +146,15 @@ long rezidentKb() {
 void memorie(benchmark::State& state, Scenariu& sc) {
     for (auto _ : state) {
         const std::size_t n = sc.interogari.size();
-        for (std::size_t k = 0; k < 2 * n; ++k) sc.cauta(sc.interogari[k % n]); // storage grows to its size
+        for (std::size_t k = 0; k < 2 * n; ++k)
+            sc.cauta(sc.interogari[k % n]); // storage grows to its size
         const std::size_t heap0 = mallinfo2().uordblks;
         const long rss0 = rezidentKb();
-        for (std::size_t k = 0; k < 10000; ++k) sc.cauta(sc.interogari[k % n]);
+        for (std::size_t k = 0; k < 10000; ++k)
+            sc.cauta(sc.interogari[k % n]);
         state.counters["searches"] = 10000;
-        state.counters["heap_growth_bytes"] = static_cast<double>(mallinfo2().uordblks) - static_cast<double>(heap0);
+        state.counters["heap_growth_bytes"] =
+            static_cast<double>(mallinfo2().uordblks) - static_cast<double>(heap0);
         state.counters["rss_growth_kb"] = static_cast<double>(rezidentKb() - rss0);
     }
 }
@@ -167,12 +177,15 @@ int main(int argc, char** argv) {
         MersNational m = genereazaMersNational(20260304, 200);
         national.data = std::move(m.data);
         for (const TDate zi : {m.zi, m.zi + 4}) // a Wednesday and a Sunday
-            for (const auto& [a, b] : m.relatii) national.adauga(a, b, zi);
+            for (const auto& [a, b] : m.relatii)
+                national.adauga(a, b, zi);
     }
-    benchmark::RegisterBenchmark("CalculLegaturi/national", [](benchmark::State& s) { timpiPeInterogare(s, national); })
+    benchmark::RegisterBenchmark("CalculLegaturi/national",
+                                 [](benchmark::State& s) { timpiPeInterogare(s, national); })
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("CalculLegaturi/national/10000_searches", [](benchmark::State& s) { memorie(s, national); })
+    benchmark::RegisterBenchmark("CalculLegaturi/national/10000_searches",
+                                 [](benchmark::State& s) { memorie(s, national); })
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
 
@@ -185,20 +198,23 @@ int main(int argc, char** argv) {
         const TDate zi = dateFromYmd(2026, 3, 4);
         so.today = [zi] { return zi; };
         if (!runStartup(*livrat.data, so).error) {
-            const char* orase[] = {"Bucuresti Nord", "Brasov",    "Cluj Napoca", "Iasi",   "Timisoara Nord",
-                                   "Constanta",      "Craiova",   "Arad",        "Oradea", "Suceava",
-                                   "Sibiu",          "Galati",    "Ploiesti Sud", "Deva",  "Bacau",
-                                   "Targu Mures",    "Pitesti",   "Baia Mare",    "Satu Mare", "Buzau"};
+            const char* orase[] = {"Bucuresti Nord", "Brasov",    "Cluj Napoca", "Iasi",
+                                   "Timisoara Nord", "Constanta", "Craiova",     "Arad",
+                                   "Oradea",         "Suceava",   "Sibiu",       "Galati",
+                                   "Ploiesti Sud",   "Deva",      "Bacau",       "Targu Mures",
+                                   "Pitesti",        "Baia Mare", "Satu Mare",   "Buzau"};
             for (const TDate d : {zi, zi + 4})
                 for (const char* a : orase)
                     for (const char* b : orase)
                         if (a != b) livrat.adauga(a, b, d);
-            benchmark::RegisterBenchmark("CalculLegaturi/bundled", [](benchmark::State& s) { timpiPeInterogare(s, livrat); })
+            benchmark::RegisterBenchmark("CalculLegaturi/bundled",
+                                         [](benchmark::State& s) { timpiPeInterogare(s, livrat); })
                 ->Iterations(1)
                 ->Unit(benchmark::kMillisecond);
         }
     } else {
-        std::fprintf(stderr, "no bundled data in %s: its benchmark is skipped\n", cale.string().c_str());
+        std::fprintf(stderr, "no bundled data in %s: its benchmark is skipped\n",
+                     cale.string().c_str());
     }
 
     benchmark::RunSpecifiedBenchmarks();

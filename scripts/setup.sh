@@ -8,7 +8,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation xvfb xauth poppler-utils
-  python3 python3-pyftpdlib
+  python3 python3-pyftpdlib python3-pil
 )
 
 missing=()

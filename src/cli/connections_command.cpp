@@ -31,15 +31,19 @@ namespace kalvinor::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kalvinor-cli connections [--data DIR] --from NAME --to NAME [--via NAME] [--date YYYY-MM-DD]\n"
+    "usage: kalvinor-cli connections [--data DIR] --from NAME --to NAME [--via NAME] [--date "
+    "YYYY-MM-DD]\n"
     "         [--after HH:MM] [--before HH:MM] [--wait HH:MM] [--changes N] [--count N]\n"
-    "         [--ranks regio|interregio|interregio-night|intercity|all] [--return] [--screen WxH] [--json]\n"
-    "       kalvinor-cli connections [--data DIR] --batch FILE [the options above but --from, --to, --date]\n";
+    "         [--ranks regio|interregio|interregio-night|intercity|all] [--return] [--screen WxH] "
+    "[--json]\n"
+    "       kalvinor-cli connections [--data DIR] --batch FILE [the options above but --from, "
+    "--to, --date]\n";
 
 // Minutes of "H:MM" or "HH:MM" as the dialog's time pickers give them (00:00..23:59).
 std::optional<std::int32_t> minuteDin(const std::string& text) {
     const auto doua = text.find(':');
-    if (doua == std::string::npos || doua == 0 || doua > 2 || text.size() != doua + 3) return std::nullopt;
+    if (doua == std::string::npos || doua == 0 || doua > 2 || text.size() != doua + 3)
+        return std::nullopt;
     for (std::size_t i = 0; i < text.size(); ++i)
         if (i != doua && (text[i] < '0' || text[i] > '9')) return std::nullopt;
     const int ore = std::stoi(text.substr(0, doua)), minute = std::stoi(text.substr(doua + 1));
@@ -72,8 +76,9 @@ std::string citesteSetari(const CliOptions& o, Setari& s) {
         camp = static_cast<std::remove_reference_t<decltype(camp)>>(*m);
         return {};
     };
-    for (const std::string& e : {timp("after", s.optiuni.PlecareDupa), timp("before", s.optiuni.SosireInainte),
-                                 timp("wait", s.optiuni.AsteptareMaxima)})
+    for (const std::string& e :
+         {timp("after", s.optiuni.PlecareDupa), timp("before", s.optiuni.SosireInainte),
+          timp("wait", s.optiuni.AsteptareMaxima)})
         if (!e.empty()) return e;
     std::string eroare;
     if (const auto n = o.getInt("changes", eroare)) {
@@ -87,7 +92,8 @@ std::string citesteSetari(const CliOptions& o, Setari& s) {
     if (!eroare.empty()) return eroare;
     if (const auto r = o.get("ranks")) {
         const auto alegere = alegereRangDinText(*r);
-        if (!alegere) return "--ranks: one of regio, interregio, interregio-night, intercity, all: " + *r;
+        if (!alegere)
+            return "--ranks: one of regio, interregio, interregio-night, intercity, all: " + *r;
         aplicaAlegereRang(s.optiuni, *alegere);
     }
     if (const auto d = o.get("date")) {
@@ -100,8 +106,9 @@ std::string citesteSetari(const CliOptions& o, Setari& s) {
         const auto x = e->find('x');
         int w = 0, h = 0;
         if (x != std::string::npos && x > 0 && x + 1 < e->size() &&
-            e->find_first_not_of("0123456789", 0) == x && e->find_first_not_of("0123456789", x + 1) == std::string::npos &&
-            x <= 5 && e->size() - x - 1 <= 5) {
+            e->find_first_not_of("0123456789", 0) == x &&
+            e->find_first_not_of("0123456789", x + 1) == std::string::npos && x <= 5 &&
+            e->size() - x - 1 <= 5) {
             w = std::stoi(e->substr(0, x));
             h = std::stoi(e->substr(x + 1));
         }
@@ -149,18 +156,24 @@ struct Cautare {
 
     // Sets the relation and runs the search (and the return search); an error
     // text when the stations are not usable.
-    std::string ruleaza(const Setari& s, const std::string& deLa, const std::string& panaLa, TDate dataCalatoriei) {
+    std::string ruleaza(const Setari& s, const std::string& deLa, const std::string& panaLa,
+                        TDate dataCalatoriei) {
         Network& retea = data.retea;
         *drum = RouteState{};
         stare = StareCautare{};
         optiuni = s.optiuni;
         optiuni.DataCalatoriei = dataCalatoriei;
-        if (!stabilesteRelatia(retea, *drum, candidate, stare, deLa, s.via, panaLa, s.latime, s.inaltime)) {
+        if (!stabilesteRelatia(retea, *drum, candidate, stare, deLa, s.via, panaLa, s.latime,
+                               s.inaltime)) {
             std::string mesaj = std::string(kGariGresite);
-            if (cautaGara(retea, deLa) == 0) mesaj += " " + numeNecunoscut(retea, deLa, "origin");
-            else if (cautaGara(retea, panaLa) == 0) mesaj += " " + numeNecunoscut(retea, panaLa, "destination");
-            else if (drum->GaraPlecare == drum->GaraSosire) mesaj += " origin and destination are the same station";
-            else mesaj += " a station is not on the network graph";
+            if (cautaGara(retea, deLa) == 0)
+                mesaj += " " + numeNecunoscut(retea, deLa, "origin");
+            else if (cautaGara(retea, panaLa) == 0)
+                mesaj += " " + numeNecunoscut(retea, panaLa, "destination");
+            else if (drum->GaraPlecare == drum->GaraSosire)
+                mesaj += " origin and destination are the same station";
+            else
+                mesaj += " a station is not on the network graph";
             return mesaj;
         }
         ObservatorCli observator;
@@ -174,21 +187,27 @@ struct Cautare {
             motor.CalculLegaturi(q, &observator);
         }
         if (observator.peste800 > 0)
-            std::fprintf(stderr, "kalvinor-cli connections: Mesaj de atentionare ! %s (%d records beyond 800)\n",
-                         observator.primul.c_str(), observator.peste800);
+            std::fprintf(
+                stderr,
+                "kalvinor-cli connections: Mesaj de atentionare ! %s (%d records beyond 800)\n",
+                observator.primul.c_str(), observator.peste800);
         for (int n = 0; n < tabela->NrLegaturi; ++n) {
             std::int32_t km = 0;
-            for (std::size_t p = 1; p <= kPozitiiLegatura; ++p) km += tabela->Legaturi[static_cast<std::size_t>(n)].LegKm[p];
+            for (std::size_t p = 1; p <= kPozitiiLegatura; ++p)
+                km += tabela->Legaturi[static_cast<std::size_t>(n)].LegKm[p];
             Calcul_Pret(*tabela, data.Preturi, km, n);
         }
         return {};
     }
 
-    const std::string& nume(int g) const { return data.retea.NumeGari[static_cast<std::size_t>(g)]; }
+    const std::string& nume(int g) const {
+        return data.retea.NumeGari[static_cast<std::size_t>(g)];
+    }
 
     std::int32_t kmLegatura(const TLegatura& l) const {
         std::int32_t km = 0;
-        for (std::size_t p = 1; p <= kPozitiiLegatura; ++p) km += l.LegKm[p];
+        for (std::size_t p = 1; p <= kPozitiiLegatura; ++p)
+            km += l.LegKm[p];
         return km;
     }
 
@@ -220,7 +239,8 @@ struct Cautare {
         }
         j.endArray().field("only_from", stare.DoarDeLa).field("only_to", stare.DoarPanaLa);
         j.key("pages").beginArray();
-        for (std::size_t p = 1; p <= T.NrPagini; ++p) j.value(static_cast<int>(T.LegPePagina[p]));
+        for (std::size_t p = 1; p <= T.NrPagini; ++p)
+            j.value(static_cast<int>(T.LegPePagina[p]));
         j.endArray().endObject();
         return j.str();
     }
@@ -228,11 +248,13 @@ struct Cautare {
     void text() const {
         const ConnectionTable& T = *tabela;
         std::printf("%s - %s, %s: %d connection%s, %u page%s\n", nume(drum->GaraPlecare).c_str(),
-                    nume(drum->GaraSosire).c_str(), formatIsoDate(optiuni.DataCalatoriei).c_str(), T.NrLegaturi,
-                    T.NrLegaturi == 1 ? "" : "s", T.NrPagini, T.NrPagini == 1 ? "" : "s");
+                    nume(drum->GaraSosire).c_str(), formatIsoDate(optiuni.DataCalatoriei).c_str(),
+                    T.NrLegaturi, T.NrLegaturi == 1 ? "" : "s", T.NrPagini,
+                    T.NrPagini == 1 ? "" : "s");
         if (T.NrLegaturi == 0) {
             std::printf("no connections\n");
-            if (!stare.DoarDeLa.empty()) std::printf("the train journey can only start at %s\n", stare.DoarDeLa.c_str());
+            if (!stare.DoarDeLa.empty())
+                std::printf("the train journey can only start at %s\n", stare.DoarDeLa.c_str());
             else if (!stare.DoarPanaLa.empty())
                 std::printf("the train journey can only end at %s\n", stare.DoarPanaLa.c_str());
         }
@@ -243,14 +265,18 @@ struct Cautare {
                 const TLegatura& l = T.Legaturi[static_cast<std::size_t>(n)];
                 for (std::size_t p = 1; p <= kPozitiiLegatura && l.LegGari[p] != 0; ++p) {
                     char numar[16] = "    ";
-                    if (p == 1) std::snprintf(numar, sizeof numar, "%3d%c", n + 1, T.LegaturaOptima == n + 1 ? '*' : ' ');
-                    std::printf("%s %-25s %-13s %s %s\n", numar, nume(l.LegGari[p]).c_str(), l.LegTrenuri[p].c_str(),
-                                p % 2 == 1 ? "dep." : "arr.", hhmm(l.LegOre[p]).c_str());
+                    if (p == 1)
+                        std::snprintf(numar, sizeof numar, "%3d%c", n + 1,
+                                      T.LegaturaOptima == n + 1 ? '*' : ' ');
+                    std::printf("%s %-25s %-13s %s %s\n", numar, nume(l.LegGari[p]).c_str(),
+                                l.LegTrenuri[p].c_str(), p % 2 == 1 ? "dep." : "arr.",
+                                hhmm(l.LegOre[p]).c_str());
                 }
                 const auto timpi = TimpiLegatura(l);
                 const int durata = timpi.TimpMers + timpi.TimpAsteptare;
-                std::printf("     %d km, %d h %02d min, 2nd class %.2f lei, 1st class %.2f lei\n", kmLegatura(l),
-                            durata / 60, durata % 60, static_cast<double>(T.PretCl2[static_cast<std::size_t>(n)]),
+                std::printf("     %d km, %d h %02d min, 2nd class %.2f lei, 1st class %.2f lei\n",
+                            kmLegatura(l), durata / 60, durata % 60,
+                            static_cast<double>(T.PretCl2[static_cast<std::size_t>(n)]),
                             static_cast<double>(T.PretCl1[static_cast<std::size_t>(n)]));
             }
         }
@@ -288,11 +314,13 @@ int runConnections(const Args& args) {
         std::fprintf(stderr, "kalvinor-cli connections: %s\n%s", eroare.c_str(), kUsage);
         return 2;
     }
-    static const char* const kCunoscute[] = {"from", "to", "via", "date", "after", "before", "wait", "changes",
-                                             "count", "ranks", "return", "screen", "batch"};
+    static const char* const kCunoscute[] = {"from",   "to",     "via",     "date",  "after",
+                                             "before", "wait",   "changes", "count", "ranks",
+                                             "return", "screen", "batch"};
     for (const auto& [nume, valoare] : o->values)
         if (std::find(std::begin(kCunoscute), std::end(kCunoscute), nume) == std::end(kCunoscute)) {
-            std::fprintf(stderr, "kalvinor-cli connections: unknown option --%s\n%s", nume.c_str(), kUsage);
+            std::fprintf(stderr, "kalvinor-cli connections: unknown option --%s\n%s", nume.c_str(),
+                         kUsage);
             return 2;
         }
     const auto lot = o->get("batch");
@@ -319,13 +347,16 @@ int runConnections(const Args& args) {
     auto cautare = std::make_unique<Cautare>(*data);
 
     if (!lot) {
-        const std::string mesaj = cautare->ruleaza(setari, *o->get("from"), *o->get("to"), setari.optiuni.DataCalatoriei);
+        const std::string mesaj =
+            cautare->ruleaza(setari, *o->get("from"), *o->get("to"), setari.optiuni.DataCalatoriei);
         if (!mesaj.empty()) {
             std::fprintf(stderr, "kalvinor-cli connections: %s\n", mesaj.c_str());
             return 1;
         }
-        if (o->json) std::printf("%s\n", cautare->json().c_str());
-        else cautare->text();
+        if (o->json)
+            std::printf("%s\n", cautare->json().c_str());
+        else
+            cautare->text();
         return 0;
     }
 
@@ -341,7 +372,8 @@ int runConnections(const Args& args) {
         TDate dataCalatoriei = 0;
         std::string rezultat;
         if (!desparteInterogarea(linie, deLa, panaLa, dataCalatoriei)) {
-            rezultat = jsonEroare("line " + std::to_string(nr) + ": expected FROM<TAB>TO<TAB>YYYY-MM-DD");
+            rezultat =
+                jsonEroare("line " + std::to_string(nr) + ": expected FROM<TAB>TO<TAB>YYYY-MM-DD");
         } else {
             const std::string mesaj = cautare->ruleaza(setari, deLa, panaLa, dataCalatoriei);
             rezultat = mesaj.empty() ? cautare->json() : jsonEroare(mesaj);

@@ -36,7 +36,7 @@ struct CliRun {
 };
 
 class ConnectionsCli : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() {
         tmp_ = std::make_unique<test::TempDir>("cli-connections");
         dir_ = tmp_->path();
@@ -57,18 +57,20 @@ protected:
     // Runs the command with --data and --today added; stdout, then stderr after "stderr:".
     static CliRun cli(const std::string& args) {
         const std::string err = (dir_ / "stderr.txt").string();
-        const std::string command = std::string(KALVINOR_CLI) + " " + args + " --data '" + dir_.string() +
-                                    "' --today 2026-03-04 2>'" + err + "'";
+        const std::string command = std::string(KALVINOR_CLI) + " " + args + " --data '" +
+                                    dir_.string() + "' --today 2026-03-04 2>'" + err + "'";
         CliRun r{0, {}};
         FILE* p = ::popen(command.c_str(), "r");
         char buf[4096];
         std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
+            r.out.append(buf, n);
         const int st = ::pclose(p);
         r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
         if (FILE* e = std::fopen(err.c_str(), "r")) {
             std::string text;
-            while ((n = std::fread(buf, 1, sizeof buf, e)) > 0) text.append(buf, n);
+            while ((n = std::fread(buf, 1, sizeof buf, e)) > 0)
+                text.append(buf, n);
             std::fclose(e);
             if (!text.empty()) r.out += "stderr:\n" + text;
         }
@@ -97,27 +99,31 @@ TEST_F(ConnectionsCli, TextList) {
 TEST_F(ConnectionsCli, JsonList) {
     const CliRun r = cli("connections --json --from Arad --to Brasov");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, R"({"connections":[{"number":1,"best":false,"legs":[)"
-                     R"({"train":"R 3001","from":"Arad","dep":"05:00","to":"Simeria H","arr":"05:40","km":20},)"
-                     R"({"train":"IC 531","from":"Simeria H","dep":"06:10","to":"Brasov","arr":"07:50","km":170}],)"
-                     R"("km":190,"riding_min":140,"waiting_min":30,"price_cl1":63,"price_cl2":54.5},)"
-                     R"({"number":2,"best":true,"legs":[)"
-                     R"({"train":"IR 1621","from":"Arad","dep":"06:02","to":"Brasov","arr":"08:00","km":190}],)"
-                     R"("km":190,"riding_min":118,"waiting_min":0,"price_cl1":61.5,"price_cl2":39}],)"
-                     R"("only_from":"","only_to":"","pages":[2]})"
-                     "\n");
+    EXPECT_EQ(
+        r.out,
+        R"({"connections":[{"number":1,"best":false,"legs":[)"
+        R"({"train":"R 3001","from":"Arad","dep":"05:00","to":"Simeria H","arr":"05:40","km":20},)"
+        R"({"train":"IC 531","from":"Simeria H","dep":"06:10","to":"Brasov","arr":"07:50","km":170}],)"
+        R"("km":190,"riding_min":140,"waiting_min":30,"price_cl1":63,"price_cl2":54.5},)"
+        R"({"number":2,"best":true,"legs":[)"
+        R"({"train":"IR 1621","from":"Arad","dep":"06:02","to":"Brasov","arr":"08:00","km":190}],)"
+        R"("km":190,"riding_min":118,"waiting_min":0,"price_cl1":61.5,"price_cl2":39}],)"
+        R"("only_from":"","only_to":"","pages":[2]})"
+        "\n");
 }
 
 TEST_F(ConnectionsCli, OptionsNarrowTheSearch) {
-    const std::string doarIR = R"({"connections":[{"number":1,"best":true,"legs":[)"
-                               R"({"train":"IR 1621","from":"Arad","dep":"06:02","to":"Brasov","arr":"08:00","km":190}],)"
-                               R"("km":190,"riding_min":118,"waiting_min":0,"price_cl1":61.5,"price_cl2":39}],)"
-                               R"("only_from":"","only_to":"","pages":[1]})"
-                               "\n";
+    const std::string doarIR =
+        R"({"connections":[{"number":1,"best":true,"legs":[)"
+        R"({"train":"IR 1621","from":"Arad","dep":"06:02","to":"Brasov","arr":"08:00","km":190}],)"
+        R"("km":190,"riding_min":118,"waiting_min":0,"price_cl1":61.5,"price_cl2":39}],)"
+        R"("only_from":"","only_to":"","pages":[1]})"
+        "\n";
     // A departure at exactly --after is too early.
     EXPECT_EQ(cli("connections --json --from Arad --to Brasov --after 05:00").out, doarIR);
     // No change, and a wait that rounds to no 30-minute step, even when widened.
-    EXPECT_EQ(cli("connections --json --from Arad --to Brasov --changes 0 --wait 00:14").out, doarIR);
+    EXPECT_EQ(cli("connections --json --from Arad --to Brasov --changes 0 --wait 00:14").out,
+              doarIR);
     // Regio trains only: the journey stops at Sibiu.
     EXPECT_EQ(cli("connections --json --from Arad --to Brasov --ranks regio").out,
               R"({"connections":[],"only_from":"","only_to":"","pages":[0]})"
@@ -135,28 +141,33 @@ TEST_F(ConnectionsCli, ReturnJourney) {
 TEST_F(ConnectionsCli, BatchPrintsOneObjectPerLine) {
     const CliRun r = cli("connections --batch '" + (dir_ / "queries.txt").string() + "' --count 1");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, R"({"connections":[{"number":1,"best":true,"legs":[)"
-                     R"({"train":"IR 1621","from":"Arad","dep":"06:02","to":"Brasov","arr":"08:00","km":190}],)"
-                     R"("km":190,"riding_min":118,"waiting_min":0,"price_cl1":61.5,"price_cl2":39}],)"
-                     R"("only_from":"","only_to":"","pages":[1]})"
-                     "\n"
-                     R"({"connections":[],"only_from":"","only_to":"","pages":[0]})" // after the timetable's end
-                     "\n"
-                     R"({"error":"Nu ati selectat corect garile ! unknown destination station \"Nowhere\""})"
-                     "\n"
-                     R"({"error":"line 4: expected FROM<TAB>TO<TAB>YYYY-MM-DD"})"
-                     "\n");
+    EXPECT_EQ(
+        r.out,
+        R"({"connections":[{"number":1,"best":true,"legs":[)"
+        R"({"train":"IR 1621","from":"Arad","dep":"06:02","to":"Brasov","arr":"08:00","km":190}],)"
+        R"("km":190,"riding_min":118,"waiting_min":0,"price_cl1":61.5,"price_cl2":39}],)"
+        R"("only_from":"","only_to":"","pages":[1]})"
+        "\n"
+        R"({"connections":[],"only_from":"","only_to":"","pages":[0]})" // after the timetable's end
+        "\n"
+        R"({"error":"Nu ati selectat corect garile ! unknown destination station \"Nowhere\""})"
+        "\n"
+        R"({"error":"line 4: expected FROM<TAB>TO<TAB>YYYY-MM-DD"})"
+        "\n");
 }
 
 TEST_F(ConnectionsCli, Refusals) {
     EXPECT_EQ(cli("connections --from Arda --to Brasov").out,
-              "stderr:\nkalvinor-cli connections: Nu ati selectat corect garile ! unknown origin station \"Arda\"; "
+              "stderr:\nkalvinor-cli connections: Nu ati selectat corect garile ! unknown origin "
+              "station \"Arda\"; "
               "close matches: Arad\n");
     EXPECT_EQ(cli("connections --from Arad --to arad").status, 1);
-    for (const char* bad : {"--from Arad", "--from Arad --to Brasov --after 24:00", "--from Arad --to Brasov --changes 7",
-                            "--from Arad --to Brasov --count 0", "--from Arad --to Brasov --ranks express",
-                            "--from Arad --to Brasov --screen 1024", "--from Arad --to Brasov --date 2026-02-30",
-                            "--batch q.txt --from Arad", "--from Arad --to Brasov --speed 3"})
+    for (const char* bad :
+         {"--from Arad", "--from Arad --to Brasov --after 24:00",
+          "--from Arad --to Brasov --changes 7", "--from Arad --to Brasov --count 0",
+          "--from Arad --to Brasov --ranks express", "--from Arad --to Brasov --screen 1024",
+          "--from Arad --to Brasov --date 2026-02-30", "--batch q.txt --from Arad",
+          "--from Arad --to Brasov --speed 3"})
         EXPECT_EQ(cli(std::string("connections ") + bad).status, 2) << bad;
     EXPECT_EQ(cli("connections --batch /nonexistent/queries.txt").status, 1);
 }

@@ -40,7 +40,8 @@ CsvTable CsvTable::read(const std::filesystem::path& file) {
     if (!std::getline(in, line)) throw std::runtime_error(file.string() + ": empty file");
     if (line.size() >= 3 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
     const auto header = splitCsvLine(line);
-    for (std::size_t i = 0; i < header.size(); ++i) table.columns_[header[i]] = i;
+    for (std::size_t i = 0; i < header.size(); ++i)
+        table.columns_[header[i]] = i;
     std::size_t lineNumber = 1;
     while (std::getline(in, line)) {
         ++lineNumber;

@@ -10,7 +10,7 @@
 namespace kalvinor::gen {
 
 class CsvTable {
-public:
+  public:
     // Reads the whole file; throws std::runtime_error naming the file when it
     // cannot be read or a row has fewer fields than the header.
     static CsvTable read(const std::filesystem::path& file);
@@ -20,7 +20,7 @@ public:
     const std::string& at(std::size_t r, std::string_view column) const;
     bool hasColumn(std::string_view column) const;
 
-private:
+  private:
     std::filesystem::path file_;
     std::map<std::string, std::size_t, std::less<>> columns_;
     std::vector<std::vector<std::string>> rows_;

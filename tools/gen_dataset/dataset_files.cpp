@@ -17,7 +17,8 @@ FileBytes encodeStations(const GenNetwork& net) {
         g.NrGara = i;
         // Space padded: the name ends before the first pair of spaces.
         g.NumeDia.fill(u' ');
-        for (std::size_t k = 0; k < s.name.dia.size() && k < g.NumeDia.size(); ++k) g.NumeDia[k] = s.name.dia[k];
+        for (std::size_t k = 0; k < s.name.dia.size() && k < g.NumeDia.size(); ++k)
+            g.NumeDia[k] = s.name.dia[k];
         g.NumeSimplu.set(s.name.simplu);
     }
     FileBytes bytes(kStationFileSize);
@@ -44,7 +45,8 @@ FileBytes encodeSegments(const GenNetwork& net) {
             r.KmGariSegment[k] = static_cast<std::uint16_t>(g.km[k]);
         }
         r.NrGariPeSegment = static_cast<std::uint8_t>(g.gari.size());
-        encodeTSegment(r, MutableBytes(bytes).subspan(static_cast<std::size_t>(s - 1) * TSegment::kSize, TSegment::kSize));
+        encodeTSegment(r, MutableBytes(bytes).subspan(
+                              static_cast<std::size_t>(s - 1) * TSegment::kSize, TSegment::kSize));
     }
     return bytes;
 }
@@ -68,7 +70,8 @@ FileBytes encodeEditedSegments(const GenNetwork& net) {
             r.KmGariSegment[k] = static_cast<std::uint16_t>(g.km[k]);
         }
         encodeTSegmentEditat(
-            r, MutableBytes(bytes).subspan(static_cast<std::size_t>(s - 1) * TSegmentEditat::kSize, TSegmentEditat::kSize));
+            r, MutableBytes(bytes).subspan(static_cast<std::size_t>(s - 1) * TSegmentEditat::kSize,
+                                           TSegmentEditat::kSize));
     }
     return bytes;
 }
@@ -104,7 +107,8 @@ FileBytes encodeViasWithCodes(const TabelaViiT& vii, const GenNetwork& net) {
     for (std::size_t i = 0; i < vii.vii.size(); ++i)
         for (std::size_t k = 0; k < 4; ++k) {
             const int nr = vii.vii[i].Gari[k];
-            s.vii[i].Coduri[k] = nr > 0 && nr <= net.nrGari() ? net.gari[static_cast<std::size_t>(nr)].code : nr;
+            s.vii[i].Coduri[k] =
+                nr > 0 && nr <= net.nrGari() ? net.gari[static_cast<std::size_t>(nr)].code : nr;
         }
     FileBytes bytes(kZone * kViiSRecordSize);
     encodeViiS(s, bytes);
@@ -120,7 +124,8 @@ FileBytes encodeLabels(const std::array<TEticheta, kNrEtichete>& labels) {
 FileBytes encodeLines(const std::vector<TLinieHarta>& lines) {
     FileBytes bytes(lines.size() * TLinieHarta::kSize);
     for (std::size_t i = 0; i < lines.size(); ++i)
-        encodeTLinieHarta(lines[i], MutableBytes(bytes).subspan(i * TLinieHarta::kSize, TLinieHarta::kSize));
+        encodeTLinieHarta(lines[i],
+                          MutableBytes(bytes).subspan(i * TLinieHarta::kSize, TLinieHarta::kSize));
     return bytes;
 }
 
@@ -175,31 +180,37 @@ TTrenS withCodes(const TTren& t, const GenNetwork& net) {
     s.Rezerva2 = t.Rezerva2;
     s.Perioade = t.Perioade;
     s.Zile = t.Zile;
-    for (std::size_t k = 0; k < kStatiiPeTren; ++k) s.CoduriGari[k] = code(t.Gari[k]);
+    for (std::size_t k = 0; k < kStatiiPeTren; ++k)
+        s.CoduriGari[k] = code(t.Gari[k]);
     s.Sosiri = t.Sosiri;
     s.Plecari = t.Plecari;
     s.SegmenteTraseu = t.SegmenteTraseu;
-    for (std::size_t k = 0; k < kStatiiRelatie; ++k) s.CoduriRelatie[k] = code(t.Relatie[k]);
+    for (std::size_t k = 0; k < kStatiiRelatie; ++k)
+        s.CoduriRelatie[k] = code(t.Relatie[k]);
     s.MesajeTren = t.MesajeTren;
     return s;
 }
 
-void encodeTrains(const std::vector<GenTrain>& trains, const std::vector<std::vector<int>>& mesaje, int dayShift,
-                  const TrainFile& f, const GenNetwork& net, FileBytes& tren, FileBytes& trenS) {
+void encodeTrains(const std::vector<GenTrain>& trains, const std::vector<std::vector<int>>& mesaje,
+                  int dayShift, const TrainFile& f, const GenNetwork& net, FileBytes& tren,
+                  FileBytes& trenS) {
     const std::size_t n = trains.size() + 1;
     tren.assign(n * TTren::kSize, 0);
     trenS.assign(n * TTrenS::kSize, 0);
     auto put = [&](std::size_t i, const TTren& r) {
         encodeTTren(r, MutableBytes(tren).subspan(i * TTren::kSize, TTren::kSize));
-        encodeTTrenS(withCodes(r, net), MutableBytes(trenS).subspan(i * TTrenS::kSize, TTrenS::kSize));
+        encodeTTrenS(withCodes(r, net),
+                     MutableBytes(trenS).subspan(i * TTrenS::kSize, TTrenS::kSize));
     };
     put(0, headerRecord(f));
-    for (std::size_t i = 0; i < trains.size(); ++i) put(i + 1, toRecord(trains[i], mesaje[i], dayShift));
+    for (std::size_t i = 0; i < trains.size(); ++i)
+        put(i + 1, toRecord(trains[i], mesaje[i], dayShift));
 }
 
 FileBytes encodeMessages(const std::vector<std::string>& texts) {
     std::array<TMesaj, kNrMesaje> m{};
-    for (std::size_t i = 0; i < texts.size() && i < kNrMesaje; ++i) m[i].set(texts[i]);
+    for (std::size_t i = 0; i < texts.size() && i < kNrMesaje; ++i)
+        m[i].set(texts[i]);
     FileBytes bytes(kMesajeFileSize);
     encodeMesaje(m, bytes);
     return bytes;
@@ -212,7 +223,8 @@ void writeDataDirectory(const std::filesystem::path& dir, const DatasetFiles& fi
         const auto temp = dir / (name + ".tmp");
         {
             std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
             out.flush();
             if (!out) throw std::runtime_error(temp.string() + ": cannot be written");
         }

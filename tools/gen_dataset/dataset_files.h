@@ -39,8 +39,9 @@ TTren toRecord(const GenTrain& t, const std::vector<int>& mesaje, int dayShift);
 TTren headerRecord(const TrainFile& f);
 TTrenS withCodes(const TTren& t, const GenNetwork& net);
 // TREN1.DAT and TREN1S.DAT: the header, then the trains in order.
-void encodeTrains(const std::vector<GenTrain>& trains, const std::vector<std::vector<int>>& mesaje, int dayShift,
-                  const TrainFile& f, const GenNetwork& net, FileBytes& tren, FileBytes& trenS);
+void encodeTrains(const std::vector<GenTrain>& trains, const std::vector<std::vector<int>>& mesaje,
+                  int dayShift, const TrainFile& f, const GenNetwork& net, FileBytes& tren,
+                  FileBytes& trenS);
 FileBytes encodeMessages(const std::vector<std::string>& texts);
 
 // Writes every file through a temporary name and a rename; throws on failure.

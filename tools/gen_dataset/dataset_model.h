@@ -14,34 +14,34 @@
 namespace kalvinor::gen {
 
 struct GenStation {
-    std::int32_t code = 0;     // CodSirues: the operator's station code
+    std::int32_t code = 0; // CodSirues: the operator's station code
     StationName name;
     GeoPoint geo;
-    DesignPoint pos;           // real position on the design map
+    DesignPoint pos; // real position on the design map
     int trainsStopping = 0;
-    bool principal = false;    // one of the 50 main stations
+    bool principal = false; // one of the 50 main stations
 };
 
 struct GenLink {
-    int a = 0, b = 0;          // station numbers; a is registered first
+    int a = 0, b = 0; // station numbers; a is registered first
     int km = 0;
     int segment = 0;
-    bool transfer = false;     // a change by other means, not a railway
+    bool transfer = false; // a change by other means, not a railway
 };
 
 struct GenSegment {
-    std::vector<int> gari;     // station numbers from the start point to the end point
-    std::vector<int> km;       // km position of each station, 0 at the start point
+    std::vector<int> gari;              // station numbers from the start point to the end point
+    std::vector<int> km;                // km position of each station, 0 at the start point
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // design coordinates; the dot is at x2, y2
     std::uint8_t grosime = 1, culoare = 8, sens = 0, bulina = 0;
     bool transfer = false;
 };
 
 struct GenNetwork {
-    std::vector<GenStation> gari;            // [1..N]
-    std::map<std::string, int> nrByCode;     // every source code (merged ones too) → station number
-    std::vector<GenLink> links;              // in GARAA.DAT order
-    std::vector<GenSegment> segmente;        // [1..S]
+    std::vector<GenStation> gari;        // [1..N]
+    std::map<std::string, int> nrByCode; // every source code (merged ones too) → station number
+    std::vector<GenLink> links;          // in GARAA.DAT order
+    std::vector<GenSegment> segmente;    // [1..S]
     int nrGari() const { return static_cast<int>(gari.size()) - 1; }
     int nrSegmente() const { return static_cast<int>(segmente.size()) - 1; }
     int stationByName(const std::string& simplu) const; // 0 when none
@@ -52,7 +52,7 @@ struct GenPeriod {
 };
 
 struct GenTrain {
-    std::string nume;          // "IR 1621"
+    std::string nume; // "IR 1621"
     std::string tripId;
     std::string agency;
     bool transfer = false;
@@ -60,10 +60,11 @@ struct GenTrain {
     std::vector<int> zileRulare;            // the days the feed runs it
     std::vector<GenPeriod> perioade;        // at most 3
     std::uint16_t zile = 0;
-    std::vector<int> zileGresitNu, zileGresitDa; // encoding says it runs but it does not, and the reverse
-    std::vector<int> relatie;               // origin, up to 8 vias, destination
+    std::vector<int> zileGresitNu,
+        zileGresitDa;         // encoding says it runs but it does not, and the reverse
+    std::vector<int> relatie; // origin, up to 8 vias, destination
     std::vector<int> segmenteTraseu;
-    std::vector<std::string> mesaje;        // texts; numbered when the message file is built
+    std::vector<std::string> mesaje; // texts; numbered when the message file is built
 };
 
 struct GenReport {

@@ -7,20 +7,25 @@
 
 namespace kalvinor::gen {
 
-int dayFromYmd(int an, int luna, int zi) { return ziIntreaga(dateFromYmd(an, luna, zi)); }
+int dayFromYmd(int an, int luna, int zi) {
+    return ziIntreaga(dateFromYmd(an, luna, zi));
+}
 
 Ymd ymdFromDay(int day) {
     const DataCalendaristica d = ymdFromDate(static_cast<TDate>(day));
     return {d.an, d.luna, d.zi};
 }
 
-int weekdayOfDay(int day) { return ziuaSaptamanii(static_cast<TDate>(day)); }
+int weekdayOfDay(int day) {
+    return ziuaSaptamanii(static_cast<TDate>(day));
+}
 
 int dayFromGtfsDate(const std::string& text) {
     if (text.size() != 8) throw std::runtime_error("not a GTFS date: " + text);
     for (char c : text)
         if (c < '0' || c > '9') throw std::runtime_error("not a GTFS date: " + text);
-    return dayFromYmd(std::stoi(text.substr(0, 4)), std::stoi(text.substr(4, 2)), std::stoi(text.substr(6, 2)));
+    return dayFromYmd(std::stoi(text.substr(0, 4)), std::stoi(text.substr(4, 2)),
+                      std::stoi(text.substr(6, 2)));
 }
 
 std::string formatDayRo(int day) {

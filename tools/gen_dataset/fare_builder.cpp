@@ -7,8 +7,9 @@
 
 namespace kalvinor::gen {
 
-const std::array<double, 25> kLimiteKm = {10,  20,  30,  40,  50,  60,  70,  80,  90,  100, 120, 140, 160,
-                                          180, 200, 250, 300, 350, 400, 500, 600, 700, 800, 900, 1000};
+const std::array<double, 25> kLimiteKm = {10,  20,  30,  40,  50,  60,  70,  80,  90,
+                                          100, 120, 140, 160, 180, 200, 250, 300, 350,
+                                          400, 500, 600, 700, 800, 900, 1000};
 
 namespace {
 
@@ -35,16 +36,20 @@ std::array<double, 25> fit(const Points& pts, const std::array<double, 25>* shap
     for (std::size_t i = 0; i < 25; ++i) {
         const double km = kLimiteKm[i];
         if (km < first->first) {
-            out[i] = shape ? (*shape)[i] * first->second / (*shape)[static_cast<std::size_t>(
-                                                                   std::find(kLimiteKm.begin(), kLimiteKm.end(), first->first) - kLimiteKm.begin())]
+            out[i] = shape ? (*shape)[i] * first->second /
+                                 (*shape)[static_cast<std::size_t>(
+                                     std::find(kLimiteKm.begin(), kLimiteKm.end(), first->first) -
+                                     kLimiteKm.begin())]
                            : first->second * km / first->first;
         } else if (km > last->first) {
             if (shape) {
-                const auto j = static_cast<std::size_t>(std::find(kLimiteKm.begin(), kLimiteKm.end(), last->first) - kLimiteKm.begin());
+                const auto j = static_cast<std::size_t>(
+                    std::find(kLimiteKm.begin(), kLimiteKm.end(), last->first) - kLimiteKm.begin());
                 out[i] = (*shape)[i] * last->second / (*shape)[j];
             } else {
                 const auto prev = std::prev(last);
-                const double e = std::log(last->second / prev->second) / std::log(last->first / prev->first);
+                const double e =
+                    std::log(last->second / prev->second) / std::log(last->first / prev->first);
                 out[i] = last->second * std::pow(km / last->first, e);
             }
         } else {
@@ -62,10 +67,13 @@ std::array<double, 25> fit(const Points& pts, const std::array<double, 25>* shap
 }
 
 // Fares are sold in steps of 50 bani.
-double toHalfLeu(double v) { return std::round(v * 2) / 2; }
+double toHalfLeu(double v) {
+    return std::round(v * 2) / 2;
+}
 
 std::array<double, 25> rounded(std::array<double, 25> a) {
-    for (auto& v : a) v = toHalfLeu(v);
+    for (auto& v : a)
+        v = toHalfLeu(v);
     return a;
 }
 
@@ -74,16 +82,16 @@ std::array<double, 25> rounded(std::array<double, 25> a) {
 FareBands fitFareBands() {
     FareBands f;
     // InterRegio, class 2: the most recent value of each band.
-    const Points interR2 = {{60, 17.00 * k2022},
-                            {180, 75.00 * kDec2025},
-                            {250, 78.50 * kDec2023},
-                            {350, 71.50 * kInterR2013To2022 * k2022},
-                            {500, 140.00 * kDec2025},
-                            {600, 116.00 * k2022}};
+    const Points interR2 = {{60, 17.00 * k2022},      {180, 75.00 * kDec2025},
+                            {250, 78.50 * kDec2023},  {350, 71.50 * kInterR2013To2022 * k2022},
+                            {500, 140.00 * kDec2025}, {600, 116.00 * k2022}};
     const auto interRShape = fit(interR2, nullptr);
-    const Points regio2 = {{10, 3.50 * kRegio2013To2022 * k2022}, {20, 4.00 * kRegio2013To2022 * k2022},
-                           {40, 5.50 * kRegio2013To2022 * k2022}, {50, 7.00 * kRegio2013To2022 * k2022},
-                           {60, 10.00 * kDec2023},                {180, 29.00 * k2022},
+    const Points regio2 = {{10, 3.50 * kRegio2013To2022 * k2022},
+                           {20, 4.00 * kRegio2013To2022 * k2022},
+                           {40, 5.50 * kRegio2013To2022 * k2022},
+                           {50, 7.00 * kRegio2013To2022 * k2022},
+                           {60, 10.00 * kDec2023},
+                           {180, 29.00 * k2022},
                            {250, 35.00 * k2022}};
     // Beyond 250 km Regio follows the InterRegio curve.
     f.regioCl2 = rounded(fit(regio2, &interRShape));
@@ -97,9 +105,12 @@ FareBands fitFareBands() {
     for (std::size_t i = 0; i < 25; ++i) {
         const double km = kLimiteKm[i];
         double r = ratioCl1;
-        if (km <= 10) r = 4.00 / 3.50;
-        else if (km <= 20) r = 4.00 / 3.50 + (km - 10) / 10 * (5.50 / 4.00 - 4.00 / 3.50);
-        else if (km < 180) r = 5.50 / 4.00 + (km - 20) / 160 * (ratioCl1 - 5.50 / 4.00);
+        if (km <= 10)
+            r = 4.00 / 3.50;
+        else if (km <= 20)
+            r = 4.00 / 3.50 + (km - 10) / 10 * (5.50 / 4.00 - 4.00 / 3.50);
+        else if (km < 180)
+            r = 5.50 / 4.00 + (km - 20) / 160 * (ratioCl1 - 5.50 / 4.00);
         f.regioCl1[i] = toHalfLeu(f.regioCl2[i] * r);
         f.interRCl1[i] = toHalfLeu(ir2[i] * ratioCl1);
     }
@@ -130,7 +141,8 @@ TPreturi buildFareTable() {
     }
     // Zone tables: seat reservation by distance for Regio and InterRegio
     // (December 2024), InterCity flat 6.00, Regio flat 4.00 (since March 2025).
-    const std::array<double, 12> rezervare = {1.50, 1.50, 2.50, 2.50, 4.00, 4.00, 4.00, 4.50, 4.50, 4.50, 6.00, 6.00};
+    const std::array<double, 12> rezervare = {1.50, 1.50, 2.50, 2.50, 4.00, 4.00,
+                                              4.00, 4.50, 4.50, 4.50, 6.00, 6.00};
     for (std::size_t z = 0; z < 12; ++z) {
         p.ZonaGrupa1Cl2[z] = p.ZonaGrupa1Cl1[z] = e(rezervare[z]);
         p.ZonaGrupa2Cl2[z] = p.ZonaGrupa2Cl1[z] = e(6.00);

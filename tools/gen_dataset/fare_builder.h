@@ -10,7 +10,8 @@
 namespace kalvinor::gen {
 
 struct FareBands {
-    std::array<double, 25> regioCl2{}, regioCl1{}, interRCl2{}, interRCl1{}, intercityCl2{}, intercityCl1{};
+    std::array<double, 25> regioCl2{}, regioCl1{}, interRCl2{}, interRCl1{}, intercityCl2{},
+        intercityCl1{};
 };
 
 // Upper km limit of each band.

@@ -28,7 +28,8 @@ constexpr int kNextShift = 364;
 
 int categoryRank(const std::string& nume) {
     const std::string cat = nume.substr(0, nume.find(' '));
-    static const std::vector<std::string> order = {"IC", "ICN", "IR", "IRN", "R-E", "R", "R-M", "T"};
+    static const std::vector<std::string> order = {"IC",  "ICN", "IR",  "IRN",
+                                                   "R-E", "R",   "R-M", "T"};
     const auto it = std::find(order.begin(), order.end(), cat);
     return static_cast<int>(it - order.begin());
 }
@@ -45,7 +46,8 @@ long numberOf(const std::string& nume) {
 // Line width by trains per day and colour by the highest rank using the
 // segment (graphic model 4): InterCity green, InterRegio red, Regio blue,
 // no train grey.
-void styleSegments(GenNetwork& net, const std::vector<GenTrain>& trains, Validity v, GenReport& report) {
+void styleSegments(GenNetwork& net, const std::vector<GenTrain>& trains, Validity v,
+                   GenReport& report) {
     const std::size_t n = net.segmente.size();
     std::vector<double> trainDays(n, 0);
     std::vector<int> rank(n, 0); // 0 none, 1 Regio, 2 InterRegio, 3 InterCity
@@ -71,8 +73,10 @@ void styleSegments(GenNetwork& net, const std::vector<GenTrain>& trains, Validit
         ++widths[seg.grosime];
     }
     char buf[160];
-    std::snprintf(buf, sizeof buf, "segment widths by trains per day: 1 (<6) %d, 2 (6-19) %d, 3 (20-49) %d, 4 (50+) %d",
-                  widths[1], widths[2], widths[3], widths[4]);
+    std::snprintf(
+        buf, sizeof buf,
+        "segment widths by trains per day: 1 (<6) %d, 2 (6-19) %d, 3 (20-49) %d, 4 (50+) %d",
+        widths[1], widths[2], widths[3], widths[4]);
     report.note(buf);
 }
 
@@ -87,11 +91,15 @@ CellIndex cellIndexOf(const GenNetwork& net, GenReport& report) {
         d.X2 = static_cast<std::int16_t>(roundHalfEven(g.x2 * static_cast<double>(ecran.ScaraX)));
         d.Y2 = static_cast<std::int16_t>(roundHalfEven(g.y2 * static_cast<double>(ecran.ScaraY)));
     }
-    const auto r = calculIndexCelule(seg, cellSizeForWindow(ecran.LatimeEcran, ecran.InaltimeEcran));
+    const auto r =
+        calculIndexCelule(seg, cellSizeForWindow(ecran.LatimeEcran, ecran.InaltimeEcran));
     int fullest = 0;
-    for (std::size_t c = 1; c <= kCelule; ++c) fullest = std::max<int>(fullest, r.index.NrSegmenteCelula[c]);
+    for (std::size_t c = 1; c <= kCelule; ++c)
+        fullest = std::max<int>(fullest, r.index.NrSegmenteCelula[c]);
     report.note("map cells: at most " + std::to_string(fullest) + " segments in one cell" +
-                (r.segmenteOmise ? ", " + std::to_string(r.segmenteOmise) + " left out of full cells" : ""));
+                (r.segmenteOmise
+                     ? ", " + std::to_string(r.segmenteOmise) + " left out of full cells"
+                     : ""));
     return r.index;
 }
 
@@ -139,42 +147,50 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
             list += (list.empty() ? "" : ", ") + t.nume + " (" + std::to_string(w) + ")";
         }
         if (!list.empty()) report.note("trains with wrong days: " + list);
-        report.note("running days: " + std::to_string(wrongDays) + " train-days of " + std::to_string(totalDays) +
-                    " wrong in " + std::to_string(wrongTrains) + " of " + std::to_string(trains.size()) + " trains");
+        report.note("running days: " + std::to_string(wrongDays) + " train-days of " +
+                    std::to_string(totalDays) + " wrong in " + std::to_string(wrongTrains) +
+                    " of " + std::to_string(trains.size()) + " trains");
     }
 
     TabelaViiT vii = buildVias(net, trains, routes, report);
     // Transfers follow the trains in the train files.
     const std::size_t nrTrenuriReale = trains.size();
-    for (auto& t : buildTransfers(net, trains, routes, v, report)) trains.push_back(std::move(t));
+    for (auto& t : buildTransfers(net, trains, routes, v, report))
+        trains.push_back(std::move(t));
 
     CellIndex cells = cellIndexOf(net, report);
     const auto labels = buildLabels(net, report);
     const auto border = buildBorder(src.border, projection);
     const auto sea = buildSea(src.seaCoast, projection);
-    report.note("outline points: border " + std::to_string(border.size()) + ", sea " + std::to_string(sea.size()));
+    report.note("outline points: border " + std::to_string(border.size()) + ", sea " +
+                std::to_string(sea.size()));
 
     // Messages of the current and of the next timetable (dates moved a year on).
     std::vector<std::vector<std::string>> textsNow, textsNext;
     std::vector<GenTrain> nextTrains = trains;
     for (auto& t : nextTrains) {
         if (t.transfer) {
-            for (auto& p : t.perioade) p.deLa += kNextShift, p.panaLa += kNextShift;
+            for (auto& p : t.perioade)
+                p.deLa += kNextShift, p.panaLa += kNextShift;
             continue;
         }
         DayEncoding enc;
         enc.perioade = t.perioade;
-        for (auto& p : enc.perioade) p.deLa += kNextShift, p.panaLa += kNextShift;
+        for (auto& p : enc.perioade)
+            p.deLa += kNextShift, p.panaLa += kNextShift;
         enc.zile = t.zile;
         std::vector<int> days = t.zileRulare;
-        for (auto& d : days) d += kNextShift;
+        for (auto& d : days)
+            d += kNextShift;
         listWrongDays(enc, days, next.deLa, next.panaLa, programHoliday);
         t.perioade = enc.perioade;
         t.zileGresitNu = enc.faraCirculatie;
         t.zileGresitDa = enc.cuCirculatie;
     }
-    for (const auto& t : trains) textsNow.push_back(trainMessages(t, v));
-    for (const auto& t : nextTrains) textsNext.push_back(trainMessages(t, next));
+    for (const auto& t : trains)
+        textsNow.push_back(trainMessages(t, v));
+    for (const auto& t : nextTrains)
+        textsNext.push_back(trainMessages(t, next));
     const MessageTable now = buildMessageTable(textsNow, report, "MESAJE1.DAT");
     const MessageTable later = buildMessageTable(textsNext, report, "MESAJE1N.DAT");
 
@@ -190,14 +206,17 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
     f["CONTURCFR.DAT"] = encodeLines(border);
     f["MAREAR.DAT"] = encodeLines(sea);
     f["PRETURI.DAT"] = encodeFares(buildFareTable());
-    encodeTrains(trains, now.numbers, 0, {"ORAR 2025-26", v.deLa, v.panaLa}, net, f["TREN1.DAT"], f["TREN1S.DAT"]);
+    encodeTrains(trains, now.numbers, 0, {"ORAR 2025-26", v.deLa, v.panaLa}, net, f["TREN1.DAT"],
+                 f["TREN1S.DAT"]);
     FileBytes unusedS;
-    encodeTrains(nextTrains, later.numbers, 0, {"ORAR 2026-27", next.deLa, next.panaLa}, net, f["TREN1N.DAT"], unusedS);
+    encodeTrains(nextTrains, later.numbers, 0, {"ORAR 2026-27", next.deLa, next.panaLa}, net,
+                 f["TREN1N.DAT"], unusedS);
     f["MESAJE1.DAT"] = encodeMessages(now.texts);
     f["MESAJE1N.DAT"] = encodeMessages(later.texts);
 
-    report.note("stations " + std::to_string(net.nrGari()) + ", links " + std::to_string(net.links.size()) +
-                ", segments " + std::to_string(net.nrSegmente()) + ", trains " + std::to_string(nrTrenuriReale) +
+    report.note("stations " + std::to_string(net.nrGari()) + ", links " +
+                std::to_string(net.links.size()) + ", segments " +
+                std::to_string(net.nrSegmente()) + ", trains " + std::to_string(nrTrenuriReale) +
                 ", transfers " + std::to_string(trains.size() - nrTrenuriReale));
     return out;
 }

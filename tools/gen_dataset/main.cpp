@@ -10,7 +10,8 @@
 int main(int argc, char** argv) {
     const std::string sources = argc > 1 ? argv[1] : "../shared/data";
     const std::string output = argc > 2 ? argv[2] : "data";
-    if (argc > 3 || (argc > 1 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help"))) {
+    if (argc > 3 ||
+        (argc > 1 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help"))) {
         std::fprintf(stderr, "usage: kalvinor-gen-dataset [SOURCES [OUTPUT]]\n"
                              "  SOURCES  the source data folder (default ../shared/data)\n"
                              "  OUTPUT   the data directory to write (default data)\n");
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
     try {
         auto result = kalvinor::gen::generateDataset(sources);
         kalvinor::gen::writeDataDirectory(output, result.files);
-        for (const auto& line : result.report.lines) std::printf("%s\n", line.c_str());
+        for (const auto& line : result.report.lines)
+            std::printf("%s\n", line.c_str());
         std::printf("wrote %zu files into %s\n", result.files.size(), output.c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kalvinor-gen-dataset: %s\n", e.what());

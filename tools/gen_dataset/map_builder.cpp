@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 namespace kalvinor::gen {
 
@@ -22,13 +23,16 @@ TLinieHarta line(DesignPoint a, DesignPoint b, double shift) {
 
 std::vector<DesignPoint> projectRing(const std::vector<GeoPoint>& ring, const Projection& p) {
     std::vector<DesignPoint> pts;
-    for (const auto& g : ring) pts.push_back(p.project(g));
-    if (pts.size() > 1 && pts.front().x == pts.back().x && pts.front().y == pts.back().y) pts.pop_back();
+    for (const auto& g : ring)
+        pts.push_back(p.project(g));
+    if (pts.size() > 1 && pts.front().x == pts.back().x && pts.front().y == pts.back().y)
+        pts.pop_back();
     return pts;
 }
 
 // Sutherland-Hodgman against one edge of the design rectangle.
-std::vector<DesignPoint> clipEdge(const std::vector<DesignPoint>& in, int axis, double limit, bool keepBelow) {
+std::vector<DesignPoint> clipEdge(const std::vector<DesignPoint>& in, int axis, double limit,
+                                  bool keepBelow) {
     std::vector<DesignPoint> out;
     auto inside = [&](const DesignPoint& q) {
         const double v = axis == 0 ? q.x : q.y;
@@ -43,8 +47,10 @@ std::vector<DesignPoint> clipEdge(const std::vector<DesignPoint>& in, int axis, 
             const double va = axis == 0 ? a.x : a.y, vb = axis == 0 ? b.x : b.y;
             const double t = (limit - va) / (vb - va);
             DesignPoint c{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
-            if (axis == 0) c.x = limit;
-            else c.y = limit;
+            if (axis == 0)
+                c.x = limit;
+            else
+                c.y = limit;
             out.push_back(c);
         }
     }
@@ -53,27 +59,34 @@ std::vector<DesignPoint> clipEdge(const std::vector<DesignPoint>& in, int axis, 
 
 std::vector<TLinieHarta> ringToLines(const std::vector<DesignPoint>& pts, double shift) {
     std::vector<TLinieHarta> out;
-    for (std::size_t i = 0; i < pts.size(); ++i) out.push_back(line(pts[i], pts[(i + 1) % pts.size()], shift));
+    for (std::size_t i = 0; i < pts.size(); ++i)
+        out.push_back(line(pts[i], pts[(i + 1) % pts.size()], shift));
     return out;
 }
 
 double charWidth(char c) {
     if (c == ' ') return 4.0;
     if (c == '.' || c == '-' || c == ',') return 4.0;
-    if (std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c))) return 10.8;
+    if (std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)))
+        return 10.8;
     return 7.4;
 }
 
 std::string upper(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (auto& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return s;
 }
 
 bool isTownStation(const GenStation& s) {
     const std::string& n = s.name.simplu;
     if (withoutSuffix(n) != n) return false;
-    for (const char* word : {"Triaj", "Marf", "Ram.", "P.M", "PO", "P.O", "Gr.", "Depou", "Post", "Hm", "Km."})
-        if (n.find(word) != std::string::npos) return false;
+    // Yards, junctions, depots and shunting posts name no town.
+    for (const char* part : {"Triaj", "Marf", "Ram.", "P.M", "P.O", "Gr.", "Depou", "Post", "Km."})
+        if (n.find(part) != std::string::npos) return false;
+    std::istringstream words(n);
+    for (std::string w; words >> w;)
+        if (w == "PM" || w == "PM." || w == "PO" || w == "PO." || w == "Hm") return false;
     return true;
 }
 
@@ -92,14 +105,18 @@ std::vector<TLinieHarta> buildSea(const std::vector<GeoPoint>& ring, const Proje
     return ringToLines(pts, kDeplasareMare);
 }
 
-std::string withoutSuffix(const std::string& name) { return FaraExtensie(name); }
+std::string withoutSuffix(const std::string& name) {
+    return FaraExtensie(name);
+}
 
 DesignPoint mapPosition(const GenNetwork& net, int station) {
     for (std::size_t s = 1; s < net.segmente.size(); ++s) {
         const auto& seg = net.segmente[s];
         for (std::size_t k = 0; k < seg.gari.size(); ++k) {
             if (seg.gari[k] != station) continue;
-            const double t = seg.gari.size() > 1 ? static_cast<double>(k) / static_cast<double>(seg.gari.size() - 1) : 1;
+            const double t = seg.gari.size() > 1
+                                 ? static_cast<double>(k) / static_cast<double>(seg.gari.size() - 1)
+                                 : 1;
             return {seg.x1 + t * (seg.x2 - seg.x1), seg.y1 + t * (seg.y2 - seg.y1)};
         }
     }
@@ -108,7 +125,8 @@ DesignPoint mapPosition(const GenNetwork& net, int station) {
 
 DesignRect labelBox(const std::string& text, double x, double y) {
     double w = 0;
-    for (char c : text) w += charWidth(c);
+    for (char c : text)
+        w += charWidth(c);
     return {x, y, x + w, y + 15};
 }
 
@@ -117,7 +135,8 @@ std::array<TEticheta, kNrEtichete> buildLabels(const GenNetwork& net, GenReport&
     for (int i = 1; i <= net.nrGari(); ++i)
         if (net.gari[static_cast<std::size_t>(i)].principal) candidates.push_back(i);
     std::stable_sort(candidates.begin(), candidates.end(), [&](int a, int b) {
-        return net.gari[static_cast<std::size_t>(a)].trainsStopping > net.gari[static_cast<std::size_t>(b)].trainsStopping;
+        return net.gari[static_cast<std::size_t>(a)].trainsStopping >
+               net.gari[static_cast<std::size_t>(b)].trainsStopping;
     });
     std::vector<int> towns;
     for (int i = 1; i <= net.nrGari(); ++i) {
@@ -125,14 +144,16 @@ std::array<TEticheta, kNrEtichete> buildLabels(const GenNetwork& net, GenReport&
         if (!s.principal && isTownStation(s)) towns.push_back(i);
     }
     std::stable_sort(towns.begin(), towns.end(), [&](int a, int b) {
-        return net.gari[static_cast<std::size_t>(a)].trainsStopping > net.gari[static_cast<std::size_t>(b)].trainsStopping;
+        return net.gari[static_cast<std::size_t>(a)].trainsStopping >
+               net.gari[static_cast<std::size_t>(b)].trainsStopping;
     });
     const std::size_t mainCount = candidates.size();
     candidates.insert(candidates.end(), towns.begin(), towns.end());
 
     std::vector<DesignPoint> dots;
     for (std::size_t s = 1; s < net.segmente.size(); ++s)
-        dots.push_back({static_cast<double>(net.segmente[s].x2), static_cast<double>(net.segmente[s].y2)});
+        dots.push_back(
+            {static_cast<double>(net.segmente[s].x2), static_cast<double>(net.segmente[s].y2)});
 
     std::vector<DesignRect> placed;
     std::array<TEticheta, kNrEtichete> labels{};
@@ -146,15 +167,18 @@ std::array<TEticheta, kNrEtichete> buildLabels(const GenNetwork& net, GenReport&
         // The map finds a label's station by its name: it must be this one.
         int first = 0;
         for (int i = 1; i <= net.nrGari() && !first; ++i)
-            if (upper(withoutSuffix(net.gari[static_cast<std::size_t>(i)].name.simplu)) == upper(text)) first = i;
+            if (upper(withoutSuffix(net.gari[static_cast<std::size_t>(i)].name.simplu)) ==
+                upper(text))
+                first = i;
         if (first != st) continue;
         const DesignPoint p = mapPosition(net, st);
         const DesignRect probe = labelBox(text, 0, 0);
         const double w = probe.right, h = probe.bottom;
         // Beside the station first, then above, below and on the diagonals; a
         // main station may move a little further out when all those are taken.
-        std::vector<DesignPoint> options = {{p.x + 6, p.y - h / 2},     {p.x - 6 - w, p.y - h / 2}, {p.x - w / 2, p.y - h - 4},
-                                            {p.x - w / 2, p.y + 4},     {p.x + 5, p.y - h - 2},     {p.x + 5, p.y + 2},
+        std::vector<DesignPoint> options = {{p.x + 6, p.y - h / 2},     {p.x - 6 - w, p.y - h / 2},
+                                            {p.x - w / 2, p.y - h - 4}, {p.x - w / 2, p.y + 4},
+                                            {p.x + 5, p.y - h - 2},     {p.x + 5, p.y + 2},
                                             {p.x - 5 - w, p.y - h - 2}, {p.x - 5 - w, p.y + 2}};
         if (isMain)
             for (double dy : {-h, 0.0, h})
@@ -167,11 +191,14 @@ std::array<TEticheta, kNrEtichete> buildLabels(const GenNetwork& net, GenReport&
             if (r.left < 2 || r.right > 1020 || r.top < kToolbarBottom || r.bottom > 764) continue;
             if (r.intersects(kClockRect)) continue;
             DesignRect margin{r.left - 2, r.top - 1, r.right + 2, r.bottom + 1};
-            if (std::any_of(placed.begin(), placed.end(), [&](const DesignRect& q) { return q.intersects(margin); }))
+            if (std::any_of(placed.begin(), placed.end(),
+                            [&](const DesignRect& q) { return q.intersects(margin); }))
                 continue;
             double covered = 0;
             for (const auto& d : dots)
-                if (d.x >= r.left - 2 && d.x <= r.right + 2 && d.y >= r.top - 2 && d.y <= r.bottom + 2) covered += 1;
+                if (d.x >= r.left - 2 && d.x <= r.right + 2 && d.y >= r.top - 2 &&
+                    d.y <= r.bottom + 2)
+                    covered += 1;
             const double score = covered * 10 + static_cast<double>(o);
             if (score < bestScore) {
                 bestScore = score;
@@ -188,8 +215,11 @@ std::array<TEticheta, kNrEtichete> buildLabels(const GenNetwork& net, GenReport&
         e.YEticheta = static_cast<std::int16_t>(best.top);
         e.TextEticheta.set(text);
     }
-    report.note("labels: " + std::to_string(count) + " (" + std::to_string(mainCount - static_cast<std::size_t>(mainMissed)) +
-                " main stations in capitals)" + (mainMissed ? ", main stations without a free place: " + std::to_string(mainMissed) : ""));
+    report.note(
+        "labels: " + std::to_string(count) + " (" +
+        std::to_string(mainCount - static_cast<std::size_t>(mainMissed)) +
+        " main stations in capitals)" +
+        (mainMissed ? ", main stations without a free place: " + std::to_string(mainMissed) : ""));
     return labels;
 }
 

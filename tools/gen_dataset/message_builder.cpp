@@ -12,15 +12,38 @@ std::string withoutDiacritics(const std::string& utf8) {
     std::string out;
     for (char16_t c : w) {
         switch (c) {
-        case u'\u0103': case u'\u00E2': out += 'a'; break;
-        case u'\u0102': case u'\u00C2': out += 'A'; break;
-        case u'\u00EE': out += 'i'; break;
-        case u'\u00CE': out += 'I'; break;
-        case u'\u0219': case u'\u015F': out += 's'; break;
-        case u'\u0218': case u'\u015E': out += 'S'; break;
-        case u'\u021B': case u'\u0163': out += 't'; break;
-        case u'\u021A': case u'\u0162': out += 'T'; break;
-        default: out += c < 0x80 ? static_cast<char>(c) : '?';
+        case u'\u0103':
+        case u'\u00E2':
+            out += 'a';
+            break;
+        case u'\u0102':
+        case u'\u00C2':
+            out += 'A';
+            break;
+        case u'\u00EE':
+            out += 'i';
+            break;
+        case u'\u00CE':
+            out += 'I';
+            break;
+        case u'\u0219':
+        case u'\u015F':
+            out += 's';
+            break;
+        case u'\u0218':
+        case u'\u015E':
+            out += 'S';
+            break;
+        case u'\u021B':
+        case u'\u0163':
+            out += 't';
+            break;
+        case u'\u021A':
+        case u'\u0162':
+            out += 'T';
+            break;
+        default:
+            out += c < 0x80 ? static_cast<char>(c) : '?';
         }
     }
     return out;
@@ -39,21 +62,26 @@ std::vector<std::string> trainMessages(const GenTrain& t, Validity v) {
     m.push_back(describeRunningDays(enc, v.deLa, v.panaLa));
     const std::string nu = "Nu circula in zilele: ";
     const std::string da = "Circula si in zilele: ";
-    if (!t.zileGresitNu.empty()) m.push_back(nu + describeDays(t.zileGresitNu, 200 - nu.size() - 5));
-    if (!t.zileGresitDa.empty()) m.push_back(da + describeDays(t.zileGresitDa, 200 - da.size() - 5));
+    if (!t.zileGresitNu.empty())
+        m.push_back(nu + describeDays(t.zileGresitNu, 200 - nu.size() - 5));
+    if (!t.zileGresitDa.empty())
+        m.push_back(da + describeDays(t.zileGresitDa, 200 - da.size() - 5));
     for (auto& s : m)
         if (s.size() > 200) s.resize(200);
     return m;
 }
 
-MessageTable buildMessageTable(const std::vector<std::vector<std::string>>& perTrain, GenReport& report,
-                               const std::string& fileName) {
+MessageTable buildMessageTable(const std::vector<std::vector<std::string>>& perTrain,
+                               GenReport& report, const std::string& fileName) {
     std::map<std::string, int> uses;
     for (const auto& v : perTrain)
-        for (const auto& s : v) ++uses[s];
+        for (const auto& s : v)
+            ++uses[s];
     std::vector<std::pair<int, std::string>> order;
-    for (const auto& [s, n] : uses) order.push_back({n, s});
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [s, n] : uses)
+        order.push_back({n, s});
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
     MessageTable t;
     std::map<std::string, int> number;
     for (const auto& [n, s] : order) {
@@ -62,7 +90,8 @@ MessageTable buildMessageTable(const std::vector<std::vector<std::string>>& perT
         number[s] = static_cast<int>(t.texts.size());
     }
     if (order.size() > 800)
-        report.note(fileName + ": " + std::to_string(order.size() - 800) + " rare messages left out (800 slots)");
+        report.note(fileName + ": " + std::to_string(order.size() - 800) +
+                    " rare messages left out (800 slots)");
     for (const auto& v : perTrain) {
         std::vector<int> nums;
         for (const auto& s : v) {

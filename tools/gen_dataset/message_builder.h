@@ -17,13 +17,13 @@ std::string withoutDiacritics(const std::string& utf8);
 std::vector<std::string> trainMessages(const GenTrain& t, Validity v);
 
 struct MessageTable {
-    std::vector<std::string> texts;             // message n = texts[n - 1]
-    std::vector<std::vector<int>> numbers;      // per train, at most 8
+    std::vector<std::string> texts;        // message n = texts[n - 1]
+    std::vector<std::vector<int>> numbers; // per train, at most 8
 };
 
 // The most used texts first; at most 800. Texts that do not fit are left out
 // (the rarest first) and reported.
-MessageTable buildMessageTable(const std::vector<std::vector<std::string>>& perTrain, GenReport& report,
-                               const std::string& fileName);
+MessageTable buildMessageTable(const std::vector<std::vector<std::string>>& perTrain,
+                               GenReport& report, const std::string& fileName);
 
 } // namespace kalvinor::gen

@@ -35,14 +35,17 @@ std::string withoutKindSuffix(const std::string& name) {
     return name;
 }
 
-int roundKm(double km) { return std::max(1, static_cast<int>(std::lround(km))); }
+int roundKm(double km) {
+    return std::max(1, static_cast<int>(std::lround(km)));
+}
 
 struct UnionFind {
     std::vector<int> parent;
     explicit UnionFind(std::size_t n) : parent(n) { std::iota(parent.begin(), parent.end(), 0); }
     int find(int x) {
         while (parent[static_cast<std::size_t>(x)] != x)
-            x = parent[static_cast<std::size_t>(x)] = parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(x)])];
+            x = parent[static_cast<std::size_t>(x)] =
+                parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(x)])];
         return x;
     }
     void unite(int a, int b) { parent[static_cast<std::size_t>(find(a))] = find(b); }
@@ -63,7 +66,8 @@ double pieceError(const std::vector<DesignPoint>& pos, std::size_t i, std::size_
 }
 
 // Cut points of one chain: the fewest pieces whose error stays within tol.
-std::vector<std::size_t> splitChain(const std::vector<DesignPoint>& pos, double tol, std::size_t maxLinks) {
+std::vector<std::size_t> splitChain(const std::vector<DesignPoint>& pos, double tol,
+                                    std::size_t maxLinks) {
     const std::size_t m = pos.size() - 1;
     std::vector<std::size_t> best(m + 1, SIZE_MAX), from(m + 1, 0);
     best[0] = 0;
@@ -76,7 +80,8 @@ std::vector<std::size_t> splitChain(const std::vector<DesignPoint>& pos, double 
         }
     }
     std::vector<std::size_t> cuts{m};
-    for (std::size_t j = m; j > 0; j = from[j]) cuts.push_back(from[j]);
+    for (std::size_t j = m; j > 0; j = from[j])
+        cuts.push_back(from[j]);
     std::reverse(cuts.begin(), cuts.end());
     return cuts; // 0 = first, …, m = last
 }
@@ -117,12 +122,14 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
         for (const auto& s : src.stations)
             if (s.inFeed) served.push_back(&s);
         // The busiest entry of a merged group gives the station its code and place.
-        std::stable_sort(served.begin(), served.end(), [](const SourceStation* a, const SourceStation* b) {
-            return a->trainsStopping > b->trainsStopping;
-        });
+        std::stable_sort(served.begin(), served.end(),
+                         [](const SourceStation* a, const SourceStation* b) {
+                             return a->trainsStopping > b->trainsStopping;
+                         });
         std::vector<std::pair<std::string, std::string>> merged;
         std::set<std::string> cleaned;
-        for (const SourceStation* s : served) cleaned.insert(cleanedAsciiName(s->nameAscii));
+        for (const SourceStation* s : served)
+            cleaned.insert(cleanedAsciiName(s->nameAscii));
         for (const SourceStation* s : served) {
             StationName name = normalizeStationName(s->nameComma, s->nameAscii, cleaned);
             auto it = tmpByName.find(name.simplu);
@@ -134,11 +141,12 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
                     const std::string base = withoutKindSuffix(plain);
                     const std::string suffix = plain.substr(base.size());
                     name.simplu = base + " " + std::to_string(k) + suffix;
-                    const std::u16string diaBase = name.dia.substr(0, name.dia.size() - suffix.size());
+                    const std::u16string diaBase =
+                        name.dia.substr(0, name.dia.size() - suffix.size());
                     name.dia = diaBase + utf8ToUtf16(" " + std::to_string(k)) + utf8ToUtf16(suffix);
                 }
-                report.note("station renamed to tell two places apart: '" + plain + "' (code " + s->code + ") is '" +
-                            name.simplu + "'");
+                report.note("station renamed to tell two places apart: '" + plain + "' (code " +
+                            s->code + ") is '" + name.simplu + "'");
                 it = tmpByName.end();
             }
             if (it != tmpByName.end()) {
@@ -147,6 +155,12 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
                 merged.push_back({s->nameAscii, name.simplu});
                 continue;
             }
+            if (name.shortened)
+                report.note("name shortened to 25 characters: '" + s->nameAscii + "' is '" +
+                            name.simplu + "'");
+            else if (name.renamed)
+                report.note("name the rules spell: '" + s->nameAscii + "' is '" + name.simplu +
+                            "'");
             Tmp t;
             t.code = s->code;
             t.st.code = std::stoi(s->code);
@@ -160,7 +174,8 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
             tmpByCode[s->code] = static_cast<int>(tmp.size());
             tmp.push_back(std::move(t));
         }
-        for (const auto& [from, to] : merged) report.note("station merged: '" + from + "' into '" + to + "'");
+        for (const auto& [from, to] : merged)
+            report.note("station merged: '" + from + "' into '" + to + "'");
     }
     const std::size_t n = tmp.size();
     auto idOf = [&](const std::string& code) {
@@ -179,10 +194,12 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
         edges.push_back({u, v, roundKm(km), transfer});
         return true;
     };
-    for (const auto& l : src.adjacentLinks) addEdge(idOf(l.codeA), idOf(l.codeB), l.km, false);
+    for (const auto& l : src.adjacentLinks)
+        addEdge(idOf(l.codeA), idOf(l.codeB), l.km, false);
 
     UnionFind uf(n);
-    for (const auto& e : edges) uf.unite(e.u, e.v);
+    for (const auto& e : edges)
+        uf.unite(e.u, e.v);
     std::map<std::pair<int, int>, const SourceLink*> allByPair;
     for (const auto& l : src.allLinks) {
         const int u = idOf(l.codeA), v = idOf(l.codeB);
@@ -196,10 +213,11 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
             if (it == allByPair.end()) continue;
             addEdge(u, v, it->second->km, false);
             uf.unite(u, v);
-            report.note("link added from the table of all stop pairs (the adjacent table lost it): " +
-                        tmp[static_cast<std::size_t>(u)].st.name.simplu + " - " +
-                        tmp[static_cast<std::size_t>(v)].st.name.simplu + ", " +
-                        std::to_string(roundKm(it->second->km)) + " km");
+            report.note(
+                "link added from the table of all stop pairs (the adjacent table lost it): " +
+                tmp[static_cast<std::size_t>(u)].st.name.simplu + " - " +
+                tmp[static_cast<std::size_t>(v)].st.name.simplu + ", " +
+                std::to_string(roundKm(it->second->km)) + " km");
         }
     }
     // The Oltenita line starts at Titan Sud, which no passenger railway joins
@@ -208,12 +226,15 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
     {
         const auto nord = tmpByName.find("Bucuresti Nord");
         const auto titan = tmpByName.find("Titan Sud Hm");
-        if (nord != tmpByName.end() && titan != tmpByName.end() && uf.find(nord->second) != uf.find(titan->second)) {
+        if (nord != tmpByName.end() && titan != tmpByName.end() &&
+            uf.find(nord->second) != uf.find(titan->second)) {
             const double km = distanceKm(tmp[static_cast<std::size_t>(nord->second)].st.geo,
-                                         tmp[static_cast<std::size_t>(titan->second)].st.geo) * 1.05;
+                                         tmp[static_cast<std::size_t>(titan->second)].st.geo) *
+                              1.05;
             addEdge(nord->second, titan->second, km, true);
             uf.unite(nord->second, titan->second);
-            report.note("transfer link added: Bucuresti Nord - Titan Sud Hm, " + std::to_string(roundKm(km)) + " km");
+            report.note("transfer link added: Bucuresti Nord - Titan Sud Hm, " +
+                        std::to_string(roundKm(km)) + " km");
         }
     }
 
@@ -312,10 +333,12 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
                 if (chainDone[c]) continue;
                 chainDone[c] = 1;
                 Chain oriented = chains[c];
-                if (oriented.nodes.front() != j) std::reverse(oriented.nodes.begin(), oriented.nodes.end());
+                if (oriented.nodes.front() != j)
+                    std::reverse(oriented.nodes.begin(), oriented.nodes.end());
                 for (std::size_t k = 1; k < oriented.nodes.size(); ++k) {
                     const int x = oriented.nodes[k];
-                    if (numberNode(x) && breakpoint[static_cast<std::size_t>(x)]) queue.push_back(x);
+                    if (numberNode(x) && breakpoint[static_cast<std::size_t>(x)])
+                        queue.push_back(x);
                 }
                 emitted.push_back(std::move(oriented));
             }
@@ -337,10 +360,13 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
 
     GenNetwork net;
     net.gari.resize(n + 1);
-    for (std::size_t i = 0; i < n; ++i) net.gari[static_cast<std::size_t>(number[i])] = tmp[i].st;
-    for (const auto& [code, id] : tmpByCode) net.nrByCode[code] = number[static_cast<std::size_t>(id)];
+    for (std::size_t i = 0; i < n; ++i)
+        net.gari[static_cast<std::size_t>(number[i])] = tmp[i].st;
+    for (const auto& [code, id] : tmpByCode)
+        net.nrByCode[code] = number[static_cast<std::size_t>(id)];
     std::map<std::pair<int, int>, const Edge*> edgeOf;
-    for (const auto& e : edges) edgeOf[std::minmax(e.u, e.v)] = &e;
+    for (const auto& e : edges)
+        edgeOf[std::minmax(e.u, e.v)] = &e;
 
     // Segments: each chain cut into the fewest straight pieces whose stations
     // stay within a tolerance of their real positions, with one tolerance for
@@ -349,17 +375,20 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
     std::vector<std::vector<DesignPoint>> chainPos;
     for (const auto& c : emitted) {
         std::vector<DesignPoint> p;
-        for (int x : c.nodes) p.push_back(tmp[static_cast<std::size_t>(x)].st.pos);
+        for (int x : c.nodes)
+            p.push_back(tmp[static_cast<std::size_t>(x)].st.pos);
         chainPos.push_back(std::move(p));
     }
     auto countPieces = [&](double tol) {
         std::size_t total = 0;
-        for (const auto& p : chainPos) total += splitChain(p, tol, maxLinks).size() - 1;
+        for (const auto& p : chainPos)
+            total += splitChain(p, tol, maxLinks).size() - 1;
         return total;
     };
     double lo = 0, hi = 400;
     if (countPieces(hi) > static_cast<std::size_t>(limits.maxSegmente))
-        throw std::runtime_error("the network needs more than the segment limit even without bends");
+        throw std::runtime_error(
+            "the network needs more than the segment limit even without bends");
     for (int it = 0; it < 50; ++it) {
         const double mid = (lo + hi) / 2;
         (countPieces(mid) <= static_cast<std::size_t>(limits.maxSegmente) ? hi : lo) = mid;
@@ -368,8 +397,9 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
     {
         std::ostringstream os;
         os.precision(2);
-        os << std::fixed << "segments: " << emitted.size() << " chains cut into " << countPieces(tol)
-           << " straight segments; a station lies at most " << tol << " design px from its real place";
+        os << std::fixed << "segments: " << emitted.size() << " chains cut into "
+           << countPieces(tol) << " straight segments; a station lies at most " << tol
+           << " design px from its real place";
         report.note(os.str());
     }
 
@@ -387,8 +417,10 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
     std::vector<char> oriented(emitted.size(), 0);
     for (std::size_t c = 0; c < emitted.size(); ++c) {
         const int f = emitted[c].nodes.front(), b = emitted[c].nodes.back();
-        if (degree(b) == 1) oriented[c] = 1;
-        else if (degree(f) == 1) reversed[c] = oriented[c] = 1;
+        if (degree(b) == 1)
+            oriented[c] = 1;
+        else if (degree(f) == 1)
+            reversed[c] = oriented[c] = 1;
         if (oriented[c]) ++dotCount[static_cast<std::size_t>(endsAt(c))];
     }
     auto weight = [&](int x) {
@@ -398,29 +430,33 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
     for (std::size_t c = 0; c < emitted.size(); ++c) {
         if (oriented[c]) continue;
         const int f = emitted[c].nodes.front(), b = emitted[c].nodes.back();
-        const int df = dotCount[static_cast<std::size_t>(f)], db = dotCount[static_cast<std::size_t>(b)];
+        const int df = dotCount[static_cast<std::size_t>(f)],
+                  db = dotCount[static_cast<std::size_t>(b)];
         if (df == 0 && (db > 0 || weight(f) > weight(b))) reversed[c] = 1;
         ++dotCount[static_cast<std::size_t>(endsAt(c))];
     }
     for (std::size_t c = 0; c < emitted.size(); ++c) {
         const int s = startsAt(c), e = endsAt(c);
-        if (dotCount[static_cast<std::size_t>(s)] == 0 && dotCount[static_cast<std::size_t>(e)] > 1 &&
-            degree(e) != 1) {
+        if (dotCount[static_cast<std::size_t>(s)] == 0 &&
+            dotCount[static_cast<std::size_t>(e)] > 1 && degree(e) != 1) {
             reversed[c] = !reversed[c];
             --dotCount[static_cast<std::size_t>(e)];
             ++dotCount[static_cast<std::size_t>(s)];
         }
     }
-    int withoutDot = 0;
+    std::string withoutDot;
     for (std::size_t i = 0; i < n; ++i)
-        if (breakpoint[i] && dotCount[i] == 0) ++withoutDot;
-    if (withoutDot) report.note("junctions or line ends drawn without a dot: " + std::to_string(withoutDot));
+        if (breakpoint[i] && dotCount[i] == 0)
+            withoutDot += (withoutDot.empty() ? "" : ", ") + tmp[i].st.name.simplu;
+    if (!withoutDot.empty())
+        report.note("junctions or line ends drawn without a dot: " + withoutDot);
 
     net.segmente.resize(1);
     for (std::size_t c = 0; c < emitted.size(); ++c) {
         const auto cuts = splitChain(chainPos[c], tol, maxLinks);
         std::vector<std::pair<std::size_t, std::size_t>> pieces;
-        for (std::size_t k = 0; k + 1 < cuts.size(); ++k) pieces.push_back({cuts[k], cuts[k + 1]});
+        for (std::size_t k = 0; k + 1 < cuts.size(); ++k)
+            pieces.push_back({cuts[k], cuts[k + 1]});
         if (reversed[c]) std::reverse(pieces.begin(), pieces.end());
         for (auto [i, j] : pieces) {
             GenSegment seg;
@@ -450,12 +486,33 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
             net.segmente.push_back(std::move(seg));
         }
     }
+    // Near 45° a segment rising to the right is steep on some screens and not
+    // on others, and the hover rule then counts its stations from the other end.
+    {
+        const Screen e;
+        int ambiguous = 0;
+        for (std::size_t k = 1; k < net.segmente.size(); ++k) {
+            const auto& g = net.segmente[k];
+            const int dx = roundHalfEven(g.x2 * static_cast<double>(e.ScaraX)) -
+                           roundHalfEven(g.x1 * static_cast<double>(e.ScaraX));
+            const int dy = roundHalfEven(g.y2 * static_cast<double>(e.ScaraY)) -
+                           roundHalfEven(g.y1 * static_cast<double>(e.ScaraY));
+            if (dx != 0 && dy != 0 && (dx > 0) != (dy > 0) &&
+                std::abs(std::abs(dx) - std::abs(dy)) <= 2)
+                ++ambiguous;
+        }
+        if (ambiguous)
+            report.note("segments rising at about 45 degrees (station lookup may count from the "
+                        "other end on other screens): " +
+                        std::to_string(ambiguous));
+    }
     // The link file: the chains in the order they were numbered, each link
     // written from its already known end.
     std::map<std::pair<int, int>, int> segmentOfLink;
     for (std::size_t s = 1; s < net.segmente.size(); ++s) {
         const auto& g = net.segmente[s].gari;
-        for (std::size_t k = 0; k + 1 < g.size(); ++k) segmentOfLink[std::minmax(g[k], g[k + 1])] = static_cast<int>(s);
+        for (std::size_t k = 0; k + 1 < g.size(); ++k)
+            segmentOfLink[std::minmax(g[k], g[k + 1])] = static_cast<int>(s);
     }
     for (const auto& c : emitted) {
         for (std::size_t k = 0; k + 1 < c.nodes.size(); ++k) {

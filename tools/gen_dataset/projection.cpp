@@ -34,8 +34,9 @@ DesignPoint Projection::project(GeoPoint p) const {
 double distanceKm(GeoPoint a, GeoPoint b) {
     const double r = 6371.0, k = std::numbers::pi / 180.0;
     const double dlat = (b.lat - a.lat) * k, dlon = (b.lon - a.lon) * k;
-    const double s = std::sin(dlat / 2) * std::sin(dlat / 2) +
-                     std::cos(a.lat * k) * std::cos(b.lat * k) * std::sin(dlon / 2) * std::sin(dlon / 2);
+    const double s =
+        std::sin(dlat / 2) * std::sin(dlat / 2) +
+        std::cos(a.lat * k) * std::cos(b.lat * k) * std::sin(dlon / 2) * std::sin(dlon / 2);
     return 2 * r * std::asin(std::sqrt(s));
 }
 

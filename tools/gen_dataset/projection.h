@@ -23,7 +23,9 @@ struct DesignArea {
 // The clock panel sits at design (840, 35) with size 100 × 30.
 struct DesignRect {
     double left = 0, top = 0, right = 0, bottom = 0;
-    bool contains(double x, double y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+    bool contains(double x, double y) const {
+        return x >= left && x <= right && y >= top && y <= bottom;
+    }
     bool intersects(const DesignRect& o) const {
         return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
     }
@@ -32,13 +34,13 @@ inline constexpr DesignRect kClockRect{836, 31, 944, 69};
 inline constexpr double kToolbarBottom = 32;
 
 class Projection {
-public:
+  public:
     // Fits the extent of the points into the area, keeping the aspect ratio.
     Projection(const std::vector<GeoPoint>& extent, DesignArea area = {});
     DesignPoint project(GeoPoint p) const;
     double pixelsPerDegree() const { return scale_; }
 
-private:
+  private:
     double lonMin_ = 0, latMax_ = 0, scale_ = 1, x0_ = 0, y0_ = 0;
 };
 

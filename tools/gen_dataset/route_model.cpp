@@ -67,9 +67,11 @@ int RouteModel::shortest(int from, int to) {
     }
 }
 
-void RouteModel::appendPath(int from, int to, int kmOffset, Route& r, std::vector<int>& segPerStation) const {
+void RouteModel::appendPath(int from, int to, int kmOffset, Route& r,
+                            std::vector<int>& segPerStation) const {
     std::vector<int> back;
-    for (int x = to; x != from; x = pred_[static_cast<std::size_t>(x)]) back.push_back(x);
+    for (int x = to; x != from; x = pred_[static_cast<std::size_t>(x)])
+        back.push_back(x);
     for (auto it = back.rbegin(); it != back.rend(); ++it) {
         const int x = *it;
         const int p = pred_[static_cast<std::size_t>(x)];

@@ -11,14 +11,14 @@
 namespace kalvinor::gen {
 
 struct Route {
-    std::vector<int> gari;      // [0] = origin, then every station in travel order
-    std::vector<int> km;        // km from the origin at each station
-    std::vector<int> segmente;  // the segments travelled, consecutive repeats removed
-    int distanta = 0;           // 0 = no route
+    std::vector<int> gari;     // [0] = origin, then every station in travel order
+    std::vector<int> km;       // km from the origin at each station
+    std::vector<int> segmente; // the segments travelled, consecutive repeats removed
+    int distanta = 0;          // 0 = no route
 };
 
 class RouteModel {
-public:
+  public:
     // links in file order; node numbers are station numbers.
     explicit RouteModel(const std::vector<GenLink>& links);
 
@@ -29,13 +29,14 @@ public:
     // first 0 or the first value above the highest node).
     Route route(int origin, int destination, const std::vector<int>& vii);
 
-private:
+  private:
     struct Edge {
         int nod = 0, km = 0, segment = 0;
     };
     // Writes the path of the last search from `from` to `to` in travel order,
     // the origin left out.
-    void appendPath(int from, int to, int kmOffset, Route& r, std::vector<int>& segPerStation) const;
+    void appendPath(int from, int to, int kmOffset, Route& r,
+                    std::vector<int>& segPerStation) const;
 
     int nrNoduri_ = 0;
     std::vector<std::vector<Edge>> adj_; // each list in reverse file order

@@ -20,11 +20,15 @@ std::uint16_t weekdayBit(int day) {
 
 } // namespace
 
-bool programHoliday(int day) { return esteSarbatoareLegala(static_cast<TDate>(day)); }
+bool programHoliday(int day) {
+    return esteSarbatoareLegala(static_cast<TDate>(day));
+}
 
-bool encodingRuns(const std::vector<GenPeriod>& perioade, std::uint16_t zile, int day, const HolidayRule& holiday) {
-    const bool inPeriod = std::any_of(perioade.begin(), perioade.end(),
-                                      [&](const GenPeriod& p) { return p.deLa <= day && day <= p.panaLa; });
+bool encodingRuns(const std::vector<GenPeriod>& perioade, std::uint16_t zile, int day,
+                  const HolidayRule& holiday) {
+    const bool inPeriod = std::any_of(perioade.begin(), perioade.end(), [&](const GenPeriod& p) {
+        return p.deLa <= day && day <= p.panaLa;
+    });
     if (!inPeriod) return false;
     const bool sarb = holiday(day);
     const std::uint16_t masca = static_cast<std::uint16_t>(weekdayBit(day) | (sarb ? 0x80 : 0));
@@ -45,7 +49,8 @@ void listWrongDays(DayEncoding& enc, const std::vector<int>& days, int firstDay,
     }
 }
 
-DayEncoding encodeRunningDays(const std::vector<int>& days, int firstDay, int lastDay, const HolidayRule& holiday) {
+DayEncoding encodeRunningDays(const std::vector<int>& days, int firstDay, int lastDay,
+                              const HolidayRule& holiday) {
     DayEncoding best;
     if (days.empty() || lastDay < firstDay) return best;
     std::vector<int> sorted(days);
@@ -104,18 +109,21 @@ DayEncoding encodeRunningDays(const std::vector<int>& days, int firstDay, int la
             std::uint16_t bits = 0;
             for (std::size_t w = 0; w < 7; ++w)
                 if (missCount[w] > runCount[w]) bits |= static_cast<std::uint16_t>(1u << w);
-            for (std::uint16_t flag : {std::uint16_t{0}, std::uint16_t{0x80}, std::uint16_t{0x100}}) {
+            for (std::uint16_t flag :
+                 {std::uint16_t{0}, std::uint16_t{0x80}, std::uint16_t{0x100}}) {
                 const std::uint16_t zile = static_cast<std::uint16_t>(bits | flag);
                 std::size_t wrong = 0;
                 for (std::size_t i = 0; i < span && wrong <= bestWrong; ++i) {
                     bool predicted = false;
                     if (inPeriod[i]) {
-                        const std::uint16_t masca = static_cast<std::uint16_t>(bit[i] | (hol[i] ? 0x80 : 0));
+                        const std::uint16_t masca =
+                            static_cast<std::uint16_t>(bit[i] | (hol[i] ? 0x80 : 0));
                         predicted = (zile & masca) == 0 || (hol[i] && (zile & 0x100));
                     }
                     wrong += predicted != static_cast<bool>(runs[i]);
                 }
-                if (wrong < bestWrong || (wrong == bestWrong && perioade.size() < best.perioade.size())) {
+                if (wrong < bestWrong ||
+                    (wrong == bestWrong && perioade.size() < best.perioade.size())) {
                     bestWrong = wrong;
                     best.perioade = perioade;
                     best.zile = zile;
@@ -138,10 +146,15 @@ std::string describeDays(const std::vector<int>& days, std::size_t maxLength) {
             const Ymd d = ymdFromDay(days[i]);
             if (d.luna != first.luna || d.an != first.an) break;
             std::size_t j = i;
-            while (j + 1 < days.size() && days[j + 1] == days[j] + 1 && ymdFromDay(days[j + 1]).luna == d.luna) ++j;
+            while (j + 1 < days.size() && days[j + 1] == days[j] + 1 &&
+                   ymdFromDay(days[j + 1]).luna == d.luna)
+                ++j;
             if (!month.empty()) month += ",";
             month += std::to_string(d.zi);
-            if (j > i) month += "-" + std::to_string(ymdFromDay(days[j]).zi);
+            if (j > i) {
+                month += '-';
+                month += std::to_string(ymdFromDay(days[j]).zi);
+            }
             i = j + 1;
         }
         char suffix[16];
@@ -157,16 +170,22 @@ std::string describeDays(const std::vector<int>& days, std::size_t maxLength) {
 }
 
 std::string describeRunningDays(const DayEncoding& enc, int firstDay, int lastDay) {
-    static const char* kNume[7] = {"luni", "marti", "miercuri", "joi", "vineri", "sambata", "duminica"};
+    static const char* kNume[7] = {"luni",   "marti",   "miercuri", "joi",
+                                   "vineri", "sambata", "duminica"};
     std::vector<int> runsOn; // Monday = 1 …
     for (int w = 1; w <= 7; ++w)
         if (!(enc.zile & (w == 7 ? 1 : 1 << w))) runsOn.push_back(w);
     std::string s;
-    if (runsOn.size() == 7) s = "Circula zilnic";
-    else if (runsOn.empty()) s = "Circula numai in sarbatori legale";
-    else if (runsOn == std::vector<int>{1, 2, 3, 4, 5}) s = "Circula de luni pana vineri";
-    else if (runsOn == std::vector<int>{1, 2, 3, 4, 5, 6}) s = "Circula de luni pana sambata";
-    else if (runsOn == std::vector<int>{6, 7}) s = "Circula sambata si duminica";
+    if (runsOn.size() == 7)
+        s = "Circula zilnic";
+    else if (runsOn.empty())
+        s = "Circula numai in sarbatori legale";
+    else if (runsOn == std::vector<int>{1, 2, 3, 4, 5})
+        s = "Circula de luni pana vineri";
+    else if (runsOn == std::vector<int>{1, 2, 3, 4, 5, 6})
+        s = "Circula de luni pana sambata";
+    else if (runsOn == std::vector<int>{6, 7})
+        s = "Circula sambata si duminica";
     else if (runsOn.size() == 6) {
         for (int w = 1; w <= 7; ++w)
             if (std::find(runsOn.begin(), runsOn.end(), w) == runsOn.end())
@@ -179,10 +198,13 @@ std::string describeRunningDays(const DayEncoding& enc, int firstDay, int lastDa
         }
     }
     if (!runsOn.empty()) {
-        if (enc.zile & 0x100) s += ", si in sarbatori legale";
-        else if (enc.zile & 0x80) s += ", nu in sarbatori legale";
+        if (enc.zile & 0x100)
+            s += ", si in sarbatori legale";
+        else if (enc.zile & 0x80)
+            s += ", nu in sarbatori legale";
     }
-    const bool wholeYear = enc.perioade.size() == 1 && enc.perioade[0].deLa == firstDay && enc.perioade[0].panaLa == lastDay;
+    const bool wholeYear = enc.perioade.size() == 1 && enc.perioade[0].deLa == firstDay &&
+                           enc.perioade[0].panaLa == lastDay;
     if (!wholeYear && !enc.perioade.empty()) {
         s += enc.perioade.size() == 1 ? ", in perioada " : ", in perioadele ";
         for (std::size_t i = 0; i < enc.perioade.size(); ++i) {

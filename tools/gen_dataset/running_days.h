@@ -26,10 +26,12 @@ struct DayEncoding {
 
 // Whether the record's periods and Zile let the train run on that day, as the
 // search decides it.
-bool encodingRuns(const std::vector<GenPeriod>& perioade, std::uint16_t zile, int day, const HolidayRule& holiday);
+bool encodingRuns(const std::vector<GenPeriod>& perioade, std::uint16_t zile, int day,
+                  const HolidayRule& holiday);
 
 // The encoding with the fewest wrong days over [firstDay, lastDay].
-DayEncoding encodeRunningDays(const std::vector<int>& days, int firstDay, int lastDay, const HolidayRule& holiday);
+DayEncoding encodeRunningDays(const std::vector<int>& days, int firstDay, int lastDay,
+                              const HolidayRule& holiday);
 
 // The wrong days of a given encoding (used for the shifted next timetable).
 void listWrongDays(DayEncoding& enc, const std::vector<int>& days, int firstDay, int lastDay,

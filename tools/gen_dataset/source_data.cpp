@@ -32,8 +32,8 @@ int parseGtfsTime(const std::string& text, const std::filesystem::path& file) {
     const auto c2 = text.find(':', c1 == std::string::npos ? 0 : c1 + 1);
     if (c1 == std::string::npos || c2 == std::string::npos)
         throw std::runtime_error(file.string() + ": not a time: '" + text + "'");
-    return toInt(text.substr(0, c1), file) * 3600 + toInt(text.substr(c1 + 1, c2 - c1 - 1), file) * 60 +
-           toInt(text.substr(c2 + 1), file);
+    return toInt(text.substr(0, c1), file) * 3600 +
+           toInt(text.substr(c1 + 1, c2 - c1 - 1), file) * 60 + toInt(text.substr(c2 + 1), file);
 }
 
 std::vector<GeoPoint> readRing(const std::filesystem::path& file, int poly, int ring) {
@@ -44,9 +44,11 @@ std::vector<GeoPoint> readRing(const std::filesystem::path& file, int poly, int 
         pts.push_back({toInt(t.at(r, "pt"), file),
                        {toDouble(t.at(r, "lon"), file), toDouble(t.at(r, "lat"), file)}});
     }
-    std::stable_sort(pts.begin(), pts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(pts.begin(), pts.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<GeoPoint> out;
-    for (const auto& p : pts) out.push_back(p.second);
+    for (const auto& p : pts)
+        out.push_back(p.second);
     if (out.size() < 3) throw std::runtime_error(file.string() + ": no outline ring");
     return out;
 }
@@ -116,7 +118,8 @@ SourceData loadSources(const std::filesystem::path& folder) {
     {
         const auto file = gtfs / "agency.txt";
         const CsvTable t = CsvTable::read(file);
-        for (std::size_t r = 0; r < t.rows(); ++r) agencies[t.at(r, "agency_id")] = t.at(r, "agency_name");
+        for (std::size_t r = 0; r < t.rows(); ++r)
+            agencies[t.at(r, "agency_id")] = t.at(r, "agency_name");
     }
     struct Route {
         std::string agency, name;
@@ -133,10 +136,12 @@ SourceData loadSources(const std::filesystem::path& folder) {
     {
         const auto file = gtfs / "calendar.txt";
         const CsvTable t = CsvTable::read(file);
-        static const char* kDays[7] = {"monday", "tuesday", "wednesday", "thursday", "friday", "saturday", "sunday"};
+        static const char* kDays[7] = {"monday", "tuesday",  "wednesday", "thursday",
+                                       "friday", "saturday", "sunday"};
         for (std::size_t r = 0; r < t.rows(); ++r) {
             SourceService s;
-            for (std::size_t d = 0; d < 7; ++d) s.weekdays[d] = t.at(r, kDays[d]) == "1";
+            for (std::size_t d = 0; d < 7; ++d)
+                s.weekdays[d] = t.at(r, kDays[d]) == "1";
             s.startDay = dayFromGtfsDate(t.at(r, "start_date"));
             s.endDay = dayFromGtfsDate(t.at(r, "end_date"));
             data.services[t.at(r, "service_id")] = std::move(s);
@@ -191,8 +196,10 @@ SourceData loadSources(const std::filesystem::path& folder) {
         }
         for (std::size_t i = 0; i < stops.size(); ++i) {
             auto& v = stops[i];
-            std::stable_sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-            for (auto& p : v) data.trips[i].stops.push_back(std::move(p.second));
+            std::stable_sort(v.begin(), v.end(),
+                             [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (auto& p : v)
+                data.trips[i].stops.push_back(std::move(p.second));
         }
     }
     data.border = readRing(geo / "romania-10m.csv", 0, 0);

@@ -17,7 +17,7 @@ struct SourceStation {
     std::string nameComma; // UTF-8, Romanian orthography (comma-below)
     std::string nameAscii; // without diacritics
     double lat = 0, lon = 0;
-    bool inFeed = false;   // served in the 2025-26 timetable
+    bool inFeed = false; // served in the 2025-26 timetable
     int trainsStopping = 0;
 };
 
@@ -34,12 +34,12 @@ struct SourceStopTime {
 };
 
 struct SourceTrip {
-    std::string tripId;    // the train number
-    std::string category;  // trip_short_name: R, R-E, R-M, IR, IR-N, IC
+    std::string tripId;   // the train number
+    std::string category; // trip_short_name: R, R-E, R-M, IR, IR-N, IC
     std::string serviceId;
     std::string agencyName;
     std::string routeName;
-    int routeType = 0;     // 200 = coach
+    int routeType = 0;                 // 200 = coach
     std::vector<SourceStopTime> stops; // in stop_sequence order
 };
 
@@ -59,8 +59,8 @@ struct SourceData {
     std::vector<SourceLink> allLinks;      // every consecutive-stop pair of the feed
     std::vector<SourceTrip> trips;         // in trips.txt order
     std::map<std::string, SourceService> services;
-    std::vector<GeoPoint> border;          // Romania, one ring
-    std::vector<GeoPoint> seaCoast;        // ring 0 of the sea window
+    std::vector<GeoPoint> border;   // Romania, one ring
+    std::vector<GeoPoint> seaCoast; // ring 0 of the sea window
 };
 
 // Throws std::runtime_error naming the file on any missing or malformed input.

@@ -33,7 +33,8 @@ std::vector<std::string> words(std::string_view s) {
     std::vector<std::string> out;
     std::istringstream in{std::string(s)};
     std::string w;
-    while (in >> w) out.push_back(w);
+    while (in >> w)
+        out.push_back(w);
     return out;
 }
 
@@ -49,7 +50,8 @@ std::string join(const std::vector<std::string>& w) {
 // Trailing "(900)", "(IIIK)", "(203)" or "(Tj.)" notes, glued or not.
 std::string dropTrailingNotes(std::string s) {
     for (;;) {
-        while (!s.empty() && s.back() == ' ') s.pop_back();
+        while (!s.empty() && s.back() == ' ')
+            s.pop_back();
         if (s.empty() || s.back() != ')') return s;
         const auto open = s.rfind('(');
         if (open == std::string::npos) return s;
@@ -61,7 +63,8 @@ std::string dropTrailingNotes(std::string s) {
 void normalizeSuffix(std::vector<std::string>& w) {
     if (w.size() < 2) return;
     std::string last = w.back();
-    while (!last.empty() && (last.back() == '.' || last.back() == ',')) last.pop_back();
+    while (!last.empty() && (last.back() == '.' || last.back() == ','))
+        last.pop_back();
     for (const char* suf : kSufixe)
         if (last == suf) {
             w.back() = last;
@@ -70,7 +73,8 @@ void normalizeSuffix(std::vector<std::string>& w) {
 }
 
 bool isSuffix(const std::string& w) {
-    return std::any_of(std::begin(kSufixe), std::end(kSufixe), [&](const char* s) { return w == s; });
+    return std::any_of(std::begin(kSufixe), std::end(kSufixe),
+                       [&](const char* s) { return w == s; });
 }
 
 std::size_t codePoints(std::string_view utf8) {
@@ -95,10 +99,14 @@ std::string firstCodePoints(std::string_view utf8, std::size_t n) {
 // Cedilla forms of the sources become the comma-below letters of Romanian.
 std::u16string commaBelow(std::u16string s) {
     for (auto& c : s) {
-        if (c == u'\u015F') c = u'\u0219';
-        else if (c == u'\u015E') c = u'\u0218';
-        else if (c == u'\u0163') c = u'\u021B';
-        else if (c == u'\u0162') c = u'\u021A';
+        if (c == u'\u015F')
+            c = u'\u0219';
+        else if (c == u'\u015E')
+            c = u'\u0218';
+        else if (c == u'\u0163')
+            c = u'\u021B';
+        else if (c == u'\u0162')
+            c = u'\u021A';
     }
     return s;
 }
@@ -106,7 +114,8 @@ std::u16string commaBelow(std::u16string s) {
 } // namespace
 
 const std::vector<std::string>& mainStationNames() {
-    static const std::vector<std::string> names(NumeGariPrincipale.begin(), NumeGariPrincipale.end());
+    static const std::vector<std::string> names(NumeGariPrincipale.begin(),
+                                                NumeGariPrincipale.end());
     return names;
 }
 
@@ -122,14 +131,20 @@ std::u16string utf8ToUtf16(std::string_view s) {
         const unsigned char c = static_cast<unsigned char>(s[i]);
         char32_t cp = 0;
         int extra = 0;
-        if (c < 0x80) cp = c;
-        else if ((c & 0xE0) == 0xC0) cp = c & 0x1F, extra = 1;
-        else if ((c & 0xF0) == 0xE0) cp = c & 0x0F, extra = 2;
-        else if ((c & 0xF8) == 0xF0) cp = c & 0x07, extra = 3;
-        else throw std::runtime_error("invalid UTF-8 in a station name");
+        if (c < 0x80)
+            cp = c;
+        else if ((c & 0xE0) == 0xC0)
+            cp = c & 0x1F, extra = 1;
+        else if ((c & 0xF0) == 0xE0)
+            cp = c & 0x0F, extra = 2;
+        else if ((c & 0xF8) == 0xF0)
+            cp = c & 0x07, extra = 3;
+        else
+            throw std::runtime_error("invalid UTF-8 in a station name");
         if (i + static_cast<std::size_t>(extra) >= s.size() && extra > 0)
             throw std::runtime_error("truncated UTF-8 in a station name");
-        for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+        for (int k = 1; k <= extra; ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
         i += static_cast<std::size_t>(extra) + 1;
         if (cp >= 0x10000) {
             cp -= 0x10000;
@@ -182,31 +197,35 @@ StationName normalizeStationName(std::string_view nameComma, std::string_view na
     if (simplu.size() >= 2 && isSuffix(simplu.back())) {
         std::vector<std::string> base(simplu.begin(), simplu.end() - 1);
         const auto& main = mainStationNames();
-        if (std::find(main.begin(), main.end(), join(base)) != main.end() && !takenNames.count(join(base))) {
+        if (std::find(main.begin(), main.end(), join(base)) != main.end() &&
+            !takenNames.count(join(base))) {
             simplu.pop_back();
             dia.pop_back();
             out.renamed = true;
         }
     }
-    // Too long: abbreviate the longest word (never the kind suffix) to four
-    // letters and a period until the name fits.
+    // Too long: the longest word (never the kind suffix) becomes its first
+    // three letters and a period, until the name fits.
+    const bool hasSuffix = simplu.size() >= 2 && isSuffix(simplu.back());
     while (join(simplu).size() > kLungimeNume) {
         std::size_t best = simplu.size();
-        for (std::size_t i = 0; i < simplu.size(); ++i) {
-            if (isSuffix(simplu[i]) && i + 1 == simplu.size()) continue;
-            if (simplu[i].size() <= 5) continue;
+        for (std::size_t i = 0; i + (hasSuffix ? 1 : 0) < simplu.size(); ++i) {
+            if (simplu[i].size() <= 4) continue;
             if (best == simplu.size() || simplu[i].size() > simplu[best].size()) best = i;
         }
         if (best == simplu.size()) break;
-        simplu[best] = simplu[best].substr(0, 4) + ".";
-        dia[best] = firstCodePoints(dia[best], 4) + ".";
+        simplu[best] = simplu[best].substr(0, 3) + ".";
+        dia[best] = firstCodePoints(dia[best], 3) + ".";
+        out.shortened = true;
+    }
+    // Still too long: the name is cut before its suffix, which stays.
+    while (join(simplu).size() > kLungimeNume && simplu.size() > (hasSuffix ? 2u : 1u)) {
+        const std::size_t i = simplu.size() - (hasSuffix ? 2 : 1);
+        simplu.erase(simplu.begin() + static_cast<std::ptrdiff_t>(i));
+        dia.erase(dia.begin() + static_cast<std::ptrdiff_t>(i));
         out.shortened = true;
     }
     out.simplu = join(simplu);
-    if (out.simplu.size() > kLungimeNume) {
-        out.simplu.resize(kLungimeNume);
-        out.shortened = true;
-    }
     std::string d = join(dia);
     if (codePoints(d) > kLungimeNume) d = firstCodePoints(d, kLungimeNume);
     out.dia = commaBelow(utf8ToUtf16(d));

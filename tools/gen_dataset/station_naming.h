@@ -11,8 +11,8 @@
 namespace kalvinor::gen {
 
 struct StationName {
-    std::string simplu;  // without diacritics, at most 25 characters
-    std::u16string dia;  // the same name with diacritics
+    std::string simplu;     // without diacritics, at most 25 characters
+    std::u16string dia;     // the same name with diacritics
     bool shortened = false; // words were abbreviated to fit 25 characters
     bool renamed = false;   // taken from the table of names the rules spell
 };

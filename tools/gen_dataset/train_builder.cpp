@@ -50,7 +50,8 @@ std::vector<const SourceTrip*> shippedTrips(const SourceData& src, Validity v, G
     int coaches = 0, neverRuns = 0;
     for (const auto& t : src.trips) {
         std::string lower = t.tripId.substr(0, 4);
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         if (t.routeType == 200 || lower == "auto") {
             ++coaches;
             continue;
@@ -63,8 +64,8 @@ std::vector<const SourceTrip*> shippedTrips(const SourceData& src, Validity v, G
         if (t.stops.size() < 2) continue;
         out.push_back(&t);
     }
-    report.note("trips left out: " + std::to_string(coaches) + " replacement coaches, " + std::to_string(neverRuns) +
-                " trains without a running day");
+    report.note("trips left out: " + std::to_string(coaches) + " replacement coaches, " +
+                std::to_string(neverRuns) + " trains without a running day");
     return out;
 }
 
@@ -73,7 +74,8 @@ bool routeHoldsStops(const std::vector<int>& routeStations, const std::vector<in
     if (routeStations.empty() || stops.empty() || routeStations[0] != stops[0]) return false;
     for (std::size_t i = 1; i < stops.size(); ++i) {
         std::size_t k = pos + 1;
-        while (k < routeStations.size() && routeStations[k] != stops[i]) ++k;
+        while (k < routeStations.size() && routeStations[k] != stops[i])
+            ++k;
         if (k >= routeStations.size()) return false;
         pos = k;
     }
@@ -84,7 +86,8 @@ namespace {
 
 std::vector<int> viasOf(const std::vector<std::size_t>& idx, const std::vector<int>& stops) {
     std::vector<int> v;
-    for (std::size_t i : idx) v.push_back(stops[i]);
+    for (std::size_t i : idx)
+        v.push_back(stops[i]);
     return v;
 }
 
@@ -127,15 +130,16 @@ void chooseRelation(GenTrain& t, const GenNetwork& net, RouteModel& routes, int&
     const Route r = routes.route(o, d, viasOf(chosen, stops));
     t.relatie.clear();
     t.relatie.push_back(o);
-    for (std::size_t k = 0; k < chosen.size() && k < 8; ++k) t.relatie.push_back(stops[chosen[k]]);
+    for (std::size_t k = 0; k < chosen.size() && k < 8; ++k)
+        t.relatie.push_back(stops[chosen[k]]);
     t.relatie.push_back(d);
     t.segmenteTraseu = r.segmente;
     if (!routeHoldsStops(r.gari, stops)) t.segmenteTraseu.clear(); // reported by the caller
 }
 
-std::vector<GenTrain> buildTrains(const std::vector<const SourceTrip*>& trips, const SourceData& src,
-                                  const GenNetwork& net, RouteModel& routes, Validity v,
-                                  const HolidayRule& holiday, GenReport& report) {
+std::vector<GenTrain> buildTrains(const std::vector<const SourceTrip*>& trips,
+                                  const SourceData& src, const GenNetwork& net, RouteModel& routes,
+                                  Validity v, const HolidayRule& holiday, GenReport& report) {
     std::vector<GenTrain> out;
     int movedTimes = 0, trainsMoved = 0, overflowVias = 0, unroutable = 0, tooManySegments = 0;
     std::set<std::string> names;
@@ -144,14 +148,17 @@ std::vector<GenTrain> buildTrains(const std::vector<const SourceTrip*>& trips, c
         t.nume = trainName(trip->category, trip->tripId);
         t.tripId = trip->tripId;
         t.agency = trip->agencyName;
-        if (t.nume.size() > 13) throw std::runtime_error("train name longer than 13 characters: " + t.nume);
+        if (t.nume.size() > 13)
+            throw std::runtime_error("train name longer than 13 characters: " + t.nume);
         if (!names.insert(t.nume).second) throw std::runtime_error("two trains named " + t.nume);
         for (const auto& s : trip->stops) {
             const auto it = net.nrByCode.find(s.stopId);
-            if (it == net.nrByCode.end()) throw std::runtime_error("train " + t.nume + " stops at unknown " + s.stopId);
+            if (it == net.nrByCode.end())
+                throw std::runtime_error("train " + t.nume + " stops at unknown " + s.stopId);
             t.gari.push_back(it->second);
         }
-        if (t.gari.size() > 105) throw std::runtime_error("train " + t.nume + " has more than 105 stops");
+        if (t.gari.size() > 105)
+            throw std::runtime_error("train " + t.nume + " has more than 105 stops");
         const int m = stopMinutes(*trip, t.sosiri, t.plecari);
         movedTimes += m;
         trainsMoved += m > 0;
@@ -173,10 +180,16 @@ std::vector<GenTrain> buildTrains(const std::vector<const SourceTrip*>& trips, c
         out.push_back(std::move(t));
     }
     report.note("times moved by a minute (a 0:00 time, or no later than the stop before): " +
-                std::to_string(movedTimes) + " stops of " + std::to_string(trainsMoved) + " trains");
-    if (overflowVias) report.note("trains needing more than 8 vias (relation keeps the first 8): " + std::to_string(overflowVias));
-    if (unroutable) report.note("trains without a route through all stops: " + std::to_string(unroutable));
-    if (tooManySegments) report.note("trains with more than 105 path segments (cut): " + std::to_string(tooManySegments));
+                std::to_string(movedTimes) + " stops of " + std::to_string(trainsMoved) +
+                " trains");
+    if (overflowVias)
+        report.note("trains needing more than 8 vias (relation keeps the first 8): " +
+                    std::to_string(overflowVias));
+    if (unroutable)
+        report.note("trains without a route through all stops: " + std::to_string(unroutable));
+    if (tooManySegments)
+        report.note("trains with more than 105 path segments (cut): " +
+                    std::to_string(tooManySegments));
     return out;
 }
 

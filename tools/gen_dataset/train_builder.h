@@ -27,9 +27,9 @@ int stopMinutes(const SourceTrip& trip, std::vector<int>& sosiri, std::vector<in
 // Only trains: coaches left out, and trains that never run.
 std::vector<const SourceTrip*> shippedTrips(const SourceData& src, Validity v, GenReport& report);
 
-std::vector<GenTrain> buildTrains(const std::vector<const SourceTrip*>& trips, const SourceData& src,
-                                  const GenNetwork& net, RouteModel& routes, Validity v,
-                                  const HolidayRule& holiday, GenReport& report);
+std::vector<GenTrain> buildTrains(const std::vector<const SourceTrip*>& trips,
+                                  const SourceData& src, const GenNetwork& net, RouteModel& routes,
+                                  Validity v, const HolidayRule& holiday, GenReport& report);
 
 // Relation (origin, up to 8 vias, destination) and path segments: the vias are
 // the stops that force the computed route through every stop in order, then

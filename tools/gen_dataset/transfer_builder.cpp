@@ -16,13 +16,15 @@ int dayMinute(int m) {
 } // namespace
 
 const std::vector<TransferLink>& bucharestTransfers() {
-    static const std::vector<TransferLink> links = {
-        {"Titan Sud Hm", 45}, {"Bucuresti Progresu", 40}, {"Bucuresti Obor", 30}, {"Bucuresti Baneasa", 30}};
+    static const std::vector<TransferLink> links = {{"Titan Sud Hm", 45},
+                                                    {"Bucuresti Progresu", 40},
+                                                    {"Bucuresti Obor", 30},
+                                                    {"Bucuresti Baneasa", 30}};
     return links;
 }
 
-std::vector<GenTrain> buildTransfers(const GenNetwork& net, const std::vector<GenTrain>& trains, RouteModel& routes,
-                                     Validity v, GenReport& report) {
+std::vector<GenTrain> buildTransfers(const GenNetwork& net, const std::vector<GenTrain>& trains,
+                                     RouteModel& routes, Validity v, GenReport& report) {
     std::vector<GenTrain> out;
     const int nord = net.stationByName("Bucuresti Nord");
     if (!nord) return out;
@@ -66,11 +68,11 @@ std::vector<GenTrain> buildTransfers(const GenNetwork& net, const std::vector<Ge
         };
         add(nord, other, toOther);
         add(other, nord, toNord);
-        summary += std::string(summary.empty() ? "" : ", ") + link.gara + " " + std::to_string(toOther.size()) + "+" +
-                   std::to_string(toNord.size());
+        summary += std::string(summary.empty() ? "" : ", ") + link.gara + " " +
+                   std::to_string(toOther.size()) + "+" + std::to_string(toNord.size());
     }
-    report.note("transfers: " + std::to_string(out.size()) + " T records between Bucuresti Nord and " + summary +
-                " (to + from)");
+    report.note("transfers: " + std::to_string(out.size()) +
+                " T records between Bucuresti Nord and " + summary + " (to + from)");
     return out;
 }
 

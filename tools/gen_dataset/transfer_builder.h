@@ -12,15 +12,15 @@
 namespace kalvinor::gen {
 
 struct TransferLink {
-    const char* gara;  // the other station
-    int minute = 0;    // door-to-door time from or to Bucharest North
+    const char* gara; // the other station
+    int minute = 0;   // door-to-door time from or to Bucharest North
 };
 
 // The stations and times used (metro M1 for Obor and Titan, tram or taxi for
 // Progresu and Baneasa).
 const std::vector<TransferLink>& bucharestTransfers();
 
-std::vector<GenTrain> buildTransfers(const GenNetwork& net, const std::vector<GenTrain>& trains, RouteModel& routes,
-                                     Validity v, GenReport& report);
+std::vector<GenTrain> buildTransfers(const GenNetwork& net, const std::vector<GenTrain>& trains,
+                                     RouteModel& routes, Validity v, GenReport& report);
 
 } // namespace kalvinor::gen

@@ -20,24 +20,30 @@ struct BaseSegment {
 
 BaseSegment baseOf(const GenSegment& s) {
     const Screen e;
-    return {roundHalfEven(s.x1 * static_cast<double>(e.ScaraX)), roundHalfEven(s.y1 * static_cast<double>(e.ScaraY)),
-            roundHalfEven(s.x2 * static_cast<double>(e.ScaraX)), roundHalfEven(s.y2 * static_cast<double>(e.ScaraY))};
+    return {roundHalfEven(s.x1 * static_cast<double>(e.ScaraX)),
+            roundHalfEven(s.y1 * static_cast<double>(e.ScaraY)),
+            roundHalfEven(s.x2 * static_cast<double>(e.ScaraX)),
+            roundHalfEven(s.y2 * static_cast<double>(e.ScaraY))};
 }
 
-int zoneOf(int x, int y, int w, int h) { return (x - 1) / w + 10 * ((y - 1) / h) + 1; }
+int zoneOf(int x, int y, int w, int h) {
+    return (x - 1) / w + 10 * ((y - 1) / h) + 1;
+}
 
-const char* const kNumeBucuresti[] = {"Carpati h", "Bucuresti Basarab h", "Bucuresti Basarab", "Bucuresti Nord"};
+const char* const kNumeBucuresti[] = {"Carpati h", "Bucuresti Basarab h", "Bucuresti Basarab",
+                                      "Bucuresti Nord"};
 
 bool isBucharestName(const GenNetwork& net, int station) {
     const auto& n = net.gari[static_cast<std::size_t>(station)].name.simplu;
-    return std::any_of(std::begin(kNumeBucuresti), std::end(kNumeBucuresti), [&](const char* b) { return n == b; });
+    return std::any_of(std::begin(kNumeBucuresti), std::end(kNumeBucuresti),
+                       [&](const char* b) { return n == b; });
 }
 
 // Whether the search's candidate selection takes the train for a route from
 // its stop `from` (the origin), and if not, why.
 enum class Exclusion { None, NotOnRoute, BucharestRule };
-Exclusion candidateOnRoute(const GenNetwork& net, const GenTrain& t, std::size_t from, const std::vector<int>& route,
-                           int origin, int destination) {
+Exclusion candidateOnRoute(const GenNetwork& net, const GenTrain& t, std::size_t from,
+                           const std::vector<int>& route, int origin, int destination) {
     const std::size_t L = route.size();
     bool matched = false;
     for (std::size_t i = from + 1; i < t.gari.size() && !matched; ++i)
@@ -50,8 +56,11 @@ Exclusion candidateOnRoute(const GenNetwork& net, const GenTrain& t, std::size_t
     if (L >= 8) {
         int count = 0;
         for (std::size_t i = from; i < t.gari.size(); ++i)
-            if (isBucharestName(net, t.gari[i]) && std::find(route.begin(), route.end(), t.gari[i]) != route.end()) ++count;
-        if (count >= 2 && count <= 7 && !isBucharestName(net, origin) && !isBucharestName(net, destination))
+            if (isBucharestName(net, t.gari[i]) &&
+                std::find(route.begin(), route.end(), t.gari[i]) != route.end())
+                ++count;
+        if (count >= 2 && count <= 7 && !isBucharestName(net, origin) &&
+            !isBucharestName(net, destination))
             return Exclusion::BucharestRule;
     }
     return Exclusion::None;
@@ -69,9 +78,11 @@ Network segmentTables(const GenNetwork& net) {
         d.Y1 = static_cast<std::int16_t>(b.y1);
         d.X2 = static_cast<std::int16_t>(b.x2);
         d.Y2 = static_cast<std::int16_t>(b.y2);
-        core.NrGariSegment[static_cast<std::size_t>(s)] = static_cast<std::uint8_t>(seg.gari.size());
+        core.NrGariSegment[static_cast<std::size_t>(s)] =
+            static_cast<std::uint8_t>(seg.gari.size());
         for (std::size_t k = 0; k < seg.gari.size() && k < kGariPeSegment; ++k)
-            core.GariSegment[static_cast<std::size_t>(s)][k + 1] = static_cast<std::uint16_t>(seg.gari[k]);
+            core.GariSegment[static_cast<std::size_t>(s)][k + 1] =
+                static_cast<std::uint16_t>(seg.gari[k]);
     }
     core.NrSegmente = static_cast<std::int16_t>(net.nrSegmente());
     return core;
@@ -83,9 +94,11 @@ ZonePair dialogZones(const Network& segmente, const Route& route) {
     const int w = e.LatimeEcran / 10, h = e.InaltimeEcran / 10;
     std::int32_t x = 0, y = 0;
     ZonePair z;
-    Calcul_CoXY(segmente, static_cast<std::uint16_t>(route.segmente.front()), static_cast<std::uint16_t>(route.gari.front()), x, y);
+    Calcul_CoXY(segmente, static_cast<std::uint16_t>(route.segmente.front()),
+                static_cast<std::uint16_t>(route.gari.front()), x, y);
     z.plecare = zoneOf(x, y, w, h);
-    Calcul_CoXY(segmente, static_cast<std::uint16_t>(route.segmente.back()), static_cast<std::uint16_t>(route.gari.back()), x, y);
+    Calcul_CoXY(segmente, static_cast<std::uint16_t>(route.segmente.back()),
+                static_cast<std::uint16_t>(route.gari.back()), x, y);
     z.sosire = zoneOf(x, y, w, h);
     return z;
 }
@@ -101,7 +114,9 @@ ZonePair mapZones(const GenNetwork& net, int origin, int destination) {
             const auto it = std::find(seg.gari.begin(), seg.gari.end(), st);
             if (it == seg.gari.end()) continue;
             const BaseSegment b = baseOf(seg);
-            const double t = seg.gari.size() > 1 ? static_cast<double>(it - seg.gari.begin()) / static_cast<double>(seg.gari.size() - 1) : 1;
+            const double t = seg.gari.size() > 1 ? static_cast<double>(it - seg.gari.begin()) /
+                                                       static_cast<double>(seg.gari.size() - 1)
+                                                 : 1;
             x = roundHalfEven(b.x1 + t * (b.x2 - b.x1));
             y = roundHalfEven(b.y1 + t * (b.y2 - b.y1));
             return;
@@ -119,8 +134,10 @@ ZonePair mapZones(const GenNetwork& net, int origin, int destination) {
 
 bool viasForCorridor(RouteModel& routes, const std::vector<int>& corridor, std::vector<int>& vias) {
     vias.clear();
-    for (std::size_t i : forcingVias(routes, corridor)) vias.push_back(corridor[i]);
-    return vias.size() <= 4 && routeHoldsStops(routes.route(corridor.front(), corridor.back(), vias).gari, corridor);
+    for (std::size_t i : forcingVias(routes, corridor))
+        vias.push_back(corridor[i]);
+    return vias.size() <= 4 &&
+           routeHoldsStops(routes.route(corridor.front(), corridor.back(), vias).gari, corridor);
 }
 
 TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains, RouteModel& routes,
@@ -141,9 +158,11 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
     std::set<std::pair<int, int>> pairs;
     for (const auto& t : trains) {
         for (std::size_t i = 0; i < t.gari.size(); ++i) {
-            if (std::find(principale.begin(), principale.end(), t.gari[i]) == principale.end()) continue;
+            if (std::find(principale.begin(), principale.end(), t.gari[i]) == principale.end())
+                continue;
             for (std::size_t j = i + 1; j < t.gari.size(); ++j) {
-                if (std::find(principale.begin(), principale.end(), t.gari[j]) == principale.end()) continue;
+                if (std::find(principale.begin(), principale.end(), t.gari[j]) == principale.end())
+                    continue;
                 if (t.gari[j] == t.gari[i]) continue;
                 std::vector<int> stops(t.gari.begin() + static_cast<std::ptrdiff_t>(i),
                                        t.gari.begin() + static_cast<std::ptrdiff_t>(j) + 1);
@@ -179,19 +198,23 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
         if (!viasForCorridor(routes, c.stops, vias)) {
             ++impossible;
             impossibleList.push_back(net.gari[static_cast<std::size_t>(c.a)].name.simplu + "-" +
-                                     net.gari[static_cast<std::size_t>(c.b)].name.simplu + " (" + c.trains.front() + ")");
+                                     net.gari[static_cast<std::size_t>(c.b)].name.simplu + " (" +
+                                     c.trains.front() + ")");
             continue;
         }
         ++needVias;
-        for (const ZonePair& z : zonesOf[{c.a, c.b}]) wanted[z][vias] += static_cast<int>(c.trains.size());
+        for (const ZonePair& z : zonesOf[{c.a, c.b}])
+            wanted[z][vias] += static_cast<int>(c.trains.size());
     }
     TabelaViiT table;
     int derived = 0, zonePairs = 0, dropped = 0;
     for (const auto& [z, alts] : wanted) {
         if (z.plecare < 1 || z.plecare > 100 || z.sosire < 1 || z.sosire > 100) continue;
         std::vector<std::pair<int, std::vector<int>>> order;
-        for (const auto& [v, w] : alts) order.push_back({w, v});
-        std::stable_sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first > y.first; });
+        for (const auto& [v, w] : alts)
+            order.push_back({w, v});
+        std::stable_sort(order.begin(), order.end(),
+                         [](const auto& x, const auto& y) { return x.first > y.first; });
         ++zonePairs;
         for (std::size_t k = 0; k < order.size(); ++k) {
             if (k >= kAlternativeVia) {
@@ -199,7 +222,8 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
                 continue;
             }
             TVia& via = table.at(z.plecare, z.sosire, static_cast<int>(k) + 1);
-            for (std::size_t s = 0; s < order[k].second.size(); ++s) via.Gari[s] = static_cast<std::uint16_t>(order[k].second[s]);
+            for (std::size_t s = 0; s < order[k].second.size(); ++s)
+                via.Gari[s] = static_cast<std::uint16_t>(order[k].second[s]);
             ++derived;
         }
     }
@@ -212,7 +236,9 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
         bool ok = true;
         for (const ZonePair& z : zonesOf[{c.a, c.b}]) {
             bool any = routeHoldsStops(plain[{c.a, c.b}].gari, c.stops);
-            for (int a = 1; a <= 5 && !any && z.plecare >= 1 && z.plecare <= 100 && z.sosire >= 1 && z.sosire <= 100; ++a) {
+            for (int a = 1; a <= 5 && !any && z.plecare >= 1 && z.plecare <= 100 && z.sosire >= 1 &&
+                            z.sosire <= 100;
+                 ++a) {
                 const TVia& via = table.at(z.plecare, z.sosire, a);
                 if (via.Gari[0] == 0) continue;
                 std::vector<int> v(via.Gari.begin(), via.Gari.end());
@@ -220,11 +246,13 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
             }
             ok = ok && any;
         }
-        if (ok) ++held;
+        if (ok)
+            ++held;
         else {
             ++notHeld;
             notHeldList.push_back(net.gari[static_cast<std::size_t>(c.a)].name.simplu + "-" +
-                                  net.gari[static_cast<std::size_t>(c.b)].name.simplu + " (" + c.trains.front() + ")");
+                                  net.gari[static_cast<std::size_t>(c.b)].name.simplu + " (" +
+                                  c.trains.front() + ")");
         }
         // The search's own rules: a train is a candidate on a route only when it
         // passes them on at least one route the search tries.
@@ -237,33 +265,46 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
                 for (int a = 1; a <= 5; ++a) {
                     const TVia& via = table.at(z.plecare, z.sosire, a);
                     if (via.Gari[0] == 0) continue;
-                    tried.push_back(routes.route(c.a, c.b, std::vector<int>(via.Gari.begin(), via.Gari.end())).gari);
+                    tried.push_back(
+                        routes.route(c.a, c.b, std::vector<int>(via.Gari.begin(), via.Gari.end()))
+                            .gari);
                 }
             for (const auto& r : tried) {
                 const Exclusion e = candidateOnRoute(net, *t, from, r, c.a, c.b);
-                if (e == Exclusion::None) candidate = true;
-                else why = e;
+                if (e == Exclusion::None)
+                    candidate = true;
+                else
+                    why = e;
             }
             const std::size_t j = from + c.stops.size() - 1;
             const bool arrivesTooLate = t->sosiri[j] >= 1439;
             if (!candidate || arrivesTooLate)
-                excluded.push_back(t->nume + " " + net.gari[static_cast<std::size_t>(c.a)].name.simplu + "-" +
-                                   net.gari[static_cast<std::size_t>(c.b)].name.simplu +
-                                   (arrivesTooLate ? " [arrival 23:59 is outside the search's time window]"
-                                    : why == Exclusion::BucharestRule
-                                        ? " [two or more stops named Carpati h / Bucuresti Basarab / Bucuresti Nord on a route of 8+ stations]"
-                                        : " [not on the route]"));
+                excluded.push_back(
+                    t->nume + " " + net.gari[static_cast<std::size_t>(c.a)].name.simplu + "-" +
+                    net.gari[static_cast<std::size_t>(c.b)].name.simplu +
+                    (arrivesTooLate ? " [arrival 23:59 is outside the search's time window]"
+                     : why == Exclusion::BucharestRule
+                         ? " [two or more stops named Carpati h / Bucuresti Basarab / Bucuresti "
+                           "Nord on a route of 8+ stations]"
+                         : " [not on the route]"));
         }
     }
-    report.note("vias: " + std::to_string(pairs.size()) + " main-station pairs with a direct train, " +
-                std::to_string(corridors.size()) + " corridors (" + std::to_string(onShortest) + " on the shortest path, " +
-                std::to_string(needVias) + " need vias, " + std::to_string(impossible) + " not reachable with 4 vias); " +
-                std::to_string(derived) + " via alternatives in " + std::to_string(zonePairs) + " zone pairs" +
-                (dropped ? ", " + std::to_string(dropped) + " alternatives beyond 5 per zone pair left out" : ""));
-    report.note("vias check: " + std::to_string(held) + " corridors held by a computed route, " + std::to_string(notHeld) + " not");
-    for (const auto& s : impossibleList) report.note("  corridor needing more than 4 vias: " + s);
-    for (const auto& s : notHeldList) report.note("  corridor not held: " + s);
-    for (const auto& s : excluded) report.note("  direct train the search's rules exclude: " + s);
+    report.note(
+        "vias: " + std::to_string(pairs.size()) + " main-station pairs with a direct train, " +
+        std::to_string(corridors.size()) + " corridors (" + std::to_string(onShortest) +
+        " on the shortest path, " + std::to_string(needVias) + " need vias, " +
+        std::to_string(impossible) + " not reachable with 4 vias); " + std::to_string(derived) +
+        " via alternatives in " + std::to_string(zonePairs) + " zone pairs" +
+        (dropped ? ", " + std::to_string(dropped) + " alternatives beyond 5 per zone pair left out"
+                 : ""));
+    report.note("vias check: " + std::to_string(held) + " corridors held by a computed route, " +
+                std::to_string(notHeld) + " not");
+    for (const auto& s : impossibleList)
+        report.note("  corridor needing more than 4 vias: " + s);
+    for (const auto& s : notHeldList)
+        report.note("  corridor not held: " + s);
+    for (const auto& s : excluded)
+        report.note("  direct train the search's rules exclude: " + s);
     return table;
 }
 

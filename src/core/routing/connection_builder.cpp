@@ -9,7 +9,8 @@ namespace kalvinor {
 
 namespace {
 
-constexpr std::size_t kMaxSchimbari = (kPozitiiLegatura - 2) / 2; // 7: the last leg ends at position 16
+constexpr std::size_t kMaxSchimbari =
+    (kPozitiiLegatura - 2) / 2; // 7: the last leg ends at position 16
 constexpr std::int32_t kNicaieri = -1;
 
 } // namespace
@@ -40,9 +41,9 @@ struct ConnectionBuilder::TrenSchimb {
 struct ConnectionBuilder::Urcare {
     std::uint16_t schimb = 0; // index into Plan::treneSchimb
     std::uint8_t b = 0;
-    std::uint16_t plecare = 0;          // departure at b, tested against the wait
-    PozitieLegatura urcareTaiata;       // stop k with its departure (the one before when 0)
-    PozitieLegatura urcareFinala;       // stop b with its departure
+    std::uint16_t plecare = 0;    // departure at b, tested against the wait
+    PozitieLegatura urcareTaiata; // stop k with its departure (the one before when 0)
+    PozitieLegatura urcareFinala; // stop b with its departure
 };
 
 struct ConnectionBuilder::Executie {
@@ -56,7 +57,7 @@ struct ConnectionBuilder::Plan {
     bool plecareDinOrigine = false, sosireLaDestinatie = false;
     bool seOpreste = false; // a stretch without trains ends every run here
     std::string doarDeLa, doarPanaLa;
-    std::vector<Partiala> primeEtape; // in candidate order
+    std::vector<Partiala> primeEtape;             // in candidate order
     std::vector<std::uint16_t> sloturiPrimeEtape; // their candidate slots
     std::vector<TrenSchimb> treneSchimb;
     std::vector<std::uint32_t> inceputUrcari; // by station g: [g, g + 1) into urcari
@@ -69,8 +70,9 @@ struct ConnectionBuilder::Plan {
 ConnectionBuilder::ConnectionBuilder() = default;
 ConnectionBuilder::~ConnectionBuilder() = default;
 
-void ConnectionBuilder::incepeCautare(const Network& retea, const Timetable& mers, const TravelDayIndex& zi,
-                                      std::uint16_t garaPlecare, std::uint16_t garaSosire) {
+void ConnectionBuilder::incepeCautare(const Network& retea, const Timetable& mers,
+                                      const TravelDayIndex& zi, std::uint16_t garaPlecare,
+                                      std::uint16_t garaSosire) {
     retea_ = &retea;
     mers_ = &mers;
     zi_ = &zi;
@@ -88,22 +90,29 @@ void ConnectionBuilder::incepeCautare(const Network& retea, const Timetable& mer
 
 int ConnectionBuilder::plan(const RouteState& drum) {
     RutaConstructie ruta;
-    for (std::size_t k = 0; k <= kMaxDrum && drum.DrumGari[k] != 0; ++k) ruta.gari.push_back(drum.DrumGari[k]);
-    for (std::size_t i = 1; i <= drum.NrSegmenteDrum && i <= kMaxDrum; ++i) ruta.segmente.push_back(drum.DrumSegmente[i]);
+    for (std::size_t k = 0; k <= kMaxDrum && drum.DrumGari[k] != 0; ++k)
+        ruta.gari.push_back(drum.DrumGari[k]);
+    for (std::size_t i = 1; i <= drum.NrSegmenteDrum && i <= kMaxDrum; ++i)
+        ruta.segmente.push_back(drum.DrumSegmente[i]);
     for (int i = 0; i < nrPlanuri_; ++i)
         if (planuri_[static_cast<std::size_t>(i)]->ruta == ruta) return i;
-    if (static_cast<std::size_t>(nrPlanuri_) == planuri_.size()) planuri_.push_back(std::make_unique<Plan>());
+    if (static_cast<std::size_t>(nrPlanuri_) == planuri_.size())
+        planuri_.push_back(std::make_unique<Plan>());
     Plan& p = *planuri_[static_cast<std::size_t>(nrPlanuri_)];
     p.ruta = std::move(ruta);
     construiestePlan(p);
     return nrPlanuri_++;
 }
 
-const std::string& ConnectionBuilder::doarDeLa(int plan) const { return planuri_[static_cast<std::size_t>(plan)]->doarDeLa; }
+const std::string& ConnectionBuilder::doarDeLa(int plan) const {
+    return planuri_[static_cast<std::size_t>(plan)]->doarDeLa;
+}
 const std::string& ConnectionBuilder::doarPanaLa(int plan) const {
     return planuri_[static_cast<std::size_t>(plan)]->doarPanaLa;
 }
-bool ConnectionBuilder::rutaGoala(int plan) const { return planuri_[static_cast<std::size_t>(plan)]->ruta.gari.empty(); }
+bool ConnectionBuilder::rutaGoala(int plan) const {
+    return planuri_[static_cast<std::size_t>(plan)]->ruta.gari.empty();
+}
 
 void ConnectionBuilder::construiestePlan(Plan& p) {
     p.candidate.clear();
@@ -138,7 +147,8 @@ void ConnectionBuilder::construiestePlan(Plan& p) {
 
     for (const std::int32_t g : gari)
         if (g >= 0 && static_cast<std::size_t>(g) <= kMaxGari)
-            primaPozitie_[static_cast<std::size_t>(g)] = ultimaPozitie_[static_cast<std::size_t>(g)] = kNicaieri;
+            primaPozitie_[static_cast<std::size_t>(g)] =
+                ultimaPozitie_[static_cast<std::size_t>(g)] = kNicaieri;
 }
 
 void ConnectionBuilder::alegeCandidate(Plan& p) {
@@ -149,17 +159,22 @@ void ConnectionBuilder::alegeCandidate(Plan& p) {
     // Only trains that call somewhere on the route can meet it twice.
     for (std::int32_t k = 0; k < L; ++k) {
         const std::int32_t g = gari[static_cast<std::size_t>(k)];
-        if (g < 1 || static_cast<std::size_t>(g) > kMaxGari || primaPozitie_[static_cast<std::size_t>(g)] != k) continue;
-        for (const OprireTren& o : zi.opriri(g)) treneAtinse_[o.tren >> 6] |= std::uint64_t{1} << (o.tren & 63);
+        if (g < 1 || static_cast<std::size_t>(g) > kMaxGari ||
+            primaPozitie_[static_cast<std::size_t>(g)] != k)
+            continue;
+        for (const OprireTren& o : zi.opriri(g))
+            treneAtinse_[o.tren >> 6] |= std::uint64_t{1} << (o.tren & 63);
     }
 
-    const bool capatPatru = (zi.reguli(plecare_) & kGaraPatru) != 0 || (zi.reguli(sosire_) & kGaraPatru) != 0;
+    const bool capatPatru =
+        (zi.reguli(plecare_) & kGaraPatru) != 0 || (zi.reguli(sosire_) & kGaraPatru) != 0;
     bool oprit = false;
     for (std::size_t cuvant = 0; cuvant < treneAtinse_.size(); ++cuvant) {
         std::uint64_t biti = treneAtinse_[cuvant];
         treneAtinse_[cuvant] = 0;
         while (biti != 0 && !oprit) {
-            const int t = static_cast<int>(cuvant * 64 + static_cast<std::size_t>(std::countr_zero(biti)));
+            const int t =
+                static_cast<int>(cuvant * 64 + static_cast<std::size_t>(std::countr_zero(biti)));
             biti &= biti - 1;
             const TTren& tren = mers_->Trenuri[static_cast<std::size_t>(t)];
             const int n = zi.nrOpriri(t);
@@ -171,7 +186,8 @@ void ConnectionBuilder::alegeCandidate(Plan& p) {
             for (int i = s0; i <= n && !gata; ++i) {
                 const std::uint16_t g = tren.Gari[static_cast<std::size_t>(i - 1)];
                 if (g > kMaxGari) continue;
-                for (std::int32_t k = primaPozitie_[g]; k != kNicaieri && !gata; k = pozitiaUrmatoare_[static_cast<std::size_t>(k)]) {
+                for (std::int32_t k = primaPozitie_[g]; k != kNicaieri && !gata;
+                     k = pozitiaUrmatoare_[static_cast<std::size_t>(k)]) {
                     if (primul) {
                         k1 = k;
                         i1 = i;
@@ -179,8 +195,9 @@ void ConnectionBuilder::alegeCandidate(Plan& p) {
                         primul = false;
                         continue;
                     }
-                    const bool exceptie = (zi.reguli(g) & kGaraBordei) != 0 && k + 1 < L &&
-                                          (zi.reguli(gari[static_cast<std::size_t>(k + 1)]) & kGaraCraiova) != 0;
+                    const bool exceptie =
+                        (zi.reguli(g) & kGaraBordei) != 0 && k + 1 < L &&
+                        (zi.reguli(gari[static_cast<std::size_t>(k + 1)]) & kGaraCraiova) != 0;
                     gata = true; // decided at the first match after the first one
                     if (!((k > k1 || exceptie) && i >= i1 && g != g1)) break;
                     if (p.candidate.size() >= kMaxCandidate) {
@@ -192,7 +209,8 @@ void ConnectionBuilder::alegeCandidate(Plan& p) {
                         int numarate = 0;
                         for (int i2 = s0; i2 <= n; ++i2) {
                             const std::uint16_t g2 = tren.Gari[static_cast<std::size_t>(i2 - 1)];
-                            if (g2 <= kMaxGari && primaPozitie_[g2] != kNicaieri && (zi.reguli(g2) & kGaraPatru) != 0)
+                            if (g2 <= kMaxGari && primaPozitie_[g2] != kNicaieri &&
+                                (zi.reguli(g2) & kGaraPatru) != 0)
                                 ++numarate;
                         }
                         if (numarate >= 2 && numarate <= 7) ia = capatPatru;
@@ -202,7 +220,8 @@ void ConnectionBuilder::alegeCandidate(Plan& p) {
             }
         }
         if (oprit) {
-            std::fill(treneAtinse_.begin() + static_cast<std::ptrdiff_t>(cuvant), treneAtinse_.end(), 0);
+            std::fill(treneAtinse_.begin() + static_cast<std::ptrdiff_t>(cuvant),
+                      treneAtinse_.end(), 0);
             break;
         }
     }
@@ -215,9 +234,15 @@ void ConnectionBuilder::pregatesteCandidate(Plan& p) {
         const int t = p.candidate[j];
         const TTren& tren = mers_->Trenuri[static_cast<std::size_t>(t)];
         const int n = zi.nrOpriri(t);
-        const auto G = [&](int i) -> std::uint16_t { return i >= 1 && i <= n ? tren.Gari[static_cast<std::size_t>(i - 1)] : 0; };
-        const auto Sos = [&](int i) -> std::uint16_t { return i >= 1 && i <= n ? tren.Sosiri[static_cast<std::size_t>(i - 1)] : 0; };
-        const auto Plec = [&](int i) -> std::uint16_t { return i >= 1 && i <= n ? tren.Plecari[static_cast<std::size_t>(i - 1)] : 0; };
+        const auto G = [&](int i) -> std::uint16_t {
+            return i >= 1 && i <= n ? tren.Gari[static_cast<std::size_t>(i - 1)] : 0;
+        };
+        const auto Sos = [&](int i) -> std::uint16_t {
+            return i >= 1 && i <= n ? tren.Sosiri[static_cast<std::size_t>(i - 1)] : 0;
+        };
+        const auto Plec = [&](int i) -> std::uint16_t {
+            return i >= 1 && i <= n ? tren.Plecari[static_cast<std::size_t>(i - 1)] : 0;
+        };
         const int laSosire = zi.oprireLaSosire(t);
         // Every candidate meets the route at two stations in order.
         if (laSosire != 0) p.sosireLaDestinatie = true;
@@ -241,11 +266,15 @@ void ConnectionBuilder::pregatesteCandidate(Plan& p) {
             }
         }
         const auto tr = static_cast<std::uint16_t>(t);
-        if (dMax != 0) ts.coborareTaiata = {G(dMax), Sos(dMax) == 0 && dMax >= 2 ? Sos(dMax - 1) : Sos(dMax), tr};
+        if (dMax != 0)
+            ts.coborareTaiata = {G(dMax), Sos(dMax) == 0 && dMax >= 2 ? Sos(dMax - 1) : Sos(dMax),
+                                 tr};
         if (laSosire != 0) {
             // The destination as the first stop keeps itself: no stop before it.
-            if (Sos(laSosire) == 0 && laSosire >= 2) ts.coborareFinala = {G(laSosire - 1), Sos(laSosire - 1), tr};
-            else ts.coborareFinala = {sosire_, Sos(laSosire), tr};
+            if (Sos(laSosire) == 0 && laSosire >= 2)
+                ts.coborareFinala = {G(laSosire - 1), Sos(laSosire - 1), tr};
+            else
+                ts.coborareFinala = {sosire_, Sos(laSosire), tr};
         }
         const auto indexSchimb = static_cast<std::uint16_t>(p.treneSchimb.size());
         p.treneSchimb.push_back(ts);
@@ -264,12 +293,14 @@ void ConnectionBuilder::pregatesteCandidate(Plan& p) {
         }
     }
     // Group the boardings by station, keeping candidate then stop order.
-    for (std::size_t g = 1; g < p.inceputUrcari.size(); ++g) p.inceputUrcari[g] += p.inceputUrcari[g - 1];
+    for (std::size_t g = 1; g < p.inceputUrcari.size(); ++g)
+        p.inceputUrcari[g] += p.inceputUrcari[g - 1];
     if (!p.urcari.empty()) {
         std::vector<Urcare>& sortate = urcariSortate_;
         sortate.resize(p.urcari.size());
         numarUrcari_.assign(p.inceputUrcari.begin(), p.inceputUrcari.end());
-        for (const Urcare& u : p.urcari) sortate[numarUrcari_[u.urcareTaiata.gara]++] = u;
+        for (const Urcare& u : p.urcari)
+            sortate[numarUrcari_[u.urcareTaiata.gara]++] = u;
         p.urcari.swap(sortate);
     }
 }
@@ -277,11 +308,14 @@ void ConnectionBuilder::pregatesteCandidate(Plan& p) {
 void ConnectionBuilder::capeteFaraTren(Plan& p) {
     const auto& gari = p.ruta.gari;
     const auto& seg = p.ruta.segmente;
-    const auto cuTrenuri = [&](std::size_t s) { return s >= 1 && s <= 400 && mers_->SegmentCuTrenuri[s] != 0; };
+    const auto cuTrenuri = [&](std::size_t s) {
+        return s >= 1 && s <= 400 && mers_->SegmentCuTrenuri[s] != 0;
+    };
     const auto nume = [&](std::int32_t g) -> const std::string& {
         static const std::string kGol;
-        return g >= 1 && static_cast<std::size_t>(g) < retea_->NumeGari.size() ? retea_->NumeGari[static_cast<std::size_t>(g)]
-                                                                             : kGol;
+        return g >= 1 && static_cast<std::size_t>(g) < retea_->NumeGari.size()
+                   ? retea_->NumeGari[static_cast<std::size_t>(g)]
+                   : kGol;
     };
     const bool primulFaraTren = cuTrenuri(seg.empty() ? 0 : seg.front()) && !p.plecareDinOrigine;
     const bool ultimulFaraTren = cuTrenuri(seg.empty() ? 0 : seg.back()) && !p.sosireLaDestinatie;
@@ -292,10 +326,12 @@ void ConnectionBuilder::capeteFaraTren(Plan& p) {
             if (!zi_->treceRangul(t)) continue;
             const TTren& tren = mers_->Trenuri[t];
             for (int i = 0; i < zi_->nrOpriri(t); ++i)
-                if (tren.Gari[static_cast<std::size_t>(i)] <= kMaxGari) deservita_[tren.Gari[static_cast<std::size_t>(i)]] = marcaj_;
+                if (tren.Gari[static_cast<std::size_t>(i)] <= kMaxGari)
+                    deservita_[tren.Gari[static_cast<std::size_t>(i)]] = marcaj_;
         }
         const auto deservita = [&](std::int32_t g) {
-            return g >= 1 && static_cast<std::size_t>(g) <= kMaxGari && deservita_[static_cast<std::size_t>(g)] == marcaj_;
+            return g >= 1 && static_cast<std::size_t>(g) <= kMaxGari &&
+                   deservita_[static_cast<std::size_t>(g)] == marcaj_;
         };
         if (primulFaraTren)
             for (std::size_t k = 1; k < gari.size(); ++k)
@@ -319,11 +355,14 @@ void ConnectionBuilder::capeteFaraTren(Plan& p) {
             const auto& a = retea_->GariSegment[s1];
             const auto& b = retea_->GariSegment[s2];
             for (std::size_t e1 = 1; e1 <= kGariPeSegment && comuna == 0; ++e1)
-                if (a[e1] != 0 && std::find(b.begin() + 1, b.end(), a[e1]) != b.end()) comuna = a[e1];
+                if (a[e1] != 0 && std::find(b.begin() + 1, b.end(), a[e1]) != b.end())
+                    comuna = a[e1];
         }
         if (comuna == 0) return; // no common station: no names, building goes on
-        if (!cuTrenuri(s1)) p.doarDeLa = nume(comuna);
-        else p.doarPanaLa = nume(comuna);
+        if (!cuTrenuri(s1))
+            p.doarDeLa = nume(comuna);
+        else
+            p.doarPanaLa = nume(comuna);
         p.seOpreste = true;
         return;
     }
@@ -336,25 +375,34 @@ void ConnectionBuilder::primeEtape(Plan& p) {
         const int t = p.candidate[p.sloturiPrimeEtape[x]];
         const TTren& tren = mers_->Trenuri[static_cast<std::size_t>(t)];
         const int n = zi.nrOpriri(t);
-        const auto G = [&](int i) -> std::uint16_t { return i >= 1 && i <= n ? tren.Gari[static_cast<std::size_t>(i - 1)] : 0; };
-        const auto Sos = [&](int i) -> std::uint16_t { return i >= 1 && i <= n ? tren.Sosiri[static_cast<std::size_t>(i - 1)] : 0; };
-        const auto Plec = [&](int i) -> std::uint16_t { return i >= 1 && i <= n ? tren.Plecari[static_cast<std::size_t>(i - 1)] : 0; };
+        const auto G = [&](int i) -> std::uint16_t {
+            return i >= 1 && i <= n ? tren.Gari[static_cast<std::size_t>(i - 1)] : 0;
+        };
+        const auto Sos = [&](int i) -> std::uint16_t {
+            return i >= 1 && i <= n ? tren.Sosiri[static_cast<std::size_t>(i - 1)] : 0;
+        };
+        const auto Plec = [&](int i) -> std::uint16_t {
+            return i >= 1 && i <= n ? tren.Plecari[static_cast<std::size_t>(i - 1)] : 0;
+        };
         const auto tr = static_cast<std::uint16_t>(t);
         const bool transfer = tren.Nume.view().starts_with('T');
         for (int s = 1; s <= std::min(n, 104) && !c.valida; ++s) {
             if (G(s) != plecare_) continue;
-            c.poz[1] = Plec(s) == 0 ? PozitieLegatura{G(s + 1), Plec(s + 1), tr} : PozitieLegatura{plecare_, Plec(s), tr};
+            c.poz[1] = Plec(s) == 0 ? PozitieLegatura{G(s + 1), Plec(s + 1), tr}
+                                    : PozitieLegatura{plecare_, Plec(s), tr};
             for (int d = s + 1; d <= n && !c.valida; ++d) {
                 const std::uint16_t g = G(d);
                 if (g == sosire_) {
-                    c.poz[2] = Sos(d) == 0 ? PozitieLegatura{G(d - 1), Sos(d - 1), tr} : PozitieLegatura{sosire_, Sos(d), tr};
+                    c.poz[2] = Sos(d) == 0 ? PozitieLegatura{G(d - 1), Sos(d - 1), tr}
+                                           : PozitieLegatura{sosire_, Sos(d), tr};
                     if (!transfer) c.valida = c.directa = true;
                     continue;
                 }
                 const std::int32_t r = g <= kMaxGari ? ultimaPozitie_[g] : kNicaieri;
                 if (r > static_cast<std::int32_t>(c.atinsa)) {
                     c.atinsa = static_cast<std::uint16_t>(r);
-                    c.poz[2] = Sos(d) == 0 ? PozitieLegatura{G(d - 1), Sos(d - 1), tr} : PozitieLegatura{g, Sos(d), tr};
+                    c.poz[2] = Sos(d) == 0 ? PozitieLegatura{G(d - 1), Sos(d - 1), tr}
+                                           : PozitieLegatura{g, Sos(d), tr};
                 }
             }
         }
@@ -383,14 +431,16 @@ void ConnectionBuilder::executaSchimbari(Plan& p, Executie& e, int W, int S) {
 
     std::vector<Partiala>& stare = p.stare;
     stare.assign(p.primeEtape.begin(), p.primeEtape.end());
-    const std::size_t nivele = std::min<std::size_t>(S > 0 ? static_cast<std::size_t>(S) : 0, kMaxSchimbari);
+    const std::size_t nivele =
+        std::min<std::size_t>(S > 0 ? static_cast<std::size_t>(S) : 0, kMaxSchimbari);
     std::vector<std::uint32_t>& active = active_;
     for (std::size_t l = 1; l <= nivele; ++l) {
         active.clear();
         for (std::size_t j = 0; j < stare.size(); ++j) {
             const Partiala& c = stare[j];
             const std::uint16_t X = c.poz[2 * l].gara;
-            if (!c.valida && !c.directa && X != 0 && X != plecare_ && X <= kMaxGari) active.push_back(static_cast<std::uint32_t>(j));
+            if (!c.valida && !c.directa && X != 0 && X != plecare_ && X <= kMaxGari)
+                active.push_back(static_cast<std::uint32_t>(j));
         }
         if (active.empty()) break; // nobody can reach this leg, nor any later one
         for (int w = 1; w <= W; ++w) {
@@ -404,7 +454,9 @@ void ConnectionBuilder::executaSchimbari(Plan& p, Executie& e, int W, int S) {
                 for (std::uint32_t u = de; u < la && !c.valida; ++u) {
                     const Urcare& urc = p.urcari[u];
                     const std::int32_t pl = urc.plecare;
-                    if (!((a < pl && pl - a <= asteptareMaxima) || pl + 1440 - a <= asteptareMaxima)) continue;
+                    if (!((a < pl && pl - a <= asteptareMaxima) ||
+                          pl + 1440 - a <= asteptareMaxima))
+                        continue;
                     const TrenSchimb& ts = p.treneSchimb[urc.schimb];
                     if (ts.atinsa > static_cast<std::int32_t>(c.atinsa)) {
                         c.atinsa = static_cast<std::uint16_t>(ts.atinsa);
@@ -434,7 +486,8 @@ void ConnectionBuilder::executaSchimbari(Plan& p, Executie& e, int W, int S) {
         lc.schimbari = c.schimbari;
         for (std::size_t q = 2; q <= 14 && !lc.inchisa; q += 2) {
             const std::uint16_t g = c.poz[q].gara;
-            lc.inchisa = g == sosire_ || (g != 0 && g <= kMaxGari && (zi.reguli(g) & kGaraCinci) != 0);
+            lc.inchisa =
+                g == sosire_ || (g != 0 && g <= kMaxGari && (zi.reguli(g) & kGaraCinci) != 0);
         }
         e.rezultat.push_back(lc);
     }

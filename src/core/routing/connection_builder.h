@@ -51,7 +51,7 @@ struct RutaConstructie {
 };
 
 class ConnectionBuilder {
-public:
+  public:
     ConnectionBuilder();
     ~ConnectionBuilder();
     ConnectionBuilder(const ConnectionBuilder&) = delete;
@@ -75,7 +75,7 @@ public:
     // most S changes (more may be listed: filter by schimbari), candidate order.
     const std::vector<LegaturaConstruita>& executa(int plan, int W, int S);
 
-private:
+  private:
     struct Plan;
     struct Executie;
     struct Partiala;
@@ -102,7 +102,8 @@ private:
     std::vector<std::int32_t> primaPozitie_, ultimaPozitie_;
     std::vector<std::int32_t> pozitiaUrmatoare_;
     std::vector<std::uint64_t> treneAtinse_; // bit per train
-    std::vector<std::uint32_t> deservita_;   // by station: stamp of the plan whose candidates call there
+    std::vector<std::uint32_t>
+        deservita_; // by station: stamp of the plan whose candidates call there
     std::uint32_t marcaj_ = 0;
     std::vector<std::uint32_t> numarUrcari_; // by station, filling the change index
     std::vector<Urcare> urcariSortate_;

@@ -42,7 +42,9 @@ std::uint16_t ultimaOra(const PozitiiLegatura& z) {
     return 0;
 }
 
-bool statieInGraf(const Network& retea, std::uint16_t g) { return g >= 1 && g <= retea.NrNoduri; }
+bool statieInGraf(const Network& retea, std::uint16_t g) {
+    return g >= 1 && g <= retea.NrNoduri;
+}
 
 void golesteRezultatul(const InterogareLegaturi& q) {
     for (auto& l : q.tabela.Legaturi)
@@ -64,11 +66,11 @@ void golesteRezultatul(const InterogareLegaturi& q) {
 } // namespace
 
 class ConnectionSearchEngine {
-public:
+  public:
     std::int32_t cauta(const InterogareLegaturi& q, ObservatorCautare* observator);
     void uitaGraful() { km_.uita(); }
 
-private:
+  private:
     // One slot of the table as the record list read back fills it.
     struct Slot {
         PozitiiLegatura poz;
@@ -96,8 +98,9 @@ private:
     std::vector<std::int32_t> ordine_, chei_, timpi_;
     std::vector<std::uint16_t> primaOra_, ultimaOra_;
     std::vector<std::uint8_t> directa_;
-    std::vector<std::uint8_t> trenDirect_; // by train: the first train of a direct connection's name
-    std::vector<std::uint64_t> perechi_;   // duplicates: (first << 16 | last) + 1, open addressing
+    std::vector<std::uint8_t>
+        trenDirect_;                     // by train: the first train of a direct connection's name
+    std::vector<std::uint64_t> perechi_; // duplicates: (first << 16 | last) + 1, open addressing
     std::vector<std::uint16_t> colectate_;
     std::vector<std::uint16_t> vii_;
     std::vector<std::int32_t> totaluriPagini_;
@@ -105,30 +108,40 @@ private:
 
 CautareLegaturi::CautareLegaturi() : motor_(std::make_unique<ConnectionSearchEngine>()) {}
 CautareLegaturi::~CautareLegaturi() = default;
-std::int32_t CautareLegaturi::CalculLegaturi(const InterogareLegaturi& q, ObservatorCautare* observator) {
+std::int32_t CautareLegaturi::CalculLegaturi(const InterogareLegaturi& q,
+                                             ObservatorCautare* observator) {
     return motor_->cauta(q, observator);
 }
-void CautareLegaturi::uitaGraful() { motor_->uitaGraful(); }
+void CautareLegaturi::uitaGraful() {
+    motor_->uitaGraful();
+}
 
 int ConnectionSearchEngine::planAlternativa(const InterogareLegaturi& q, int a) {
     RouteState& d = q.drum;
-    const bool zoneBune = d.ZonaPlecare >= 1 && d.ZonaPlecare <= 100 && d.ZonaSosire >= 1 && d.ZonaSosire <= 100;
+    const bool zoneBune =
+        d.ZonaPlecare >= 1 && d.ZonaPlecare <= 100 && d.ZonaSosire >= 1 && d.ZonaSosire <= 100;
     // The user's vias serve every alternative; a missing alternative is the plain route.
-    if (d.TraseuManual || (a != 0 && !(zoneBune && q.retea.TabelaVii.at(d.ZonaPlecare, d.ZonaSosire, a).Gari[0] != 0)))
+    if (d.TraseuManual ||
+        (a != 0 &&
+         !(zoneBune && q.retea.TabelaVii.at(d.ZonaPlecare, d.ZonaSosire, a).Gari[0] != 0)))
         a = 0;
     if (planuri_[static_cast<std::size_t>(a)] >= 0) return planuri_[static_cast<std::size_t>(a)];
 
     if (d.TraseuManual) {
         std::array<std::uint16_t, kMaxDrum + 1> vii{};
         std::size_t n = 0;
-        for (std::size_t i = 1; i <= kMaxDrum && d.ViiManuale[i] != 0; ++i) vii[n++] = d.ViiManuale[i];
+        for (std::size_t i = 1; i <= kMaxDrum && d.ViiManuale[i] != 0; ++i)
+            vii[n++] = d.ViiManuale[i];
         if (d.Intoarcere) std::reverse(vii.begin(), vii.begin() + static_cast<std::ptrdiff_t>(n));
-        for (std::size_t i = 1; i <= kMaxDrum; ++i) d.Vii[i] = i <= n ? vii[i - 1] : 0;
+        for (std::size_t i = 1; i <= kMaxDrum; ++i)
+            d.Vii[i] = i <= n ? vii[i - 1] : 0;
     } else {
         Initializare(d, q.candidate, false, 0, 1.0f);
-        for (std::size_t i = 1; i <= 4; ++i) d.Vii[i] = 0;
+        for (std::size_t i = 1; i <= 4; ++i)
+            d.Vii[i] = 0;
         if (a != 0)
-            for (std::size_t i = 0; i < 4; ++i) d.Vii[i + 1] = q.retea.TabelaVii.at(d.ZonaPlecare, d.ZonaSosire, a).Gari[i];
+            for (std::size_t i = 0; i < 4; ++i)
+                d.Vii[i + 1] = q.retea.TabelaVii.at(d.ZonaPlecare, d.ZonaSosire, a).Gari[i];
     }
     d.DrumGari[0] = d.GaraPlecare;
     d.DrumKm[0] = 0;
@@ -159,14 +172,17 @@ void ConnectionSearchEngine::citeste(const LegaturaConstruita& lc) {
     if (slot < kNrLegaturi) {
         Slot& s = sloturi_[slot];
         std::size_t p = 1;
-        for (; p <= kPozitii && lc.poz[p].gara != 0; ++p) s.poz[p] = lc.poz[p];
+        for (; p <= kPozitii && lc.poz[p].gara != 0; ++p)
+            s.poz[p] = lc.poz[p];
         if (p > 1) s.valida = true;
-        for (; p <= kPozitii; ++p) s.poz[p] = {};
+        for (; p <= kPozitii; ++p)
+            s.poz[p] = {};
     }
     if (!lc.inchisa) return;
     ++citite_;
     if (citite_ > 800 && observator_ != nullptr)
-        observator_->preaMulteLegaturi(citite_, "Eroare legaturi calculate >800 ! " + std::to_string(citite_));
+        observator_->preaMulteLegaturi(citite_, "Eroare legaturi calculate >800 ! " +
+                                                    std::to_string(citite_));
 }
 
 int ConnectionSearchEngine::pozitiaInTren(int t, std::uint16_t gara) const {
@@ -182,13 +198,16 @@ int ConnectionSearchEngine::filtreaza(const InterogareLegaturi& q) {
     const int N = std::min<std::int32_t>(citite_, static_cast<std::int32_t>(kNrLegaturi));
     const auto n = static_cast<std::size_t>(N);
     const TOptiuni& o = q.optiuni;
-    const auto esteT = [&](std::uint16_t t) { return t != 0 && mers_->Trenuri[t].Nume.view().starts_with('T'); };
+    const auto esteT = [&](std::uint16_t t) {
+        return t != 0 && mers_->Trenuri[t].Nume.view().starts_with('T');
+    };
 
     // a: the time window, on the times as built.
     const std::int32_t sosireInainte = o.SosireInainte == 0 ? 1439 : o.SosireInainte;
     for (std::size_t i = 0; i < n; ++i) {
         Slot& s = sloturi_[i];
-        if (s.valida && (s.poz[1].ora <= o.PlecareDupa || ultimaOra(s.poz) >= sosireInainte)) s.valida = false;
+        if (s.valida && (s.poz[1].ora <= o.PlecareDupa || ultimaOra(s.poz) >= sosireInainte))
+            s.valida = false;
     }
     // b: transfers by other means get times 5 minutes off the neighbouring trains.
     for (std::size_t i = 0; i < n; ++i) {
@@ -221,9 +240,12 @@ int ConnectionSearchEngine::filtreaza(const InterogareLegaturi& q) {
         if (!sloturi_[i].valida) continue;
         const std::uint64_t cheie = ((std::uint64_t{primaOra_[i]} << 16) | ultimaOra_[i]) + 1;
         std::size_t h = static_cast<std::size_t>((cheie * 0x9E3779B97F4A7C15ull) >> 53);
-        while (perechi_[h] != 0 && perechi_[h] != cheie) h = (h + 1) & 2047;
-        if (perechi_[h] == cheie) sloturi_[i].valida = false;
-        else perechi_[h] = cheie;
+        while (perechi_[h] != 0 && perechi_[h] != cheie)
+            h = (h + 1) & 2047;
+        if (perechi_[h] == cheie)
+            sloturi_[i].valida = false;
+        else
+            perechi_[h] = cheie;
     }
     // d: direct connections; e: a journey with changes riding a direct train
     // drops every later journey with changes.
@@ -231,7 +253,8 @@ int ConnectionSearchEngine::filtreaza(const InterogareLegaturi& q) {
     for (std::size_t i = 0; i < n; ++i)
         if (sloturi_[i].valida && sloturi_[i].poz[3].gara == 0) {
             directa_[i] = 1;
-            if (sloturi_[i].poz[1].tren != 0) trenDirect_[zi_.primulCuNumele(sloturi_[i].poz[1].tren)] = 1;
+            if (sloturi_[i].poz[1].tren != 0)
+                trenDirect_[zi_.primulCuNumele(sloturi_[i].poz[1].tren)] = 1;
         }
     for (std::size_t i = 0; i < n; ++i) {
         if (!sloturi_[i].valida || directa_[i]) continue;
@@ -249,7 +272,8 @@ int ConnectionSearchEngine::filtreaza(const InterogareLegaturi& q) {
     for (std::size_t i = 0; i < n; ++i) {
         if (!directa_[i]) continue;
         for (std::size_t m = 0; m < n; ++m)
-            if (!directa_[m] && (primaOra_[m] == primaOra_[i] || ultimaOra_[m] == ultimaOra_[i])) sloturi_[m].valida = false;
+            if (!directa_[m] && (primaOra_[m] == primaOra_[i] || ultimaOra_[m] == ultimaOra_[i]))
+                sloturi_[m].valida = false;
     }
     // g: far slower journeys with changes go when even the fastest is long.
     timpi_.resize(n);
@@ -261,7 +285,8 @@ int ConnectionSearchEngine::filtreaza(const InterogareLegaturi& q) {
         }
     if (timpMinim > 600)
         for (std::size_t i = 0; i < n; ++i)
-            if (sloturi_[i].valida && sloturi_[i].poz[3].ora != 0 && timpi_[i] >= 2 * timpMinim) sloturi_[i].valida = false;
+            if (sloturi_[i].valida && sloturi_[i].poz[3].ora != 0 && timpi_[i] >= 2 * timpMinim)
+                sloturi_[i].valida = false;
     // h: a leg ridden against its train's direction.
     for (std::size_t i = 0; i < n; ++i) {
         Slot& s = sloturi_[i];
@@ -286,7 +311,8 @@ int ConnectionSearchEngine::filtreaza(const InterogareLegaturi& q) {
     // Fastest first (the exchange sort decides ties), then the number asked for.
     if (kept > o.NrLegaturiAfisate) {
         chei_.resize(ordine_.size());
-        for (std::size_t i = 0; i < ordine_.size(); ++i) chei_[i] = timpi_[static_cast<std::size_t>(ordine_[i])];
+        for (std::size_t i = 0; i < ordine_.size(); ++i)
+            chei_[i] = timpi_[static_cast<std::size_t>(ordine_[i])];
         for (std::size_t i = 0; i < ordine_.size(); ++i)
             for (std::size_t j = i + 1; j < ordine_.size(); ++j)
                 if (chei_[i] > chei_[j]) {
@@ -298,7 +324,8 @@ int ConnectionSearchEngine::filtreaza(const InterogareLegaturi& q) {
     }
     // Departure order.
     chei_.resize(ordine_.size());
-    for (std::size_t i = 0; i < ordine_.size(); ++i) chei_[i] = primaOra_[static_cast<std::size_t>(ordine_[i])];
+    for (std::size_t i = 0; i < ordine_.size(); ++i)
+        chei_[i] = primaOra_[static_cast<std::size_t>(ordine_[i])];
     for (std::size_t i = 0; i < ordine_.size(); ++i)
         for (std::size_t j = i + 1; j < ordine_.size(); ++j)
             if (chei_[i] > chei_[j]) {
@@ -328,13 +355,17 @@ void ConnectionSearchEngine::scrieTabela(const InterogareLegaturi& q, int N) {
             l.LegGari[p] = z[p].gara;
             l.LegOre[p] = z[p].ora;
             l.LegKm[p] = 0;
-            if (z[p].tren == 0) l.LegTrenuri[p].clear();
-            else l.LegTrenuri[p].assign(mers_->Trenuri[z[p].tren].Nume.view());
+            if (z[p].tren == 0)
+                l.LegTrenuri[p].clear();
+            else
+                l.LegTrenuri[p].assign(mers_->Trenuri[z[p].tren].Nume.view());
         }
         l.LegValida = true;
         l.LegDirecta = directa_[sursa] != 0;
-        if (l.LegDirecta) l.LegTrenDirect = l.LegTrenuri[1];
-        else l.LegTrenDirect.clear();
+        if (l.LegDirecta)
+            l.LegTrenDirect = l.LegTrenuri[1];
+        else
+            l.LegTrenDirect.clear();
         l.LegPrimaEtapa = false;
         l.LegPozitieAtinsa = 0;
 
@@ -349,13 +380,17 @@ void ConnectionSearchEngine::scrieTabela(const InterogareLegaturi& q, int N) {
         for (std::size_t k = 1; k <= 8 && z[2 * k - 1].gara != 0; ++k) {
             if (z[2 * k - 1].tren == 0) continue;
             const int t = zi_.primulCuNumele(z[2 * k - 1].tren);
-            const int pb = pozitiaInTren(t, z[2 * k - 1].gara), pl = pozitiaInTren(t, z[2 * k].gara);
+            const int pb = pozitiaInTren(t, z[2 * k - 1].gara),
+                      pl = pozitiaInTren(t, z[2 * k].gara);
             if (pb == 0 || pl == 0) continue;
             const TTren& tren = mers_->Trenuri[static_cast<std::size_t>(t)];
-            for (int x = pb; x <= pl; ++x) colectate_.push_back(tren.Gari[static_cast<std::size_t>(x - 1)]);
+            for (int x = pb; x <= pl; ++x)
+                colectate_.push_back(tren.Gari[static_cast<std::size_t>(x - 1)]);
             vii_.clear();
-            for (int x = pb + 1; x <= pl; ++x) vii_.push_back(tren.Gari[static_cast<std::size_t>(x - 1)]);
-            l.LegKm[2 * k] = static_cast<std::uint16_t>(km_.km(q.retea, z[2 * k - 1].gara, z[2 * k].gara, vii_));
+            for (int x = pb + 1; x <= pl; ++x)
+                vii_.push_back(tren.Gari[static_cast<std::size_t>(x - 1)]);
+            l.LegKm[2 * k] =
+                static_cast<std::uint16_t>(km_.km(q.retea, z[2 * k - 1].gara, z[2 * k].gara, vii_));
         }
         std::fill(l.LegVii.begin(), l.LegVii.end(), 0);
         if (colectate_.size() > 2)
@@ -375,7 +410,8 @@ void ConnectionSearchEngine::scrieTabela(const InterogareLegaturi& q, int N) {
     for (int i = 0; i < N; ++i) {
         const TLegatura& l = T.Legaturi[static_cast<std::size_t>(i)];
         int linii = 1;
-        for (std::size_t p = 1; p <= kPozitii && l.LegGari[p] != 0; ++p) ++linii;
+        for (std::size_t p = 1; p <= kPozitii && l.LegGari[p] != 0; ++p)
+            ++linii;
         if (l.LegGari[2] == GS || (zi_.reguli(l.LegGari[2]) & kGaraCinci) != 0) ++linii;
         if (totaluriPagini_[pagina] + linii + 2 < 26) {
             ++T.LegPePagina[pagina];
@@ -390,7 +426,8 @@ void ConnectionSearchEngine::scrieTabela(const InterogareLegaturi& q, int N) {
     T.BaraStanga = T.NrPagini > 1;
 }
 
-std::int32_t ConnectionSearchEngine::cauta(const InterogareLegaturi& q, ObservatorCautare* observator) {
+std::int32_t ConnectionSearchEngine::cauta(const InterogareLegaturi& q,
+                                           ObservatorCautare* observator) {
     observator_ = observator;
     mers_ = &q.mers;
     if (observator) observator->cautareIncepe();
@@ -409,7 +446,8 @@ std::int32_t ConnectionSearchEngine::cauta(const InterogareLegaturi& q, Observat
     constructor_.incepeCautare(q.retea, q.mers, zi_, GP, GS);
     planuri_.fill(-1);
     gasite_ = citite_ = 0;
-    for (Slot& s : sloturi_) s.valida = false;
+    for (Slot& s : sloturi_)
+        s.valida = false;
 
     // W: 30-minute wait steps, the maximum wait rounded half to even.
     const int A = q.optiuni.AsteptareMaxima;
@@ -418,7 +456,8 @@ std::int32_t ConnectionSearchEngine::cauta(const InterogareLegaturi& q, Observat
     const int nrMaxim = q.optiuni.NrMaximSchimbari;
     const RouteState& d = q.drum;
     const auto exista = [&](int a) {
-        return d.ZonaPlecare >= 1 && d.ZonaPlecare <= 100 && d.ZonaSosire >= 1 && d.ZonaSosire <= 100 &&
+        return d.ZonaPlecare >= 1 && d.ZonaPlecare <= 100 && d.ZonaSosire >= 1 &&
+               d.ZonaSosire <= 100 &&
                q.retea.TabelaVii.at(d.ZonaPlecare, d.ZonaSosire, a).Gari[0] != 0;
     };
 
@@ -428,7 +467,8 @@ std::int32_t ConnectionSearchEngine::cauta(const InterogareLegaturi& q, Observat
             ruleaza(q, 0, 2 * W, s, nrMaxim);
         } else if (exista(1)) {
             ruleaza(q, 0, W, s, nrMaxim);
-            for (int a = 1; a <= 5; ++a) ruleaza(q, a, W, s, nrMaxim);
+            for (int a = 1; a <= 5; ++a)
+                ruleaza(q, a, W, s, nrMaxim);
         } else {
             ruleaza(q, 0, W, s, nrMaxim);
         }
@@ -468,7 +508,8 @@ void TraseuLegaturaCurenta(const InterogareLegaturi& q) {
         d.Vii.fill(0);
         if (T.LegaturaCurenta >= 1 && T.LegaturaCurenta <= T.NrLegaturi) {
             const TLegatura& l = T.Legaturi[static_cast<std::size_t>(T.LegaturaCurenta - 1)];
-            for (std::size_t v = 1; v <= kMaxDrum && l.LegVii[v] != 0; ++v) d.Vii[v] = l.LegVii[v];
+            for (std::size_t v = 1; v <= kMaxDrum && l.LegVii[v] != 0; ++v)
+                d.Vii[v] = l.LegVii[v];
         }
     } else if (d.TraseuManual) {
         std::array<std::uint16_t, kMaxDrum + 1> vii{};
@@ -477,7 +518,8 @@ void TraseuLegaturaCurenta(const InterogareLegaturi& q) {
             if (d.ViiManuale[v] != 0) vii[n++] = d.ViiManuale[v];
         if (d.Intoarcere) std::reverse(vii.begin(), vii.begin() + static_cast<std::ptrdiff_t>(n));
         d.Vii.fill(0);
-        for (std::size_t v = 0; v < n; ++v) d.Vii[v + 1] = vii[v];
+        for (std::size_t v = 0; v < n; ++v)
+            d.Vii[v + 1] = vii[v];
     }
     d.DrumGari[0] = d.GaraPlecare;
     d.DrumKm[0] = 0;

@@ -36,9 +36,9 @@ struct InterogareLegaturi {
     Network& retea; // the graph's working fields change during a search
     const Timetable& mers;
     const TOptiuni& optiuni;
-    RouteState& drum;          // query, vias and route output
-    CandidateList& candidate;  // cleared by the search
-    ConnectionTable& tabela;   // the result
+    RouteState& drum;         // query, vias and route output
+    CandidateList& candidate; // cleared by the search
+    ConnectionTable& tabela;  // the result
     StareCautare& stare;
 };
 
@@ -47,7 +47,7 @@ class ConnectionSearchEngine;
 // Owns the working storage of the search, kept between searches so that a search
 // allocates nothing once the storage has grown to the timetable's size.
 class CautareLegaturi {
-public:
+  public:
     CautareLegaturi();
     ~CautareLegaturi();
     CautareLegaturi(const CautareLegaturi&) = delete;
@@ -59,13 +59,14 @@ public:
     // LegaturaOptima / LegaturaCurenta, DoarDeLa / DoarPanaLa and the route of
     // the selected connection are set. An origin or destination outside the
     // graph gives an empty result.
-    std::int32_t CalculLegaturi(const InterogareLegaturi& q, ObservatorCautare* observator = nullptr);
+    std::int32_t CalculLegaturi(const InterogareLegaturi& q,
+                                ObservatorCautare* observator = nullptr);
 
     // Forgets what was cached about the graph (km between stations). Every
     // search checks the graph against the cache anyway.
     void uitaGraful();
 
-private:
+  private:
     std::unique_ptr<ConnectionSearchEngine> motor_;
 };
 

@@ -23,7 +23,8 @@ void LegDistance::pentruGraful(const Network& retea) {
     for (std::size_t n = 1; n <= retea.NrNoduri && n < retea.Noduri.size(); ++n)
         amesteca(static_cast<std::uint32_t>(retea.Noduri[n].Vecini));
     for (const TMuchie& m : retea.Muchii)
-        amesteca((std::uint64_t{m.Nod} << 48) ^ (std::uint64_t{m.Km} << 32) ^ static_cast<std::uint32_t>(m.Urm));
+        amesteca((std::uint64_t{m.Nod} << 48) ^ (std::uint64_t{m.Km} << 32) ^
+                 static_cast<std::uint32_t>(m.Urm));
     if (h == 0) h = 1;
     if (h != amprenta_ || cache_.empty()) {
         uita();
@@ -64,14 +65,16 @@ LegDistance::Tronson LegDistance::tronson(Network& retea, std::uint16_t de, std:
 
 std::int32_t LegDistance::km(Network& retea, std::uint16_t urcare, std::uint16_t coborare,
                              std::span<const std::uint16_t> vii) {
-    if (urcare == 0 || urcare > retea.NrNoduri || coborare == 0 || coborare > retea.NrNoduri) return 0;
+    if (urcare == 0 || urcare > retea.NrNoduri || coborare == 0 || coborare > retea.NrNoduri)
+        return 0;
     std::int32_t total = 0;
     std::size_t p = 1; // next index of the route tables
     std::uint16_t start = urcare;
     const auto incape = [&](const Tronson& t) {
         return t.km >= 0 && p + static_cast<std::size_t>(t.statii) - 1 <= kMaxDrum;
     };
-    for (std::size_t k = 0; k < vii.size() && k < kMaxDrum && vii[k] != 0 && vii[k] <= retea.NrNoduri; ++k) {
+    for (std::size_t k = 0;
+         k < vii.size() && k < kMaxDrum && vii[k] != 0 && vii[k] <= retea.NrNoduri; ++k) {
         const Tronson t = tronson(retea, start, vii[k]);
         if (!incape(t)) return 0;
         total += t.km;

@@ -13,11 +13,12 @@
 namespace kalvinor {
 
 class LegDistance {
-public:
+  public:
     // DistantaTotala of Calcul_Dist_Pret from urcare to coborare with vii as the
     // vias (the list ends at the first 0 or the first value above NrNoduri):
     // 0 when either end is outside the graph, or the route fails.
-    std::int32_t km(Network& retea, std::uint16_t urcare, std::uint16_t coborare, std::span<const std::uint16_t> vii);
+    std::int32_t km(Network& retea, std::uint16_t urcare, std::uint16_t coborare,
+                    std::span<const std::uint16_t> vii);
 
     // Checks that the cache belongs to this graph, and forgets it otherwise;
     // called once per search (the check reads the whole graph).
@@ -26,7 +27,7 @@ public:
     // Forgets every cached distance.
     void uita();
 
-private:
+  private:
     struct Tronson {
         std::int32_t km = -1;    // -1 = unreachable
         std::int32_t statii = 0; // stations the route writes, the start not counted

@@ -13,9 +13,9 @@ std::int32_t zonaHarta(std::int32_t x, std::int32_t y, int latime, int inaltime)
     return (x - 1) / coloana + 10 * ((y - 1) / rand) + 1;
 }
 
-bool stabilesteRelatia(Network& retea, RouteState& drum, CandidateList& candidate, StareCautare& stare,
-                       std::string_view plecare, std::string_view via, std::string_view sosire, int latime,
-                       int inaltime) {
+bool stabilesteRelatia(Network& retea, RouteState& drum, CandidateList& candidate,
+                       StareCautare& stare, std::string_view plecare, std::string_view via,
+                       std::string_view sosire, int latime, int inaltime) {
     stare.DialogRelatie = true;
     drum.GaraPlecare = drum.GaraSosire = 0;
     drum.TraseuManual = false;

@@ -26,8 +26,8 @@ inline constexpr std::string_view kGariGresite = "Nu ati selectat corect garile 
 // matched without regard to letter case. Returns false (the dialog then shows
 // kGariGresite) when origin or destination is unknown, off the graph, or the
 // same; the route and the zones are then not computed.
-bool stabilesteRelatia(Network& retea, RouteState& drum, CandidateList& candidate, StareCautare& stare,
-                       std::string_view plecare, std::string_view via, std::string_view sosire, int latime,
-                       int inaltime);
+bool stabilesteRelatia(Network& retea, RouteState& drum, CandidateList& candidate,
+                       StareCautare& stare, std::string_view plecare, std::string_view via,
+                       std::string_view sosire, int latime, int inaltime);
 
 } // namespace kalvinor

@@ -8,7 +8,7 @@
 namespace kalvinor {
 
 class ObservatorCautare {
-public:
+  public:
     virtual ~ObservatorCautare() = default;
     // Before anything else (the busy pictures are shown).
     virtual void cautareIncepe() {}

@@ -12,14 +12,14 @@
 namespace kalvinor {
 
 struct TOptiuni {
-    bool OptRegio = true;            // names starting with "R"
-    bool OptInterregio = true;       // names starting with "I"
-    bool OptInterregioNoapte = true; // names starting with "I" (the night Interregio choice)
-    bool OptIntercity = true;        // names starting with "IC" or "E"
-    bool OptToate = true;            // the choice of all ranks was made; stored only
-    TDate DataCalatoriei = 0;        // travel date, whole day; today at start-up
-    std::int32_t PlecareDupa = 0;    // minutes after midnight; a connection must leave after it
-    std::int32_t SosireInainte = 1439; // minutes after midnight; 0 is read as 1439
+    bool OptRegio = true;                // names starting with "R"
+    bool OptInterregio = true;           // names starting with "I"
+    bool OptInterregioNoapte = true;     // names starting with "I" (the night Interregio choice)
+    bool OptIntercity = true;            // names starting with "IC" or "E"
+    bool OptToate = true;                // the choice of all ranks was made; stored only
+    TDate DataCalatoriei = 0;            // travel date, whole day; today at start-up
+    std::int32_t PlecareDupa = 0;        // minutes after midnight; a connection must leave after it
+    std::int32_t SosireInainte = 1439;   // minutes after midnight; 0 is read as 1439
     std::uint16_t AsteptareMaxima = 300; // longest wait at a change, minutes
     std::int16_t NrMaximSchimbari = 2;   // 0..6
     std::uint8_t NrLegaturiAfisate = 20; // connections kept and listed

@@ -20,32 +20,43 @@ bool circulaLaData(const TTren& tren, TDate data, MascaZiData masca) {
 bool treceFiltrulDeRang(std::string_view nume, const TOptiuni& o) {
     if (nume.empty()) return false;
     switch (nume[0]) {
-    case 'R': return o.OptRegio;
-    case 'I': return o.OptInterregio || o.OptInterregioNoapte || (nume.size() > 1 && nume[1] == 'C' && o.OptIntercity);
-    case 'E': return o.OptIntercity;
-    case 'T': return true;
-    default: return false;
+    case 'R':
+        return o.OptRegio;
+    case 'I':
+        return o.OptInterregio || o.OptInterregioNoapte ||
+               (nume.size() > 1 && nume[1] == 'C' && o.OptIntercity);
+    case 'E':
+        return o.OptIntercity;
+    case 'T':
+        return true;
+    default:
+        return false;
     }
 }
 
 bool esteGaraBucurestiCinci(std::string_view nume) {
-    static constexpr std::array<std::string_view, 5> kGari = {
-        "Bucuresti Basarab", "Bucuresti Obor", "Bucuresti Progresu", "Titan Sud Hm", "Bucuresti Baneasa"};
+    static constexpr std::array<std::string_view, 5> kGari = {"Bucuresti Basarab", "Bucuresti Obor",
+                                                              "Bucuresti Progresu", "Titan Sud Hm",
+                                                              "Bucuresti Baneasa"};
     for (const auto g : kGari)
         if (nume == g) return true;
     return false;
 }
 
 bool esteGaraBucurestiPatru(std::string_view nume) {
-    static constexpr std::array<std::string_view, 4> kGari = {"Carpati h", "Bucuresti Basarab h",
-                                                              "Bucuresti Basarab", "Bucuresti Nord"};
+    static constexpr std::array<std::string_view, 4> kGari = {
+        "Carpati h", "Bucuresti Basarab h", "Bucuresti Basarab", "Bucuresti Nord"};
     for (const auto g : kGari)
         if (nume == g) return true;
     return false;
 }
 
-bool esteBordeiHc(std::string_view nume) { return nume == "Bordei hc"; }
-bool esteCraiova(std::string_view nume) { return nume == "Craiova"; }
+bool esteBordeiHc(std::string_view nume) {
+    return nume == "Bordei hc";
+}
+bool esteCraiova(std::string_view nume) {
+    return nume == "Craiova";
+}
 
 void calculeazaReguliGari(const Network& retea, std::vector<std::uint8_t>& reguli) {
     reguli.assign(kMaxGari + 1, 0);

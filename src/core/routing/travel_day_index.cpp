@@ -10,14 +10,16 @@ namespace {
 
 std::uint32_t hashNume(std::string_view nume) {
     std::uint32_t h = 2166136261u; // FNV-1a
-    for (const char c : nume) h = (h ^ static_cast<std::uint8_t>(c)) * 16777619u;
+    for (const char c : nume)
+        h = (h ^ static_cast<std::uint8_t>(c)) * 16777619u;
     return h;
 }
 
 } // namespace
 
-void TravelDayIndex::construieste(const Timetable& mers, const Network& retea, const TOptiuni& optiuni,
-                                  MascaZiData masca, std::uint16_t garaPlecare, std::uint16_t garaSosire) {
+void TravelDayIndex::construieste(const Timetable& mers, const Network& retea,
+                                  const TOptiuni& optiuni, MascaZiData masca,
+                                  std::uint16_t garaPlecare, std::uint16_t garaSosire) {
     const std::size_t nrTrenuri = mers.NrTrenuri > 0 ? static_cast<std::size_t>(mers.NrTrenuri) : 0;
     nrOpriri_.assign(nrTrenuri + 1, 0);
     stare_.assign(nrTrenuri + 1, 0);
@@ -31,7 +33,8 @@ void TravelDayIndex::construieste(const Timetable& mers, const Network& retea, c
     for (std::size_t t = 1; t <= nrTrenuri; ++t) {
         const TTren& tren = mers.Trenuri[t];
         std::size_t n = 0;
-        while (n < kStatiiPeTren && tren.Gari[n] != 0) ++n;
+        while (n < kStatiiPeTren && tren.Gari[n] != 0)
+            ++n;
         nrOpriri_[t] = static_cast<std::uint8_t>(n);
         if (!circulaLaData(tren, optiuni.DataCalatoriei, masca)) continue;
         stare_[t] = kCircula | (treceFiltrulDeRang(tren.Nume.view(), optiuni) ? kRang : 0);
@@ -44,15 +47,18 @@ void TravelDayIndex::construieste(const Timetable& mers, const Network& retea, c
             const std::uint16_t g = tren.Gari[i];
             if (g > kMaxGari) continue;
             ++inceput_[g + 1];
-            apeluri.push_back({g, {static_cast<std::uint16_t>(t), static_cast<std::uint8_t>(i + 1)}});
+            apeluri.push_back(
+                {g, {static_cast<std::uint16_t>(t), static_cast<std::uint8_t>(i + 1)}});
         }
     }
-    for (std::size_t g = 1; g < inceput_.size(); ++g) inceput_[g] += inceput_[g - 1];
+    for (std::size_t g = 1; g < inceput_.size(); ++g)
+        inceput_[g] += inceput_[g - 1];
     // Placed in train then stop order, so every station's calls come sorted.
     opriri_.resize(inceput_.back());
     std::vector<std::uint32_t>& urmator = scrieri_;
     urmator.assign(inceput_.begin(), inceput_.end() - 1);
-    for (const Apel& a : apeluri) opriri_[urmator[a.gara]++] = a.oprire;
+    for (const Apel& a : apeluri)
+        opriri_[urmator[a.gara]++] = a.oprire;
     calculeazaReguliGari(retea, reguliGari_);
     numeleTrenurilor(mers);
 }
@@ -60,7 +66,8 @@ void TravelDayIndex::construieste(const Timetable& mers, const Network& retea, c
 void TravelDayIndex::numeleTrenurilor(const Timetable& mers) {
     const std::size_t nrTrenuri = mers.NrTrenuri > 0 ? static_cast<std::size_t>(mers.NrTrenuri) : 0;
     std::size_t capacitate = 16;
-    while (capacitate < 2 * nrTrenuri + 2) capacitate *= 2;
+    while (capacitate < 2 * nrTrenuri + 2)
+        capacitate *= 2;
     tabelaNume_.assign(capacitate, 0);
     primulCuNumele_.assign(nrTrenuri + 1, 0);
     for (std::size_t t = 1; t <= nrTrenuri; ++t) {

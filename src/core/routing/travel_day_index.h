@@ -22,7 +22,7 @@ struct OprireTren {
 };
 
 class TravelDayIndex {
-public:
+  public:
     void construieste(const Timetable& mers, const Network& retea, const TOptiuni& optiuni,
                       MascaZiData masca, std::uint16_t garaPlecare, std::uint16_t garaSosire);
 
@@ -34,7 +34,9 @@ public:
     int oprireLaPlecare(int t) const { return laPlecare_[static_cast<std::size_t>(t)]; }
     int oprireLaSosire(int t) const { return laSosire_[static_cast<std::size_t>(t)]; }
     // The first train 1..NrTrenuri with the same name as t (running or not).
-    std::uint16_t primulCuNumele(int t) const { return primulCuNumele_[static_cast<std::size_t>(t)]; }
+    std::uint16_t primulCuNumele(int t) const {
+        return primulCuNumele_[static_cast<std::size_t>(t)];
+    }
     // Calls of the running trains at station g, by train then stop.
     std::span<const OprireTren> opriri(int g) const {
         const auto i = static_cast<std::size_t>(g);
@@ -42,10 +44,12 @@ public:
     }
     // The name rules of station g (RegulaGara bits).
     std::uint8_t reguli(int g) const {
-        return g >= 0 && static_cast<std::size_t>(g) < reguliGari_.size() ? reguliGari_[static_cast<std::size_t>(g)] : 0;
+        return g >= 0 && static_cast<std::size_t>(g) < reguliGari_.size()
+                   ? reguliGari_[static_cast<std::size_t>(g)]
+                   : 0;
     }
 
-private:
+  private:
     static constexpr std::uint8_t kCircula = 1, kRang = 2;
     void numeleTrenurilor(const Timetable& mers);
 
@@ -58,8 +62,8 @@ private:
         std::uint16_t gara;
         OprireTren oprire;
     };
-    std::vector<Apel> apeluri_;           // the calls in train order, while building
-    std::vector<std::uint32_t> scrieri_;  // fill positions while building opriri_
+    std::vector<Apel> apeluri_;             // the calls in train order, while building
+    std::vector<std::uint32_t> scrieri_;    // fill positions while building opriri_
     std::vector<std::uint32_t> tabelaNume_; // open addressing by name: train index, 0 = empty
 };
 

@@ -3,9 +3,13 @@
 #include "core/data/startup.h"
 #include "core/results/connections_page.h"
 #include "core/results/page_texts.h"
+#include "core/results/route_preparation.h"
 #include "core/results/train_category.h"
 #include "core/results/train_information.h"
 #include "core/results/unicode_text.h"
+#include "core/routing/connection_search.h"
+#include "core/routing/relation_selection.h"
+#include "core/routing/search_options.h"
 #include "results_fixture.h"
 
 #include <gtest/gtest.h>
@@ -340,7 +344,7 @@ TEST_F(BundledData, DirectConnectionAndConnectionWithAChange) {
         EXPECT_TRUE(Calcul_tren(context, t.Nume.view(), panou));
         std::vector<std::u16string> l(panou.linii.begin() + 2, panou.linii.end());
         l.erase(std::find(l.begin() + 1, l.end(), kSeparator) + 1, l.end());
-        if (engleza) l[0].replace(l[0].size() - 4, 4, u"  is  :");
+        if (engleza) l[0].replace(l[0].size() - 5, 5, u"  is  :");
         return utf8(l);
     };
     for (const bool engleza : {false, true}) {
@@ -389,6 +393,162 @@ TEST_F(BundledData, DirectConnectionAndConnectionWithAChange) {
         EXPECT_EQ(p.ZoneLegaturi[1].legatura, 2);
         EXPECT_EQ(p.ZoneTrenuri[2].tren, trenB.Nume.str());
     }
+}
+
+// Golden lines of two named trains of the 2025-26 data (update them when the
+// bundled data is regenerated).
+TEST_F(BundledData, GoldenLinesOfNamedTrains) {
+    const std::string sep = utf8(kSeparator);
+    context.Engleza = false;
+    ASSERT_TRUE(Calcul_tren(context, "IR 72", panou));
+    const Linii ir72 = utf8(panou.linii);
+    ASSERT_GE(ir72.size(), 12u);
+    EXPECT_EQ(
+        Linii(ir72.begin(), ir72.begin() + 12),
+        (Linii{"0                       INFORMAȚII   DESPRE TRENUL IR 72", sep,
+               "4Trenul Interregio   IR 72  circulă  pe traseul :",
+               "4BUCUREȘTI NORD-CRAIOVA-DROBETA TURNU SEVERIN-", "4TIMIȘOARA NORD-ARAD-LOKOSHAZA",
+               "0  ", "4Operator: CFR Calatori", "4Circula zilnic", sep,
+               "0     Gara                                          Ora sosire       -   plecare",
+               "7     București Nord       pl. 05:29", "4     Videle    sos. 06:18 -  pl. 06:19"}));
+    EXPECT_EQ(ir72.back(), "7     Lokoshaza      sos. 18:26");
+    EXPECT_EQ(panou.NrPaginiDreapta, 2);
+
+    ASSERT_TRUE(Calcul_tren(context, "T 1", panou));
+    EXPECT_EQ(utf8(panou.linii),
+              (Linii{"0                           INFORMAȚII   DESPRE TRANSFER", sep,
+                     "0Transbordare cu alte mijloace (Taxi, Pe jos, etc.) între garile :",
+                     "0BUCUREȘTI NORD-TITAN SUD HM în circa 00:45 h", "0  "}));
+    context.Engleza = true;
+    ASSERT_TRUE(Calcul_tren(context, "T 1", panou));
+    EXPECT_EQ(utf8(panou.linii),
+              (Linii{"0                        INFORMATIONS ABOUT TRANSFER", sep,
+                     "0You have to transfer with a vehicle (Taxi, Pedestrian) between :",
+                     "0BUCUREȘTI NORD-TITAN SUD HM in 00:45 hours", "0  "}));
+}
+
+// The sketch's route of a real train and of a direct connection on it.
+TEST_F(BundledData, SketchRouteOfARealTrainAndConnection) {
+    const std::uint16_t index = primulTren([](const TTren& t) {
+        return t.Nume.view().substr(0, 3) == "IR " && opriri(t) >= 4 && t.SegmenteTraseu[1] != 0;
+    });
+    ASSERT_NE(index, 0);
+    const TTren& tren = date->mers.Trenuri[index];
+    const std::size_t k = opriri(tren);
+    auto tabela = std::make_unique<ConnectionTable>();
+    std::vector<std::uint16_t> vii(tren.Gari.begin() + 1,
+                                   tren.Gari.begin() + static_cast<long>(k) - 1);
+    tabela->Legaturi[0] =
+        test::legatura({{tren.Gari[0], tren.Nume.str(), tren.Plecari[0]},
+                        {tren.Gari[k - 1], tren.Nume.str(), tren.Sosiri[k - 1], 300}});
+    for (std::size_t i = 0; i < vii.size(); ++i)
+        tabela->Legaturi[0].LegVii[i + 1] = vii[i];
+    tabela->NrLegaturi = 1;
+
+    auto drum = std::make_unique<RouteState>();
+    auto candidate = std::make_unique<CandidateList>();
+    auto schita = std::make_unique<TraseuSchita>();
+    drum->GaraPlecare = tren.Gari[0];
+    drum->GaraSosire = tren.Gari[k - 1];
+
+    pregatesteTraseu(date->retea, date->mers, *tabela, *drum, *candidate, index, 1, *schita);
+    std::size_t segmente = 0;
+    while (segmente < tren.SegmenteTraseu.size() && tren.SegmenteTraseu[segmente] != 0)
+        ++segmente;
+    ASSERT_EQ(drum->NrSegmenteDrum, segmente);
+    for (std::size_t i = 0; i < segmente; ++i)
+        EXPECT_EQ(drum->DrumSegmente[i + 1], tren.SegmenteTraseu[i]);
+
+    pregatesteTraseu(date->retea, date->mers, *tabela, *drum, *candidate, 0, 1, *schita);
+    EXPECT_GT(drum->DistantaTotala, 0);
+    ASSERT_GT(drum->NrSegmenteDrum, 0);
+    for (std::size_t i = 1; i <= drum->NrSegmenteDrum; ++i)
+        EXPECT_EQ(schita->CuloriDrum[i], 4) << i;
+    EXPECT_EQ(drum->Vii[1], vii[0]);
+}
+
+// A real query, Bucuresti Nord to Cluj Napoca on a Thursday with the default
+// options: the texts of its direct connection and of one with a change, and
+// its first list page.
+TEST_F(BundledData, RealQueryTextsAndFirstPage) {
+    auto drum = std::make_unique<RouteState>();
+    auto tabela = std::make_unique<ConnectionTable>();
+    CandidateList candidate;
+    StareCautare stare;
+    const TOptiuni optiuni = optiuniLaPornire(kZiDeLucru);
+    ASSERT_TRUE(stabilesteRelatia(date->retea, *drum, candidate, stare, "Bucuresti Nord", "",
+                                  "Cluj Napoca", 1024, 768));
+    CautareLegaturi cautare;
+    const InterogareLegaturi q{date->retea, date->mers, optiuni, *drum, candidate, *tabela, stare};
+    ASSERT_GT(cautare.CalculLegaturi(q), 0);
+
+    int directa = 0, cuSchimbare = 0;
+    for (int n = 1; n <= tabela->NrLegaturi; ++n) {
+        const TLegatura& l = tabela->Legaturi[static_cast<std::size_t>(n - 1)];
+        if (l.LegDirecta && directa == 0) directa = n;
+        if (!l.LegDirecta && l.LegGari[3] != 0 && l.LegGari[5] == 0 && cuSchimbare == 0)
+            cuSchimbare = n;
+    }
+    ASSERT_NE(directa, 0);
+    ASSERT_NE(cuSchimbare, 0);
+
+    for (const bool engleza : {false, true}) {
+        context.Engleza = engleza;
+        for (const int n : {directa, cuSchimbare}) {
+            Calcul_trenuri(context, *tabela, n, stare.TimpMinim, false, panou);
+            const Linii l = utf8(panou.linii);
+            const TLegatura& leg = tabela->Legaturi[static_cast<std::size_t>(n - 1)];
+            const std::string numar = std::to_string(n);
+            if (n == tabela->LegaturaOptima) {
+                const std::string durata = " (" + std::to_string(stare.TimpMinim / 60) + " h " +
+                                           std::to_string(stare.TimpMinim % 60) + " min.)";
+                EXPECT_EQ(
+                    l[0],
+                    engleza ? "0                    THE BEST CONNECTION IS No " + numar + durata
+                            : "0                     LEGĂTURA  OPTIMĂ  ESTE Nr. " + numar + durata);
+            } else {
+                EXPECT_EQ(l[0],
+                          engleza
+                              ? "0          INFORMATIONS ABOUT THE CONNECTION No " + numar
+                              : "0                     INFORMAȚII   DESPRE LEGATURA Nr. " + numar);
+            }
+            // One title per leg, naming the leg's train.
+            std::vector<std::string> titluri;
+            for (const std::string& x : l)
+                if (x.find(engleza ? "The route of the " : "Trenul ") == 1) titluri.push_back(x);
+            const std::size_t legs = leg.LegDirecta ? 1 : 2;
+            ASSERT_EQ(titluri.size(), legs);
+            for (std::size_t k = 0; k < legs; ++k)
+                EXPECT_NE(titluri[k].find(" " + leg.LegTrenuri[2 * k + 1] + " "), std::string::npos)
+                    << titluri[k];
+            EXPECT_EQ(panou.NrPaginiDreapta, numarPaginiDreapta(l.size()));
+        }
+    }
+
+    // Page 1: header count, one number box per connection, every fare as the
+    // fare routine computed it, and the footer.
+    ContextPagina pagina;
+    pagina.retea = &date->retea;
+    pagina.preturi = &date->Preturi;
+    pagina.GaraSosire = drum->GaraSosire;
+    pagina.dataCalatoriei = textDataScurta(kZiDeLucru);
+    pagina.latimeInFontRand = test::latimeFixa;
+    const PaginaLegaturi p = alcatuiestePagina(pagina, *tabela, 1);
+    Linii texte;
+    for (const ElementPagina& e : p.elemente)
+        if (const auto* t = std::get_if<TextPagina>(&e)) texte.push_back(utf8(t->text));
+    EXPECT_EQ(texte[2], std::to_string(tabela->NrLegaturi) + "  LEGĂTURI");
+    EXPECT_EQ(texte[4], "din  15.01.2026");
+    EXPECT_EQ(texte[6], "BUCUREȘTI NORD");
+    for (std::size_t c = 0; c < tabela->LegPePagina[1]; ++c) {
+        EXPECT_EQ(p.ZoneLegaturi[c].legatura, c + 1);
+        EXPECT_NE(
+            std::find(texte.begin(), texte.end(), utf8(textPretClasa1(tabela->PretCl1[c], false))),
+            texte.end());
+    }
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), "CLUJ NAPOCA"), tabela->LegPePagina[1]);
+    EXPECT_EQ(texte.back(),
+              tabela->NrPagini > 1 ? "Pagina 1 LISTA  CONTINUĂ !" : "Pagina 1    SFÂRȘIT LISTĂ !");
 }
 
 } // namespace

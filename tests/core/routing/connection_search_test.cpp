@@ -9,10 +9,11 @@ namespace {
 //
 //   Arad(1) -s1- Deva(2) -s1- Sibiu(3) -s2- Brasov(4) -s2- Ploiesti(5)
 class Linie : public SearchFixture, public ::testing::Test {
-protected:
+  protected:
     Linie() {
         const char* nume[] = {"Arad", "Deva", "Sibiu", "Brasov", "Ploiesti"};
-        for (std::uint16_t g = 1; g <= 5; ++g) gara(g, nume[g - 1]);
+        for (std::uint16_t g = 1; g <= 5; ++g)
+            gara(g, nume[g - 1]);
         leaga(1, 2, 10, 1);
         leaga(2, 3, 10, 1);
         leaga(3, 4, 10, 2);
@@ -21,15 +22,20 @@ protected:
 };
 
 TEST_F(Linie, DirectTrainsAndOneChangeInDepartureOrder) {
-    tren("R 1", {{1, "", "06:00"}, {2, "06:20", "06:21"}, {3, "06:40", "06:41"}, {4, "07:00", "07:01"}, {5, "07:20", ""}});
+    tren("R 1", {{1, "", "06:00"},
+                 {2, "06:20", "06:21"},
+                 {3, "06:40", "06:41"},
+                 {4, "07:00", "07:01"},
+                 {5, "07:20", ""}});
     tren("IR 2", {{1, "", "08:00"}, {3, "08:30", ""}});
     tren("R 3", {{3, "", "08:50"}, {4, "09:10", "09:11"}, {5, "09:30", ""}});
     tren("IC 4", {{1, "", "05:00"}, {5, "06:30", ""}});
     relatie(1, 5);
-    EXPECT_EQ(cauta(), "1  Arad 05:00 IC 4 Ploiesti 06:30 (40 km)\n"
-                       "2* Arad 06:00 R 1 Ploiesti 07:20 (40 km)\n"
-                       "3  Arad 08:00 IR 2 Sibiu 08:30 / Sibiu 08:50 R 3 Ploiesti 09:30 (20+20 km)\n"
-                       "pages: 3\n");
+    EXPECT_EQ(cauta(),
+              "1  Arad 05:00 IC 4 Ploiesti 06:30 (40 km)\n"
+              "2* Arad 06:00 R 1 Ploiesti 07:20 (40 km)\n"
+              "3  Arad 08:00 IR 2 Sibiu 08:30 / Sibiu 08:50 R 3 Ploiesti 09:30 (20+20 km)\n"
+              "pages: 3\n");
 }
 
 } // namespace
@@ -41,8 +47,10 @@ namespace {
 TEST_F(Linie, TimeWindowEdgesAndArrivalAfterMidnight) {
     tren("R 1", {{1, "", "06:00"}, {5, "07:00", ""}}); // leaves exactly at PlecareDupa: dropped
     tren("R 3", {{1, "", "06:01"}, {5, "07:30", ""}});
-    tren("R 4", {{1, "", "22:00"}, {5, "23:59", ""}}); // arrives at 23:59, the limit when it is 0: dropped
-    tren("R 5", {{1, "", "22:30"}, {5, "00:40", ""}}); // 00:40 passes a 23:59 limit; rides 130 minutes
+    tren("R 4",
+         {{1, "", "22:00"}, {5, "23:59", ""}}); // arrives at 23:59, the limit when it is 0: dropped
+    tren("R 5",
+         {{1, "", "22:30"}, {5, "00:40", ""}}); // 00:40 passes a 23:59 limit; rides 130 minutes
     relatie(1, 5);
     optiuni().PlecareDupa = ora("06:00");
     optiuni().SosireInainte = 0;
@@ -56,19 +64,21 @@ TEST_F(Linie, TimeWindowEdgesAndArrivalAfterMidnight) {
 // maximum (300 minutes) is found, the one waiting a minute more is not.
 TEST_F(Linie, WaitOfExactlyTheMaximum) {
     for (int i = 0; i < 5; ++i)
-        tren("IC " + std::to_string(11 + i), {{1, "", hhmm(16 * 60 + 60 * i)}, {5, hhmm(17 * 60 + 60 * i), ""}});
+        tren("IC " + std::to_string(11 + i),
+             {{1, "", hhmm(16 * 60 + 60 * i)}, {5, hhmm(17 * 60 + 60 * i), ""}});
     tren("IR 1", {{1, "", "08:00"}, {3, "09:00", ""}});
     tren("R 2", {{3, "", "14:00"}, {5, "15:00", ""}});
     tren("IR 3", {{1, "", "08:10"}, {4, "09:10", ""}});
     tren("R 4", {{4, "", "14:11"}, {5, "15:11", ""}});
     relatie(1, 5);
-    EXPECT_EQ(cauta(), "1  Arad 08:00 IR 1 Sibiu 09:00 / Sibiu 14:00 R 2 Ploiesti 15:00 (20+20 km)\n"
-                       "2* Arad 16:00 IC 11 Ploiesti 17:00 (40 km)\n"
-                       "3  Arad 17:00 IC 12 Ploiesti 18:00 (40 km)\n"
-                       "4  Arad 18:00 IC 13 Ploiesti 19:00 (40 km)\n"
-                       "5  Arad 19:00 IC 14 Ploiesti 20:00 (40 km)\n"
-                       "6  Arad 20:00 IC 15 Ploiesti 21:00 (40 km)\n"
-                       "pages: 4 2\n");
+    EXPECT_EQ(cauta(),
+              "1  Arad 08:00 IR 1 Sibiu 09:00 / Sibiu 14:00 R 2 Ploiesti 15:00 (20+20 km)\n"
+              "2* Arad 16:00 IC 11 Ploiesti 17:00 (40 km)\n"
+              "3  Arad 17:00 IC 12 Ploiesti 18:00 (40 km)\n"
+              "4  Arad 18:00 IC 13 Ploiesti 19:00 (40 km)\n"
+              "5  Arad 19:00 IC 14 Ploiesti 20:00 (40 km)\n"
+              "6  Arad 20:00 IC 15 Ploiesti 21:00 (40 km)\n"
+              "pages: 4 2\n");
 }
 
 // A change whose arrival equals the departure counts as a wait of a whole day,
@@ -79,11 +89,13 @@ TEST_F(Linie, EqualTimesCountAWholeDay) {
     tren("IR 1", {{1, "", "08:00"}, {3, "09:00", ""}});
     tren("R 2", {{3, "", "09:00"}, {5, "10:00", ""}});
     relatie(1, 5);
-    EXPECT_EQ(cauta(), "1* Arad 08:00 IR 1 Sibiu 09:00 / Sibiu 09:00 R 2 Ploiesti 10:00 (20+20 km)\n"
-                       "pages: 1\n");
+    EXPECT_EQ(cauta(),
+              "1* Arad 08:00 IR 1 Sibiu 09:00 / Sibiu 09:00 R 2 Ploiesti 10:00 (20+20 km)\n"
+              "pages: 1\n");
     EXPECT_EQ(s().stare.TimpMinim, 120);
 
-    tren("R 7", {{1, "", "07:00"}, {5, "07:00", ""}}); // a direct train arriving at its departure time
+    tren("R 7",
+         {{1, "", "07:00"}, {5, "07:00", ""}}); // a direct train arriving at its departure time
     EXPECT_EQ(cauta(), "1* Arad 07:00 R 7 Ploiesti 07:00 (40 km)\n"
                        "pages: 1\n");
     EXPECT_EQ(s().stare.TimpMinim, 1440);
@@ -100,7 +112,8 @@ TEST_F(Linie, TransfersByOtherMeans) {
     tren("R 6", {{3, "", "13:30"}, {5, "14:30", ""}});
     relatie(1, 5);
     EXPECT_EQ(cauta(), "1* Arad 07:00 T 1 Deva 07:45 / Deva 07:50 R 2 Ploiesti 09:00 (10+30 km)\n"
-                       "2  Arad 12:00 R 4 Deva 12:20 / Deva 12:25 T 5 Sibiu 13:25 / Sibiu 13:30 R 6 Ploiesti 14:30 "
+                       "2  Arad 12:00 R 4 Deva 12:20 / Deva 12:25 T 5 Sibiu 13:25 / Sibiu 13:30 R "
+                       "6 Ploiesti 14:30 "
                        "(10+10+20 km)\n"
                        "pages: 2\n");
 }
@@ -120,7 +133,8 @@ TEST_F(Linie, DuplicatesKeepTheFirst) {
 // A journey with changes on a train that is itself a direct connection (here a
 // second record of "IR 1") drops every later journey with changes.
 TEST_F(Linie, ChangingJourneyRidingADirectTrain) {
-    tren("IR 1", {{1, "", "06:00"}, {2, "06:20", "06:21"}, {3, "06:40", "06:41"}, {5, "07:30", ""}});
+    tren("IR 1",
+         {{1, "", "06:00"}, {2, "06:20", "06:21"}, {3, "06:40", "06:41"}, {5, "07:30", ""}});
     tren("R 2", {{1, "", "05:00"}, {2, "05:20", ""}});
     tren("IR 1", {{2, "", "05:30"}, {5, "06:30", ""}});
     tren("R 3", {{1, "", "09:00"}, {3, "09:30", ""}});
@@ -141,7 +155,8 @@ TEST_F(Linie, FewerThanFiveWidensThePasses) {
     EXPECT_EQ(cauta(), "1* Arad 06:00 R 1 Sibiu 06:40 / Sibiu 07:00 R 2 Ploiesti 07:40 (20+20 km)\n"
                        "pages: 1\n");
     for (int i = 0; i < 5; ++i)
-        tren("IC " + std::to_string(11 + i), {{1, "", hhmm(16 * 60 + 60 * i)}, {5, hhmm(17 * 60 + 60 * i), ""}});
+        tren("IC " + std::to_string(11 + i),
+             {{1, "", hhmm(16 * 60 + 60 * i)}, {5, hhmm(17 * 60 + 60 * i), ""}});
     EXPECT_EQ(cauta(), "1* Arad 16:00 IC 11 Ploiesti 17:00 (40 km)\n"
                        "2  Arad 17:00 IC 12 Ploiesti 18:00 (40 km)\n"
                        "3  Arad 18:00 IC 13 Ploiesti 19:00 (40 km)\n"
@@ -192,12 +207,15 @@ TEST_F(Linie, ASegmentWithoutTrainsEndsTheRunAtTheCommonStation) {
 
 // A leg whose train calls at the destination without an arrival time ends at the
 // stop before; its record closes only when that stop is a Bucharest closing station.
-class LeavingBeforeTheDestination : public SearchFixture, public ::testing::TestWithParam<const char*> {};
+class LeavingBeforeTheDestination : public SearchFixture,
+                                    public ::testing::TestWithParam<const char*> {};
 
 TEST_P(LeavingBeforeTheDestination, ClosesOnlyAtTheFiveStations) {
     const char* nume[] = {"Arad", "Deva", "Sibiu", GetParam(), "Ploiesti"};
-    for (std::uint16_t g = 1; g <= 5; ++g) gara(g, nume[g - 1]);
-    for (std::uint16_t g = 1; g < 5; ++g) leaga(g, static_cast<std::uint16_t>(g + 1), 10, 1);
+    for (std::uint16_t g = 1; g <= 5; ++g)
+        gara(g, nume[g - 1]);
+    for (std::uint16_t g = 1; g < 5; ++g)
+        leaga(g, static_cast<std::uint16_t>(g + 1), 10, 1);
     tren("R 1", {{1, "", "06:00"}, {2, "06:20", "06:21"}, {4, "07:00", "07:01"}, {5, "", ""}});
     relatie(1, 5);
     const std::string asteptat = std::string(GetParam()) == "Titan Sud Hm"
@@ -205,29 +223,35 @@ TEST_P(LeavingBeforeTheDestination, ClosesOnlyAtTheFiveStations) {
                                      : "pages: 0\n";
     EXPECT_EQ(cauta(), asteptat);
 }
-INSTANTIATE_TEST_SUITE_P(Station, LeavingBeforeTheDestination, ::testing::Values("Brasov", "Titan Sud Hm"));
+INSTANTIATE_TEST_SUITE_P(Station, LeavingBeforeTheDestination,
+                         ::testing::Values("Brasov", "Titan Sud Hm"));
 
 // A change train without a departure at the change station is boarded at its
 // next stop only when that stop is one of the five Bucharest stations;
 // otherwise its departure is minute 0 (a wait into the next day).
-class ChangeTrainWithoutDeparture : public SearchFixture, public ::testing::TestWithParam<const char*> {};
+class ChangeTrainWithoutDeparture : public SearchFixture,
+                                    public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ChangeTrainWithoutDeparture, BoardsAtTheNextStopOnlyBeforeTheFive) {
     const char* nume[] = {"Chiajna", "Bucuresti Nord", GetParam(), "Pantelimon"};
-    for (std::uint16_t g = 1; g <= 4; ++g) gara(g, nume[g - 1]);
-    for (std::uint16_t g = 1; g < 4; ++g) leaga(g, static_cast<std::uint16_t>(g + 1), 10, 1);
+    for (std::uint16_t g = 1; g <= 4; ++g)
+        gara(g, nume[g - 1]);
+    for (std::uint16_t g = 1; g < 4; ++g)
+        leaga(g, static_cast<std::uint16_t>(g + 1), 10, 1);
     tren("R 1", {{1, "", "06:00"}, {2, "06:30", ""}});
     tren("R 2", {{2, "", ""}, {3, "07:00", "07:05"}, {4, "07:40", ""}});
     relatie(1, 4);
-    const std::string asteptat =
-        std::string(GetParam()) == "Bucuresti Basarab"
-            ? "1* Chiajna 06:00 R 1 Bucuresti Nord 06:30 / Bucuresti Basarab 07:05 R 2 Pantelimon 07:40 (10+10 km)\n"
-              "pages: 1\n"
-            : "1* Chiajna 06:00 R 1 Bucuresti Nord 06:30 / Bucuresti Nord 00:00 R 2 Pantelimon 07:40 (10+20 km)\n"
-              "pages: 1\n";
+    const std::string asteptat = std::string(GetParam()) == "Bucuresti Basarab"
+                                     ? "1* Chiajna 06:00 R 1 Bucuresti Nord 06:30 / Bucuresti "
+                                       "Basarab 07:05 R 2 Pantelimon 07:40 (10+10 km)\n"
+                                       "pages: 1\n"
+                                     : "1* Chiajna 06:00 R 1 Bucuresti Nord 06:30 / Bucuresti Nord "
+                                       "00:00 R 2 Pantelimon 07:40 (10+20 km)\n"
+                                       "pages: 1\n";
     EXPECT_EQ(cauta(), asteptat);
 }
-INSTANTIATE_TEST_SUITE_P(NextStop, ChangeTrainWithoutDeparture, ::testing::Values("Bucuresti Basarab", "Chitila"));
+INSTANTIATE_TEST_SUITE_P(NextStop, ChangeTrainWithoutDeparture,
+                         ::testing::Values("Bucuresti Basarab", "Chitila"));
 
 // From 8 route stations on, a train calling at two to seven of "Carpati h",
 // "Bucuresti Basarab h", "Bucuresti Basarab", "Bucuresti Nord" is used only
@@ -239,8 +263,8 @@ struct CazBucuresti {
 class BucharestRule : public SearchFixture, public ::testing::TestWithParam<CazBucuresti> {};
 
 TEST_P(BucharestRule, AppliesFromEightRouteStations) {
-    const char* nume[] = {"Pitesti", "Titu",     "Chitila", "Bucuresti Basarab", "Carpati h",
-                          "Pantelimon", "Fundulea", "Lehliu", "Bucuresti Nord"};
+    const char* nume[] = {"Pitesti",    "Titu",     "Chitila", "Bucuresti Basarab", "Carpati h",
+                          "Pantelimon", "Fundulea", "Lehliu",  "Bucuresti Nord"};
     std::vector<Oprire> opriri;
     for (std::uint16_t g = 1; g <= 9; ++g) {
         gara(g, nume[g - 1]);
@@ -255,7 +279,8 @@ INSTANTIATE_TEST_SUITE_P(
     RouteLength, BucharestRule,
     ::testing::Values(CazBucuresti{7, "1* Pitesti 06:11 R 1 Fundulea 07:10 (60 km)\npages: 1\n"},
                       CazBucuresti{8, "pages: 0\n"},
-                      CazBucuresti{9, "1* Pitesti 06:11 R 1 Bucuresti Nord 07:30 (80 km)\npages: 1\n"}));
+                      CazBucuresti{
+                          9, "1* Pitesti 06:11 R 1 Bucuresti Nord 07:30 (80 km)\npages: 1\n"}));
 
 // A train meeting the route in reverse order is no candidate, except across
 // "Bordei hc" then "Craiova": here a train reversing at Craiova.
@@ -263,15 +288,17 @@ class ReverseOrder : public SearchFixture, public ::testing::TestWithParam<const
 
 TEST_P(ReverseOrder, OnlyAcrossBordeiThenCraiova) {
     const char* nume[] = {"Orsova", GetParam(), "Craiova", "Caracal"};
-    for (std::uint16_t g = 1; g <= 4; ++g) gara(g, nume[g - 1]);
-    for (std::uint16_t g = 1; g < 4; ++g) leaga(g, static_cast<std::uint16_t>(g + 1), 10, 1);
+    for (std::uint16_t g = 1; g <= 4; ++g)
+        gara(g, nume[g - 1]);
+    for (std::uint16_t g = 1; g < 4; ++g)
+        leaga(g, static_cast<std::uint16_t>(g + 1), 10, 1);
     tren("R 3", {{1, "", "06:00"}, {2, "06:50", "06:51"}, {3, "07:00", ""}});
     tren("R 1", {{3, "", "08:00"}, {2, "08:10", "08:11"}, {4, "08:40", ""}});
     relatie(1, 4);
-    const std::string asteptat =
-        std::string(GetParam()) == "Bordei hc"
-            ? "1* Orsova 06:00 R 3 Craiova 07:00 / Craiova 08:00 R 1 Caracal 08:40 (20+30 km)\npages: 1\n"
-            : "pages: 0\nonly to: Craiova\n";
+    const std::string asteptat = std::string(GetParam()) == "Bordei hc"
+                                     ? "1* Orsova 06:00 R 3 Craiova 07:00 / Craiova 08:00 R 1 "
+                                       "Caracal 08:40 (20+30 km)\npages: 1\n"
+                                     : "pages: 0\nonly to: Craiova\n";
     EXPECT_EQ(cauta(), asteptat);
 }
 INSTANTIATE_TEST_SUITE_P(Halt, ReverseOrder, ::testing::Values("Bordei hc", "Podari"));
@@ -279,7 +306,8 @@ INSTANTIATE_TEST_SUITE_P(Halt, ReverseOrder, ::testing::Values("Bordei hc", "Pod
 // Far more records than the table holds: one message per record beyond 800, the
 // table filled up to index 800 and no further, and pages for every connection kept.
 TEST_F(Linie, MoreThan800Records) {
-    for (int i = 0; i < 800; ++i) tren("R " + std::to_string(i), {{1, "", hhmm(1 + i)}, {5, hhmm(31 + i), ""}});
+    for (int i = 0; i < 800; ++i)
+        tren("R " + std::to_string(i), {{1, "", hhmm(1 + i)}, {5, hhmm(31 + i), ""}});
     optiuni().NrLegaturiAfisate = 255;
     relatie(1, 5);
     cauta();

@@ -36,12 +36,14 @@ TEST(CalculLegaturiDateLivrate, FastSearchAgreesWithTheLiteralOne) {
     literal->retea = data->retea;
     literal->mers = data->mers;
     CautareLegaturi cautare;
-    const char* relatii[][2] = {{"Timisoara Nord", "Constanta"}, {"Arad", "Suceava"}, {"Oradea", "Craiova"}};
+    const char* relatii[][2] = {
+        {"Timisoara Nord", "Constanta"}, {"Arad", "Suceava"}, {"Oradea", "Craiova"}};
     for (const auto& r : relatii) {
         rapid->drum = RouteState{};
         rapid->stare = StareCautare{};
         rapid->optiuni = optiuniLaPornire(azi);
-        ASSERT_TRUE(stabilesteRelatia(rapid->retea, rapid->drum, rapid->candidate, rapid->stare, r[0], "", r[1], 1024, 768))
+        ASSERT_TRUE(stabilesteRelatia(rapid->retea, rapid->drum, rapid->candidate, rapid->stare,
+                                      r[0], "", r[1], 1024, 768))
             << r[0] << " - " << r[1];
         literal->drum = rapid->drum;
         literal->stare = rapid->stare;

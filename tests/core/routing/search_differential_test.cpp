@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <queue>
 #include <cstdlib>
+#include <queue>
 #include <random>
 
 namespace kalvinor::test {
@@ -15,13 +15,18 @@ namespace {
 
 using Rng = std::mt19937;
 
-int intre(Rng& rng, int de, int la) { return std::uniform_int_distribution<int>(de, la)(rng); }
-bool sansa(Rng& rng, int procente) { return intre(rng, 1, 100) <= procente; }
+int intre(Rng& rng, int de, int la) {
+    return std::uniform_int_distribution<int>(de, la)(rng);
+}
+bool sansa(Rng& rng, int procente) {
+    return intre(rng, 1, 100) <= procente;
+}
 
 // Names that change how routes and records are treated, among plain ones.
-const char* const kNumeSpeciale[] = {"Bordei hc",      "Craiova",           "Bucuresti Nord", "Bucuresti Basarab",
-                                     "Carpati h",      "Bucuresti Basarab h", "Bucuresti Obor", "Titan Sud Hm",
-                                     "Bucuresti Baneasa", "Bucuresti Progresu"};
+const char* const kNumeSpeciale[] = {"Bordei hc",         "Craiova",      "Bucuresti Nord",
+                                     "Bucuresti Basarab", "Carpati h",    "Bucuresti Basarab h",
+                                     "Bucuresti Obor",    "Titan Sud Hm", "Bucuresti Baneasa",
+                                     "Bucuresti Progresu"};
 const char* const kPrefixe[] = {"R", "R", "R", "IR", "IR", "IC", "E", "T", "P", "IRN", "EC"};
 
 struct Generator {
@@ -52,7 +57,8 @@ struct Generator {
         }
         std::vector<std::uint16_t> c;
         if (pred[static_cast<std::size_t>(b)] < 0) return c;
-        for (int x = b; x != a; x = pred[static_cast<std::size_t>(x)]) c.push_back(static_cast<std::uint16_t>(x));
+        for (int x = b; x != a; x = pred[static_cast<std::size_t>(x)])
+            c.push_back(static_cast<std::uint16_t>(x));
         c.push_back(static_cast<std::uint16_t>(a));
         std::reverse(c.begin(), c.end());
         return c;
@@ -79,32 +85,39 @@ struct Generator {
                 m.Segment = seg;
                 m.Urm = r.Noduri[static_cast<std::size_t>(de)].Vecini;
                 r.Muchii.push_back(m);
-                r.Noduri[static_cast<std::size_t>(de)].Vecini = static_cast<std::int32_t>(r.Muchii.size() - 1);
+                r.Noduri[static_cast<std::size_t>(de)].Vecini =
+                    static_cast<std::int32_t>(r.Muchii.size() - 1);
             }
             vecini[static_cast<std::size_t>(a)].push_back(static_cast<std::uint16_t>(b));
             vecini[static_cast<std::size_t>(b)].push_back(static_cast<std::uint16_t>(a));
             for (const int g : {a, b}) {
                 auto& n = r.NrGariSegment[seg];
-                if (n < kGariPeSegment && std::find(r.GariSegment[seg].begin() + 1, r.GariSegment[seg].begin() + 1 + n, g) ==
-                                              r.GariSegment[seg].begin() + 1 + n)
+                if (n < kGariPeSegment &&
+                    std::find(r.GariSegment[seg].begin() + 1, r.GariSegment[seg].begin() + 1 + n,
+                              g) == r.GariSegment[seg].begin() + 1 + n)
                     r.GariSegment[seg][++n] = static_cast<std::uint16_t>(g);
             }
         };
-        for (int g = 2; g <= nrGari; ++g) leaga(g, intre(rng, 1, g - 1));
+        for (int g = 2; g <= nrGari; ++g)
+            leaga(g, intre(rng, 1, g - 1));
         for (int e = intre(rng, 0, nrGari / 2); e > 0; --e) {
             const int a = intre(rng, 1, nrGari), b = intre(rng, 1, nrGari);
             if (a != b) leaga(a, b);
         }
-        for (int sg = 1; sg <= nrSegmente; ++sg) s.mers.SegmentCuTrenuri[static_cast<std::size_t>(sg)] = sansa(rng, 95);
+        for (int sg = 1; sg <= nrSegmente; ++sg)
+            s.mers.SegmentCuTrenuri[static_cast<std::size_t>(sg)] = sansa(rng, 95);
 
         for (int a = 1; a <= 5; ++a) {
             if (!sansa(rng, a == 1 ? 60 : 40)) continue;
             TVia& via = r.TabelaVii.at(1, 1, a);
             for (std::size_t i = 0; i < 4; ++i)
-                if (i == 0 || sansa(rng, 30)) via.Gari[i] = static_cast<std::uint16_t>(intre(rng, sansa(rng, 10) ? 0 : 1, nrGari));
+                if (i == 0 || sansa(rng, 30))
+                    via.Gari[i] =
+                        static_cast<std::uint16_t>(intre(rng, sansa(rng, 10) ? 0 : 1, nrGari));
         }
 
-        const TDate data = dateFromYmd(SearchFixture::kAn, SearchFixture::kLuna, SearchFixture::kZi);
+        const TDate data =
+            dateFromYmd(SearchFixture::kAn, SearchFixture::kLuna, SearchFixture::kZi);
         s.optiuni = optiuniLaPornire(data);
         Timetable& m = s.mers;
         m.Trenuri[1].Perioade[0] = {data - 100, data + 100};
@@ -114,16 +127,20 @@ struct Generator {
             std::vector<std::uint16_t> c = cale();
             if (c.size() < 2) continue;
             if (sansa(rng, 10)) std::reverse(c.begin(), c.end());
-            if (sansa(rng, 10)) c.push_back(c[static_cast<std::size_t>(intre(rng, 0, static_cast<int>(c.size()) - 1))]);
+            if (sansa(rng, 10))
+                c.push_back(
+                    c[static_cast<std::size_t>(intre(rng, 0, static_cast<int>(c.size()) - 1))]);
             std::vector<std::uint16_t> opriri;
             for (std::size_t i = 0; i < c.size() && opriri.size() < kStatiiPeTren; ++i)
                 if (i == 0 || i + 1 == c.size() || sansa(rng, 70)) opriri.push_back(c[i]);
             TTren& t = m.Trenuri[static_cast<std::size_t>(++m.NrTrenuri)];
             t.Stare = sansa(rng, 95) ? 1 : 0;
-            std::string nume = std::string(kPrefixe[intre(rng, 0, 10)]) + " " + std::to_string(intre(rng, 1, 25));
+            std::string nume =
+                std::string(kPrefixe[intre(rng, 0, 10)]) + " " + std::to_string(intre(rng, 1, 25));
             if (sansa(rng, 5)) nume += "-" + std::to_string(intre(rng, 1, 9));
             t.Nume.set(nume);
-            t.Perioade[0] = sansa(rng, 90) ? TPerioada{data - 10, data + 10} : TPerioada{data + 1, data + 20};
+            t.Perioade[0] =
+                sansa(rng, 90) ? TPerioada{data - 10, data + 10} : TPerioada{data + 1, data + 20};
             if (sansa(rng, 20)) t.Perioade[1] = {data, data};
             if (sansa(rng, 15)) t.Zile = static_cast<std::uint16_t>(intre(rng, 0, 511));
             int ceas = intre(rng, 0, 1439);
@@ -147,9 +164,12 @@ struct Generator {
         if (s.mers.NrTrenuri >= 2 && sansa(rng, 85)) {
             // Mostly between stops of the trains, so that there is something to find.
             const auto oprire = [&](bool tarziu) {
-                const TTren& t = s.mers.Trenuri[static_cast<std::size_t>(intre(rng, 2, s.mers.NrTrenuri))];
+                const TTren& t =
+                    s.mers.Trenuri[static_cast<std::size_t>(intre(rng, 2, s.mers.NrTrenuri))];
                 int n = 0;
-                while (n < static_cast<int>(kStatiiPeTren) && t.Gari[static_cast<std::size_t>(n)] != 0) ++n;
+                while (n < static_cast<int>(kStatiiPeTren) &&
+                       t.Gari[static_cast<std::size_t>(n)] != 0)
+                    ++n;
                 const int i = tarziu ? intre(rng, n / 2, n - 1) : intre(rng, 0, (n - 1) / 2);
                 return t.Gari[static_cast<std::size_t>(i)];
             };
@@ -161,10 +181,12 @@ struct Generator {
             d.TraseuManual = true;
             d.NrViiManuale = static_cast<std::int16_t>(intre(rng, 1, 3));
             for (int i = 1; i <= d.NrViiManuale; ++i)
-                d.ViiManuale[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(intre(rng, 1, nrGari));
+                d.ViiManuale[static_cast<std::size_t>(i)] =
+                    static_cast<std::uint16_t>(intre(rng, 1, nrGari));
             d.Intoarcere = sansa(rng, 50);
         } else if (sansa(rng, 10)) {
-            d.ViiManuale[1] = static_cast<std::uint16_t>(intre(rng, 1, nrGari)); // left over from an earlier query
+            d.ViiManuale[1] = static_cast<std::uint16_t>(
+                intre(rng, 1, nrGari)); // left over from an earlier query
             d.NrViiManuale = 1;
         }
         s.stare = StareCautare{};
@@ -172,7 +194,8 @@ struct Generator {
         if (sansa(rng, 20)) d.Vii[1] = static_cast<std::uint16_t>(intre(rng, 1, nrGari));
 
         TOptiuni& o = s.optiuni;
-        aplicaAlegereRang(o, sansa(rng, 50) ? AlegereRang::Toate : static_cast<AlegereRang>(intre(rng, 0, 4)));
+        aplicaAlegereRang(o, sansa(rng, 50) ? AlegereRang::Toate
+                                            : static_cast<AlegereRang>(intre(rng, 0, 4)));
         o.PlecareDupa = sansa(rng, 75) ? 0 : intre(rng, 0, 1439);
         o.SosireInainte = sansa(rng, 75) ? 1439 : (sansa(rng, 30) ? 0 : intre(rng, 0, 1439));
         static const int kAsteptari[] = {0, 14, 15, 45, 75, 120, 300, 300, 600, 1440};
@@ -208,7 +231,9 @@ TEST(CalculLegaturiDiferential, FastSearchAgreesWithTheLiteralOneOnRandomTimetab
             cautare.CalculLegaturi(rapid->interogare(), &jr);
             oracle::CalculLegaturiLiteral(literal->interogare(), &jl);
             ASSERT_EQ(diferente(*rapid, *literal), "")
-                << "seed " << seed << " query " << k << "\nfast:\n" << descrie(*rapid) << "literal:\n" << descrie(*literal);
+                << "seed " << seed << " query " << k << "\nfast:\n"
+                << descrie(*rapid) << "literal:\n"
+                << descrie(*literal);
             ASSERT_EQ(jr.evenimente, jl.evenimente);
             ++total;
             if (rapid->tabela.NrLegaturi > 0) ++cuLegaturi;
@@ -224,7 +249,8 @@ TEST(CalculLegaturiDiferential, FastSearchAgreesWithTheLiteralOneOnRandomTimetab
         EXPECT_GT(cuLegaturi, total * 4 / 10);
         EXPECT_GT(cuSchimbari, total / 10);
     }
-    std::printf("%d queries, %d with connections, %d with changes\n", total, cuLegaturi, cuSchimbari);
+    std::printf("%d queries, %d with connections, %d with changes\n", total, cuLegaturi,
+                cuSchimbari);
 }
 
 } // namespace

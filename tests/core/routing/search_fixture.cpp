@@ -64,7 +64,9 @@ std::string diferente(const SearchState& a, const SearchState& b) {
 std::string descrie(const SearchState& s) {
     std::ostringstream out;
     const ConnectionTable& T = s.tabela;
-    const auto nume = [&](int g) { return g == 0 ? std::string("-") : s.retea.NumeGari[static_cast<std::size_t>(g)]; };
+    const auto nume = [&](int g) {
+        return g == 0 ? std::string("-") : s.retea.NumeGari[static_cast<std::size_t>(g)];
+    };
     for (int n = 0; n < T.NrLegaturi; ++n) {
         const TLegatura& l = T.Legaturi[static_cast<std::size_t>(n)];
         out << n + 1 << (T.LegaturaOptima == n + 1 ? "* " : "  ");
@@ -81,7 +83,8 @@ std::string descrie(const SearchState& s) {
         out << " (" << km << " km)\n";
     }
     out << "pages:";
-    for (std::size_t p = 1; p <= T.NrPagini; ++p) out << " " << int{T.LegPePagina[p]};
+    for (std::size_t p = 1; p <= T.NrPagini; ++p)
+        out << " " << int{T.LegPePagina[p]};
     out << "\n";
     if (!s.stare.DoarDeLa.empty()) out << "only from: " << s.stare.DoarDeLa << "\n";
     if (!s.stare.DoarPanaLa.empty()) out << "only to: " << s.stare.DoarPanaLa << "\n";
@@ -107,7 +110,8 @@ void SearchFixture::gara(std::uint16_t n, const std::string& nume) {
     r.NumeGari[n] = nume;
 }
 
-void SearchFixture::leaga(std::uint16_t a, std::uint16_t b, std::uint16_t km, std::uint16_t segment) {
+void SearchFixture::leaga(std::uint16_t a, std::uint16_t b, std::uint16_t km,
+                          std::uint16_t segment) {
     Network& r = s().retea;
     for (const auto& [de, la] : {std::pair{a, b}, std::pair{b, a}}) {
         TMuchie m;
@@ -121,8 +125,10 @@ void SearchFixture::leaga(std::uint16_t a, std::uint16_t b, std::uint16_t km, st
     auto& lista = r.GariSegment[segment];
     for (const std::uint16_t g : {a, b}) {
         bool are = false;
-        for (std::size_t i = 1; i <= r.NrGariSegment[segment]; ++i) are = are || lista[i] == g;
-        if (!are && r.NrGariSegment[segment] < kGariPeSegment) lista[++r.NrGariSegment[segment]] = g;
+        for (std::size_t i = 1; i <= r.NrGariSegment[segment]; ++i)
+            are = are || lista[i] == g;
+        if (!are && r.NrGariSegment[segment] < kGariPeSegment)
+            lista[++r.NrGariSegment[segment]] = g;
     }
     s().mers.SegmentCuTrenuri[segment] = 1;
 }
@@ -149,7 +155,9 @@ std::string SearchFixture::cauta() {
     jurnal.evenimente.clear();
     cautare_.CalculLegaturi(s().interogare(), &jurnal);
     oracle::CalculLegaturiLiteral(literal->interogare(), &jurnalLiteral);
-    EXPECT_EQ(diferente(s(), *literal), "") << "fast:\n" << descrie(s()) << "literal:\n" << descrie(*literal);
+    EXPECT_EQ(diferente(s(), *literal), "") << "fast:\n"
+                                            << descrie(s()) << "literal:\n"
+                                            << descrie(*literal);
     EXPECT_EQ(jurnal.evenimente, jurnalLiteral.evenimente);
     return descrie(s());
 }

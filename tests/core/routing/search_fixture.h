@@ -19,7 +19,8 @@ namespace kalvinor::test {
 // Minutes of "HH:MM"; "" is no time (0).
 inline std::uint16_t ora(const std::string& hhmm) {
     if (hhmm.empty()) return 0;
-    return static_cast<std::uint16_t>(std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(3, 2)));
+    return static_cast<std::uint16_t>(std::stoi(hhmm.substr(0, 2)) * 60 +
+                                      std::stoi(hhmm.substr(3, 2)));
 }
 inline std::string hhmm(int minute) {
     char buf[16];
@@ -43,14 +44,18 @@ struct SearchState {
     ConnectionTable tabela;
     StareCautare stare;
 
-    InterogareLegaturi interogare() { return {retea, mers, optiuni, drum, candidate, tabela, stare}; }
+    InterogareLegaturi interogare() {
+        return {retea, mers, optiuni, drum, candidate, tabela, stare};
+    }
 };
 
 // Records what the search reports to its caller.
 struct Jurnal : ObservatorCautare {
     std::vector<std::string> evenimente;
     void cautareIncepe() override { evenimente.push_back("start"); }
-    void preaMulteLegaturi(std::int32_t, std::string_view mesaj) override { evenimente.emplace_back(mesaj); }
+    void preaMulteLegaturi(std::int32_t, std::string_view mesaj) override {
+        evenimente.emplace_back(mesaj);
+    }
     void cautareSeTermina() override { evenimente.push_back("end"); }
 };
 
@@ -63,7 +68,7 @@ std::string diferente(const SearchState& a, const SearchState& b);
 std::string descrie(const SearchState& s);
 
 class SearchFixture {
-public:
+  public:
     // A Wednesday that is no holiday.
     static constexpr int kAn = 2026, kLuna = 3, kZi = 4;
 
@@ -87,7 +92,7 @@ public:
     std::string cauta();
     Jurnal jurnal;
 
-private:
+  private:
     std::unique_ptr<SearchState> stare_;
     CautareLegaturi cautare_;
 };

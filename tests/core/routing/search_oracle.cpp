@@ -27,15 +27,19 @@ struct Literal {
     std::int32_t numar = 0; // connections found by the builder runs
     std::vector<int> nrOpriri;
     int L = 0;
-    int folosite = static_cast<int>(kNrLegaturi); // slots the builder may have written since the table was last cleared
+    int folosite = static_cast<int>(
+        kNrLegaturi); // slots the builder may have written since the table was last cleared
     bool PlecareDinOrigine = false;
     bool SosireLaDestinatie = false;
 
-    Literal(const InterogareLegaturi& interogare, ObservatorCautare* obs) : q(interogare), observator(obs) {
+    Literal(const InterogareLegaturi& interogare, ObservatorCautare* obs)
+        : q(interogare), observator(obs) {
         nrOpriri.assign(static_cast<std::size_t>(q.mers.NrTrenuri) + 1, 0);
         for (int t = 1; t <= q.mers.NrTrenuri; ++t) {
             int n = 0;
-            while (n < static_cast<int>(kStatiiPeTren) && tren(t).Gari[static_cast<std::size_t>(n)] != 0) ++n;
+            while (n < static_cast<int>(kStatiiPeTren) &&
+                   tren(t).Gari[static_cast<std::size_t>(n)] != 0)
+                ++n;
             nrOpriri[static_cast<std::size_t>(t)] = n;
         }
     }
@@ -43,17 +47,26 @@ struct Literal {
     const TTren& tren(int t) const { return q.mers.Trenuri[static_cast<std::size_t>(t)]; }
     int n(int t) const { return nrOpriri[static_cast<std::size_t>(t)]; }
     // A train's stops end at its first 0: beyond them station and times read 0.
-    int G(int t, int i) const { return i >= 1 && i <= n(t) ? tren(t).Gari[static_cast<std::size_t>(i - 1)] : 0; }
-    int Sos(int t, int i) const { return i >= 1 && i <= n(t) ? tren(t).Sosiri[static_cast<std::size_t>(i - 1)] : 0; }
-    int Plec(int t, int i) const { return i >= 1 && i <= n(t) ? tren(t).Plecari[static_cast<std::size_t>(i - 1)] : 0; }
+    int G(int t, int i) const {
+        return i >= 1 && i <= n(t) ? tren(t).Gari[static_cast<std::size_t>(i - 1)] : 0;
+    }
+    int Sos(int t, int i) const {
+        return i >= 1 && i <= n(t) ? tren(t).Sosiri[static_cast<std::size_t>(i - 1)] : 0;
+    }
+    int Plec(int t, int i) const {
+        return i >= 1 && i <= n(t) ? tren(t).Plecari[static_cast<std::size_t>(i - 1)] : 0;
+    }
     std::string nume(int t) const { return tren(t).Nume.str(); }
     std::string numeGara(int g) const {
-        return g >= 1 && static_cast<std::size_t>(g) < q.retea.NumeGari.size() ? q.retea.NumeGari[static_cast<std::size_t>(g)]
-                                                                             : std::string();
+        return g >= 1 && static_cast<std::size_t>(g) < q.retea.NumeGari.size()
+                   ? q.retea.NumeGari[static_cast<std::size_t>(g)]
+                   : std::string();
     }
     bool eligibil(int t) const { return circulaLaData(tren(t), q.optiuni.DataCalatoriei, masca); }
     bool rang(int t) const { return treceFiltrulDeRang(tren(t).Nume.view(), q.optiuni); }
-    bool segmentCuTrenuri(int s) const { return s >= 1 && s <= 400 && q.mers.SegmentCuTrenuri[static_cast<std::size_t>(s)] != 0; }
+    bool segmentCuTrenuri(int s) const {
+        return s >= 1 && s <= 400 && q.mers.SegmentCuTrenuri[static_cast<std::size_t>(s)] != 0;
+    }
     bool opresteLa(int t, int g) const {
         for (int i = 1; i <= n(t); ++i)
             if (G(t, i) == g) return true;
@@ -63,7 +76,11 @@ struct Literal {
     TLegatura& leg(int j) { return q.tabela.Legaturi[static_cast<std::size_t>(j)]; }
     int candidat(int j) const { return q.candidate.TrenuriCandidate[static_cast<std::size_t>(j)]; }
     int nrCandidate() const { return q.candidate.NrCandidate; }
-    int drum(int k) const { return k >= 0 && k <= static_cast<int>(kMaxDrum) ? q.drum.DrumGari[static_cast<std::size_t>(k)] : 0; }
+    int drum(int k) const {
+        return k >= 0 && k <= static_cast<int>(kMaxDrum)
+                   ? q.drum.DrumGari[static_cast<std::size_t>(k)]
+                   : 0;
+    }
     int GP() const { return q.drum.GaraPlecare; }
     int GS() const { return q.drum.GaraSosire; }
 
@@ -94,24 +111,30 @@ struct Literal {
         q.candidate.TrenuriCandidate.fill(0);
         q.candidate.NrCandidate = 0;
         // Only slots an earlier run used can hold anything (kept fast for the tests).
-        for (int j = 0; j < folosite; ++j) golesteLegatura(leg(j), 101);
+        for (int j = 0; j < folosite; ++j)
+            golesteLegatura(leg(j), 101);
         folosite = 0;
         PlecareDinOrigine = SosireLaDestinatie = false;
 
         // 2
         if (q.drum.TraseuManual) {
             std::vector<std::uint16_t> vii;
-            for (std::size_t i = 1; i <= kMaxDrum && q.drum.ViiManuale[i] != 0; ++i) vii.push_back(q.drum.ViiManuale[i]);
+            for (std::size_t i = 1; i <= kMaxDrum && q.drum.ViiManuale[i] != 0; ++i)
+                vii.push_back(q.drum.ViiManuale[i]);
             if (q.drum.Intoarcere) std::reverse(vii.begin(), vii.end());
-            for (std::size_t i = 1; i <= kMaxDrum; ++i) q.drum.Vii[i] = 0;
-            for (std::size_t i = 0; i < vii.size(); ++i) q.drum.Vii[i + 1] = vii[i];
+            for (std::size_t i = 1; i <= kMaxDrum; ++i)
+                q.drum.Vii[i] = 0;
+            for (std::size_t i = 0; i < vii.size(); ++i)
+                q.drum.Vii[i + 1] = vii[i];
         } else {
             Initializare(q.drum, q.candidate, false, 0, 1.0f);
-            for (std::size_t i = 1; i <= 4; ++i) q.drum.Vii[i] = 0;
+            for (std::size_t i = 1; i <= 4; ++i)
+                q.drum.Vii[i] = 0;
             const int zp = q.drum.ZonaPlecare, zs = q.drum.ZonaSosire;
             if (a != 0 && zp >= 1 && zp <= 100 && zs >= 1 && zs <= 100) {
                 const TVia& via = q.retea.TabelaVii.at(q.drum.ZonaPlecare, q.drum.ZonaSosire, a);
-                for (std::size_t i = 0; i < 4; ++i) q.drum.Vii[i + 1] = via.Gari[i];
+                for (std::size_t i = 0; i < 4; ++i)
+                    q.drum.Vii[i + 1] = via.Gari[i];
             }
         }
 
@@ -121,7 +144,8 @@ struct Literal {
         q.drum.DistantaTotala = 0;
         Calcul_Dist_Pret(q.retea, q.drum, q.candidate, q.drum.GaraPlecare, q.drum.GaraSosire);
         L = 0;
-        while (L <= static_cast<int>(kMaxDrum) && drum(L) != 0) ++L;
+        while (L <= static_cast<int>(kMaxDrum) && drum(L) != 0)
+            ++L;
         if (L == 0) return;
 
         // 4
@@ -146,7 +170,8 @@ struct Literal {
                         primul = false;
                         continue;
                     }
-                    const bool exceptie = numeGara(drum(k)) == "Bordei hc" && numeGara(drum(k + 1)) == "Craiova";
+                    const bool exceptie =
+                        numeGara(drum(k)) == "Bordei hc" && numeGara(drum(k + 1)) == "Craiova";
                     const bool inOrdine = (k > k1 || exceptie) && i >= i1 && G(t, i) != g1;
                     if (!inOrdine) {
                         gata = true;
@@ -161,14 +186,18 @@ struct Literal {
                     if (L >= 8) {
                         int numarate = 0;
                         for (int i2 = s0; i2 <= n(t); ++i2)
-                            if (peRuta(G(t, i2)) && esteGaraBucurestiPatru(numeGara(G(t, i2)))) ++numarate;
+                            if (peRuta(G(t, i2)) && esteGaraBucurestiPatru(numeGara(G(t, i2))))
+                                ++numarate;
                         if (numarate >= 2 && numarate <= 7)
-                            ia = esteGaraBucurestiPatru(numeGara(GP())) || esteGaraBucurestiPatru(numeGara(GS()));
+                            ia = esteGaraBucurestiPatru(numeGara(GP())) ||
+                                 esteGaraBucurestiPatru(numeGara(GS()));
                     }
                     // A train refused by the Bucharest rule is never taken.
                     gata = true;
-                    if (ia) q.candidate.TrenuriCandidate[static_cast<std::size_t>(q.candidate.NrCandidate++)] =
-                                static_cast<std::uint16_t>(t);
+                    if (ia)
+                        q.candidate
+                            .TrenuriCandidate[static_cast<std::size_t>(q.candidate.NrCandidate++)] =
+                            static_cast<std::uint16_t>(t);
                 }
             }
         }
@@ -224,7 +253,8 @@ struct Literal {
         q.stare.DoarDeLa.clear();
         q.stare.DoarPanaLa.clear();
         const bool primulFaraTren = segmentCuTrenuri(q.drum.DrumSegmente[1]) && !PlecareDinOrigine;
-        const bool ultimulFaraTren = segmentCuTrenuri(q.drum.DrumSegmente[q.drum.NrSegmenteDrum]) && !SosireLaDestinatie;
+        const bool ultimulFaraTren =
+            segmentCuTrenuri(q.drum.DrumSegmente[q.drum.NrSegmenteDrum]) && !SosireLaDestinatie;
         if (primulFaraTren)
             for (int k = 1; k < L; ++k)
                 if (DeservesteGara(drum(k))) {
@@ -253,15 +283,18 @@ struct Literal {
                         }
                 }
                 if (comuna == 0) break; // no common station: no names, building goes on
-                if (!segmentCuTrenuri(s1)) q.stare.DoarDeLa = numeGara(comuna);
-                else q.stare.DoarPanaLa = numeGara(comuna);
+                if (!segmentCuTrenuri(s1))
+                    q.stare.DoarDeLa = numeGara(comuna);
+                else
+                    q.stare.DoarPanaLa = numeGara(comuna);
                 return;
             }
         }
 
         // 8
         if (PlecareDinOrigine && SosireLaDestinatie) {
-            for (int j = 0; j < nrCandidate(); ++j) leg(j).LegValida = false;
+            for (int j = 0; j < nrCandidate(); ++j)
+                leg(j).LegValida = false;
             for (int j = 0; j < nrCandidate(); ++j) {
                 if (!leg(j).LegPrimaEtapa) continue;
                 const int t = candidat(j);
@@ -310,14 +343,15 @@ struct Literal {
                 }
             }
             for (int l = 1; l <= S; ++l)
-                for (int w = 1; w <= W; ++w) Schimbare(l, 30 * w);
+                for (int w = 1; w <= W; ++w)
+                    Schimbare(l, 30 * w);
         }
 
         // 9
         for (int j = 0; j < nrCandidate(); ++j)
             if (leg(j).LegValida)
-                scrieInregistrare(q.tabela.RegistruLegaturi, leg(j), areLinieDeInchidere(leg(j), q.drum.GaraSosire, q.retea),
-                                  a);
+                scrieInregistrare(q.tabela.RegistruLegaturi, leg(j),
+                                  areLinieDeInchidere(leg(j), q.drum.GaraSosire, q.retea), a);
     }
 
     void Schimbare(int l, int asteptareMaxima) {
@@ -329,16 +363,20 @@ struct Literal {
             const int X = c.LegGari[P(2 * l)];
             if (X == 0) continue;
             for (int m = 0; m < nrCandidate() && !c.LegValida; ++m) {
-                if (m == j || leg(m).LegDirecta || leg(m).LegPrimaEtapa || leg(m).LegValida) continue;
+                if (m == j || leg(m).LegDirecta || leg(m).LegPrimaEtapa || leg(m).LegValida)
+                    continue;
                 const int t = candidat(m);
                 if (!rang(t)) continue;
                 const std::string numeT = nume(t);
                 for (int k = 1; k <= n(t) && !c.LegValida; ++k) {
                     if (G(t, k) != X || X == GP()) continue;
-                    const int b = (Plec(t, k) == 0 && esteGaraBucurestiCinci(numeGara(G(t, k + 1)))) ? k + 1 : k;
+                    const int b = (Plec(t, k) == 0 && esteGaraBucurestiCinci(numeGara(G(t, k + 1))))
+                                      ? k + 1
+                                      : k;
                     const int a = c.LegOre[P(2 * l)];
                     const int p = Plec(t, b);
-                    const bool permis = (a < p && p - a <= asteptareMaxima) || (p + 1440 - a <= asteptareMaxima);
+                    const bool permis =
+                        (a < p && p - a <= asteptareMaxima) || (p + 1440 - a <= asteptareMaxima);
                     if (!permis) continue;
                     for (int d = 1; d <= n(t) && !c.LegValida; ++d) {
                         if (G(t, d) == GS()) {
@@ -347,10 +385,13 @@ struct Literal {
                                 c.LegOre[P(2 * l + 1)] = static_cast<std::uint16_t>(Plec(t, b));
                                 c.LegTrenuri[P(2 * l + 1)] = numeT;
                                 c.LegTrenuri[P(2 * l + 2)] = numeT;
-                                // The destination as the first stop keeps itself: no stop before it.
+                                // The destination as the first stop keeps itself: no stop before
+                                // it.
                                 if (Sos(t, d) == 0 && d >= 2) {
-                                    c.LegGari[P(2 * l + 2)] = static_cast<std::uint16_t>(G(t, d - 1));
-                                    c.LegOre[P(2 * l + 2)] = static_cast<std::uint16_t>(Sos(t, d - 1));
+                                    c.LegGari[P(2 * l + 2)] =
+                                        static_cast<std::uint16_t>(G(t, d - 1));
+                                    c.LegOre[P(2 * l + 2)] =
+                                        static_cast<std::uint16_t>(Sos(t, d - 1));
                                 } else {
                                     c.LegGari[P(2 * l + 2)] = static_cast<std::uint16_t>(GS());
                                     c.LegOre[P(2 * l + 2)] = static_cast<std::uint16_t>(Sos(t, d));
@@ -363,7 +404,8 @@ struct Literal {
                                     c.LegOre[P(p2)] = 0;
                                     c.LegTrenuri[P(p2)].clear();
                                 }
-                                for (std::size_t v = 1; v <= 100; ++v) c.LegVii[v] = 0;
+                                for (std::size_t v = 1; v <= 100; ++v)
+                                    c.LegVii[v] = 0;
                                 c.LegValida = false;
                                 c.LegDirecta = false;
                                 break; // next stop k
@@ -373,13 +415,13 @@ struct Literal {
                                 if (drum(r) != G(t, d) || r <= c.LegPozitieAtinsa) continue;
                                 c.LegPozitieAtinsa = static_cast<std::uint16_t>(r);
                                 c.LegGari[P(2 * l + 1)] = static_cast<std::uint16_t>(G(t, k));
-                                c.LegOre[P(2 * l + 1)] =
-                                    static_cast<std::uint16_t>(Plec(t, k) == 0 && k >= 2 ? Plec(t, k - 1) : Plec(t, k));
+                                c.LegOre[P(2 * l + 1)] = static_cast<std::uint16_t>(
+                                    Plec(t, k) == 0 && k >= 2 ? Plec(t, k - 1) : Plec(t, k));
                                 c.LegTrenuri[P(2 * l + 1)] = numeT;
                                 c.LegTrenuri[P(2 * l + 2)] = numeT;
                                 c.LegGari[P(2 * l + 2)] = static_cast<std::uint16_t>(G(t, d));
-                                c.LegOre[P(2 * l + 2)] =
-                                    static_cast<std::uint16_t>(Sos(t, d) == 0 && d >= 2 ? Sos(t, d - 1) : Sos(t, d));
+                                c.LegOre[P(2 * l + 2)] = static_cast<std::uint16_t>(
+                                    Sos(t, d) == 0 && d >= 2 ? Sos(t, d - 1) : Sos(t, d));
                             }
                         }
                     }
@@ -433,7 +475,8 @@ struct Literal {
         const auto vechiVii = q.drum.Vii;
         const auto validaStatie = [&](int g) { return g >= 1 && g <= q.retea.NrNoduri; };
         if (!validaStatie(GP()) || !validaStatie(GS())) {
-            for (auto& l : T.Legaturi) golesteLegatura(l);
+            for (auto& l : T.Legaturi)
+                golesteLegatura(l);
             T.NrLegaturi = 0;
             T.LegPePagina.fill(0);
             T.NrPagini = 1;
@@ -466,7 +509,8 @@ struct Literal {
                 ruleaza(0, 2 * W, s);
             } else if (existaAlternativa(1)) {
                 ruleaza(0, W, s);
-                for (int a = 1; a <= 5; ++a) ruleaza(a, W, s);
+                for (int a = 1; a <= 5; ++a)
+                    ruleaza(a, W, s);
             } else {
                 ruleaza(0, W, s);
             }
@@ -490,13 +534,15 @@ struct Literal {
         // 10
         q.candidate.TrenuriCandidate.fill(0);
         q.candidate.NrCandidate = 0;
-        for (auto& l : T.Legaturi) golesteLegatura(l, 101);
+        for (auto& l : T.Legaturi)
+            golesteLegatura(l, 101);
         numar = 0;
         // 11
         const CitireRegistru citire = citesteRegistruLegaturi(T.RegistruLegaturi, T);
         if (observator) {
             std::int32_t k = 800;
-            for (const auto& mesaj : citire.avertismente) observator->preaMulteLegaturi(++k, mesaj);
+            for (const auto& mesaj : citire.avertismente)
+                observator->preaMulteLegaturi(++k, mesaj);
         }
         int N = T.NrLegaturi;
         auto& Lg = T.Legaturi;
@@ -505,7 +551,8 @@ struct Literal {
         // 12 a
         const int sosireInainte = q.optiuni.SosireInainte == 0 ? 1439 : q.optiuni.SosireInainte;
         for (int i = 0; i < N; ++i)
-            if (C(i).LegValida && (C(i).LegOre[1] <= q.optiuni.PlecareDupa || ultimaOra(C(i)) >= sosireInainte))
+            if (C(i).LegValida &&
+                (C(i).LegOre[1] <= q.optiuni.PlecareDupa || ultimaOra(C(i)) >= sosireInainte))
                 C(i).LegValida = false;
         // b
         for (int i = 0; i < N; ++i) {
@@ -532,7 +579,8 @@ struct Literal {
         for (int i = 0; i < N; ++i) {
             if (!C(i).LegValida) continue;
             for (int m = i + 1; m < N; ++m)
-                if (C(m).LegValida && C(m).LegOre[1] == C(i).LegOre[1] && ultimaOra(C(m)) == ultimaOra(C(i)))
+                if (C(m).LegValida && C(m).LegOre[1] == C(i).LegOre[1] &&
+                    ultimaOra(C(m)) == ultimaOra(C(i)))
                     C(m).LegValida = false;
         }
         // d
@@ -566,12 +614,14 @@ struct Literal {
         for (int i = 0; i < N; ++i) {
             if (!C(i).LegDirecta) continue;
             for (int m = 0; m < N; ++m)
-                if (C(m).LegValida && !C(m).LegDirecta && C(m).LegOre[1] == C(i).LegOre[1]) C(m).LegValida = false;
+                if (C(m).LegValida && !C(m).LegDirecta && C(m).LegOre[1] == C(i).LegOre[1])
+                    C(m).LegValida = false;
         }
         for (int i = 0; i < N; ++i) {
             if (!C(i).LegDirecta) continue;
             for (int m = 0; m < N; ++m)
-                if (C(m).LegValida && !C(m).LegDirecta && ultimaOra(C(m)) == ultimaOra(C(i))) C(m).LegValida = false;
+                if (C(m).LegValida && !C(m).LegDirecta && ultimaOra(C(m)) == ultimaOra(C(i)))
+                    C(m).LegValida = false;
         }
         // g
         int timpMinim = 0x7FFFFFFF;
@@ -579,7 +629,8 @@ struct Literal {
             if (C(i).LegValida) timpMinim = std::min(timpMinim, timp(C(i)));
         if (timpMinim > 600)
             for (int i = 0; i < N; ++i)
-                if (C(i).LegValida && C(i).LegOre[3] != 0 && timp(C(i)) >= 2 * timpMinim) C(i).LegValida = false;
+                if (C(i).LegValida && C(i).LegOre[3] != 0 && timp(C(i)) >= 2 * timpMinim)
+                    C(i).LegValida = false;
         // h
         for (int i = 0; i < N; ++i) {
             if (!C(i).LegValida || C(i).LegDirecta) continue;
@@ -636,7 +687,8 @@ struct Literal {
         // 17
         for (int i = 0; i < N; ++i) {
             TLegatura& c = C(i);
-            for (std::size_t v = 1; v <= kLegViiMax; ++v) c.LegVii[v] = 0;
+            for (std::size_t v = 1; v <= kLegViiMax; ++v)
+                c.LegVii[v] = 0;
             std::vector<int> colectate;
             for (int k = 1; k <= 8 && c.LegGari[static_cast<std::size_t>(2 * k - 1)] != 0; ++k) {
                 const int urcare = c.LegGari[static_cast<std::size_t>(2 * k - 1)];
@@ -645,16 +697,20 @@ struct Literal {
                 if (t == 0) continue;
                 const int pb = pozitie(t, urcare), pl = pozitie(t, coborare);
                 if (pb == 0 || pl == 0) continue;
-                for (int x = pb; x <= pl; ++x) colectate.push_back(G(t, x));
-                for (std::size_t v = 0; v <= kMaxDrum; ++v) q.drum.Vii[v] = 0;
+                for (int x = pb; x <= pl; ++x)
+                    colectate.push_back(G(t, x));
+                for (std::size_t v = 0; v <= kMaxDrum; ++v)
+                    q.drum.Vii[v] = 0;
                 std::size_t nv = 1;
-                for (int x = pb + 1; x <= pl; ++x) q.drum.Vii[nv++] = static_cast<std::uint16_t>(G(t, x));
+                for (int x = pb + 1; x <= pl; ++x)
+                    q.drum.Vii[nv++] = static_cast<std::uint16_t>(G(t, x));
                 q.drum.DrumGari[0] = urcare;
                 q.drum.DrumKm[0] = 0;
                 q.drum.DistantaTotala = 0;
                 Calcul_Dist_Pret(q.retea, q.drum, q.candidate, static_cast<std::uint16_t>(urcare),
                                  static_cast<std::uint16_t>(coborare));
-                c.LegKm[static_cast<std::size_t>(2 * k)] = static_cast<std::uint16_t>(q.drum.DistantaTotala);
+                c.LegKm[static_cast<std::size_t>(2 * k)] =
+                    static_cast<std::uint16_t>(q.drum.DistantaTotala);
             }
             if (colectate.size() > 2)
                 for (std::size_t j = 1; j + 1 <= colectate.size() && j <= kLegViiMax; ++j) {
@@ -669,7 +725,8 @@ struct Literal {
         int pagina = 1;
         for (int i = 0; i < N; ++i) {
             int linii = 1;
-            for (std::size_t p = 1; p <= kPozitiiLegatura && C(i).LegGari[p] != 0; ++p) ++linii;
+            for (std::size_t p = 1; p <= kPozitiiLegatura && C(i).LegGari[p] != 0; ++p)
+                ++linii;
             const int g2 = C(i).LegGari[2];
             if (g2 == GS() || esteGaraBucurestiCinci(numeGara(g2))) ++linii;
             if (totaluri[static_cast<std::size_t>(pagina)] + linii + 2 < 26) {
@@ -691,7 +748,8 @@ struct Literal {
             q.drum.NrViiManuale = 0;
             q.drum.Vii.fill(0);
             if (T.LegaturaCurenta >= 1)
-                for (std::size_t v = 1; v <= kMaxDrum && C(T.LegaturaCurenta - 1).LegVii[v] != 0; ++v)
+                for (std::size_t v = 1; v <= kMaxDrum && C(T.LegaturaCurenta - 1).LegVii[v] != 0;
+                     ++v)
                     q.drum.Vii[v] = C(T.LegaturaCurenta - 1).LegVii[v];
         } else if (q.drum.TraseuManual) {
             std::vector<std::uint16_t> vii;
@@ -699,7 +757,8 @@ struct Literal {
                 if (q.drum.ViiManuale[v] != 0) vii.push_back(q.drum.ViiManuale[v]);
             if (q.drum.Intoarcere) std::reverse(vii.begin(), vii.end());
             q.drum.Vii.fill(0);
-            for (std::size_t v = 0; v < vii.size(); ++v) q.drum.Vii[v + 1] = vii[v];
+            for (std::size_t v = 0; v < vii.size(); ++v)
+                q.drum.Vii[v + 1] = vii[v];
         } else {
             q.drum.Vii = vechiVii; // the relation dialog's vias
         }

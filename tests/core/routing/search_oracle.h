@@ -8,6 +8,7 @@
 
 namespace kalvinor::oracle {
 
-std::int32_t CalculLegaturiLiteral(const InterogareLegaturi& q, ObservatorCautare* observator = nullptr);
+std::int32_t CalculLegaturiLiteral(const InterogareLegaturi& q,
+                                   ObservatorCautare* observator = nullptr);
 
 } // namespace kalvinor::oracle

@@ -25,18 +25,20 @@ TEST(CirculaLaData, PeriodsDaysHolidaysAndService) {
     };
     const Caz cazuri[] = {
         {"inside the period", trenCu(0, martie), miercuri, true},
-        {"first day, time of day ignored", trenCu(0, {miercuri + 0.9, miercuri + 5}), miercuri, true},
+        {"first day, time of day ignored", trenCu(0, {miercuri + 0.9, miercuri + 5}), miercuri,
+         true},
         {"last day", trenCu(0, {miercuri - 5, miercuri}), miercuri + 0.5, true},
         {"outside every period", trenCu(0, {miercuri + 1, miercuri + 5}), miercuri, false},
         {"unused period 0-0", trenCu(0, {0, 0}), miercuri, false},
         {"not on Wednesdays", trenCu(kNuMiercuri, martie), miercuri, false},
         {"not on Sundays, a Wednesday", trenCu(kNuDuminica, martie), miercuri, true},
         {"suspended", trenCu(0, martie, 0), miercuri, false},
-        {"not on holidays, Easter Monday", trenCu(kNuSarbatori, {luniPaste, luniPaste}), luniPaste, false},
-        {"not on Mondays, but on holidays", trenCu(kNuLuni | kNumaiSarbatori, {luniPaste, luniPaste}), luniPaste,
-         true},
-        {"not on Mondays, an ordinary Monday", trenCu(kNuLuni | kNumaiSarbatori, {luniPaste, luniPaste + 7}),
-         luniPaste + 7, false},
+        {"not on holidays, Easter Monday", trenCu(kNuSarbatori, {luniPaste, luniPaste}), luniPaste,
+         false},
+        {"not on Mondays, but on holidays",
+         trenCu(kNuLuni | kNumaiSarbatori, {luniPaste, luniPaste}), luniPaste, true},
+        {"not on Mondays, an ordinary Monday",
+         trenCu(kNuLuni | kNumaiSarbatori, {luniPaste, luniPaste + 7}), luniPaste + 7, false},
     };
     for (const Caz& c : cazuri)
         EXPECT_EQ(circulaLaData(c.tren, c.data, calculMascaZi(c.data)), c.circula) << c.nume;
@@ -44,7 +46,8 @@ TEST(CirculaLaData, PeriodsDaysHolidaysAndService) {
 
 TEST(TreceFiltrulDeRang, EachChoiceAdmitsTheRanksAboveIt) {
     // Rows: Regio, Interregio, Interregio night, Intercity, all. Columns: names.
-    const char* nume[] = {"R 3001", "IR 1651", "IRN 1741", "IC 531", "EC 70", "EN 473", "T 1", "P 9001", "A 1", ""};
+    const char* nume[] = {"R 3001", "IR 1651", "IRN 1741", "IC 531", "EC 70",
+                          "EN 473", "T 1",     "P 9001",   "A 1",    ""};
     const bool asteptat[5][10] = {
         {true, false, false, false, false, false, true, false, false, false},
         {true, true, true, true, false, false, true, false, false, false}, // "IC" starts with "I"
@@ -56,10 +59,12 @@ TEST(TreceFiltrulDeRang, EachChoiceAdmitsTheRanksAboveIt) {
         TOptiuni o;
         aplicaAlegereRang(o, static_cast<AlegereRang>(alegere));
         for (int n = 0; n < 10; ++n)
-            EXPECT_EQ(treceFiltrulDeRang(nume[n], o), asteptat[alegere][n]) << "choice " << alegere << ", " << nume[n];
+            EXPECT_EQ(treceFiltrulDeRang(nume[n], o), asteptat[alegere][n])
+                << "choice " << alegere << ", " << nume[n];
     }
     TOptiuni doarIntercity;
-    doarIntercity.OptRegio = doarIntercity.OptInterregio = doarIntercity.OptInterregioNoapte = false;
+    doarIntercity.OptRegio = doarIntercity.OptInterregio = doarIntercity.OptInterregioNoapte =
+        false;
     EXPECT_TRUE(treceFiltrulDeRang("IC 531", doarIntercity));
     EXPECT_FALSE(treceFiltrulDeRang("IR 1651", doarIntercity));
 }
@@ -77,7 +82,8 @@ TEST(AlegereRang, FlagsAndCommandLineNames) {
 TEST(TOptiuni, StartUpDefaults) {
     const TOptiuni o = optiuniLaPornire(46000);
     EXPECT_EQ(o.DataCalatoriei, 46000);
-    EXPECT_TRUE(o.OptRegio && o.OptInterregio && o.OptInterregioNoapte && o.OptIntercity && o.OptToate);
+    EXPECT_TRUE(o.OptRegio && o.OptInterregio && o.OptInterregioNoapte && o.OptIntercity &&
+                o.OptToate);
     EXPECT_EQ(o.PlecareDupa, 0);
     EXPECT_EQ(o.SosireInainte, 1439);
     EXPECT_EQ(o.AsteptareMaxima, 300);

@@ -1,0 +1,257 @@
+// The bundled data directory, loaded the way the program loads it: counts,
+// real facts of the 2025-26 timetable and the rules the data must keep.
+
+#include "core/data/calendar.h"
+#include "core/data/cell_index.h"
+#include "core/data/main_stations.h"
+#include "core/data/startup.h"
+#include "core/routing/route_distance.h"
+#include "fixture_builder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+namespace kalvinor {
+namespace {
+
+using test::TempDir;
+
+// The program renames timetable files at start: it runs on a copy.
+class BundledData : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        dir_ = new TempDir("bundled-data");
+        for (const auto& e : std::filesystem::directory_iterator(KALVINOR_BUNDLED_DATA_DIR))
+            std::filesystem::copy_file(e.path(), dir_->path() / e.path().filename());
+        data_ = new LoadedData;
+        StartupOptions o;
+        o.CaleDate = dir_->path();
+        o.today = [] { return dateFromYmd(2026, 3, 1); };
+        report_ = new StartupReport(runStartup(*data_, o));
+    }
+    static void TearDownTestSuite() {
+        delete report_;
+        delete data_;
+        delete dir_;
+    }
+
+    static int train(const std::string& nume) {
+        for (int i = 1; i <= data_->mers.NrTrenuri; ++i)
+            if (data_->mers.Trenuri[static_cast<std::size_t>(i)].Nume.str() == nume) return i;
+        return 0;
+    }
+    static int stop(const TTren& t, const std::string& gara) {
+        for (std::size_t k = 0; k < kStatiiPeTren && t.Gari[k] != 0; ++k)
+            if (data_->retea.NumeGari[t.Gari[k]] == gara) return static_cast<int>(k);
+        return -1;
+    }
+    static std::vector<std::uint8_t> file(const std::string& name) {
+        std::ifstream in(std::filesystem::path(KALVINOR_BUNDLED_DATA_DIR) / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
+    static TempDir* dir_;
+    static LoadedData* data_;
+    static StartupReport* report_;
+};
+TempDir* BundledData::dir_ = nullptr;
+LoadedData* BundledData::data_ = nullptr;
+StartupReport* BundledData::report_ = nullptr;
+
+TEST_F(BundledData, LoadsWholeWithoutRangeProblems) {
+    ASSERT_FALSE(report_->error) << report_->error->text();
+    EXPECT_TRUE(report_->warnings.empty()) << report_->warnings.front();
+    EXPECT_FALSE(report_->swapped);
+    EXPECT_EQ(data_->mers.ValabilDeLa, dateFromYmd(2025, 12, 14));
+    EXPECT_EQ(data_->mers.ValabilPanaLa, dateFromYmd(2026, 12, 12));
+}
+
+TEST_F(BundledData, Counts) {
+    const auto& r = data_->retea;
+    EXPECT_GT(r.NrGari, 1600);
+    EXPECT_EQ(r.NrNoduri, r.NrGari);
+    EXPECT_GT(r.NrSegmente, 200);
+    EXPECT_LE(r.NrSegmente, 399);
+    EXPECT_GT(data_->mers.NrTrenuri, 1900);
+    int etichete = 0;
+    for (std::size_t k = 1; k <= kNrEtichete; ++k)
+        etichete += !data_->harta.Etichete[k].TextEticheta.empty();
+    EXPECT_EQ(etichete, 150);
+    EXPECT_GT(data_->harta.NrLiniiContur, 500);
+    EXPECT_LE(data_->harta.NrLiniiContur, 1500);
+    EXPECT_GT(data_->harta.NrLiniiMare, 100);
+    EXPECT_LE(data_->harta.NrLiniiMare, 1500);
+}
+
+TEST_F(BundledData, Ic531FromBucharestToCluj) {
+    const int i = train("IC 531");
+    ASSERT_NE(i, 0);
+    const TTren& t = data_->mers.Trenuri[static_cast<std::size_t>(i)];
+    ASSERT_EQ(stop(t, "Bucuresti Nord"), 0);
+    EXPECT_EQ(t.Plecari[0], 12 * 60 + 21);
+    const int cluj = stop(t, "Cluj Napoca");
+    ASSERT_GT(cluj, 0);
+    EXPECT_EQ(t.Gari[static_cast<std::size_t>(cluj) + 1], 0);
+    EXPECT_EQ(t.Sosiri[static_cast<std::size_t>(cluj)], 21 * 60 + 15);
+}
+
+TEST_F(BundledData, Ir1621StopsAtPredeal) {
+    const int i = train("IR 1621");
+    ASSERT_NE(i, 0);
+    const TTren& t = data_->mers.Trenuri[static_cast<std::size_t>(i)];
+    const int k = stop(t, "Predeal");
+    ASSERT_GT(k, 0);
+    EXPECT_EQ(t.Sosiri[static_cast<std::size_t>(k)], 11 * 60 + 44);
+    EXPECT_EQ(t.Plecari[static_cast<std::size_t>(k)], 11 * 60 + 46);
+}
+
+TEST_F(BundledData, StationsTheRulesNameExist) {
+    const auto& r = data_->retea;
+    std::set<std::string> names(r.NumeGari.begin() + 1, r.NumeGari.begin() + 1 + r.NrGari);
+    for (const char* n :
+         {"Bucuresti Nord", "Bucuresti Basarab", "Bucuresti Obor", "Bucuresti Progresu",
+          "Bucuresti Baneasa", "Titan Sud Hm", "Carpati h", "Bordei hc", "Craiova"})
+        EXPECT_TRUE(names.count(n)) << n;
+    // Every main station the timetable serves; Hunedoara has no passenger trains.
+    for (std::size_t k = 1; k <= kNrGariPrincipale; ++k)
+        EXPECT_EQ(r.GariPrincipale[k] == 0, NumeGariPrincipale[k - 1] == "Hunedoara")
+            << NumeGariPrincipale[k - 1];
+    EXPECT_EQ(names.size(), r.NrGari) << "names are unique";
+    for (int g = 1; g <= r.NrGari; ++g)
+        EXPECT_FALSE(r.NumeGariW[static_cast<std::size_t>(g)].empty()) << g;
+}
+
+TEST_F(BundledData, EveryLinkHasKmAndIntroducesItsNodesInOrder) {
+    const auto bytes = file("GARAA.DAT");
+    ASSERT_EQ(bytes.size() % TTronson::kSize, 0u);
+    int highest = 0;
+    for (std::size_t off = 0; off < bytes.size(); off += TTronson::kSize) {
+        const TTronson t = decodeTTronson(Bytes(bytes).subspan(off, TTronson::kSize));
+        EXPECT_GT(t.Km, 0);
+        EXPECT_GE(t.Segment, 1);
+        EXPECT_LE(t.Segment, data_->retea.NrSegmente);
+        for (int nod : {static_cast<int>(t.NodA), static_cast<int>(t.NodB)}) {
+            EXPECT_TRUE(nod <= highest || nod == highest + 1) << "record " << off / TTronson::kSize;
+            highest = std::max(highest, nod);
+        }
+    }
+}
+
+TEST_F(BundledData, EveryStationLiesInsideTheDesignMap) {
+    const auto bytes = file("FISGARIS.DAT");
+    for (std::size_t off = 0; off + TSegment::kSize <= bytes.size(); off += TSegment::kSize) {
+        const TSegment s = decodeTSegment(Bytes(bytes).subspan(off, TSegment::kSize));
+        // Below the toolbar band, within the map-cell grid (base x ≤ 990, y ≤ 730).
+        for (auto [x, y] : {std::pair{s.X1, s.Y1}, std::pair{s.X2, s.Y2}}) {
+            EXPECT_GE(x, 1);
+            EXPECT_LE(x, 1019);
+            EXPECT_GE(y, 32);
+            EXPECT_LE(y, 760);
+        }
+        // No line crosses the clock panel (design 840..940 × 35..65).
+        for (int k = 0; k <= 100; ++k) {
+            const double x = s.X1 + (s.X2 - s.X1) * k / 100.0, y = s.Y1 + (s.Y2 - s.Y1) * k / 100.0;
+            EXPECT_FALSE(x >= 840 && x <= 940 && y >= 35 && y <= 65) << "segment " << s.Nr;
+        }
+        EXPECT_GE(s.NrGariPeSegment, 2);
+        EXPECT_LE(s.NrGariPeSegment, 30);
+    }
+    const auto& r = data_->retea;
+    std::vector<int> onSegment(static_cast<std::size_t>(r.NrGari) + 1, 0);
+    for (int s = 1; s <= r.NrSegmente; ++s)
+        for (int k = 1; k <= r.NrGariSegment[static_cast<std::size_t>(s)]; ++k)
+            ++onSegment[r.GariSegment[static_cast<std::size_t>(s)][static_cast<std::size_t>(k)]];
+    for (int g = 1; g <= r.NrGari; ++g)
+        EXPECT_GT(onSegment[static_cast<std::size_t>(g)], 0)
+            << r.NumeGari[static_cast<std::size_t>(g)];
+}
+
+TEST_F(BundledData, CellIndexIsTheOneTheSegmentsGive) {
+    const auto& r = data_->retea;
+    const auto computed = calculIndexCelule(r.Segmente, cellSizeForWindow(1024, 767));
+    EXPECT_EQ(computed.segmenteOmise, 0);
+    EXPECT_EQ(computed.index, r.celule);
+}
+
+TEST_F(BundledData, EveryTrainFollowsItsRelation) {
+    auto& r = data_->retea;
+    int checked = 0;
+    for (int i = 2; i <= data_->mers.NrTrenuri; ++i) {
+        const TTren& t = data_->mers.Trenuri[static_cast<std::size_t>(i)];
+        RouteState drum;
+        CandidateList cand;
+        std::size_t n = 0;
+        while (n + 1 < kStatiiRelatie && t.Relatie[n + 1] != 0)
+            ++n;
+        for (std::size_t k = 1; k < n; ++k)
+            drum.Vii[k] = t.Relatie[k];
+        drum.DrumGari[0] = t.Relatie[0];
+        Calcul_Dist_Pret(r, drum, cand, t.Relatie[0], t.Relatie[n]);
+        // Every stop lies on the computed route, in order.
+        std::size_t pos = 0;
+        for (std::size_t k = 1; k < kStatiiPeTren && t.Gari[k] != 0; ++k) {
+            std::size_t p = pos + 1;
+            while (p <= kMaxDrum && drum.DrumGari[p] != 0 && drum.DrumGari[p] != t.Gari[k])
+                ++p;
+            ASSERT_TRUE(p <= kMaxDrum && drum.DrumGari[p] == t.Gari[k])
+                << t.Nume.str() << " stop " << k;
+            pos = p;
+        }
+        for (std::size_t k = 0; k < kStatiiPeTren; ++k)
+            ASSERT_EQ(t.SegmenteTraseu[k], k < drum.NrSegmenteDrum ? drum.DrumSegmente[k + 1] : 0)
+                << t.Nume.str();
+        ++checked;
+    }
+    EXPECT_GT(checked, 1900);
+}
+
+TEST_F(BundledData, EveryTrainCarriesMessagesAndRunningDays) {
+    for (int i = 2; i <= data_->mers.NrTrenuri; ++i) {
+        const TTren& t = data_->mers.Trenuri[static_cast<std::size_t>(i)];
+        EXPECT_EQ(t.Stare, 1);
+        ASSERT_NE(t.MesajeTren[0], 0) << t.Nume.str();
+        for (auto m : t.MesajeTren) {
+            if (m) {
+                EXPECT_GT(data_->mers.Mesaje[m].length(), 3u) << t.Nume.str();
+            }
+        }
+        EXPECT_NE(t.Perioade[0].DeLa, 0) << t.Nume.str();
+        EXPECT_GE(t.Perioade[0].DeLa, data_->mers.ValabilDeLa);
+        if (t.Nume.str().rfind("T ", 0) == 0) {
+            EXPECT_EQ(t.Gari[2], 0);
+        }
+    }
+}
+
+TEST_F(BundledData, FaresPassThroughPublishedPoints) {
+    const TPreturi& p = data_->Preturi;
+    auto lei = [](const Extended80& e) { return e.toDouble(); };
+    // 151..180 km is band 14: InterRegio 75.00 in class 2 and 108.00 in class 1 (December 2025).
+    EXPECT_DOUBLE_EQ(lei(p.RegioCl2[13]) + lei(p.SuplimInterRCl2[13]), 75.00);
+    EXPECT_DOUBLE_EQ(lei(p.RegioCl1[13]) + lei(p.SuplimInterRCl1[13]), 108.00);
+    EXPECT_EQ(p.SuplimEurocityCl2, p.SuplimIntercityCl2);
+    EXPECT_DOUBLE_EQ(lei(p.DormitCl1Single), 235.50);
+    for (std::size_t b = 1; b < kBenziKm; ++b)
+        EXPECT_GE(lei(p.RegioCl2[b]), lei(p.RegioCl2[b - 1]));
+}
+
+TEST_F(BundledData, NextTimetableTakesOverAfterTheCurrentOne) {
+    TempDir dir("bundled-next");
+    for (const auto& e : std::filesystem::directory_iterator(KALVINOR_BUNDLED_DATA_DIR))
+        std::filesystem::copy_file(e.path(), dir.path() / e.path().filename());
+    LoadedData next;
+    StartupOptions o;
+    o.CaleDate = dir.path();
+    o.today = [] { return dateFromYmd(2027, 1, 10); };
+    const StartupReport rep = runStartup(next, o);
+    ASSERT_FALSE(rep.error);
+    EXPECT_TRUE(rep.swapped);
+    EXPECT_EQ(next.mers.ValabilDeLa, dateFromYmd(2026, 12, 13));
+    EXPECT_EQ(next.mers.ValabilPanaLa, dateFromYmd(2027, 12, 11));
+    EXPECT_EQ(next.mers.NrTrenuri, data_->mers.NrTrenuri);
+}
+
+} // namespace
+} // namespace kalvinor

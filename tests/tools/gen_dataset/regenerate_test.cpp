@@ -1,0 +1,30 @@
+// Regenerating from the sources gives the committed data directory byte for
+// byte (the generator is deterministic and data/ is up to date). Skipped when
+// the source folder is not there.
+
+#include "gen_dataset/generator.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace kalvinor::gen {
+namespace {
+
+TEST(Regenerate, GivesTheCommittedDataDirectory) {
+    const std::filesystem::path sources = KALVINOR_SOURCE_DATA_DIR;
+    if (!std::filesystem::exists(sources / "gtfs-ro-2025-2026"))
+        GTEST_SKIP() << "no source data at " << sources;
+    const GeneratedDataset first = generateDataset(sources);
+    const GeneratedDataset second = generateDataset(sources);
+    ASSERT_EQ(first.files, second.files);
+    for (const auto& [name, bytes] : first.files) {
+        std::ifstream in(std::filesystem::path(KALVINOR_BUNDLED_DATA_DIR) / name, std::ios::binary);
+        const std::vector<std::uint8_t> shipped{std::istreambuf_iterator<char>(in), {}};
+        EXPECT_TRUE(shipped == bytes)
+            << name << " differs from the generator's output: regenerate data/";
+    }
+}
+
+} // namespace
+} // namespace kalvinor::gen

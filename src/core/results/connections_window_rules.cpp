@@ -6,10 +6,16 @@ namespace kalvinor {
 
 namespace {
 
-int px(int x, const Screen& e) { return roundHalfEven(x * static_cast<double>(e.ScaraX)); }
-int py(int y, const Screen& e) { return roundHalfEven(y * static_cast<double>(e.ScaraY)); }
+int px(int x, const Screen& e) {
+    return roundHalfEven(x * static_cast<double>(e.ScaraX));
+}
+int py(int y, const Screen& e) {
+    return roundHalfEven(y * static_cast<double>(e.ScaraY));
+}
 
-bool intre(int a, int v, int b) { return a < v && v < b; }
+bool intre(int a, int v, int b) {
+    return a < v && v < b;
+}
 
 } // namespace
 

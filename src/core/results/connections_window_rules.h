@@ -27,8 +27,8 @@ enum class TipSelectie { Nimic, Legatura, Tren };
 
 struct SelectieLista {
     TipSelectie tip = TipSelectie::Nimic;
-    int legatura = 0;  // connection number, 1-based
-    std::string tren;  // the train box's stored name (at most 15 characters)
+    int legatura = 0; // connection number, 1-based
+    std::string tren; // the train box's stored name (at most 15 characters)
 };
 
 // A left-button release at window pixel (X, Y) on the page on show: the first

@@ -15,7 +15,8 @@ namespace kalvinor {
 namespace {
 
 std::u16string u16(const QString& s) {
-    return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()), static_cast<std::size_t>(s.size()));
+    return std::u16string(reinterpret_cast<const char16_t*>(s.utf16()),
+                          static_cast<std::size_t>(s.size()));
 }
 
 } // namespace
@@ -25,7 +26,8 @@ ConexiuneLegaturi::ConexiuneLegaturi(MainWindow& principala, LoadedData& date)
       interogare_(std::make_unique<StareInterogare>()) {
     StareInterogare& q = *interogare_;
     q.optiuni = optiuniLaPornire(date_.DataCalatoriei);
-    q.optiuni.ModelGrafic = static_cast<std::uint16_t>(principala_.harta()->controller().ModelGrafic);
+    q.optiuni.ModelGrafic =
+        static_cast<std::uint16_t>(principala_.harta()->controller().ModelGrafic);
 
     legaturi_ = new TForm4(date_, q, principala_.limba(), &principala_);
     legaturi_->ContorInactivitate = &principala_.ContorInactivitate;
@@ -88,7 +90,8 @@ void ConexiuneLegaturi::interogareDinHarta() {
     d.Vii.fill(0);
     d.ViiManuale.fill(0);
     for (int k = 1; k <= s.NrViiManuale && k <= kMaxViiManuale; ++k) {
-        d.Vii[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(s.ViiManuale[static_cast<std::size_t>(k)]);
+        d.Vii[static_cast<std::size_t>(k)] =
+            static_cast<std::uint16_t>(s.ViiManuale[static_cast<std::size_t>(k)]);
         d.ViiManuale[static_cast<std::size_t>(k)] = d.Vii[static_cast<std::size_t>(k)];
     }
     d.NrViiManuale = static_cast<std::int16_t>(s.NrViiManuale);
@@ -106,9 +109,9 @@ void ConexiuneLegaturi::interogareDinHarta() {
 bool ConexiuneLegaturi::interogareDinNume(const QString& origine, const QString& via,
                                           const QString& destinatie) {
     StareInterogare& q = *interogare_;
-    const RezultatRelatie r =
-        calculeazaRelatia(date_.retea, q.drum, q.candidate, {u16(origine), u16(via), u16(destinatie)},
-                          date_.ecran.LatimeEcran, date_.ecran.InaltimeEcran);
+    const RezultatRelatie r = calculeazaRelatia(date_.retea, q.drum, q.candidate,
+                                                {u16(origine), u16(via), u16(destinatie)},
+                                                date_.ecran.LatimeEcran, date_.ecran.InaltimeEcran);
     if (!r.valida) return false;
     q.capete = {r.XPlecare, r.YPlecare, r.XSosire, r.YSosire};
     q.drum.Intoarcere = false;

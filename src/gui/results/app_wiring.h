@@ -21,7 +21,7 @@ class TForm5;
 
 class ConexiuneLegaturi : public QObject {
     Q_OBJECT
-public:
+  public:
     // Call once the main window has run its start-up (the travel date is known).
     ConexiuneLegaturi(MainWindow& principala, LoadedData& date);
     ~ConexiuneLegaturi() override;
@@ -39,7 +39,7 @@ public:
     // not make a valid relation. For scripted runs.
     bool interogareDinNume(const QString& origine, const QString& via, const QString& destinatie);
 
-private:
+  private:
     void dupaInchidere();
 
     MainWindow& principala_;

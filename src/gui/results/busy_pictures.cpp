@@ -17,7 +17,8 @@ void clepsidra(QPainter& p, const QRectF& r) {
     p.setPen(QPen(lemn.darker(130), 1));
     p.setBrush(lemn);
     p.drawRoundedRect(QRectF(r.left(), r.top(), r.width(), r.height() * 0.1), 2, 2);
-    p.drawRoundedRect(QRectF(r.left(), r.bottom() - r.height() * 0.1, r.width(), r.height() * 0.1), 2, 2);
+    p.drawRoundedRect(QRectF(r.left(), r.bottom() - r.height() * 0.1, r.width(), r.height() * 0.1),
+                      2, 2);
     const qreal sus = r.top() + r.height() * 0.1, jos = r.bottom() - r.height() * 0.1;
     const qreal mijloc = (sus + jos) / 2, cx = r.center().x(), w = r.width() * 0.4;
     QPainterPath sticla;
@@ -53,7 +54,7 @@ void clepsidra(QPainter& p, const QRectF& r) {
 void cale(QPainter& p, const QRectF& r) {
     p.setPen(QPen(QColor(110, 80, 50), 3));
     for (qreal x = r.left() + 4; x < r.right(); x += 12)
-        p.drawLine(QPointF(x, r.top()), QPointF(x - 3, r.bottom()));
+        p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
     p.setPen(QPen(QColor(90, 96, 110), 2));
     p.drawLine(QPointF(r.left(), r.top() + 2), QPointF(r.right(), r.top() + 2));
     p.drawLine(QPointF(r.left(), r.bottom() - 2), QPointF(r.right(), r.bottom() - 2));
@@ -98,7 +99,7 @@ void ImagineAsteptare::paintEvent(QPaintEvent*) {
     p.setFont(f);
     p.setPen(QColor(200, 0, 0));
     p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter,
-               fel_ == Fel::TextRomana ? QStringLiteral("Va rugam asteptati ...")
+               fel_ == Fel::TextRomana ? QString::fromUtf8("Vă rugăm așteptați ...")
                                        : QStringLiteral("Please wait ..."));
 }
 

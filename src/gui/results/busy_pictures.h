@@ -9,7 +9,7 @@ namespace kalvinor {
 
 class ImagineAsteptare : public QWidget {
     Q_OBJECT
-public:
+  public:
     enum class Fel { Placa, TextRomana, TextEngleza };
     ImagineAsteptare(Fel fel, QWidget* parent = nullptr);
 
@@ -19,10 +19,10 @@ public:
     // Image3 / Image5 lie 55 pixels right of and 61 below Image2's corner.
     static constexpr QPoint kDeplasareText{55, 61};
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
 
-private:
+  private:
     Fel fel_;
 };
 

@@ -40,8 +40,9 @@ void ColorButton::paintEvent(QPaintEvent*) {
     const QRect r = rect();
     // A disabled button keeps its hue, washed out.
     const QColor fataDesenata =
-        isEnabled() ? colour_
-                    : QColor::fromHsv(colour_.hsvHue(), colour_.hsvSaturation() / 3, colour_.value());
+        isEnabled()
+            ? colour_
+            : QColor::fromHsv(colour_.hsvHue(), colour_.hsvSaturation() / 3, colour_.value());
     p.fillRect(r, fataDesenata);
     // Two-pixel bevel: light over the top and left, dark under the bottom and
     // right, swapped while pressed.

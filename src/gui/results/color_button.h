@@ -12,7 +12,7 @@ namespace kalvinor {
 
 class ColorButton : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ColorButton(QWidget* parent = nullptr);
 
     void setCaption(const QString& caption);
@@ -23,17 +23,17 @@ public:
     // The raised look again (the keys that page the list restore it).
     void ridica();
 
-signals:
-    void mouseApasat();  // left button pressed on the button
+  signals:
+    void mouseApasat();   // left button pressed on the button
     void mouseEliberat(); // left button released after a press on it
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void changeEvent(QEvent*) override;
 
-private:
+  private:
     QString caption_;
     QColor colour_ = Qt::lightGray;
     bool apasat_ = false;

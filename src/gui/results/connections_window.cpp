@@ -27,7 +27,7 @@ const QColor kRosuRenuntare(255, 21, 138);
 
 // Shows the busy pictures and the hourglass for the length of a search.
 class TForm4::Observator : public ObservatorCautare {
-public:
+  public:
     explicit Observator(TForm4& f) : f_(f) {}
     void cautareIncepe() override {
         f_.arataImaginile(true);
@@ -48,7 +48,7 @@ public:
         }
     }
 
-private:
+  private:
     TForm4& f_;
 };
 
@@ -130,7 +130,8 @@ void TForm4::aseaza() {
     Image5->move(colt + ImagineAsteptare::kDeplasareText);
 
     QFont f = fontCelula(numeFont(e), 0);
-    f.setPixelSize(std::max(8, roundHalfEven((e.FonturiMari ? 10 : 12) * double(e.ScaraY) * 4 / 3)));
+    f.setPixelSize(
+        std::max(8, roundHalfEven((e.FonturiMari ? 10 : 12) * double(e.ScaraY) * 4 / 3)));
     f.setBold(true);
     for (ColorButton* b : {TntColorButton1, TntColorButton2, TntColorButton3, TntColorButton4,
                            ColorButton5, ColorButton6, TntColorButton7, TntColorButton8})
@@ -150,8 +151,10 @@ void TForm4::aseaza() {
 
 void TForm4::captiuni() {
     const bool en = Engleza_;
-    TntColorButton3->setCaption(en ? QStringLiteral("PAGE DOWN") : QStringLiteral("PAGINA ANTERIOARA"));
-    TntColorButton4->setCaption(en ? QStringLiteral("PAGE UP") : QStringLiteral("PAGINA URMATOARE"));
+    TntColorButton3->setCaption(en ? QStringLiteral("PAGE DOWN")
+                                   : QStringLiteral("PAGINA ANTERIOARA"));
+    TntColorButton4->setCaption(en ? QStringLiteral("PAGE UP")
+                                   : QStringLiteral("PAGINA URMATOARE"));
     TntColorButton1->setCaption(TntColorButton3->caption());
     TntColorButton2->setCaption(TntColorButton4->caption());
     ColorButton5->setCaption(en ? QStringLiteral("HELP") : QStringLiteral("AJUTOR"));
@@ -169,11 +172,12 @@ void TForm4::setPanouDreapta(QWidget* panou) {
     panou_->installEventFilter(this);
     panou_->show();
     // The buttons of the bar stay above the panel.
-    for (QWidget* b : {static_cast<QWidget*>(TntColorButton1), static_cast<QWidget*>(TntColorButton2),
-                       static_cast<QWidget*>(ColorButton5), static_cast<QWidget*>(ColorButton6),
-                       static_cast<QWidget*>(TntColorButton7), static_cast<QWidget*>(TntColorButton8),
-                       static_cast<QWidget*>(RichEdit1), static_cast<QWidget*>(Image2),
-                       static_cast<QWidget*>(Image3), static_cast<QWidget*>(Image5)})
+    for (QWidget* b :
+         {static_cast<QWidget*>(TntColorButton1), static_cast<QWidget*>(TntColorButton2),
+          static_cast<QWidget*>(ColorButton5), static_cast<QWidget*>(ColorButton6),
+          static_cast<QWidget*>(TntColorButton7), static_cast<QWidget*>(TntColorButton8),
+          static_cast<QWidget*>(RichEdit1), static_cast<QWidget*>(Image2),
+          static_cast<QWidget*>(Image3), static_cast<QWidget*>(Image5)})
         b->raise();
 }
 
@@ -190,15 +194,23 @@ void TForm4::deschide(bool informatii, bool gara) {
 void TForm4::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     calculat_ = false;
-    // The search runs once the window is on screen, so that its busy pictures show.
-    QTimer::singleShot(0, this, [this] {
-        if (isVisible() && !calculat_) FormShow();
+    pictat_ = false;
+    // The busy pictures are in the first paint; the search runs once that paint
+    // has reached the screen (or after a short wait when no paint comes).
+    arataImaginile(true);
+    planificaCautarea(10);
+}
+
+void TForm4::planificaCautarea(int incercari) {
+    QTimer::singleShot(pictat_ || incercari <= 0 ? 0 : 20, this, [this, incercari] {
+        if (!isVisible() || calculat_) return;
+        if (!pictat_ && incercari > 0) planificaCautarea(incercari - 1);
+        else FormShow();
     });
 }
 
 void TForm4::FormShow() {
     aseaza();
-    arataImaginile(false);
     TiparireDeschisa = false;
     if (ContorInactivitate) *ContorInactivitate = kContorInactivitate;
     captiuni();
@@ -224,9 +236,9 @@ void TForm4::FormShow() {
 }
 
 void TForm4::CalculLegaturi() {
-    InterogareLegaturi q{date_.retea,         date_.mers,           interogare_.optiuni,
-                         interogare_.drum,     interogare_.candidate, interogare_.tabela,
-                         interogare_.stare};
+    InterogareLegaturi q{
+        date_.retea,           date_.mers,         interogare_.optiuni, interogare_.drum,
+        interogare_.candidate, interogare_.tabela, interogare_.stare};
     interogare_.cautare.CalculLegaturi(q, observator_.get());
     calculat_ = true;
     const bool bara = interogare_.tabela.BaraStanga && !ModInformatii;
@@ -252,6 +264,7 @@ void TForm4::arataImaginile(bool vizibile) {
 }
 
 void TForm4::paintEvent(QPaintEvent*) {
+    pictat_ = true;
     QPainter p(this);
     p.fillRect(rect(), culoareTabel(kArgintiu));
     const Screen& e = date_.ecran;
@@ -271,14 +284,16 @@ void TForm4::paintEvent(QPaintEvent*) {
         // No detail panel: its two frames, empty.
         deseneazaContur(p, rectDesign(e, 515, 5, 1019, 327), roundHalfEven(6 * double(e.ScaraX)));
         p.fillRect(rectDesign(e, 521, 11, 1013, 322), culoareTabel(kArgintiu));
-        deseneazaContur(p, rectDesign(e, 515, 330, 1020, 694), roundHalfEven(12 * double(e.ScaraX)));
+        deseneazaContur(p, rectDesign(e, 515, 330, 1020, 694),
+                        roundHalfEven(12 * double(e.ScaraX)));
         p.fillRect(rectDesign(e, 527, 342, 1006, 680), culoareCrem());
     }
 }
 
 void TForm4::schimbaPaginaLista(int pagina) {
     RichEdit1->hide();
-    if (TiparireDeschisa) { /* the print dialog comes with printing */ }
+    if (TiparireDeschisa) { /* the print dialog comes with printing */
+    }
     stopInactivitate();
     interogare_.stare.PaginaCurenta = static_cast<std::uint16_t>(pagina);
     repaint(interiorStanga(date_.ecran, interogare_.tabela.BaraStanga));
@@ -311,11 +326,15 @@ void TForm4::Ajutor() {
     activitate();
     RichEdit1->setGeometry(design(250, 40, 500, 450));
     QString fisier;
-    if (!ModInformatii) fisier = Engleza_ ? QStringLiteral("Helpeng4.rtf") : QStringLiteral("Help3.rtf");
-    else if (ModGara) fisier = Engleza_ ? QStringLiteral("Helpeng41.rtf") : QStringLiteral("Help4.rtf");
-    else fisier = Engleza_ ? QStringLiteral("Helpeng41.rtf") : QStringLiteral("Help5.rtf");
+    if (!ModInformatii)
+        fisier = Engleza_ ? QStringLiteral("Helpeng4.rtf") : QStringLiteral("Help3.rtf");
+    else if (ModGara)
+        fisier = Engleza_ ? QStringLiteral("Helpeng41.rtf") : QStringLiteral("Help4.rtf");
+    else
+        fisier = Engleza_ ? QStringLiteral("Helpeng41.rtf") : QStringLiteral("Help5.rtf");
     const QString cale = QDir(QString::fromStdString(date_.CaleDate.string())).filePath(fisier);
-    if (const auto eroare = RichEdit1->incarca(cale)) RichEdit1->setPlainText(fisier + QStringLiteral(": ") + *eroare);
+    if (const auto eroare = RichEdit1->incarca(cale))
+        RichEdit1->setPlainText(fisier + QStringLiteral(": ") + *eroare);
     RichEdit1->moveCursor(QTextCursor::Start);
     RichEdit1->show();
     RichEdit1->raise();
@@ -358,15 +377,19 @@ void TForm4::mouseReleaseEvent(QMouseEvent* e) {
     unsetCursor();
     interogare_.tabela.LegaturaCurenta = s.legatura;
     PaginaDreapta = 1;
-    if (s.tip == TipSelectie::Legatura) emit legaturaSelectata(s.legatura);
-    else emit trenSelectat(s.legatura, QString::fromStdString(s.tren));
+    if (s.tip == TipSelectie::Legatura)
+        emit legaturaSelectata(s.legatura);
+    else
+        emit trenSelectat(s.legatura, QString::fromStdString(s.tren));
     update(zonaDreapta());
 }
 
 void TForm4::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    if (!ModInformatii && mainaPeZona(pagina_, date_.ecran, p.x(), p.y())) setCursor(Qt::PointingHandCursor);
-    else unsetCursor();
+    if (!ModInformatii && mainaPeZona(pagina_, date_.ecran, p.x(), p.y()))
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
 }
 
 void TForm4::keyPressEvent(QKeyEvent* e) {
@@ -389,8 +412,10 @@ void TForm4::keyReleaseEvent(QKeyEvent* e) {
     if (e->isAutoRepeat()) return;
     switch (e->key()) {
     case Qt::Key_Escape:
-        if (RichEdit1->isVisible()) RichEdit1->hide();
-        else close();
+        if (RichEdit1->isVisible())
+            RichEdit1->hide();
+        else
+            close();
         break;
     case Qt::Key_PageUp:
     case Qt::Key_Up:
@@ -417,8 +442,14 @@ void TForm4::keyReleaseEvent(QKeyEvent* e) {
 bool TForm4::eventFilter(QObject* obj, QEvent* e) {
     if (obj == FundalStanga) {
         // A press on the button-bar background holds the idle count, the release re-arms it.
-        if (e->type() == QEvent::MouseButtonPress) stopInactivitate();
-        else if (e->type() == QEvent::MouseButtonRelease) activitate();
+        if (e->type() == QEvent::MouseButtonPress) {
+            stopInactivitate();
+            return true;
+        }
+        if (e->type() == QEvent::MouseButtonRelease) {
+            activitate();
+            return true;
+        }
     } else if (obj == panou_ && e->type() == QEvent::MouseButtonPress) {
         activitate();
         RichEdit1->hide();
@@ -437,9 +468,10 @@ void TForm4::FormClose() {
 }
 
 void TForm4::done(int r) {
-    if (isVisible()) FormClose();
+    const bool vizibila = isVisible();
+    if (vizibila) FormClose();
     QDialog::done(r);
-    emit fereastraInchisa();
+    if (vizibila) emit fereastraInchisa();
 }
 
 } // namespace kalvinor

@@ -27,7 +27,7 @@ class ImagineAsteptare;
 
 class TForm4 : public QDialog {
     Q_OBJECT
-public:
+  public:
     // Everything passed in belongs to the application and outlives the window.
     TForm4(LoadedData& date, StareInterogare& interogare, const bool& Engleza,
            QWidget* parent = nullptr);
@@ -88,7 +88,7 @@ public:
     void activitate();            // a mouse action: count re-armed, timer on
     void FormShow();              // layout, captions, the search
 
-signals:
+  signals:
     // A search has run (on showing and after each return journey); the
     // connection on show is LegaturaCurenta.
     void legaturiCalculate();
@@ -101,10 +101,10 @@ signals:
     // The window closed and the query was reset.
     void fereastraInchisa();
 
-public slots:
+  public slots:
     void done(int r) override;
 
-protected:
+  protected:
     void showEvent(QShowEvent*) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
@@ -114,11 +114,12 @@ protected:
     void keyReleaseEvent(QKeyEvent*) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
 
-private:
+  private:
     class Observator;
 
     void aseaza();
     void captiuni();
+    void planificaCautarea(int incercari);
     void CalculLegaturi();
     void arataImaginile(bool vizibile);
     void schimbaPaginaLista(int pagina);
@@ -133,6 +134,7 @@ private:
     QWidget* panou_ = nullptr;
     PaginaLegaturi pagina_;
     bool calculat_ = false;
+    bool pictat_ = false; // a paint has happened since the window was shown
     bool cursorAsteptare_ = false;
 };
 

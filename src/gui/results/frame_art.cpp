@@ -18,7 +18,8 @@ const QColor kAur(214, 178, 82);
 
 // One side of the moulding as a trapezoid from the outer to the inner edge,
 // shaded across its width.
-void latura(QPainter& p, const QPolygonF& forma, QPointF exterior, QPointF interior, bool luminata) {
+void latura(QPainter& p, const QPolygonF& forma, QPointF exterior, QPointF interior,
+            bool luminata) {
     QLinearGradient g(exterior, interior);
     if (luminata) {
         g.setColorAt(0.0, kOtelMijloc);
@@ -107,8 +108,7 @@ void mijlocBanda(QPainter& p, const QRectF& r, qreal raza) {
     }
 }
 
-// The steel end pieces of a band: narrow bars with a gold rivet, kept clear
-// of the text that starts a few units into the band.
+// A steel end piece of a band: a narrow bar with a gold rivet.
 void capat(QPainter& p, const QRectF& r) {
     QLinearGradient g(r.left(), 0, r.right(), 0);
     g.setColorAt(0.0, kOtelUmbra);
@@ -132,17 +132,23 @@ void banda(QPainter& p, const QRect& r) {
     p.setRenderHint(QPainter::Antialiasing, true);
     const QRectF f = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
     mijlocBanda(p, f, std::min<qreal>(8.0, f.height() * 0.3));
-    const qreal w = std::clamp<qreal>(f.height() * 0.16, 3.0, 7.0);
+    // The end pieces stand just outside the band, so the text that starts a
+    // few units in stays clear of them.
+    const qreal w = std::clamp<qreal>(f.height() * 0.14, 3.0, 6.0);
     const qreal inset = std::max<qreal>(1.5, w * 0.4);
-    capat(p, QRectF(f.left() - w / 2, f.top() + inset, w, f.height() - 2 * inset));
-    capat(p, QRectF(f.right() - w / 2, f.top() + inset, w, f.height() - 2 * inset));
+    capat(p, QRectF(f.left() - w + 1.5, f.top() + inset, w, f.height() - 2 * inset));
+    capat(p, QRectF(f.right() - 1.5, f.top() + inset, w, f.height() - 2 * inset));
     p.restore();
 }
 
 } // namespace
 
-void deseneazaBandaAntet(QPainter& p, const QRect& r) { banda(p, r); }
+void deseneazaBandaAntet(QPainter& p, const QRect& r) {
+    banda(p, r);
+}
 
-void deseneazaBandaMesaj(QPainter& p, const QRect& r) { banda(p, r); }
+void deseneazaBandaMesaj(QPainter& p, const QRect& r) {
+    banda(p, r);
+}
 
 } // namespace kalvinor

@@ -1,8 +1,8 @@
 #pragma once
 // The connections window's artwork, painted in code: the frame pieces of the
 // panels (`Contur`: a bevelled steel-blue moulding with a gold inner fillet)
-// and the banner pieces (`Image4`: a rounded, lit parchment band with
-// blue-steel caps). Everything takes pixel rectangles, so any surface and any
+// and the banner pieces (`Image4`: a rounded, lit parchment band between
+// two steel end bars). Everything takes pixel rectangles, so any surface and any
 // screen scale gets the same look.
 
 #include <QColor>
@@ -13,7 +13,9 @@ class QPainter;
 namespace kalvinor {
 
 // Cream of the panels' interiors, RGB(255,251,240).
-inline QColor culoareCrem() { return QColor(255, 251, 240); }
+inline QColor culoareCrem() {
+    return QColor(255, 251, 240);
+}
 
 // A frame around `exterior` whose moulding is `grosime` pixels wide; the
 // interior is left as it is.
@@ -22,7 +24,7 @@ void deseneazaContur(QPainter& p, const QRect& exterior, int grosime);
 // A horizontal moulding bar (the divider above a button compartment) over `r`.
 void deseneazaBaraContur(QPainter& p, const QRect& r);
 
-// The list header band (three Image4 pieces: two caps and the stretched middle).
+// The list header band (Image4's two end pieces and its stretched middle).
 void deseneazaBandaAntet(QPainter& p, const QRect& r);
 
 // A message or footer band: Contur caps at both ends and the stretched Image4

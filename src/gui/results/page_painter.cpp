@@ -14,9 +14,12 @@ namespace kalvinor {
 
 namespace {
 
-int px(double x, const Screen& e) { return roundHalfEven(x * e.ScaraX); }
-int py(double y, const Screen& e) { return roundHalfEven(y * e.ScaraY); }
-
+int px(double x, const Screen& e) {
+    return roundHalfEven(x * e.ScaraX);
+}
+int py(double y, const Screen& e) {
+    return roundHalfEven(y * e.ScaraY);
+}
 
 QString qtext(const std::u16string& s) {
     return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
@@ -52,8 +55,10 @@ ContextPagina contextPagina(const LoadedData& date, const StareInterogare& q, bo
 
 void Careu(QPainter& p, const Screen& e, const BandaPagina& b) {
     const QRect r = rectDesign(e, b.x1, b.y1, b.x2, b.y2);
-    if (b.mod == 1) deseneazaBandaAntet(p, r);
-    else deseneazaBandaMesaj(p, r);
+    if (b.mod == 1)
+        deseneazaBandaAntet(p, r);
+    else
+        deseneazaBandaMesaj(p, r);
 }
 
 void deseneazaPagina(QPainter& p, const Screen& e, const PaginaLegaturi& pagina) {
@@ -76,7 +81,8 @@ void deseneazaPagina(QPainter& p, const Screen& e, const PaginaLegaturi& pagina)
                     c.setFont(fontPagina(e, el.font));
                     c.culoareText = culoareTabel(el.culoare);
                     c.fundalOpac = false;
-                    WideCanvasTextOut(c, px(el.x, e) + el.pixeliDreapta, qtext(el.text), py(el.y, e));
+                    WideCanvasTextOut(c, px(el.x, e) + el.pixeliDreapta, qtext(el.text),
+                                      py(el.y, e));
                 } else {
                     Careu(p, e, el);
                 }

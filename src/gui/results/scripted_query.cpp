@@ -15,9 +15,11 @@ std::optional<QString> ruleazaInterogarea(ConexiuneLegaturi& conexiune, const Op
     StareInterogare& q = conexiune.interogare();
     if (o.dataCalatoriei) q.optiuni.DataCalatoriei = *o.dataCalatoriei;
     if (!conexiune.interogareDinNume(*o.deLa, o.prin.value_or(QString()), *o.panaLa))
-        return QStringLiteral("no relation from \"%1\" to \"%2\"%3: a name matches no station on the "
-                              "network, or both are the same")
-            .arg(*o.deLa, *o.panaLa, o.prin ? QStringLiteral(" via \"%1\"").arg(*o.prin) : QString());
+        return QStringLiteral(
+                   "no relation from \"%1\" to \"%2\"%3: a name matches no station on the "
+                   "network, or both are the same")
+            .arg(*o.deLa, *o.panaLa,
+                 o.prin ? QStringLiteral(" via \"%1\"").arg(*o.prin) : QString());
     TForm4& f = conexiune.legaturi();
     f.deschide();
     QElapsedTimer ceas;

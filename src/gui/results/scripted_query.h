@@ -16,6 +16,7 @@ class ConexiuneLegaturi;
 // Sets the query, shows the connections window, waits for its search and
 // turns to the page asked for (the last one when there are fewer). Returns the
 // reason when the names do not make a relation.
-std::optional<QString> ruleazaInterogarea(ConexiuneLegaturi& conexiune, const OptiuniProgram& optiuni);
+std::optional<QString> ruleazaInterogarea(ConexiuneLegaturi& conexiune,
+                                          const OptiuniProgram& optiuni);
 
 } // namespace kalvinor

@@ -20,7 +20,9 @@ PaginaLegaturi pagina() {
     return p;
 }
 
-Screen ecran(int latime, int inaltime) { return screenFromMetrics(latime, inaltime); }
+Screen ecran(int latime, int inaltime) {
+    return screenFromMetrics(latime, inaltime);
+}
 
 TEST(ConnectionsWindowRules, ClickZonesAtDesignScale) {
     const Screen e = ecran(1054, 799); // ScaraX = ScaraY = 1
@@ -39,13 +41,13 @@ TEST(ConnectionsWindowRules, ClickZonesAtDesignScale) {
         {35, 115, TipSelectie::Nimic, 0},    // its bottom border
         {20, 95, TipSelectie::Nimic, 0},     // left border of the number box
         {21, 95, TipSelectie::Legatura, 3},
-        {50, 95, TipSelectie::Nimic, 0},     // right border
+        {50, 95, TipSelectie::Nimic, 0}, // right border
         {35, 170, TipSelectie::Legatura, 4},
         {299, 90, TipSelectie::Tren, 3},
-        {298, 90, TipSelectie::Nimic, 0},    // train box's left border
+        {298, 90, TipSelectie::Nimic, 0}, // train box's left border
         {339, 90, TipSelectie::Tren, 3},
-        {340, 90, TipSelectie::Nimic, 0},    // its recorded right edge
-        {320, 108, TipSelectie::Nimic, 0},   // train zones are 23 units deep
+        {340, 90, TipSelectie::Nimic, 0},  // its recorded right edge
+        {320, 108, TipSelectie::Nimic, 0}, // train zones are 23 units deep
         {320, 170, TipSelectie::Tren, 4},
         {400, 95, TipSelectie::Nimic, 0},
     };

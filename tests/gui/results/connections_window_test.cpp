@@ -8,19 +8,21 @@
 #include "core/data/startup.h"
 #include "core/map/map_controller.h"
 #include "core/routing/station_lookup.h"
+#include "gui/dialogs/options_dialog.h"
+#include "gui/dialogs/panel_button.h"
 #include "gui/dialogs/relation_dialog.h"
 #include "gui/dialogs/station_combo_box.h"
-#include "gui/dialogs/panel_button.h"
 #include "gui/map/map_widget.h"
 #include "gui/results/app_wiring.h"
+#include "gui/results/busy_pictures.h"
 #include "gui/results/color_button.h"
 #include "gui/results/connections_window.h"
 #include "gui/shell/help_panel.h"
 #include "gui/shell/main_window.h"
 
-#include <QtTest>
+#include "bundled_data_copy.h"
 
-#include <filesystem>
+#include <QtTest>
 
 using namespace kalvinor;
 
@@ -28,15 +30,12 @@ namespace {
 
 const TDate kMarti = dateFromYmd(2027, 1, 12); // a Tuesday inside the bundled validity
 
-bool dateleExista() {
-    return std::filesystem::exists(std::filesystem::path(KALVINOR_BUNDLED_DATA_DIR) / "TREN1.DAT");
-}
-
 } // namespace
 
 class ConnectionsWindowTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<QTemporaryDir> copie;
     std::unique_ptr<LoadedData> date;
     std::unique_ptr<MainWindow> w;
     std::unique_ptr<ConexiuneLegaturi> conexiune;
@@ -52,11 +51,13 @@ class ConnectionsWindowTest : public QObject {
         const Network& n = date->retea;
         for (int s = 1; s <= n.NrSegmente; ++s) {
             bool are = false;
-            for (auto v : n.GariSegment[static_cast<std::size_t>(s)]) are = are || v == g;
+            for (auto v : n.GariSegment[static_cast<std::size_t>(s)])
+                are = are || v == g;
             if (!are) continue;
             const auto& seg = n.Segmente[static_cast<std::size_t>(s)];
             for (int k = 0; k <= 200; ++k) {
-                const QPoint p(seg.X1 + (seg.X2 - seg.X1) * k / 200, seg.Y1 + (seg.Y2 - seg.Y1) * k / 200);
+                const QPoint p(seg.X1 + (seg.X2 - seg.X1) * k / 200,
+                               seg.Y1 + (seg.Y2 - seg.Y1) * k / 200);
                 harta().mouseMove(p.x(), p.y());
                 if (harta().stareMouse().GaraSubMouse == g) return p;
             }
@@ -70,7 +71,8 @@ class ConnectionsWindowTest : public QObject {
     }
     // The query by names, then the window, waiting for its search.
     void deschide(const char* de, const char* la) {
-        QVERIFY(conexiune->interogareDinNume(QString::fromUtf8(de), QString(), QString::fromUtf8(la)));
+        QVERIFY(
+            conexiune->interogareDinNume(QString::fromUtf8(de), QString(), QString::fromUtf8(la)));
         f().deschide();
         QVERIFY(QTest::qWaitForWindowExposed(&f()));
         QTRY_VERIFY(f().calculat());
@@ -81,12 +83,14 @@ class ConnectionsWindowTest : public QObject {
         return {roundHalfEven(35 * double(e.ScaraX)), roundHalfEven((z.y + 12) * double(e.ScaraY))};
     }
 
-private slots:
+  private slots:
     void init() {
-        if (!dateleExista()) QSKIP("the bundled data directory is not there");
+        if (!test::dateleLivrateExista()) QSKIP("the bundled data directory is not there");
+        if (!copie) copie = test::copieDateLivrate();
+        QVERIFY(copie);
         date = std::make_unique<LoadedData>();
         StartupOptions o;
-        o.CaleDate = KALVINOR_BUNDLED_DATA_DIR;
+        o.CaleDate = copie->path().toStdString();
         o.today = [] { return kMarti; };
         Mesagerie m;
         m.avertisment = [this](QWidget*, const QString& t) { avertismente << t; };
@@ -166,7 +170,7 @@ private slots:
         QVERIFY(f().TntColorButton3->isVisible());
         QCOMPARE(int(q().stare.PaginaCurenta), 1);
         QTest::mousePress(f().TntColorButton3, Qt::LeftButton);
-        QVERIFY(f().TntColorButton3->apasat()); // the pressed look until the release
+        QVERIFY(f().TntColorButton3->apasat());    // the pressed look until the release
         QCOMPARE(int(q().stare.PaginaCurenta), n); // page 1 → the last
         QTest::mouseRelease(f().TntColorButton3, Qt::LeftButton);
         QVERIFY(!f().TntColorButton3->apasat());
@@ -186,6 +190,28 @@ private slots:
         QCOMPARE(int(f().paginaAfisata().ZoneLegaturi[0].legatura), q().tabela.LegPePagina[1] + 1);
     }
 
+    void onePageHasNoPageButtons() {
+        q().optiuni.NrLegaturiAfisate = 2; // the two fastest fit on one page
+        deschide("Bucuresti Nord", "Cluj Napoca");
+        QCOMPARE(int(q().tabela.NrPagini), 1);
+        QVERIFY(!q().tabela.BaraStanga);
+        QVERIFY(!f().TntColorButton3->isVisible());
+        QVERIFY(!f().TntColorButton4->isVisible());
+        QTest::keyClick(&f(), Qt::Key_PageUp); // wraps onto itself
+        QCOMPARE(int(q().stare.PaginaCurenta), 1);
+    }
+
+    void menuAndToolbarOpenTheDialogs() {
+        QVERIFY(w->meniuSelectie()->isEnabled());
+        QVERIFY(w->meniuOptiuni()->isEnabled());
+        w->actiune(GlifBara::Relatie)->trigger();
+        QTRY_VERIFY(conexiune->relatie().isVisible());
+        conexiune->relatie().close();
+        w->meniuOptiuni()->trigger();
+        QTRY_VERIFY(conexiune->optiuni().isVisible());
+        conexiune->optiuni().close();
+    }
+
     void clickingANumberOrATrainSelects() {
         deschide("Bucuresti Nord", "Cluj Napoca");
         const PaginaLegaturi pagina = f().paginaAfisata();
@@ -198,8 +224,9 @@ private slots:
         QSignalSpy trenuri(&f(), &TForm4::trenSelectat);
         // On the zone's top border: nothing.
         const Screen& e = date->ecran;
-        QTest::mouseClick(&f(), Qt::LeftButton, {}, QPoint(roundHalfEven(35 * double(e.ScaraX)),
-                                                           roundHalfEven(zona.y * double(e.ScaraY))));
+        QTest::mouseClick(
+            &f(), Qt::LeftButton, {},
+            QPoint(roundHalfEven(35 * double(e.ScaraX)), roundHalfEven(zona.y * double(e.ScaraY))));
         QCOMPARE(legaturi.size(), 0);
         QTest::mouseClick(&f(), Qt::LeftButton, {}, centruZona(zona));
         QCOMPARE(legaturi.size(), 1);
@@ -212,7 +239,8 @@ private slots:
         const ZonaTren tren = pagina.ZoneTrenuri[0];
         QVERIFY(tren.legatura != 0);
         QTest::mouseClick(&f(), Qt::LeftButton, {},
-                          QPoint(roundHalfEven(305 * double(e.ScaraX)), roundHalfEven((tren.y + 11) * double(e.ScaraY))));
+                          QPoint(roundHalfEven(305 * double(e.ScaraX)),
+                                 roundHalfEven((tren.y + 11) * double(e.ScaraY))));
         QCOMPARE(trenuri.size(), 1);
         QCOMPARE(trenuri.at(0).at(0).toInt(), int(tren.legatura));
         QCOMPARE(trenuri.at(0).at(1).toString(), QString::fromStdString(tren.tren));
@@ -227,6 +255,9 @@ private slots:
         QTest::mousePress(f().ColorButton6, Qt::LeftButton);
         QVERIFY(f().Image2->isVisible()); // the busy pictures from the press on
         QVERIFY(f().Image3->isVisible());
+        // KALVINOR_CONNWIN_RENDER_DIR=DIR keeps a picture of the window while it waits.
+        if (const QString dir = qEnvironmentVariable("KALVINOR_CONNWIN_RENDER_DIR"); !dir.isEmpty())
+            f().grab().save(dir + QStringLiteral("/connections_busy.png"));
         QTest::mouseRelease(f().ColorButton6, Qt::LeftButton);
         QVERIFY(!f().Image2->isVisible());
         QCOMPARE(calculate.size(), 1);
@@ -257,6 +288,8 @@ private slots:
         QVERIFY(f().RichEdit1->isVisible());
         QVERIFY(f().RichEdit1->fisier().endsWith(QStringLiteral("Help3.rtf")));
         QVERIFY(!f().RichEdit1->toPlainText().isEmpty());
+        if (const QString dir = qEnvironmentVariable("KALVINOR_CONNWIN_RENDER_DIR"); !dir.isEmpty())
+            f().grab().save(dir + QStringLiteral("/connections_help.png"));
         QTest::keyClick(&f(), Qt::Key_Escape); // first Esc: the help goes
         QVERIFY(!f().RichEdit1->isVisible());
         QVERIFY(f().isVisible());
@@ -267,7 +300,8 @@ private slots:
     void idleCountdownClosesTheWindow() {
         deschide("Constanta", "Timisoara Nord");
         QCOMPARE(w->ContorInactivitate, 120);
-        for (int k = 0; k < 120; ++k) w->tickInactivitate();
+        for (int k = 0; k < 120; ++k)
+            w->tickInactivitate();
         QVERIFY(f().isVisible()); // 120 ticks count down to 0
         w->tickInactivitate();    // the next one closes
         QTRY_VERIFY(!f().isVisible());
@@ -277,7 +311,8 @@ private slots:
 
     void aClickReArmsTheIdleCount() {
         deschide("Constanta", "Timisoara Nord");
-        for (int k = 0; k < 50; ++k) w->tickInactivitate();
+        for (int k = 0; k < 50; ++k)
+            w->tickInactivitate();
         QCOMPARE(w->ContorInactivitate, 70);
         QTest::mouseClick(&f(), Qt::LeftButton, {}, QPoint(700, 10));
         QCOMPARE(w->ContorInactivitate, 120);

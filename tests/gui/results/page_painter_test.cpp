@@ -4,20 +4,23 @@
 
 #include "core/data/calendar.h"
 #include "core/data/startup.h"
+#include "core/results/page_texts.h"
 #include "core/routing/station_lookup.h"
 #include "gui/results/page_painter.h"
 
+#include "bundled_data_copy.h"
+
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
-
-#include <filesystem>
 
 using namespace kalvinor;
 
 class PagePainterTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<QTemporaryDir> copie;
     std::unique_ptr<LoadedData> date;
     std::unique_ptr<StareInterogare> q;
 
@@ -28,7 +31,8 @@ class PagePainterTest : public QObject {
         q->drum.GaraSosire = cautaGara(date->retea, la);
         q->drum.ZonaPlecare = q->drum.ZonaSosire = 1;
         q->drum.DrumGari[0] = q->drum.GaraPlecare;
-        InterogareLegaturi i{date->retea, date->mers, q->optiuni, q->drum, q->candidate, q->tabela, q->stare};
+        InterogareLegaturi i{date->retea,  date->mers, q->optiuni, q->drum,
+                             q->candidate, q->tabela,  q->stare};
         q->cautare.CalculLegaturi(i);
     }
     QImage deseneaza(bool engleza, PaginaLegaturi* pagina = nullptr) {
@@ -44,13 +48,14 @@ class PagePainterTest : public QObject {
         return {roundHalfEven(x * date->ecran.ScaraX), roundHalfEven(y * date->ecran.ScaraY)};
     }
 
-private slots:
+  private slots:
     void initTestCase() {
-        if (!std::filesystem::exists(std::filesystem::path(KALVINOR_BUNDLED_DATA_DIR) / "TREN1.DAT"))
-            QSKIP("the bundled data directory is not there");
+        if (!test::dateleLivrateExista()) QSKIP("the bundled data directory is not there");
+        copie = test::copieDateLivrate();
+        QVERIFY(copie);
         date = std::make_unique<LoadedData>();
         StartupOptions o;
-        o.CaleDate = KALVINOR_BUNDLED_DATA_DIR;
+        o.CaleDate = copie->path().toStdString();
         o.today = [] { return dateFromYmd(2027, 1, 12); };
         QVERIFY(!runStartup(*date, o).error);
     }
@@ -66,13 +71,24 @@ private slots:
             // Inside the number box, left of the digits: yellow.
             QCOMPARE(img.pixelColor(px(22, z.y + 20)), galben);
         }
+        const QFontMetrics rand(fontPagina(date->ecran, kFontRand));
         for (const ZonaTren& z : pagina.ZoneTrenuri) {
             if (!z.legatura) continue;
             QCOMPARE(img.pixelColor(px(299.5, z.y + 20)), galben);
+            // The box grows by the shown name's width plus SpatiuText; its black right
+            // border is the last pixel before that edge.
+            const std::u16string aratat = numeAfisatTren(z.tren);
+            const int dreapta = px(298, 0).x() +
+                                rand.horizontalAdvance(QString::fromStdU16String(aratat)) +
+                                SpatiuText(date->ecran.LatimeEcran);
+            const int y = px(0, z.y + 12).y();
+            QCOMPARE(img.pixelColor(dreapta - 1, y), QColor(Qt::black));
+            QVERIFY(img.pixelColor(dreapta, y) != galben);
         }
         // The fare box under the first connection's rows is aqua.
         bool acva = false;
-        for (int y = 85; y < 300 && !acva; ++y) acva = img.pixelColor(px(22, y)) == QColor(0, 255, 255);
+        for (int y = 85; y < 300 && !acva; ++y)
+            acva = img.pixelColor(px(22, y)) == QColor(0, 255, 255);
         QVERIFY(acva);
         // The frame is painted, not left grey.
         QVERIFY(img.pixelColor(px(8, 300)) != QColor(Qt::gray));

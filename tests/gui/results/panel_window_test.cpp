@@ -17,7 +17,6 @@
 #include <QRadioButton>
 #include <QtTest>
 
-
 using namespace kalvinor;
 
 namespace {

@@ -75,8 +75,9 @@ TForm4::TForm4(LoadedData& date, StareInterogare& interogare, const bool& Englez
     ColorButton6 = buton(kAlbastruButoane);
     TntColorButton7 = buton(kAlbastruButoane);
     TntColorButton8 = buton(kRosuRenuntare);
-    // The right panel's page buttons belong to the detail panel; printing
-    // comes with its own dialog. Until then they stay present and disabled.
+    // The right panel's page buttons act for the detail panel, which enables
+    // them and shows them when its text has more than one page. Printing comes
+    // with its own dialog; until then its button stays present and disabled.
     TntColorButton1->setEnabled(false);
     TntColorButton2->setEnabled(false);
     TntColorButton1->hide();
@@ -204,8 +205,10 @@ void TForm4::showEvent(QShowEvent* e) {
 void TForm4::planificaCautarea(int incercari) {
     QTimer::singleShot(pictat_ || incercari <= 0 ? 0 : 20, this, [this, incercari] {
         if (!isVisible() || calculat_) return;
-        if (!pictat_ && incercari > 0) planificaCautarea(incercari - 1);
-        else FormShow();
+        if (!pictat_ && incercari > 0)
+            planificaCautarea(incercari - 1);
+        else
+            FormShow();
     });
 }
 

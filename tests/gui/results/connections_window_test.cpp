@@ -174,6 +174,8 @@ class ConnectionsWindowTest : public QObject {
         QCOMPARE(int(q().stare.PaginaCurenta), n); // page 1 → the last
         QTest::mouseRelease(f().TntColorButton3, Qt::LeftButton);
         QVERIFY(!f().TntColorButton3->apasat());
+        QTest::mouseClick(f().TntColorButton4, Qt::RightButton);
+        QCOMPARE(int(q().stare.PaginaCurenta), n); // the buttons act on the left button only
         QTest::mouseClick(f().TntColorButton4, Qt::LeftButton);
         QCOMPARE(int(q().stare.PaginaCurenta), 1); // the last → page 1
         QTest::keyClick(&f(), Qt::Key_PageUp);

@@ -341,10 +341,13 @@ class MainWindowTest : public QObject {
         const std::filesystem::path dir = KALVINOR_BUNDLED_DATA_DIR;
         if (!std::filesystem::exists(dir / "TREN1.DAT")) QSKIP("no bundled data");
         w.reset();
+        // Start-up may rename the timetable files: it runs on a copy.
+        TempDir copie("main_window_bundled");
+        std::filesystem::copy(dir, copie.path(), std::filesystem::copy_options::recursive);
         date = std::make_unique<LoadedData>();
         StartupOptions o;
-        o.CaleDate = dir;
-        o.today = [] { return dateFromYmd(2026, 3, 4); }; // inside the validity: no file is renamed
+        o.CaleDate = copie.path();
+        o.today = [] { return dateFromYmd(2026, 3, 4); };
         Mesagerie m;
         m.avertisment = [this](QWidget*, const QString& t) { avertismente << t; };
         m.eroare = [this](QWidget*, const QString& t) { erori << t; };

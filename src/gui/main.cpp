@@ -3,12 +3,14 @@
 #include "core/data/calendar.h"
 #include "core/data/startup.h"
 #include "gui/app/command_line.h"
+#include "gui/app/screenshot.h"
 #include "gui/map/map_widget.h"
-#include "gui/shell/main_window.h"
 #include "gui/results/app_wiring.h"
 #include "gui/results/connections_window.h"
 #include "gui/results/panel/panel_wiring.h"
 #include "gui/results/scripted_query.h"
+#include "gui/shell/clock_panel.h"
+#include "gui/shell/main_window.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -34,7 +36,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Kalvinor"));
 
     QScreen* ecran = QGuiApplication::primaryScreen();
-    const QSize marime = optiuni->geometrie.value_or(ecran ? ecran->geometry().size() : QSize(1024, 768));
+    const QSize marime =
+        optiuni->geometrie.value_or(ecran ? ecran->geometry().size() : QSize(1024, 768));
     StartupOptions pornire;
     if (optiuni->dataDir) pornire.CaleDate = optiuni->dataDir->toStdString();
     if (optiuni->today) {
@@ -48,14 +51,16 @@ int main(int argc, char** argv) {
     const bool captura = optiuni->captura.has_value();
     Mesagerie mesaje = Mesagerie::implicita();
     if (captura) {
-        // A scripted run shows no boxes: errors go to stderr.
-        mesaje.eroare = [](QWidget*, const QString& text) {
-            std::cerr << "kalvinor: " << text.toStdString() << "\n";
-        };
+        // A scripted run shows no boxes; a start-up error goes to stderr once the
+        // screenshot is saved.
+        mesaje.eroare = [](QWidget*, const QString&) {};
+        mesaje.avertisment = [](QWidget*, const QString&) {};
+        mesaje.informatie = [](QWidget*, const QString&) {};
     }
 
     auto date = std::make_unique<LoadedData>();
     MainWindow fereastra(*date, pornire, runStartup, mesaje);
+    if (captura) fereastra.setTitluSimulat(kInaltimeTitluCaptura);
     fereastra.setEngleza(optiuni->engleza);
     fereastra.show();
     ConexiuneLegaturi conexiune(fereastra, *date);
@@ -63,17 +68,19 @@ int main(int argc, char** argv) {
     panou.conecteazaMeniul(fereastra);
 
     if (!optiuni->geometrie && ecran) {
-        QObject::connect(ecran, &QScreen::geometryChanged, &fereastra, [&fereastra, ecran](const QRect& g) {
-            fereastra.aplicaEcran(g.width(), g.height(),
-                                  static_cast<int>(std::lround(ecran->logicalDotsPerInchX())));
-        });
+        QObject::connect(
+            ecran, &QScreen::geometryChanged, &fereastra, [&fereastra, ecran](const QRect& g) {
+                fereastra.aplicaEcran(g.width(), g.height(),
+                                      static_cast<int>(std::lround(ecran->logicalDotsPerInchX())));
+            });
     }
 
     if (optiuni->zoom > 1) {
         MapWidget* harta = fereastra.harta();
         const QPoint f = optiuni->focus.value_or(QPoint(harta->width() / 2, harta->height() / 2));
         for (int z = 1; z < optiuni->zoom; ++z)
-            for (int k = 0; k < 2; ++k) harta->controller().roata(true, f.x(), f.y());
+            for (int k = 0; k < 2; ++k)
+                harta->controller().roata(true, f.x(), f.y());
         harta->update();
     }
 
@@ -93,8 +100,10 @@ int main(int argc, char** argv) {
 
     if (captura) {
         QApplication::processEvents();
+        fereastra.ceas()->afiseaza(); // what the display timer would show 300 ms later
         const bool legaturi = conexiune.legaturi().isVisible();
-        const QPixmap imagine = legaturi ? conexiune.legaturi().grab() : fereastra.grab();
+        const QImage imagine =
+            legaturi ? conexiune.legaturi().grab().toImage() : capturaFereastra(fereastra);
         if (!imagine.save(*optiuni->captura, "PNG")) {
             std::cerr << "kalvinor: cannot write " << optiuni->captura->toStdString() << "\n";
             return 1;

@@ -47,7 +47,8 @@ inline void umpleDateMici(LoadedData& d) {
 
     MapGeometry& h = d.harta;
     h = MapGeometry{};
-    liniiPoligon(h.LiniiContur, {{100, 80}, {880, 80}, {900, 400}, {820, 700}, {120, 700}, {80, 400}},
+    liniiPoligon(h.LiniiContur,
+                 {{100, 80}, {880, 80}, {900, 400}, {820, 700}, {120, 700}, {80, 400}},
                  h.NrLiniiContur);
     liniiPoligon(h.LiniiMare, {{860, 350}, {1010, 350}, {1010, 720}, {830, 720}}, h.NrLiniiMare);
     h.ConturMinX = 80;

@@ -44,15 +44,24 @@ inline Rgb culoare(int index) {
 // The country fill by ModelGrafic (1..4); any other value draws as model 1.
 inline Rgb umplereContur(int modelGrafic) {
     switch (modelGrafic) {
-    case 2: return {255, 255, 204};
-    case 3: return {230, 230, 230};
-    case 4: return Culori[kArgintiu];
-    default: return Culori[3];
+    case 2:
+        return {255, 255, 204};
+    case 3:
+        return {230, 230, 230};
+    case 4:
+        return Culori[kArgintiu];
+    default:
+        return Culori[3];
     }
 }
 inline Rgb penitaContur(int modelGrafic) {
     return modelGrafic == 4 ? Culori[kNegru] : Culori[kMaro];
 }
+// F3 cycles the graphic model 1 → 2 → 3 → 4 → 1; any value above 3 goes to 1.
+inline int urmatorulModelGrafic(int modelGrafic) {
+    return modelGrafic > 3 ? 1 : modelGrafic + 1;
+}
+
 inline constexpr Rgb kCuloareMare = {50, 84, 245}; // pen and fill of the sea
 
 // Pen of segment lines and dots: black in models 1..3, the segment's own colour in model 4.

@@ -1,5 +1,6 @@
 #include "core/map/map_controller.h"
 
+#include "core/map/map_colours.h"
 #include "core/map/map_snap.h"
 
 namespace kalvinor {
@@ -161,7 +162,7 @@ Reactie MapController::tickDeplasare() {
 }
 
 Reactie MapController::tastaF3() {
-    ModelGrafic = ModelGrafic > 3 ? 1 : ModelGrafic + 1;
+    ModelGrafic = urmatorulModelGrafic(ModelGrafic);
     Reactie r;
     r.redesenare = true;
     return r;

@@ -24,13 +24,14 @@ enum class CursorHarta { Sageata = 0, Sus = 1, Jos = 2, Dreapta = 3, Stanga = 4 
 struct Reactie {
     bool redesenare = false;
     std::optional<std::string> avertisment; // text of the "Mesaj de atentionare !" box
-    bool cautare = false;           // a destination was chosen: run the search, then dupaCautare()
-    bool resetareInterogare = false; // double click: travel date and options back to their start values
+    bool cautare = false;            // a destination was chosen: run the search, then dupaCautare()
+    bool resetareInterogare = false; // double click: travel date and options back to their
+                                     // start values (the graphic model here is reset already)
     bool ascundeAjutor = false;      // a click on the map hides the help text
 };
 
 class MapController {
-public:
+  public:
     MapController(Network& retea, const MapGeometry& harta, const MapFrame& frame);
 
     void setFrame(const MapFrame& frame) { frame_ = frame; }
@@ -69,10 +70,10 @@ public:
     const TragereHarta& tragere() const { return tragere_; }
     const std::string& UltimulNume() const { return ultimulNume_; }
 
-    int ModelGrafic = 1; // colour scheme 1..4 (a search option)
+    int ModelGrafic = 1; // colour scheme 1..4, the search option the map is drawn with
     int ModHarta = 0;    // 0 = normal map; maintenance modes 1, 3 and 10 belong to the editors
 
-private:
+  private:
     void actualizeazaCursor();
     void actualizeazaNume();
 

@@ -8,7 +8,9 @@ namespace kalvinor {
 
 namespace {
 
-struct Linie { float a = 0, b = 0; }; // y = a·x + b, screen pixels, single precision
+struct Linie {
+    float a = 0, b = 0;
+}; // y = a·x + b, screen pixels, single precision
 
 Linie linie(int x1, int y1, int x2, int y2) {
     const double dx = static_cast<double>(x2) - x1;
@@ -19,7 +21,9 @@ Linie linie(int x1, int y1, int x2, int y2) {
 }
 
 // The original compares with the absolute value of each lower bound.
-bool intre(int jos, int v, int sus) { return std::abs(jos) <= v && v <= sus; }
+bool intre(int jos, int v, int sus) {
+    return std::abs(jos) <= v && v <= sus;
+}
 
 // Position 0..29 of the station under the mouse on a hit segment.
 int pozitieGara(const SegmentDesen& seg, int nrGari, int x1, int y1, int x2, int y2, bool vertical,
@@ -94,8 +98,8 @@ void Tratare_misc(StareMouse& stare, const MapView& view, const MapFrame& frame,
         stare.NumeSubMouse = intrare <= kMaxGari ? retea.NumeGari[intrare] : std::string();
         if (!stare.NumeSubMouse.empty()) {
             stare.XSosire = roundHalfEven(static_cast<double>(cx - view.DeplasareX) / z);
-            const double y = vertical ? static_cast<double>(cy)
-                                      : static_cast<double>(cx) * l.a + l.b;
+            const double y =
+                vertical ? static_cast<double>(cy) : static_cast<double>(cx) * l.a + l.b;
             stare.YSosire = roundHalfEven((y - view.DeplasareY) / z);
         }
     }

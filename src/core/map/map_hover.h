@@ -14,12 +14,12 @@ inline constexpr int kToleranta = 4; // hit distance in pixels around a segment 
 
 // What the mouse is over.
 struct StareMouse {
-    int CursorX = 0, CursorY = 0;    // last mouse position, client pixels
-    std::int32_t GaraSubMouse = 0;   // station under the mouse; 0 = none
-    std::string NumeSubMouse;        // its NumeGari entry; empty = no station
-    int PozitieSubMouse = 0;         // its index 0..29 in the segment's station list
+    int CursorX = 0, CursorY = 0;          // last mouse position, client pixels
+    std::int32_t GaraSubMouse = 0;         // station under the mouse; 0 = none
+    std::string NumeSubMouse;              // its NumeGari entry; empty = no station
+    int PozitieSubMouse = 0;               // its index 0..29 in the segment's station list
     std::int32_t XSosire = 0, YSosire = 0; // base position of the mouse on the hit segment
-    int ZonaSosire = 1;              // map cell under the mouse, 1..100
+    int ZonaSosire = 1;                    // map cell under the mouse, 1..100
 };
 
 // Tratare_misc: fills `stare` for the mouse at (stare.CursorX, stare.CursorY).

@@ -11,7 +11,8 @@ namespace {
 
 std::string majuscule(std::string_view s) {
     std::string out(s);
-    for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -24,7 +25,7 @@ bool textMajuscule(std::string_view text) {
 }
 
 std::array<EtichetaHarta, kNrEtichete + 1> rezolvaEtichete(const Network& retea,
-                                                          const MapGeometry& harta) {
+                                                           const MapGeometry& harta) {
     std::unordered_map<std::string, int> primaGara;
     for (int i = 1; i <= static_cast<int>(kMaxGari) && i < static_cast<int>(retea.NumeGari.size());
          ++i)

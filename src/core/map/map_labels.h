@@ -10,8 +10,8 @@
 namespace kalvinor {
 
 struct EtichetaHarta {
-    int gara = 0;          // station the label names; 0 = no station matches (nothing drawn)
-    std::u16string nume;   // NumeGariW of that station without its kind suffix
+    int gara = 0;            // station the label names; 0 = no station matches (nothing drawn)
+    std::u16string nume;     // NumeGariW of that station without its kind suffix
     bool principala = false; // the label is written all in capitals: a main station
 };
 
@@ -19,7 +19,7 @@ struct EtichetaHarta {
 // without its kind suffix, equals TextEticheta regardless of case. Done once
 // per change of the tables rather than on every paint; the result is the same.
 std::array<EtichetaHarta, kNrEtichete + 1> rezolvaEtichete(const Network& retea,
-                                                          const MapGeometry& harta);
+                                                           const MapGeometry& harta);
 
 // True when the label text holds no lower-case letter.
 bool textMajuscule(std::string_view text);

@@ -7,8 +7,14 @@ namespace kalvinor {
 namespace {
 constexpr int kPragTragere = 9; // pixels the mouse must move before the map follows
 
-void mutaX(MapView& v, int pasi) { v.PasiX += pasi; v.DeplasareX -= kPasDeplasare * pasi; }
-void mutaY(MapView& v, int pasi) { v.PasiY += pasi; v.DeplasareY -= kPasDeplasare * pasi; }
+void mutaX(MapView& v, int pasi) {
+    v.PasiX += pasi;
+    v.DeplasareX -= kPasDeplasare * pasi;
+}
+void mutaY(MapView& v, int pasi) {
+    v.PasiY += pasi;
+    v.DeplasareY -= kPasDeplasare * pasi;
+}
 } // namespace
 
 bool trageHarta(MapView& view, TragereHarta& t, const MapFrame& frame, const MapGeometry& harta,

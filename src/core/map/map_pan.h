@@ -7,7 +7,7 @@
 namespace kalvinor {
 
 struct TragereHarta {
-    bool activa = false;          // TragereHarta: a drag is in progress
+    bool activa = false;            // TragereHarta: a drag is in progress
     int TragereX = 0, TragereY = 0; // where the map last moved during the drag
 };
 

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kTolerantaMaxima = 5;
 
-bool inInterval(int v, int a, int b) { return std::min(a, b) <= v && v <= std::max(a, b); }
+bool inInterval(int v, int a, int b) {
+    return std::min(a, b) <= v && v <= std::max(a, b);
+}
 
 std::optional<PunctBaza> lipeste(const SegmentDesen& s, int x, int y, int t) {
     if (s.X1 == s.X2 && s.Y1 != s.Y2) {
@@ -27,8 +29,8 @@ std::optional<PunctBaza> lipeste(const SegmentDesen& s, int x, int y, int t) {
     }
     const double dx = static_cast<double>(s.X2) - s.X1;
     const float a = static_cast<float>((static_cast<double>(s.Y2) - s.Y1) / dx);
-    const float b = static_cast<float>((static_cast<double>(s.X2) * s.Y1 -
-                                        static_cast<double>(s.X1) * s.Y2) / dx);
+    const float b = static_cast<float>(
+        (static_cast<double>(s.X2) * s.Y1 - static_cast<double>(s.X1) * s.Y2) / dx);
     if (std::abs(s.X1 - s.X2) < std::abs(s.Y1 - s.Y2)) {
         const int xl = roundHalfEven((static_cast<double>(y) - b) / a);
         if (std::abs(xl - t) <= x && x <= std::abs(xl + t) && inInterval(y, s.Y1, s.Y2))

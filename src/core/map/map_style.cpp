@@ -5,8 +5,9 @@ namespace kalvinor {
 Dreptunghi pozitieNume(const MapFrame& frame, int cursorX, int cursorY, int textW, int textH) {
     const Screen& e = frame.ecran;
     const int t = frame.bara();
-    int x = textW + cursorX < e.LatimeEcran ? cursorX - roundHalfEven(10.0 * e.ScaraX)
-                                            : e.LatimeEcran - textW - roundHalfEven(15.0 * e.ScaraX);
+    int x = textW + cursorX < e.LatimeEcran
+                ? cursorX - roundHalfEven(10.0 * e.ScaraX)
+                : e.LatimeEcran - textW - roundHalfEven(15.0 * e.ScaraX);
     int y;
     if (cursorY > t + roundHalfEven(36.0 * e.ScaraY)) {
         y = cursorY - roundHalfEven(36.0 * e.ScaraY);

@@ -7,10 +7,14 @@
 namespace kalvinor {
 
 // Font faces: "Times New Roman" on screens at least 900 pixels wide, "Arial" below.
-inline bool fontTimes(const Screen& e) { return e.LatimeEcran >= 900; }
+inline bool fontTimes(const Screen& e) {
+    return e.LatimeEcran >= 900;
+}
 
 // Radius of the small white dot at every segment end.
-inline int razaPunct(const Screen& e) { return roundHalfEven(2.0 * e.ScaraX); }
+inline int razaPunct(const Screen& e) {
+    return roundHalfEven(2.0 * e.ScaraX);
+}
 
 enum class TipBulina { Niciuna, Mica, Mare, Rosie };
 // The larger dot a segment end gets by its Bulina value.

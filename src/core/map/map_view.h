@@ -26,16 +26,19 @@ struct MapView {
     // Base position of a screen pixel, rounded half to even.
     int bazaX(int ecranXPx) const;
     int bazaY(int ecranYPx) const;
-    void reseteazaDeplasarea() { DeplasareX = DeplasareY = 0; PasiX = PasiY = 0; }
+    void reseteazaDeplasarea() {
+        DeplasareX = DeplasareY = 0;
+        PasiX = PasiY = 0;
+    }
 };
 
 // The main window's geometry as the map uses it. The window is the whole screen,
 // so its width is LatimeEcran and its height InaltimeEcran.
 struct MapFrame {
     Screen ecran;
-    int clientRight = 1024;  // Rt: right edge of the client rectangle stored at start
-    int clientBottom = 720;  // Bt: its bottom edge
-    int taskbar = 0;         // K: height of the system taskbar, 0 when there is none
+    int clientRight = 1024; // Rt: right edge of the client rectangle stored at start
+    int clientBottom = 720; // Bt: its bottom edge
+    int taskbar = 0;        // K: height of the system taskbar, 0 when there is none
     int latimeFereastra() const { return ecran.LatimeEcran; }
     int inaltimeFereastra() const { return ecran.InaltimeEcran; }
     int bara() const { return ecran.InaltimeBara; } // T: toolbar height

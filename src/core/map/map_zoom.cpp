@@ -12,8 +12,10 @@ int pasiRecentrare(double bazaScalata, int c) {
 
 RezultatMarire pasMarire(MapView& view, ButonMarire& buton, int x, int y) {
     if (buton == ButonMarire::Marire) {
-        if (view.TreaptaMarire > kZoomMaximButoane - 1) buton = ButonMarire::Niciunul;
-        else ++view.TreaptaMarire;
+        if (view.TreaptaMarire > kZoomMaximButoane - 1)
+            buton = ButonMarire::Niciunul;
+        else
+            ++view.TreaptaMarire;
     } else if (buton == ButonMarire::Micsorare) {
         if (view.TreaptaMarire < 2) {
             view.TreaptaMarire = 1;

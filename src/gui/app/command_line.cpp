@@ -30,8 +30,8 @@ std::optional<QPoint> punct(const std::string& text) {
 
 } // namespace
 
-std::optional<OptiuniProgram> parseazaLiniaDeComanda(int argc, char** argv,
-                                                     std::vector<char*>& rest, std::string& eroare) {
+std::optional<OptiuniProgram>
+parseazaLiniaDeComanda(int argc, char** argv, std::vector<char*>& rest, std::string& eroare) {
     OptiuniProgram o;
     rest.clear();
     if (argc > 0) rest.push_back(argv[0]);

@@ -49,16 +49,23 @@ QFont fontCelula(const QString& familie, int inaltime, int latime, int greutate,
     if (latime > 0) {
         const double natural = m.latimeMedie * em;
         if (natural > 0)
-            f.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * latime / natural)), 1, 4000));
+            f.setStretch(
+                std::clamp(static_cast<int>(std::lround(100.0 * latime / natural)), 1, 4000));
     }
     return f;
 }
 
 Canvas::Canvas(QPainter& painter, const Screen& ecran)
-    : painter_(painter), ecran_(ecran), font_(fontCelula(numeFont(ecran), 16)),
+    : painter_(painter), ecran_(ecran), font_(fontCelula(numeFont(ecran), 16)), metrici_(font_),
       pen_(Qt::black), brush_(Qt::white) {
     painter_.setPen(pen_);
     painter_.setBrush(brush_);
+}
+
+void Canvas::setFont(const QFont& f) {
+    if (f == font_) return;
+    font_ = f;
+    metrici_ = QFontMetrics(f);
 }
 
 void Canvas::setPen(const QPen& p) {
@@ -70,36 +77,51 @@ void Canvas::setBrush(const QBrush& b) {
     painter_.setBrush(b);
 }
 
-void Canvas::linie(int x1, int y1, int x2, int y2) { painter_.drawLine(x1, y1, x2, y2); }
+void Canvas::linie(int x1, int y1, int x2, int y2) {
+    painter_.drawLine(x1, y1, x2, y2);
+}
 
+// The box excludes its right and bottom edges. An integer rectangle with a
+// one-pixel pen takes the painter's fast midpoint path.
 void Canvas::elipsa(int stanga, int sus, int dreapta, int jos) {
-    // The box excludes its right and bottom edges; the outline runs through
-    // the middle of its boundary pixels.
-    painter_.drawEllipse(QRectF(stanga + 0.5, sus + 0.5, dreapta - stanga - 1, jos - sus - 1));
+    painter_.drawEllipse(QRect(stanga, sus, dreapta - stanga - 1, jos - sus - 1));
 }
 
 void Canvas::dreptunghi(int stanga, int sus, int dreapta, int jos) {
-    painter_.drawRect(QRectF(stanga + 0.5, sus + 0.5, dreapta - stanga - 1, jos - sus - 1));
+    painter_.drawRect(QRect(stanga, sus, dreapta - stanga - 1, jos - sus - 1));
 }
 
-void Canvas::poligon(const QPolygon& puncte) { painter_.drawPolygon(puncte); }
+void Canvas::poligon(const QPolygon& puncte) {
+    painter_.drawPolygon(puncte);
+}
 
-void Canvas::umple(const QRect& r, const QColor& c) { painter_.fillRect(r, c); }
+void Canvas::umple(const QRect& r, const QColor& c) {
+    painter_.fillRect(r, c);
+}
 
-QSize Canvas::masoara(const QString& s) const { return WideDCTextExtent(font_, s); }
+QSize Canvas::masoara(const QString& s) const {
+    if (s.isEmpty()) return {0, 0};
+    return {metrici_.horizontalAdvance(s), metrici_.height()};
+}
 
 void Canvas::text(int x, int y, const QString& s) {
     if (s.isEmpty()) return;
-    const QFontMetrics m(font_);
-    painter_.save();
-    painter_.setFont(font_);
-    painter_.translate(x, y);
-    if (escapement != 0) painter_.rotate(-escapement / 10.0);
+    const QFontMetrics& m = metrici_;
+    if (escapement != 0) {
+        painter_.save();
+        painter_.translate(x, y);
+        painter_.rotate(-escapement / 10.0);
+        x = y = 0;
+    }
     if (fundalOpac)
-        painter_.fillRect(QRect(0, 0, m.horizontalAdvance(s), m.height()), culoareFundal);
+        painter_.fillRect(QRect(x, y, m.horizontalAdvance(s), m.height()), culoareFundal);
+    painter_.setFont(font_);
     painter_.setPen(culoareText);
-    painter_.drawText(0, m.ascent(), s);
-    painter_.restore();
+    painter_.drawText(x, y + m.ascent(), s);
+    if (escapement != 0)
+        painter_.restore();
+    else
+        painter_.setPen(pen_);
 }
 
 void FontPeniPens(Canvas& c, const CerereFontPeniPens& r) {
@@ -143,11 +165,19 @@ void DelFontPeniPens(Canvas& c, bool font, bool brush, bool pen) {
     }
 }
 
-void WideCanvasTextOut(Canvas& c, int x, const QString& text, int y) { c.text(x, y, text); }
+void WideCanvasTextOut(Canvas& c, int x, const QString& text, int y) {
+    c.text(x, y, text);
+}
 
-QSize WideCanvasTextExtent(const Canvas& c, const QString& text) { return c.masoara(text); }
-int WideCanvasTextWidth(const Canvas& c, const QString& text) { return c.masoara(text).width(); }
-int WideCanvasTextHeight(const Canvas& c, const QString& text) { return c.masoara(text).height(); }
+QSize WideCanvasTextExtent(const Canvas& c, const QString& text) {
+    return c.masoara(text);
+}
+int WideCanvasTextWidth(const Canvas& c, const QString& text) {
+    return c.masoara(text).width();
+}
+int WideCanvasTextHeight(const Canvas& c, const QString& text) {
+    return c.masoara(text).height();
+}
 
 QSize WideDCTextExtent(const QFont& font, const QString& text) {
     if (text.isEmpty()) return {0, 0};

@@ -11,6 +11,7 @@
 #include <QBrush>
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPen>
 #include <QPolygon>
 #include <QSize>
@@ -20,9 +21,13 @@ class QPainter;
 
 namespace kalvinor {
 
-inline QColor qculoare(Rgb c) { return QColor(c.r, c.g, c.b); }
+inline QColor qculoare(Rgb c) {
+    return QColor(c.r, c.g, c.b);
+}
 // An entry of Culori; an index outside the table gives black.
-inline QColor culoareTabel(int index) { return qculoare(culoare(index)); }
+inline QColor culoareTabel(int index) {
+    return qculoare(culoare(index));
+}
 
 // "Times New Roman" on screens at least 900 pixels wide, "Arial" below;
 // fontconfig resolves them to the metric-compatible Liberation fonts.
@@ -35,7 +40,7 @@ QFont fontCelula(const QString& familie, int inaltime, int latime = 0, int greut
                  bool subliniat = false);
 
 class Canvas {
-public:
+  public:
     Canvas(QPainter& painter, const Screen& ecran);
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
@@ -46,14 +51,14 @@ public:
     const QFont& font() const { return font_; }
     const QPen& pen() const { return pen_; }
     const QBrush& brush() const { return brush_; }
-    void setFont(const QFont& f) { font_ = f; }
+    void setFont(const QFont& f);
     void setPen(const QPen& p);
     void setBrush(const QBrush& b);
 
     QColor culoareText = Qt::black;
-    bool fundalOpac = false;            // text drawn on culoareFundal
+    bool fundalOpac = false; // text drawn on culoareFundal
     QColor culoareFundal = Qt::white;
-    int escapement = 0;                 // text angle, tenths of a degree anticlockwise
+    int escapement = 0; // text angle, tenths of a degree anticlockwise
 
     // Shapes in the original's integer conventions: the bounding box's right
     // and bottom edges are excluded.
@@ -76,10 +81,11 @@ public:
         bool areFont = false, arePen = false, areBrush = false;
     } pastrate;
 
-private:
+  private:
     QPainter& painter_;
     const Screen& ecran_;
     QFont font_;
+    QFontMetrics metrici_;
     QPen pen_;
     QBrush brush_;
 };

@@ -33,11 +33,16 @@ QCursor cursorHarta(CursorHarta c) {
     static const QCursor sus = sageataBloc(0), dreapta = sageataBloc(90), jos = sageataBloc(180),
                          stanga = sageataBloc(270);
     switch (c) {
-    case CursorHarta::Sus: return sus;
-    case CursorHarta::Jos: return jos;
-    case CursorHarta::Dreapta: return dreapta;
-    case CursorHarta::Stanga: return stanga;
-    case CursorHarta::Sageata: break;
+    case CursorHarta::Sus:
+        return sus;
+    case CursorHarta::Jos:
+        return jos;
+    case CursorHarta::Dreapta:
+        return dreapta;
+    case CursorHarta::Stanga:
+        return stanga;
+    case CursorHarta::Sageata:
+        break;
     }
     return QCursor(Qt::ArrowCursor);
 }

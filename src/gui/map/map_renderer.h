@@ -24,11 +24,11 @@ struct MapScene {
     const MapGeometry* harta = nullptr;
     const Screen* ecran = nullptr;
     const std::array<EtichetaHarta, kNrEtichete + 1>* etichete = nullptr; // resolved labels
-    const SelectieHarta* selectie = nullptr; // markers; none when null
-    int FactorMarire = 1;                    // the zoom the markers use
-    int DeplasareX = 0, DeplasareY = 0;      // pan offsets, screen pixels
-    int ModelGrafic = 1;                     // colour scheme 1..4
-    QRect client;                            // the client rectangle to fill
+    const SelectieHarta* selectie = nullptr;                              // markers; none when null
+    int FactorMarire = 1;               // the zoom the markers use
+    int DeplasareX = 0, DeplasareY = 0; // pan offsets, screen pixels
+    int ModelGrafic = 1;                // colour scheme 1..4
+    QRect client;                       // the client rectangle to fill
     // Maintenance aids of the editors.
     bool ArataCaroiaj = false;
     int ViaOrigine = 0, ViaDestinatie = 0; // cells 1..100 highlighted while the via editor is open

@@ -103,6 +103,11 @@ void MapWidget::sincronizeazaTimerul() {
     }
 }
 
+void MapWidget::activeazaCursoare(bool da) {
+    cursoare_ = da;
+    setCursor(da ? cursorHarta(CursorHarta::Sus) : QCursor(Qt::ArrowCursor));
+}
+
 void MapWidget::aplicaCursorul() {
     setCursor(cursoare_ ? cursorHarta(controller_->cursor()) : QCursor(Qt::ArrowCursor));
 }
@@ -115,10 +120,9 @@ void MapWidget::actualizeazaNumele() {
     }
     const Screen& e = date_.ecran;
     const int gara = c.stareMouse().GaraSubMouse;
-    const QString text =
-        gara >= 1 && gara < static_cast<int>(date_.retea.NumeGariW.size())
-            ? QString::fromStdU16String(date_.retea.NumeGariW[gara]).toUpper()
-            : QString();
+    const QString text = gara >= 1 && gara < static_cast<int>(date_.retea.NumeGariW.size())
+                             ? QString::fromStdU16String(date_.retea.NumeGariW[gara]).toUpper()
+                             : QString();
     QFont f(numeFont(e));
     f.setPointSize(std::max(1, marimeFontNume(e)));
     f.setBold(true);
@@ -172,7 +176,8 @@ void MapWidget::wheelEvent(QWheelEvent* e) {
     while (std::abs(rotitaAcumulata_) >= kUnghiCrestatura) {
         const bool sus = rotitaAcumulata_ > 0;
         rotitaAcumulata_ += sus ? -kUnghiCrestatura : kUnghiCrestatura;
-        for (int k = 0; k < 2; ++k) trateaza(controller_->roata(sus, p.x(), p.y()));
+        for (int k = 0; k < 2; ++k)
+            trateaza(controller_->roata(sus, p.x(), p.y()));
     }
     nume_->hide();
     e->accept();

@@ -20,7 +20,7 @@ struct LoadedData;
 
 class MapWidget : public QWidget {
     Q_OBJECT
-public:
+  public:
     MapWidget(LoadedData& date, QWidget* parent = nullptr);
     ~MapWidget() override;
 
@@ -28,20 +28,21 @@ public:
     const MapController& controller() const { return *controller_; }
     // After the tables change (a load, an editor): labels are resolved again.
     void tabeleSchimbate();
-    // The block-arrow cursors are used once start-up has registered them.
-    void activeazaCursoare(bool da) { cursoare_ = da; aplicaCursorul(); }
+    // The block-arrow cursors are used once start-up has registered them; the
+    // map then starts with cursor number 1 until the mouse first moves.
+    void activeazaCursoare(bool da);
     // The scene as the map is drawn now (for tests and the miniature's reuse).
     MapScene scena() const;
     QLabel* etichetaNume() const { return nume_; }
 
-signals:
+  signals:
     void avertisment(const QString& text);
     void destinatieAleasa();
     void interogareResetata();
     void clicPeHarta();
     void stareSchimbata(); // zoom buttons, clock timer or view changed
 
-protected:
+  protected:
     void paintEvent(QPaintEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
@@ -50,7 +51,7 @@ protected:
     void wheelEvent(QWheelEvent*) override;
     void resizeEvent(QResizeEvent*) override;
 
-private:
+  private:
     void trateaza(const Reactie& r);
     void aplicaCursorul();
     void actualizeazaNumele();

@@ -14,7 +14,9 @@ namespace kalvinor {
 
 namespace {
 
+// Placeholders until the project names its maintainer and address.
 const QString kAutor = QStringLiteral("Echipa Kalvinor");
+const QString kAutorEngleza = QStringLiteral("The Kalvinor team");
 const QString kEmail = QStringLiteral("kalvinor@example.org");
 
 QPixmap poza() {
@@ -29,7 +31,8 @@ QPixmap poza() {
     g.drawPolyline(QPolygonF({{18, 66}, {40, 40}, {58, 56}, {80, 28}}));
     g.setPen(QPen(Qt::black, 2));
     g.setBrush(Qt::white);
-    for (QPointF c : {QPointF(40, 40), QPointF(58, 56)}) g.drawEllipse(c, 5, 5);
+    for (QPointF c : {QPointF(40, 40), QPointF(58, 56)})
+        g.drawEllipse(c, 5, 5);
     g.setBrush(QColor(255, 0, 0));
     g.drawEllipse(QPointF(18, 66), 7, 7);
     g.drawEllipse(QPointF(80, 28), 7, 7);
@@ -62,7 +65,8 @@ AboutBox::AboutBox(bool engleza, QWidget* parent)
 
     auto* imagine = new QLabel;
     imagine->setPixmap(poza());
-    auto* nume = new QLabel((engleza ? QStringLiteral("Name     : ") : QStringLiteral("Nume    : ")) + kAutor);
+    auto* nume = new QLabel(engleza ? QStringLiteral("Name     : ") + kAutorEngleza
+                                    : QStringLiteral("Nume    : ") + kAutor);
     auto* eticheta = new QLabel(QStringLiteral("E-mail   : "));
     legatura_ = new QLabel(kEmail);
     QPalette pal = legatura_->palette();
@@ -74,12 +78,14 @@ AboutBox::AboutBox(bool engleza, QWidget* parent)
     legatura_->installEventFilter(this);
 
     auto* surse = new QLabel(
-        engleza ? QStringLiteral("Timetable 2025-2026: the operators' open \"Mers tren\" data (data.gov.ro),\n"
-                                 "exported to GTFS by vasile/data.gov.ro-gtfs-exporter (MIT licence).\n"
-                                 "Border and coast: Natural Earth (public domain).")
-                : QStringLiteral("Mersul trenurilor 2025-2026: datele deschise \"Mers tren\" (data.gov.ro),\n"
-                                 "exportate GTFS de vasile/data.gov.ro-gtfs-exporter (licenta MIT).\n"
-                                 "Granita si tarmul: Natural Earth (domeniu public)."));
+        engleza ? QStringLiteral(
+                      "Timetable 2025-2026: the operators' open \"Mers tren\" data (data.gov.ro),\n"
+                      "exported to GTFS by vasile/data.gov.ro-gtfs-exporter (MIT licence).\n"
+                      "Border and coast: Natural Earth (public domain).")
+                : QStringLiteral(
+                      "Mersul trenurilor 2025-2026: datele deschise \"Mers tren\" (data.gov.ro),\n"
+                      "exportate GTFS de vasile/data.gov.ro-gtfs-exporter (licenta MIT).\n"
+                      "Granita si tarmul: Natural Earth (domeniu public)."));
     QFont mic = surse->font();
     mic.setPointSizeF(mic.pointSizeF() * 0.85);
     surse->setFont(mic);

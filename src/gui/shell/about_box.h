@@ -12,7 +12,7 @@ namespace kalvinor {
 
 class AboutBox : public QDialog {
     Q_OBJECT
-public:
+  public:
     AboutBox(bool engleza, QWidget* parent = nullptr);
 
     // The mail-to address the link opens: the author's address, subject "Sugestii", empty body.
@@ -22,10 +22,10 @@ public:
     QLabel* legatura() const { return legatura_; }
     QLabel* butonOk() const { return ok_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
-private:
+  private:
     QLabel* legatura_;
     QLabel* ok_;
 };

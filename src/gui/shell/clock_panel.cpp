@@ -2,6 +2,7 @@
 
 #include "gui/map/gdi_canvas.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -39,6 +40,8 @@ ClockPanel::ClockPanel(QWidget* parinte, const Screen& ecran, std::function<bool
     camp_->setAlignment(Qt::AlignCenter);
     camp_->setFocusPolicy(Qt::NoFocus);
     camp_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    camp_->setTextMargins(0, 0, 0, 0);
+    camp_->setContentsMargins(0, 0, 0, 0);
     QPalette pal = camp_->palette();
     pal.setColor(QPalette::Base, QColor(10, 20, 60));
     pal.setColor(QPalette::Text, QColor(255, 255, 160));
@@ -66,16 +69,21 @@ void ClockPanel::aseaza(const Screen& e) {
     QFont f = camp_->font();
     f.setPointSize(std::max(1, roundHalfEven((sx + sy) * 12 / 2)));
     camp_->setFont(f);
-    const int latime = roundHalfEven((sx + sy) * 64 / 2);
-    camp_->setGeometry(poza.left() + (poza.width() - latime) / 2, poza.top() + roundHalfEven(4 * sy),
-                       latime, roundHalfEven(20 * sy));
+    // A face wider than the original's would clip the time: the field then
+    // grows to the text, still centred on the picture.
+    const int text = QFontMetrics(f).horizontalAdvance(QStringLiteral("00:00:00")) + 4;
+    const int latime = std::max(roundHalfEven((sx + sy) * 64 / 2), text);
+    camp_->setGeometry(poza.left() + (poza.width() - latime) / 2,
+                       poza.top() + roundHalfEven(4 * sy), latime, roundHalfEven(20 * sy));
     asezat_ = true;
     imagine_->show();
     camp_->show();
     camp_->raise();
 }
 
-void ClockPanel::ReactualizareCeas() { camp_->setText(ora().toString(QStringLiteral("HH:mm:ss"))); }
+void ClockPanel::ReactualizareCeas() {
+    camp_->setText(ora().toString(QStringLiteral("HH:mm:ss")));
+}
 
 void ClockPanel::setAfisareActiva(bool activa) {
     if (activa && !timerAfisare_.isActive()) timerAfisare_.start();

@@ -18,7 +18,7 @@ namespace kalvinor {
 
 class ClockPanel : public QObject {
     Q_OBJECT
-public:
+  public:
     // vizibil: the display rule, asked on every tick of the display timer.
     ClockPanel(QWidget* parinte, const Screen& ecran, std::function<bool()> vizibil);
 
@@ -29,13 +29,14 @@ public:
     void setAfisareActiva(bool activa);
     bool afisareActiva() const { return timerAfisare_.isActive(); }
 
+    // The display timer's rule applied at once (its tick does the same).
+    void afiseaza();
+
     QLabel* imagine() const { return imagine_; }
     QLineEdit* camp() const { return camp_; }
     std::function<QTime()> ora = [] { return QTime::currentTime(); };
 
-private:
-    void afiseaza();
-
+  private:
     QLabel* imagine_;
     QLineEdit* camp_;
     QTimer timerCeas_, timerAfisare_;

@@ -10,7 +10,7 @@ namespace kalvinor {
 
 class HelpPanel : public QTextEdit {
     Q_OBJECT
-public:
+  public:
     explicit HelpPanel(QWidget* parent = nullptr);
 
     // Clears the panel and loads the RTF file at `cale`. Returns the system's
@@ -19,13 +19,13 @@ public:
     std::optional<QString> incarca(const QString& cale);
     QString fisier() const { return fisier_; } // the file shown, empty when none
 
-signals:
+  signals:
     void apasat(); // a mouse press on the text hides the panel
 
-protected:
+  protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
-private:
+  private:
     QString fisier_;
 };
 

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QLayout>
 #include <QMenu>
@@ -20,7 +21,6 @@
 #include <QShortcut>
 #include <QTextCursor>
 #include <QToolBar>
-#include <QToolButton>
 
 namespace kalvinor {
 
@@ -37,9 +37,10 @@ QString caleFisier(const LoadedData& date, const QString& fisier) {
 Mesagerie Mesagerie::implicita() {
     Mesagerie m;
     m.avertisment = [](QWidget* parinte, const QString& text) {
-        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kTitluAvertisment.data(),
-                                                                static_cast<int>(kTitluAvertisment.size())),
-                        text, QMessageBox::Ok, parinte);
+        QMessageBox box(
+            QMessageBox::Warning,
+            QString::fromUtf8(kTitluAvertisment.data(), static_cast<int>(kTitluAvertisment.size())),
+            text, QMessageBox::Ok, parinte);
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
         box.exec();
     };
@@ -66,7 +67,8 @@ MainWindow::MainWindow(LoadedData& date, const StartupOptions& pornire, Incarcar
     ajutor_ = new HelpPanel(harta_);
     connect(ajutor_, &HelpPanel::apasat, ajutor_, &QWidget::hide);
     // Steps 10 and 11: the clock's face and the time.
-    ceas_ = new ClockPanel(harta_, date_.ecran, [this] { return harta_->controller().ceasVizibil(); });
+    ceas_ =
+        new ClockPanel(harta_, date_.ecran, [this] { return harta_->controller().ceasVizibil(); });
     aseazaFereastra();
 
     // Steps 13 to 23: the data files.
@@ -82,7 +84,8 @@ MainWindow::MainWindow(LoadedData& date, const StartupOptions& pornire, Incarcar
     connect(harta_, &MapWidget::avertisment, this,
             [this](const QString& text) { mesaje_.avertisment(this, text); });
     connect(harta_, &MapWidget::interogareResetata, this, [this] {
-        date_.DataCalatoriei = ziIntreaga(pornire_.today ? pornire_.today() : todayFromSystemClock());
+        date_.DataCalatoriei =
+            ziIntreaga(pornire_.today ? pornire_.today() : todayFromSystemClock());
     });
     connect(harta_, &MapWidget::clicPeHarta, ajutor_, &QWidget::hide);
     connect(harta_, &MapWidget::stareSchimbata, this, &MainWindow::sincronizeazaButoanele);
@@ -90,8 +93,10 @@ MainWindow::MainWindow(LoadedData& date, const StartupOptions& pornire, Incarcar
     // Keys of the main window, whatever child has the focus.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, [this] {
-        if (ajutor_->isVisible()) ajutor_->hide();
-        else close();
+        if (ajutor_->isVisible())
+            ajutor_->hide();
+        else
+            close();
     });
     auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), this);
     connect(f3, &QShortcut::activated, this, [this] {
@@ -107,8 +112,16 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::aseazaFereastra() {
     const Screen& e = date_.ecran;
+    // The whole window, frame included, is the screen width by its height − 1.
+    int cadruW = 0, cadruH = 0;
+    if (titluSimulat_ >= 0) {
+        cadruH = titluSimulat_;
+    } else if (isVisible()) {
+        cadruW = frameGeometry().width() - width();
+        cadruH = frameGeometry().height() - height();
+    }
     move(0, 0);
-    setFixedSize(e.LatimeEcran, e.InaltimeEcran);
+    setFixedSize(e.LatimeEcran - cadruW, e.InaltimeEcran - cadruH);
     bara_->setGeometry(0, 0, e.LatimeEcran, e.InaltimeBara);
     bara_->setIconSize(QSize(e.InaltimeBara - 5, e.InaltimeBara - 5));
 }
@@ -141,8 +154,8 @@ void MainWindow::construiesteMeniul() {
     corectiiTrenuri_->setEnabled(false);
     // Shown once the administrator's password has been given.
     corectii_ = m->addMenu(QStringLiteral("Corectii"));
-    for (const char* titlu : {"&Trenuri", "&Preturi", "&Via", "&Segmente", "&Grafica Retea",
-                              "Refacere Coduri Trenuri"})
+    for (const char* titlu :
+         {"&Trenuri", "&Preturi", "&Via", "&Segmente", "&Grafica Retea", "Refacere Coduri Trenuri"})
         corectii_->addAction(QString::fromLatin1(titlu))->setEnabled(false);
     corectii_->menuAction()->setVisible(false);
     meniuAjutor_ = m->addAction(QString(), this, [this] { Ajutor(false); });
@@ -174,7 +187,7 @@ void MainWindow::construiesteBara() {
     grupMarire_->addAction(marire);
     grupMarire_->addAction(micsorare);
     connect(grupMarire_, &QActionGroup::triggered, this, [this, marire, micsorare](QAction*) {
-        harta_->controller().setButonMarire(marire->isChecked()     ? ButonMarire::Marire
+        harta_->controller().setButonMarire(marire->isChecked()      ? ButonMarire::Marire
                                             : micsorare->isChecked() ? ButonMarire::Micsorare
                                                                      : ButonMarire::Niciunul);
     });
@@ -194,6 +207,23 @@ void MainWindow::sincronizeazaButoanele() {
     actiune(GlifBara::Marire)->setChecked(c.butonMarire() == ButonMarire::Marire);
     actiune(GlifBara::Micsorare)->setChecked(c.butonMarire() == ButonMarire::Micsorare);
     ceas_->setAfisareActiva(c.timerAfisareCeasActiv());
+}
+
+void MainWindow::setTitluSimulat(int inaltime) {
+    titluSimulat_ = inaltime;
+    aseazaFereastra();
+}
+
+void MainWindow::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (titluSimulat_ < 0) QTimer::singleShot(0, this, &MainWindow::aseazaFereastra);
+}
+
+// Maximised or restored: back to the screen's width and height − 1.
+void MainWindow::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange)
+        QTimer::singleShot(0, this, &MainWindow::aseazaFereastra);
 }
 
 void MainWindow::setEngleza(bool engleza) {
@@ -222,10 +252,10 @@ void MainWindow::Forma() {
     despreGari_->setText(t.despreGari);
     despreAutor_->setText(t.despreAutor);
     const std::pair<GlifBara, QString> hinturi[] = {
-        {GlifBara::Relatie, t.hintRelatie},   {GlifBara::Optiuni, t.hintOptiuni},
-        {GlifBara::Marire, t.hintMarire},     {GlifBara::Micsorare, t.hintMicsorare},
-        {GlifBara::Trenuri, t.hintTrenuri},   {GlifBara::Ajutor, t.hintAjutor},
-        {GlifBara::Engleza, t.hintEngleza},   {GlifBara::Romana, t.hintRomana},
+        {GlifBara::Relatie, t.hintRelatie}, {GlifBara::Optiuni, t.hintOptiuni},
+        {GlifBara::Marire, t.hintMarire},   {GlifBara::Micsorare, t.hintMicsorare},
+        {GlifBara::Trenuri, t.hintTrenuri}, {GlifBara::Ajutor, t.hintAjutor},
+        {GlifBara::Engleza, t.hintEngleza}, {GlifBara::Romana, t.hintRomana},
         {GlifBara::Iesire, t.hintIesire}};
     for (const auto& [glif, hint] : hinturi) {
         butoane_.at(glif)->setText(hint);
@@ -238,7 +268,7 @@ void MainWindow::Ajutor(bool generale) {
     ajutor_->setGeometry(roundHalfEven(150.0 * e.ScaraX), roundHalfEven(80.0 * e.ScaraY),
                          roundHalfEven((generale ? 750.0 : 760.0) * e.ScaraX),
                          roundHalfEven(600.0 * e.ScaraY));
-    const QString fisier = generale ? QStringLiteral("Help2.rtf")
+    const QString fisier = generale   ? QStringLiteral("Help2.rtf")
                            : engleza_ ? QStringLiteral("Helpeng1.rtf")
                                       : QStringLiteral("Help1.rtf");
     if (const auto eroare = ajutor_->incarca(caleFisier(date_, fisier))) {
@@ -270,8 +300,10 @@ void MainWindow::despreAutor() {
 }
 
 void MainWindow::timerInactivitate(bool pornit) {
-    if (pornit) timerInactivitate_.start();
-    else timerInactivitate_.stop();
+    if (pornit)
+        timerInactivitate_.start();
+    else
+        timerInactivitate_.stop();
 }
 
 void MainWindow::tickInactivitate() {
@@ -295,8 +327,10 @@ void MainWindow::aplicaEcran(int latime, int inaltime, int dpiX) {
     aseazaFereastra();
     raport_ = incarca_(date_, pornire_);
     harta_->tabeleSchimbate();
-    if (raport_.error) mesaje_.eroare(this, QString::fromStdString(raport_.error->text()));
-    else ceas_->aseaza(date_.ecran);
+    if (raport_.error)
+        mesaje_.eroare(this, QString::fromStdString(raport_.error->text()));
+    else
+        ceas_->aseaza(date_.ecran);
     Forma();
 }
 

@@ -25,8 +25,9 @@ class MapWidget;
 
 // How the window tells the user things; tests replace these to record them.
 struct Mesagerie {
-    std::function<void(QWidget*, const QString&)> avertisment; // "Mesaj de atentionare !" warning box
-    std::function<void(QWidget*, const QString&)> eroare;      // the platform's plain error box
+    std::function<void(QWidget*, const QString&)>
+        avertisment;                                      // "Mesaj de atentionare !" warning box
+    std::function<void(QWidget*, const QString&)> eroare; // the platform's plain error box
     std::function<void(QWidget*, const QString&)> informatie;
     static Mesagerie implicita();
 };
@@ -36,7 +37,7 @@ using Incarcare = std::function<StartupReport(LoadedData&, const StartupOptions&
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     // pornire gives the data directory, today's date and the screen the window fills.
     MainWindow(LoadedData& date, const StartupOptions& pornire, Incarcare incarca,
                Mesagerie mesaje = Mesagerie::implicita(), QWidget* parent = nullptr);
@@ -67,19 +68,25 @@ public:
     // The connections window's idle counter: re-armed to 120 on every action there.
     int ContorInactivitate = 0;
     std::function<bool()> inchideLegaturile; // closes the connections window if shown
-    void timerInactivitate(bool pornit);      // starts or stops the idle timer
-    void tickInactivitate();                  // one tick of the idle timer
+    void timerInactivitate(bool pornit);     // starts or stops the idle timer
+    void tickInactivitate();                 // one tick of the idle timer
     void avertizeaza(const QString& text) { mesaje_.avertisment(this, text); }
+
+    // Height of a title bar drawn around the window instead of the window
+    // manager's (scripted screenshots): the whole window still fits the screen.
+    void setTitluSimulat(int inaltime);
 
     // A new screen size: the tables are loaded again for the new scale.
     void aplicaEcran(int latime, int inaltime, int dpiX);
 
-private:
+  private:
     void construiesteMeniul();
     void construiesteBara();
     void pornesteDupaIncarcare();
     void aseazaFereastra();
     void sincronizeazaButoanele();
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
     LoadedData& date_;
     StartupOptions pornire_;
@@ -87,6 +94,7 @@ private:
     Mesagerie mesaje_;
     StartupReport raport_;
     bool engleza_ = false;
+    int titluSimulat_ = -1; // -1: the window manager's frame is measured once shown
 
     MapWidget* harta_ = nullptr;
     QToolBar* bara_ = nullptr;

@@ -6,10 +6,10 @@
 namespace kalvinor {
 
 struct TexteFereastra {
-    QString selectie, optiuni, informatii, ajutor;          // menu bar
+    QString selectie, optiuni, informatii, ajutor; // menu bar
     QString generale, corectiiTrenuri, despreTrenuri, despreGari, despreAutor;
     QString hintRelatie, hintOptiuni, hintMarire, hintMicsorare, hintTrenuri, hintAjutor,
-        hintEngleza, hintRomana, hintIesire;                 // toolbar tool-tips
+        hintEngleza, hintRomana, hintIesire; // toolbar tool-tips
 };
 
 const TexteFereastra& texteFereastra(bool engleza);

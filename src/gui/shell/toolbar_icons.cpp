@@ -127,15 +127,33 @@ QIcon iconBara(GlifBara glif) {
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
     switch (glif) {
-    case GlifBara::Relatie: relatie(g); break;
-    case GlifBara::Optiuni: optiuni(g); break;
-    case GlifBara::Marire: lupa(g, true); break;
-    case GlifBara::Micsorare: lupa(g, false); break;
-    case GlifBara::Trenuri: tren(g); break;
-    case GlifBara::Ajutor: ajutor(g); break;
-    case GlifBara::Engleza: steag(g, true); break;
-    case GlifBara::Romana: steag(g, false); break;
-    case GlifBara::Iesire: iesire(g); break;
+    case GlifBara::Relatie:
+        relatie(g);
+        break;
+    case GlifBara::Optiuni:
+        optiuni(g);
+        break;
+    case GlifBara::Marire:
+        lupa(g, true);
+        break;
+    case GlifBara::Micsorare:
+        lupa(g, false);
+        break;
+    case GlifBara::Trenuri:
+        tren(g);
+        break;
+    case GlifBara::Ajutor:
+        ajutor(g);
+        break;
+    case GlifBara::Engleza:
+        steag(g, true);
+        break;
+    case GlifBara::Romana:
+        steag(g, false);
+        break;
+    case GlifBara::Iesire:
+        iesire(g);
+        break;
     }
     g.end();
     return QIcon(p);

@@ -5,7 +5,17 @@
 
 namespace kalvinor {
 
-enum class GlifBara { Relatie, Optiuni, Marire, Micsorare, Trenuri, Ajutor, Engleza, Romana, Iesire };
+enum class GlifBara {
+    Relatie,
+    Optiuni,
+    Marire,
+    Micsorare,
+    Trenuri,
+    Ajutor,
+    Engleza,
+    Romana,
+    Iesire
+};
 
 QIcon iconBara(GlifBara glif);
 

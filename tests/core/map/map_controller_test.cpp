@@ -1,3 +1,4 @@
+#include "core/map/map_colours.h"
 #include "core/map/map_controller.h"
 #include "map_fixture.h"
 
@@ -7,7 +8,7 @@ using namespace kalvinor;
 using namespace kalvinor::test;
 
 class Controller : public ::testing::Test {
-protected:
+  protected:
     std::unique_ptr<Network> retea = reteaMica();
     MapGeometry harta;
     MapController c{*retea, harta, cadru1024()};
@@ -102,13 +103,20 @@ TEST_F(Controller, DoubleClickDropsTheRelationAndF3CyclesTheModel) {
     c.tastaF3();
     c.tastaF3();
     EXPECT_EQ(c.ModelGrafic, 4);
-    c.tastaF3();
+    EXPECT_TRUE(c.tastaF3().redesenare);
     EXPECT_EQ(c.ModelGrafic, 1);
     c.tastaF3();
     Reactie r = c.dubluClic();
     EXPECT_TRUE(r.resetareInterogare);
     EXPECT_EQ(c.selectie().GaraPlecare, 0);
     EXPECT_EQ(c.ModelGrafic, 1);
+}
+
+TEST(GraphicModel, F3Cycles) {
+    EXPECT_EQ(urmatorulModelGrafic(1), 2);
+    EXPECT_EQ(urmatorulModelGrafic(3), 4);
+    EXPECT_EQ(urmatorulModelGrafic(4), 1);
+    EXPECT_EQ(urmatorulModelGrafic(9), 1);
 }
 
 TEST_F(Controller, TheMarginClickIsNormalInTheLabelMode) {

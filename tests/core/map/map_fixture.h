@@ -23,11 +23,17 @@ namespace kalvinor::test {
 
 inline void adaugaSegment(Network& n, int s, int x1, int y1, int x2, int y2,
                           std::initializer_list<int> gari, int sens = 0, int bulina = 0) {
-    n.Segmente[s] = {static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1),
-                     static_cast<std::int16_t>(x2), static_cast<std::int16_t>(y2),
-                     2, 0, static_cast<std::uint8_t>(sens), static_cast<std::uint8_t>(bulina)};
+    n.Segmente[s] = {static_cast<std::int16_t>(x1),
+                     static_cast<std::int16_t>(y1),
+                     static_cast<std::int16_t>(x2),
+                     static_cast<std::int16_t>(y2),
+                     2,
+                     0,
+                     static_cast<std::uint8_t>(sens),
+                     static_cast<std::uint8_t>(bulina)};
     int k = 1;
-    for (int g : gari) n.GariSegment[s][k++] = static_cast<std::uint16_t>(g);
+    for (int g : gari)
+        n.GariSegment[s][k++] = static_cast<std::uint16_t>(g);
     n.NrGariSegment[s] = static_cast<std::uint8_t>(gari.size());
     n.NrSegmente = static_cast<std::int16_t>(std::max<int>(n.NrSegmente, s));
 }
@@ -49,11 +55,12 @@ inline void construiesteCelule(Network& n, int w, int h) {
         if (g.X1 <= 0 || g.X2 <= 0) continue;
         if (g.X1 == g.X2) {
             const int pas = g.Y2 >= g.Y1 ? 1 : -1;
-            for (int y = g.Y1; y != g.Y2 + pas; y += pas) inregistreaza(s, g.X1, y);
+            for (int y = g.Y1; y != g.Y2 + pas; y += pas)
+                inregistreaza(s, g.X1, y);
         } else {
             const float a = static_cast<float>(g.Y2 - g.Y1) / static_cast<float>(g.X2 - g.X1);
-            const float b = static_cast<float>(g.Y1 * g.X2 - g.Y2 * g.X1) /
-                            static_cast<float>(g.X2 - g.X1);
+            const float b =
+                static_cast<float>(g.Y1 * g.X2 - g.Y2 * g.X1) / static_cast<float>(g.X2 - g.X1);
             const int pas = g.X2 >= g.X1 ? 1 : -1;
             for (int x = g.X1; x != g.X2 + pas; x += pas)
                 inregistreaza(s, x, roundHalfEven(x * a + b));

@@ -32,15 +32,14 @@ TEST_P(Hover, FindsTheStationUnderTheMouseAtZoomOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cazuri, Hover,
-    ::testing::Values(HoverCaz{100, 100, A, "Arad"},   // horizontal, Sens 0: counted from the left
-                      HoverCaz{196, 103, M, "Mijloc h"},
-                      HoverCaz{290, 97, B, "Brasov"},
-                      HoverCaz{200, 105, 0, ""},        // 5 pixels off the line: no hit
+    ::testing::Values(HoverCaz{100, 100, A, "Arad"}, // horizontal, Sens 0: counted from the left
+                      HoverCaz{196, 103, M, "Mijloc h"}, HoverCaz{290, 97, B, "Brasov"},
+                      HoverCaz{200, 105, 0, ""},            // 5 pixels off the line: no hit
                       HoverCaz{303, 245, C, "Cluj Napoca"}, // vertical, counted from the lower end
                       HoverCaz{301, 120, B, "Brasov"},
                       HoverCaz{297, 120, 0, ""}, // near segment 2 but in a cell it does not cross
                       HoverCaz{304, 200, C, "Cluj Napoca"},
-                      HoverCaz{348, 394, D, "Deva"},    // steep: line x at y plus tolerance
+                      HoverCaz{348, 394, D, "Deva"}, // steep: line x at y plus tolerance
                       HoverCaz{600, 600, 0, ""}));
 
 TEST(Hover, WorksZoomedAndPannedAndGivesTheBasePositionOnTheLine) {
@@ -53,7 +52,7 @@ TEST(Hover, WorksZoomedAndPannedAndGivesTheBasePositionOnTheLine) {
     const StareMouse s = laPozitia(*n, v, 500, 152);
     EXPECT_EQ(s.GaraSubMouse, M);
     EXPECT_EQ(s.XSosire, 200);
-    EXPECT_EQ(s.YSosire, 100); // projected onto the line, not the mouse's y
+    EXPECT_EQ(s.YSosire, 100);   // projected onto the line, not the mouse's y
     EXPECT_EQ(s.ZonaSosire, 13); // the cell of base (200, 100) at every zoom
 }
 

@@ -7,7 +7,9 @@ using namespace kalvinor;
 using namespace kalvinor::test;
 
 namespace {
-void eticheta(MapGeometry& h, int k, const char* text) { h.Etichete[k].TextEticheta.set(text); }
+void eticheta(MapGeometry& h, int k, const char* text) {
+    h.Etichete[k].TextEticheta.set(text);
+}
 } // namespace
 
 TEST(Labels, NameTheFirstStationMatchingWithoutSuffixOrCase) {

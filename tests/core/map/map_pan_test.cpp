@@ -32,7 +32,8 @@ TEST(MapPan, DragMovesOneStepPerNinePixelsWhileTheOutlineReachesPastTheWindow) {
     EXPECT_TRUE(trageHarta(v, t, f, h, 410, 380)); // up: map moves up
     EXPECT_EQ(v.DeplasareY, -550);
     EXPECT_EQ(v.PasiY, 11);
-    // At the outline's left end (20 × 3 − 450 > 0) dragging right does nothing more than move the anchor.
+    // At the outline's left end (20 × 3 − 450 > 0) dragging right does nothing more than move the
+    // anchor.
     v.DeplasareX = -50;
     EXPECT_FALSE(trageHarta(v, t, f, h, 430, 380));
     EXPECT_EQ(t.TragereX, 430);
@@ -45,7 +46,8 @@ TEST(MapPan, EdgeTimerScrollsTowardsTheEdgeUntilTheLimit) {
     ZoneEcran dreapta;
     dreapta.dreapta = true;
     int pasi = 0;
-    while (deplasareLaMargine(v, f, dreapta)) ++pasi;
+    while (deplasareLaMargine(v, f, dreapta))
+        ++pasi;
     // stops once W − 200 ≥ (W − 30) × Z + DX: 824 ≥ 1988 + DX, DX ≤ −1164
     EXPECT_EQ(pasi, 24);
     EXPECT_EQ(v.DeplasareX, -1200);
@@ -53,7 +55,8 @@ TEST(MapPan, EdgeTimerScrollsTowardsTheEdgeUntilTheLimit) {
     ZoneEcran stanga;
     stanga.stanga = true;
     pasi = 0;
-    while (deplasareLaMargine(v, f, stanga)) ++pasi;
+    while (deplasareLaMargine(v, f, stanga))
+        ++pasi;
     EXPECT_EQ(v.DeplasareX, 200);
     EXPECT_EQ(v.PasiX, -4);
     ZoneEcran colt; // top-left corner: both edges act on one tick

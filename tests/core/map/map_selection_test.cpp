@@ -11,7 +11,7 @@ TEST(Selection, OriginThenViasThenDestination) {
     EXPECT_EQ(s.GaraPlecare, 7);
     EXPECT_EQ(s.ZonaPlecare, 3);
     EXPECT_EQ(s.XPlecare, 10);
-    EXPECT_EQ(alegeStanga(s, 7, 10, 20, 3, true), AlegereStanga::Nimic); // the origin again
+    EXPECT_EQ(alegeStanga(s, 7, 10, 20, 3, true), AlegereStanga::Nimic);  // the origin again
     EXPECT_EQ(alegeStanga(s, 9, 30, 40, 4, false), AlegereStanga::Nimic); // mouse at x or y 0
     EXPECT_EQ(alegeStanga(s, 9, 30, 40, 4, true), AlegereStanga::Via);
     EXPECT_EQ(alegeStanga(s, 11, 50, 60, 4, true), AlegereStanga::Via);

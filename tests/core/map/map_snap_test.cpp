@@ -8,10 +8,10 @@ using namespace kalvinor::test;
 
 TEST(Snap, MovesTheClickOntoTheSegmentOfItsCell) {
     auto n = reteaMica();
-    const int c = 12; // base x 100..198, y 74..146
-    EXPECT_EQ(Ajustare_coord(*n, 150, 103, c), (PunctBaza{150, 100}));   // horizontal
-    EXPECT_EQ(Ajustare_coord(*n, 150, 106, c), (PunctBaza{150, 106}));   // 6 pixels: too far
-    EXPECT_EQ(Ajustare_coord(*n, 302, 120, 14), (PunctBaza{300, 120}));  // vertical, 2 pixels off
+    const int c = 12;                                                  // base x 100..198, y 74..146
+    EXPECT_EQ(Ajustare_coord(*n, 150, 103, c), (PunctBaza{150, 100})); // horizontal
+    EXPECT_EQ(Ajustare_coord(*n, 150, 106, c), (PunctBaza{150, 106})); // 6 pixels: too far
+    EXPECT_EQ(Ajustare_coord(*n, 302, 120, 14), (PunctBaza{300, 120})); // vertical, 2 pixels off
     // steep segment 3: x = 300 + (y − 250) / 3
     EXPECT_EQ(Ajustare_coord(*n, 331, 340, 44), (PunctBaza{330, 340}));
 }

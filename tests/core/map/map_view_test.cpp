@@ -23,9 +23,9 @@ TEST(MapView, ScreenToBaseRoundsHalfToEven) {
     v.DeplasareY = 50;
     EXPECT_EQ(v.ecranX(30), 20);
     EXPECT_EQ(v.ecranY(30), 170);
-    EXPECT_EQ(v.bazaX(-90), 2);  // 10 / 4 = 2.5 → 2
-    EXPECT_EQ(v.bazaX(-86), 4);  // 14 / 4 = 3.5 → 4
-    EXPECT_EQ(v.bazaY(56), 2);   // 6 / 4 = 1.5 → 2
+    EXPECT_EQ(v.bazaX(-90), 2); // 10 / 4 = 2.5 → 2
+    EXPECT_EQ(v.bazaX(-86), 4); // 14 / 4 = 3.5 → 4
+    EXPECT_EQ(v.bazaY(56), 2);  // 6 / 4 = 1.5 → 2
 }
 
 struct CelulaCaz {

@@ -49,7 +49,8 @@ TEST(MapZoom, WheelStopsAt300AndReleasesBothButtons) {
 TEST(MapZoom, ButtonsStopAtFifteen) {
     MapView v;
     ButonMarire b = ButonMarire::Marire;
-    for (int i = 0; i < 13; ++i) pasMarire(v, b, 400, 300);
+    for (int i = 0; i < 13; ++i)
+        pasMarire(v, b, 400, 300);
     EXPECT_EQ(v.FactorMarire, 14);
     EXPECT_EQ(b, ButonMarire::Marire);
     pasMarire(v, b, 400, 300);

@@ -48,13 +48,14 @@ class MapRendererTest : public QObject {
             for (int x = r.left(); x <= r.right(); ++x) {
                 const QColor p = img.pixelColor(x, y);
                 if (std::abs(p.red() - c.red()) + std::abs(p.green() - c.green()) +
-                        std::abs(p.blue() - c.blue()) <= toleranta)
+                        std::abs(p.blue() - c.blue()) <=
+                    toleranta)
                     ++n;
             }
         return n;
     }
 
-private slots:
+  private slots:
     void init() {
         date = LoadedData{};
         date.ecran = screenFromMetrics(1024, 768);
@@ -66,10 +67,10 @@ private slots:
     void layersInOrder() {
         const QImage img = deseneaza(scena());
         QCOMPARE(img.pixelColor(3, 3), QColor(192, 192, 192));   // background outside the country
-        QCOMPARE(img.pixelColor(300, 150), QColor(0, 255, 255));  // country, model 1
-        QCOMPARE(img.pixelColor(960, 600), QColor(50, 84, 245));  // sea over the country
-        QCOMPARE(img.pixelColor(300, 300), QColor(0, 0, 0));      // segment line
-        QCOMPARE(img.pixelColor(603, 300), QColor(255, 0, 0));    // Bulina 10: red dot over the line
+        QCOMPARE(img.pixelColor(300, 150), QColor(0, 255, 255)); // country, model 1
+        QCOMPARE(img.pixelColor(960, 600), QColor(50, 84, 245)); // sea over the country
+        QCOMPARE(img.pixelColor(300, 300), QColor(0, 0, 0));     // segment line
+        QCOMPARE(img.pixelColor(603, 300), QColor(255, 0, 0));   // Bulina 10: red dot over the line
         QCOMPARE(img.pixelColor(604, 500), QColor(255, 255, 255)); // Bulina 5: large white dot
         QCOMPARE(img.pixelColor(700, 650), QColor(255, 255, 255)); // Bulina 3: small white dot
     }
@@ -115,7 +116,8 @@ private slots:
     }
 
     void outlineOfOnePointDrawsNoPolygon() {
-        for (std::size_t k = 2; k < date.harta.LiniiContur.size(); ++k) date.harta.LiniiContur[k] = {};
+        for (std::size_t k = 2; k < date.harta.LiniiContur.size(); ++k)
+            date.harta.LiniiContur[k] = {};
         const QImage img = deseneaza(scena());
         QCOMPARE(img.pixelColor(300, 150), QColor(192, 192, 192));
     }
@@ -129,9 +131,9 @@ private slots:
         selectie.XVii[1] = 600;
         selectie.YVii[1] = 300;
         const QImage img = deseneaza(scena());
-        QVERIFY(numara(img, QRect(205, 299, 30, 12), QColor(255, 0, 0), 10) > 100); // red box
+        QVERIFY(numara(img, QRect(205, 299, 30, 12), QColor(255, 0, 0), 10) > 100);    // red box
         QVERIFY(numara(img, QRect(205, 299, 60, 12), QColor(255, 255, 255), 60) > 10); // white text
-        QVERIFY(numara(img, QRect(605, 299, 30, 12), QColor(255, 255, 0), 10) > 100); // yellow box
+        QVERIFY(numara(img, QRect(605, 299, 30, 12), QColor(255, 255, 0), 10) > 100);  // yellow box
         selectie.GaraPlecare = 0; // no origin: no markers at all
         const QImage fara = deseneaza(scena());
         QCOMPARE(numara(fara, QRect(605, 299, 30, 12), QColor(255, 255, 0), 10), 0);

@@ -3,6 +3,8 @@
 // sketch, the train list opens from the menu and describes the train chosen,
 // and closing stops the animation.
 
+#include "bundled_data_copy.h"
+
 #include "core/data/calendar.h"
 #include "core/data/startup.h"
 #include "gui/results/app_wiring.h"
@@ -15,17 +17,11 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include <filesystem>
-
 using namespace kalvinor;
 
 namespace {
 
 const TDate kZi = dateFromYmd(2026, 1, 15); // a Thursday of the bundled timetable
-
-bool dateleExista() {
-    return std::filesystem::exists(std::filesystem::path(KALVINOR_BUNDLED_DATA_DIR) / "TREN1.DAT");
-}
 
 QString primaLinie(const PanouDreapta& p) {
     return p.informatii().linii.empty() ? QString()
@@ -37,6 +33,7 @@ QString primaLinie(const PanouDreapta& p) {
 class PanelWindowTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<QTemporaryDir> copie;
     std::unique_ptr<LoadedData> date;
     std::unique_ptr<MainWindow> w;
     std::unique_ptr<ConexiuneLegaturi> conexiune;
@@ -52,10 +49,12 @@ class PanelWindowTest : public QObject {
 
   private slots:
     void init() {
-        if (!dateleExista()) QSKIP("the bundled data directory is not there");
+        if (!test::dateleLivrateExista()) QSKIP("the bundled data directory is not there");
+        copie = test::copieDateLivrate();
+        QVERIFY(copie);
         date = std::make_unique<LoadedData>();
         StartupOptions o;
-        o.CaleDate = KALVINOR_BUNDLED_DATA_DIR;
+        o.CaleDate = copie->path().toStdString();
         o.today = [] { return kZi; };
         Mesagerie m;
         m.avertisment = [](QWidget*, const QString&) {};
@@ -74,6 +73,7 @@ class PanelWindowTest : public QObject {
         conexiune.reset();
         w.reset();
         date.reset();
+        copie.reset();
     }
 
     void numberAndTrainBoxClicksChangeThePanelAndTheSketch() {

@@ -5,11 +5,13 @@
 
 #include "core/data/calendar.h"
 #include "gui/results/color_button.h"
+#include "gui/results/panel/detail_panel.h"
 #include "gui/results/panel/right_panel.h"
 #include "gui/results/panel/train_list_mode.h"
 
 #include <QGroupBox>
 #include <QListWidget>
+#include <QPainter>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -147,6 +149,80 @@ class RightPanelTest : public QObject {
         for (int k = 0; k < 2; ++k)
             panou->Timer1Timer();
         QCOMPARE(pixel(*fereastra, mijloc), QColor(255, 0, 0));
+    }
+
+    void miniatureColoursFollowTheGraphicModel() {
+        d.date->retea.Segmente[1].Culoare = 2; // green in Culori
+        panou->golesteText();                  // no route over the network
+        const QPoint linie = miniatura(400, 300);
+        // The capitals label ARAD at (190,310): its letters in the text colour.
+        const QRect eticheta(miniatura(190, 310), QSize(40, 14));
+        auto numara = [&](auto conditie) {
+            const QImage img = fereastra->grab().toImage();
+            int n = 0;
+            for (int y = eticheta.top(); y <= eticheta.bottom(); ++y)
+                for (int x = eticheta.left(); x <= eticheta.right(); ++x)
+                    n += conditie(img.pixelColor(x, y)) ? 1 : 0;
+            return n;
+        };
+        auto albastru = [](QColor c) { return c.blue() > 200 && c.red() < 80 && c.green() < 80; };
+        auto negru = [](QColor c) { return c.blue() < 60 && c.red() < 60 && c.green() < 60; };
+
+        // The line is one pixel wide and smoothed: half of it on this row.
+        panou->setModelGrafic(1);
+        const QColor negruPeFond = pixel(*fereastra, linie);
+        QVERIFY(negruPeFond.green() < 150 &&
+                std::abs(negruPeFond.green() - negruPeFond.red()) < 10);
+        QVERIFY(numara(albastru) > 0);
+        QCOMPARE(numara(negru), 0);
+
+        panou->setModelGrafic(4);
+        const QColor verdePeFond = pixel(*fereastra, linie);
+        QVERIFY(verdePeFond.green() > verdePeFond.red() + 40);
+        QCOMPARE(numara(albastru), 0);
+        QVERIFY(numara(negru) > 0);
+    }
+
+    void detailPageDrawsRulesOnPageOneAndKeepsTheFrameEdge() {
+        const Screen e = screenFromMetrics(1024, 768);
+        auto deseneaza = [&](const std::vector<std::u16string>& linii, int pagina, int pagini) {
+            QImage img(1024, 767, QImage::Format_RGB32);
+            img.fill(Qt::white);
+            QPainter p(&img);
+            StareDreapta stare;
+            stare.linii = &linii;
+            stare.PaginaDreapta = pagina;
+            stare.NrPaginiDreapta = pagini;
+            stare.BaraDreapta = pagini > 1;
+            DrawDreapta(p, e, stare);
+            return img;
+        };
+        auto px = [&](double x, double y) {
+            return QPoint(roundHalfEven(x * double(e.ScaraX)), roundHalfEven(y * double(e.ScaraY)));
+        };
+        const std::u16string lung(200, u'W');
+        std::vector<std::u16string> linii = {u"0Titlu", std::u16string(kSeparator), u"4" + lung};
+        const QImage unu = deseneaza(linii, 1, 1);
+        QCOMPARE(unu.pixelColor(px(700, 370)), QColor(0, 0, 0)); // the rule of line 1, y 350 + 20
+        // Text running past the interior stops at the frame's right edge piece.
+        auto rosii = [&](double x1, double x2) {
+            int n = 0;
+            for (int y = px(0, 382).y(); y <= px(0, 398).y(); ++y)
+                for (int x = px(x1, 0).x(); x < px(x2, 0).x(); ++x) {
+                    const QColor c = unu.pixelColor(x, y);
+                    n += c.red() > 200 && c.green() < 120 ? 1 : 0;
+                }
+            return n;
+        };
+        QVERIFY(rosii(900, 990) > 0);
+        QCOMPARE(rosii(999, 1020), 0);
+        // On a later page the separator is a row of underscores, not a rule.
+        linii.insert(linii.begin(), 14, u"0x");
+        const QImage doi = deseneaza(linii, 2, 2);
+        QVERIFY(doi.pixelColor(px(700, 370)) != QColor(0, 0, 0));
+        // An empty buffer: the cream interior alone.
+        const std::vector<std::u16string> gol;
+        QCOMPARE(deseneaza(gol, 1, 1).pixelColor(px(700, 500)), QColor(255, 251, 240));
     }
 
     void trainListJumpsToEachGroupAndEnterDescribesTheTrain() {

@@ -4,8 +4,10 @@
 
 #define QTEST_QPA_MOUSE_HANDLING
 #include "../gui_fixture.h"
+#include "fixture_builder.h"
 
 #include "gui/map/map_widget.h"
+#include "gui/shell/about_box.h"
 #include "gui/shell/clock_panel.h"
 #include "gui/shell/help_panel.h"
 #include "gui/shell/main_window.h"
@@ -15,7 +17,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QToolBar>
+#include <QUrlQuery>
 #include <QtTest>
+
+#include <filesystem>
+#include <optional>
 
 using namespace kalvinor;
 using namespace kalvinor::test;
@@ -68,7 +74,7 @@ class MainWindowTest : public QObject {
         return false;
     }
 
-private slots:
+  private slots:
     void init() {
         avertismente.clear();
         erori.clear();
@@ -78,10 +84,10 @@ private slots:
     void cleanup() { w.reset(); }
 
     void windowFillsTheScreenWithTitleAndDisabledEntries() {
-        QCOMPARE(w->size(), QSize(1024, 767));
+        QTRY_COMPARE(w->frameGeometry().size(), QSize(1024, 767)); // frame included
         QCOMPARE(w->windowTitle(),
                  QStringLiteral("KALVINOR DE CALATORI,  VALABIL INTRE 14-Dec-2025 si 12-Dec-2026"));
-        QCOMPARE(w->bara()->geometry(), QRect(0, 0, 1024, 25));
+        QCOMPARE(w->bara()->geometry(), QRect(0, 0, 1024, 25)); // as wide as the screen
         QVERIFY(!w->actiune(GlifBara::Relatie)->isEnabled());
         QVERIFY(!w->actiune(GlifBara::Trenuri)->isEnabled());
         QVERIFY(w->actiune(GlifBara::Marire)->isEnabled());
@@ -147,7 +153,8 @@ private slots:
         QCOMPARE(c().view().FactorMarire, 13); // one step per notch
         // The clock's display timer hides the clock once zoomed with the wheel.
         QTRY_VERIFY_WITH_TIMEOUT(!w->ceas()->imagine()->isVisible(), 1000);
-        for (int pas = 0; pas < 12; ++pas) roata(mouse, -120);
+        for (int pas = 0; pas < 12; ++pas)
+            roata(mouse, -120);
         QCOMPARE(c().view().FactorMarire, 1);
         QCOMPARE(c().view().DeplasareX, 0);
     }
@@ -168,7 +175,7 @@ private slots:
         QVERIFY(c().selectie().GaraPlecare == 0);
         QTest::qWait(400);
         QVERIFY(w->ceas()->imagine()->isVisible()); // button zooms leave the clock as it was
-        clic(Qt::RightButton, mouse); // a right click releases the button
+        clic(Qt::RightButton, mouse);               // a right click releases the button
         QVERIFY(!marire->isChecked());
         QCOMPARE(c().view().FactorMarire, 6);
     }
@@ -240,6 +247,129 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("KALVINOR DE CALATORI"));
         QTest::qWait(400);
         QVERIFY(!w->ceas()->imagine()->isVisible()); // step 24 never ran
+    }
+
+    // The data files of the shared fixture through the real start-up, and a
+    // relation chosen on the map.
+    void realStartUpAndARelation() {
+        w.reset();
+        TempDir dir("main_window_test");
+        DataFixture::small().write(dir.path());
+        date = std::make_unique<LoadedData>();
+        StartupOptions o;
+        o.CaleDate = dir.path();
+        o.today = [] { return dateFromYmd(2026, 3, 4); };
+        Mesagerie m;
+        m.avertisment = [this](QWidget*, const QString& t) { avertismente << t; };
+        m.eroare = [this](QWidget*, const QString& t) { erori << t; };
+        m.informatie = [this](QWidget*, const QString& t) { informatii << t; };
+        // The fixture's cell index serves the via table; the map needs the real one.
+        w = std::make_unique<MainWindow>(
+            *date, o,
+            [](LoadedData& d, const StartupOptions& so) {
+                StartupReport r = runStartup(d, so);
+                construiesteCelule(d.retea, 1024, 767);
+                return r;
+            },
+            m);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(!w->raport().error);
+        QCOMPARE(w->windowTitle(),
+                 QStringLiteral("KALVINOR DE CALATORI,  VALABIL INTRE 14-Dec-2025 si 12-Dec-2026"));
+        QSignalSpy cautari(harta(), &MapWidget::destinatieAleasa);
+        clic(Qt::LeftButton, QPoint(98, 288)); // Arad
+        QCOMPARE(c().selectie().GaraPlecare, 1);
+        clic(Qt::RightButton, QPoint(484, 288)); // Brasov
+        QCOMPARE(c().selectie().GaraSosire, 5);
+        QCOMPARE(cautari.size(), 1);
+    }
+
+    void aboutBoxMailLinkAndOk() {
+        AboutBox box(true, w.get());
+        QCOMPARE(box.windowTitle(), QStringLiteral("Author"));
+        QList<QUrl> deschise;
+        box.deschideUrl = [&](const QUrl& u) { deschise << u; };
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QTest::mouseClick(box.legatura(), Qt::LeftButton);
+        QCOMPARE(deschise.size(), 1);
+        QCOMPARE(deschise[0].scheme(), QStringLiteral("mailto"));
+        QCOMPARE(QUrlQuery(deschise[0]).queryItemValue(QStringLiteral("subject")),
+                 QStringLiteral("Sugestii"));
+        QTest::mouseClick(box.butonOk(), Qt::LeftButton);
+        QVERIFY(!box.isVisible());
+        QCOMPARE(box.result(), int(QDialog::Accepted));
+    }
+
+    void aNewScreenSizeRescalesTheMap() {
+        clic(Qt::LeftButton, QPoint(201, 302));
+        w->aplicaEcran(1280, 1024, 96);
+        QTRY_COMPARE(w->frameGeometry().size(), QSize(1280, 1023));
+        QCOMPARE(date->ecran.LatimeEcran, 1280);
+        QCOMPARE(w->bara()->width(), 1280);
+        QCOMPARE(c().frame().ecran.LatimeEcran, 1280);
+        QCOMPARE(c().selectie().GaraPlecare, 0); // the relation went with the old scale
+        QCOMPARE(c().view().FactorMarire, 1);
+    }
+
+    // Where along segment s the name tip shows `nume`, walking its line pixel by pixel.
+    std::optional<QPoint> undeSeArata(int s, const QString& nume) {
+        const SegmentDesen& g = date->retea.Segmente[s];
+        const int pasi = std::max(std::abs(g.X2 - g.X1), std::abs(g.Y2 - g.Y1));
+        for (int k = 0; k <= pasi; ++k) {
+            const QPoint p(g.X1 + (g.X2 - g.X1) * k / std::max(pasi, 1),
+                           g.Y1 + (g.Y2 - g.Y1) * k / std::max(pasi, 1));
+            QTest::mouseMove(harta(), p);
+            if (harta()->etichetaNume()->isVisible() && harta()->etichetaNume()->text() == nume)
+                return p;
+        }
+        return std::nullopt;
+    }
+    std::optional<QPoint> undeEste(const char* numeGari, const QString& tip) {
+        const Network& n = date->retea;
+        for (int s = 1; s <= static_cast<int>(kMaxSegmente); ++s)
+            for (int k = 1; k <= n.NrGariSegment[s] && k <= static_cast<int>(kGariPeSegment); ++k)
+                if (n.GariSegment[s][k] != 0 && n.NumeGari[n.GariSegment[s][k]] == numeGari)
+                    if (auto p = undeSeArata(s, tip)) return p;
+        return std::nullopt;
+    }
+
+    // The bundled data: hovering names the main stations in red, and a relation
+    // is chosen on the map.
+    void bundledDataRelationOnTheMap() {
+        const std::filesystem::path dir = KALVINOR_BUNDLED_DATA_DIR;
+        if (!std::filesystem::exists(dir / "TREN1.DAT")) QSKIP("no bundled data");
+        w.reset();
+        // Start-up may rename the timetable files: it runs on a copy.
+        TempDir copie("main_window_bundled");
+        std::filesystem::copy(dir, copie.path(), std::filesystem::copy_options::recursive);
+        date = std::make_unique<LoadedData>();
+        StartupOptions o;
+        o.CaleDate = copie.path();
+        o.today = [] { return dateFromYmd(2026, 3, 4); };
+        Mesagerie m;
+        m.avertisment = [this](QWidget*, const QString& t) { avertismente << t; };
+        m.eroare = [this](QWidget*, const QString& t) { erori << t; };
+        m.informatie = [this](QWidget*, const QString& t) { informatii << t; };
+        w = std::make_unique<MainWindow>(*date, o, runStartup, m);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(!w->raport().error);
+
+        const auto bucuresti = undeEste("Bucuresti Nord", QStringLiteral("BUCUREȘTI NORD"));
+        QVERIFY(bucuresti);
+        QCOMPARE(harta()->etichetaNume()->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        const auto cluj = undeEste("Cluj Napoca", QStringLiteral("CLUJ NAPOCA"));
+        QVERIFY(cluj);
+        clic(Qt::LeftButton, *bucuresti);
+        QCOMPARE(QString::fromStdString(date->retea.NumeGari[c().selectie().GaraPlecare]),
+                 QStringLiteral("Bucuresti Nord"));
+        QSignalSpy cautari(harta(), &MapWidget::destinatieAleasa);
+        clic(Qt::RightButton, *cluj);
+        QCOMPARE(QString::fromStdString(date->retea.NumeGari[c().selectie().GaraSosire]),
+                 QStringLiteral("Cluj Napoca"));
+        QCOMPARE(cautari.size(), 1);
     }
 
     void f3CyclesTheGraphicModelAndEscCloses() {

@@ -17,7 +17,7 @@
 namespace kalvinor {
 
 PanouFereastra::PanouFereastra(TForm4& f, std::function<TDate()> azi)
-    : QObject(&f), f_(f), azi_(std::move(azi)) {
+    : f_(f), azi_(std::move(azi)) {
     StareInterogare& q = f.interogare();
     panou_ = new PanouDreapta(&f, f.date(), q.tabela, q.drum, f.TntColorButton1, f.TntColorButton2);
     panou_->setFurnizorCapete([&q] {

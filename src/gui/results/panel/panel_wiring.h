@@ -23,7 +23,9 @@ class TForm4;
 class PanouFereastra : public QObject {
     Q_OBJECT
   public:
-    // `azi` gives today's date (the type buttons' captions depend on it).
+    // `azi` gives today's date (the type buttons' captions depend on it). The
+    // panel's widgets belong to the window; this object only connects them and
+    // must not outlive the window.
     PanouFereastra(TForm4& fereastra, std::function<TDate()> azi);
 
     PanouDreapta& panou() { return *panou_; }

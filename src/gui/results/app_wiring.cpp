@@ -58,7 +58,12 @@ ConexiuneLegaturi::ConexiuneLegaturi(MainWindow& principala, LoadedData& date)
 
     for (QAction* a : {principala_.meniuSelectie(), principala_.actiune(GlifBara::Relatie)}) {
         a->setEnabled(true);
-        connect(a, &QAction::triggered, relatie_, &QDialog::open);
+        // The dialog offers the origin already clicked on the map.
+        connect(a, &QAction::triggered, this, [this] {
+            interogare_->drum.GaraPlecare = static_cast<std::uint16_t>(
+                principala_.harta()->controller().selectie().GaraPlecare);
+            relatie_->open();
+        });
     }
     for (QAction* a : {principala_.meniuOptiuni(), principala_.actiune(GlifBara::Optiuni)}) {
         a->setEnabled(true);

@@ -214,6 +214,18 @@ class ConnectionsWindowTest : public QObject {
         conexiune->optiuni().close();
     }
 
+    void relationDialogOffersTheOriginClickedOnTheMap() {
+        const std::uint16_t brasov = gara("Brasov");
+        const QPoint p = punctGara(brasov);
+        QVERIFY(!p.isNull());
+        clicHarta(Qt::LeftButton, p);
+        QCOMPARE(int(harta().selectie().GaraPlecare), int(brasov));
+        w->actiune(GlifBara::Relatie)->trigger();
+        QTRY_VERIFY(conexiune->relatie().isVisible());
+        QVERIFY(conexiune->relatie().ComboBox1->currentText().contains(QStringLiteral("Bra")));
+        conexiune->relatie().close();
+    }
+
     void clickingANumberOrATrainSelects() {
         deschide("Bucuresti Nord", "Cluj Napoca");
         const PaginaLegaturi pagina = f().paginaAfisata();

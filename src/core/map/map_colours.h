@@ -54,6 +54,20 @@ inline Rgb umplereContur(int modelGrafic) {
         return Culori[3];
     }
 }
+// The country fill of the connections window's miniature map.
+inline Rgb umplereConturMiniatura(int modelGrafic) {
+    switch (modelGrafic) {
+    case 2:
+        return {249, 251, 151};
+    case 3:
+        return {230, 230, 230};
+    case 4:
+        return Culori[kArgintiu];
+    default:
+        return {255, 255, 204};
+    }
+}
+// The outline's pen, on the main map and the miniature alike.
 inline Rgb penitaContur(int modelGrafic) {
     return modelGrafic == 4 ? Culori[kNegru] : Culori[kMaro];
 }
@@ -62,7 +76,8 @@ inline int urmatorulModelGrafic(int modelGrafic) {
     return modelGrafic > 3 ? 1 : modelGrafic + 1;
 }
 
-inline constexpr Rgb kCuloareMare = {50, 84, 245}; // pen and fill of the sea
+inline constexpr Rgb kCuloareMare = {50, 84, 245};          // pen and fill of the sea
+inline constexpr Rgb kCuloareMareMiniatura = {0, 204, 255}; // the sea on the miniature
 
 // Pen of segment lines and dots: black in models 1..3, the segment's own colour in model 4.
 inline Rgb culoareSegment(int modelGrafic, int culoareSegmentIndex) {

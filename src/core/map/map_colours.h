@@ -1,5 +1,6 @@
 #pragma once
-// The colour table every drawing indexes, and the colours of the four graphic models.
+// The colour table every drawing and every coloured text line indexes, the
+// names of its entries, and the colours of the four graphic models.
 
 #include <array>
 #include <cstdint>
@@ -33,8 +34,10 @@ inline constexpr std::array<Rgb, 18> Culori = {{
     {128, 128, 128}, // 17 grey
 }};
 
-inline constexpr int kNegru = 0, kAlbastru = 1, kRosu = 4, kMaro = 6, kBleumarin = 9,
-                     kArgintiu = 11, kOliv = 13, kGalben = 14, kAlb = 15;
+// Names of the Culori entries the drawings and texts use (a panel line's
+// colour digit, a train category's colour, a segment's Culoare).
+inline constexpr int kNegru = 0, kAlbastru = 1, kVerde = 2, kAcva = 3, kRosu = 4, kMaro = 6,
+                     kMov = 7, kBleumarin = 9, kArgintiu = 11, kOliv = 13, kGalben = 14, kAlb = 15;
 
 // A colour index from a file may lie outside the table; such a value draws black.
 inline Rgb culoare(int index) {

@@ -1,25 +1,14 @@
 #pragma once
 // Train categories read from the first letters of a train's name, and the
-// palette index (into Culori) each window paints that category in. The panel
+// index into Culori each window paints that category in. The panel
 // texts, the list page and the route sketch each have their own rule.
+
+#include "core/map/map_colours.h"
 
 #include <optional>
 #include <string_view>
 
 namespace kalvinor {
-
-// Palette indices of Culori used by the result windows.
-enum IndexCuloare : int {
-    kNegru = 0,
-    kAlbastru = 1,
-    kVerde = 2,
-    kAcva = 3,
-    kRosu = 4,
-    kMov = 7,
-    kArgintiu = 11,
-    kGalben = 14,
-    kAlb = 15,
-};
 
 struct CategorieTren {
     std::u16string_view cuvant; // "Accelerat ", "Intercity ", ...; empty = no word

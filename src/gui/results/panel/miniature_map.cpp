@@ -3,8 +3,8 @@
 #include "core/map/map_colours.h"
 #include "gui/map/gdi_canvas.h"
 #include "gui/map/map_renderer.h"
+#include "gui/results/frame_art.h"
 #include "gui/results/panel/design_units.h"
-#include "gui/results/panel/panel_frame.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -97,7 +97,7 @@ void deseneazaMiniatura(QPainter& p, const ScenaMiniatura& s, const Transformare
     p.setRenderHint(QPainter::TextAntialiasing, true);
     Canvas c(p, e);
 
-    deseneazaCadruPanou(p, cadruSchita(e), std::max(2, px(e, 6)));
+    deseneazaContur(p, cadruSchita(e), std::max(2, px(e, 6)));
     p.fillRect(interiorSchita(e), culoareTabel(kArgintiu));
 
     const StilHarta stil = stilMiniatura(e, s.ModelGrafic);

@@ -3,6 +3,7 @@
 // index into Culori each window paints that category in. The panel
 // texts, the list page and the route sketch each have their own rule.
 
+#include "core/data/train_record.h"
 #include "core/map/map_colours.h"
 
 #include <optional>
@@ -24,10 +25,5 @@ std::optional<int> culoareTrenPagina(std::string_view nume);
 
 // Colour code of a train on the route sketch ("T" and unknown letters: black).
 int codCuloareSchita(std::string_view nume);
-
-// A transfer between two stations by other means: the name begins with "T".
-inline bool esteTransbordare(std::string_view nume) {
-    return !nume.empty() && nume[0] == 'T';
-}
 
 } // namespace kalvinor

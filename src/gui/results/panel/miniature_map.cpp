@@ -3,8 +3,8 @@
 #include "core/map/map_colours.h"
 #include "gui/map/gdi_canvas.h"
 #include "gui/map/map_renderer.h"
+#include "gui/results/design_units.h"
 #include "gui/results/frame_art.h"
-#include "gui/results/panel/design_units.h"
 
 #include <QPainter>
 #include <QPolygon>

@@ -2,7 +2,7 @@
 
 #include "core/map/map_colours.h"
 #include "gui/map/gdi_canvas.h"
-#include "gui/results/panel/design_units.h"
+#include "gui/results/design_units.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>

@@ -23,10 +23,10 @@ QPen penita(const QColor& c, int latime) {
     return p;
 }
 
-// "size n" of the original fonts: points at 96 pixels per inch, em height in pixels.
+// "size n" of the original fonts, em height in pixels.
 QFont fontMarime(const Screen& e, double marime, int greutate) {
     QFont f(numeFont(e));
-    f.setPixelSize(std::max(1, roundHalfEven(roundHalfEven(marime * e.ScaraY) * 96.0 / 72.0)));
+    f.setPixelSize(std::max(1, roundHalfEven(pixeliFont(e, marime))));
     f.setWeight(static_cast<QFont::Weight>(greutate));
     return f;
 }

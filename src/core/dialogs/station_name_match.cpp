@@ -120,6 +120,7 @@ char16_t literaFaraDiacritice(char16_t c) {
         break;
     }
     if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - u'a' + u'A');
+    if (c == u'-') return u' '; // "Cluj-Napoca" is written both ways
     return c;
 }
 

@@ -14,7 +14,8 @@
 namespace kalvinor {
 
 // Upper case with the diacritics taken off (ă â → A, î → I, ș ş → S, ț ţ → T,
-// and the accented vowels of Latin-1 and Latin Extended-A likewise).
+// and the accented letters of Latin-1 and Latin Extended-A likewise); a hyphen
+// counts as a space.
 std::u16string pliazaNume(std::u16string_view text);
 
 // A single-byte station name of NumeGari as UTF-16 (its bytes are Latin-1).

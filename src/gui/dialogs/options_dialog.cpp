@@ -106,6 +106,7 @@ TForm5::TForm5(TOptiuni& optiuni, const Screen& ecran, const bool& Engleza, QWid
     jos->addWidget(Button2, 2);
     jos->addStretch(1);
     auto* tot = new QVBoxLayout(this);
+    tot->setSizeConstraint(QLayout::SetFixedSize); // a dialog of fixed size, as always
     tot->addLayout(sus);
     tot->addLayout(mijloc);
     tot->addSpacing(6);

@@ -58,6 +58,7 @@ TForm3::TForm3(Network& retea, RouteState& drum, CandidateList& candidate, bool&
     butoane->addWidget(Button2, 2);
     auto* tot = new QVBoxLayout(this);
     tot->setContentsMargins(20, 20, 20, 16);
+    tot->setSizeConstraint(QLayout::SetFixedSize); // a dialog of fixed size, as always
     tot->addLayout(grila);
     tot->addSpacing(16);
     tot->addLayout(butoane);

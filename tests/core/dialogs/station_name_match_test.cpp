@@ -20,7 +20,7 @@ TEST(StationNameMatch, FoldingDropsCaseAndDiacritics) {
     EXPECT_EQ(pliazaNume(u"București Nord"), u"BUCURESTI NORD");
     EXPECT_EQ(pliazaNume(u"Târgu Mureş"), u"TARGU MURES"); // cedilla form as well
     EXPECT_EQ(pliazaNume(u"Ţăndărei, Ștei, ÎNTORSURA"), u"TANDAREI, STEI, INTORSURA");
-    EXPECT_EQ(pliazaNume(u"Szeged-Rókus Ő"), u"SZEGED-ROKUS O");
+    EXPECT_EQ(pliazaNume(u"Szeged-Rókus Ő"), u"SZEGED ROKUS O");
 }
 
 TEST(StationNameMatch, MatchRanks) {
@@ -32,7 +32,7 @@ TEST(StationNameMatch, MatchRanks) {
         {u"BUCURESTI NORD", u"", 0},
         {u"BUCURESTI NORD", u"BUC", 0},
         {u"BUCURESTI NORD", u"NORD", 1},
-        {u"DEJ-CALATORI", u"CAL", 1},
+        {u"DEJ CALATORI", u"CAL", 1},
         {u"BUCURESTI NORD", u"ORD", 2},
         {u"BUCURESTI NORD", u"SUD", -1},
         {u"ARAD", u"ARADU", -1},

@@ -95,11 +95,16 @@ inline QString dosarCapturi() {
 
 // The offscreen platform draws no window frame: a title bar with the window's
 // caption is painted above the grabbed contents so that the caption shows.
-inline QPixmap cuBaraDeTitlu(const QPixmap& continut, const QString& titlu) {
+// inaltimeFereastra: the height of the window within the contents when a drop-down
+// list reaches below it (the frame goes round the window only).
+inline QPixmap cuBaraDeTitlu(const QPixmap& continut, const QString& titlu,
+                             int inaltimeFereastra = -1) {
     const int bara = 26;
+    if (inaltimeFereastra < 0) inaltimeFereastra = continut.height();
     QPixmap imagine(continut.width() + 2, continut.height() + bara + 1);
-    imagine.fill(QColor(10, 36, 106));
+    imagine.fill(Qt::transparent);
     QPainter p(&imagine);
+    p.fillRect(0, 0, imagine.width(), bara + inaltimeFereastra + 1, QColor(10, 36, 106));
     QLinearGradient g(0, 0, imagine.width(), 0);
     g.setColorAt(0, QColor(10, 36, 106));
     g.setColorAt(1, QColor(166, 202, 240));

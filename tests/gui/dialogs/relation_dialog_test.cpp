@@ -4,6 +4,10 @@
 
 #include "gui/dialogs/relation_dialog.h"
 
+#include "core/data/calendar.h"
+#include "core/data/startup.h"
+#include "core/routing/station_lookup.h"
+
 #include "gui/dialogs/panel_button.h"
 #include "gui/dialogs/station_combo_box.h"
 
@@ -15,6 +19,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace kalvinor;
@@ -51,6 +56,30 @@ class RelationDialogTest : public QObject {
             QApplication::sendEvent(caseta->lineEdit(), &apasare);
             QApplication::sendEvent(caseta->lineEdit(), &eliberare);
         }
+    }
+
+    // Screenshots of the dialog, plain and with a narrowed list, on request.
+    void capturi(TForm3& dlg, bool engleza) {
+        if (test::dosarCapturi().isEmpty()) return;
+        const QString limba = engleza ? QStringLiteral("en") : QStringLiteral("ro");
+        dlg.ComboBox3->setEditText(QStringLiteral("Cluj Napoca"));
+        test::salveazaCaptura(test::cuBaraDeTitlu(dlg.grab(), dlg.windowTitle()),
+                              QStringLiteral("relation_dialog_%1.png").arg(limba));
+        scrie(dlg.ComboBox3, QStringLiteral("nord"));
+        QAbstractItemView* lista = dlg.ComboBox3->narrowingCompleter()->popup();
+        QVERIFY(lista->isVisible());
+        const QPixmap fereastra = dlg.grab();
+        const QPixmap popup = lista->grab();
+        const QPoint unde = dlg.mapFromGlobal(lista->mapToGlobal(QPoint(0, 0)));
+        QPixmap imagine(fereastra.width(),
+                        std::max(fereastra.height(), unde.y() + popup.height() + 4));
+        imagine.fill(Qt::transparent);
+        QPainter p(&imagine);
+        p.drawPixmap(0, 0, fereastra);
+        p.drawPixmap(unde, popup);
+        p.end();
+        test::salveazaCaptura(test::cuBaraDeTitlu(imagine, dlg.windowTitle(), fereastra.height()),
+                              QStringLiteral("relation_dialog_typing_%1.png").arg(limba));
     }
 
   private slots:
@@ -257,27 +286,59 @@ class RelationDialogTest : public QObject {
         QCOMPARE(dlg->Button2->colour(), QColor(255, 21, 138));
         QCOMPARE(dlg->Button1->font().pointSize(), 11);
 
-        if (test::dosarCapturi().isEmpty()) return;
-        const QString limba = engleza ? QStringLiteral("en") : QStringLiteral("ro");
-        dlg->ComboBox3->setEditText(QStringLiteral("Cluj Napoca"));
-        test::salveazaCaptura(test::cuBaraDeTitlu(dlg->grab(), dlg->windowTitle()),
-                              QStringLiteral("relation_dialog_%1.png").arg(limba));
-        // The same with a narrowed list dropped under the destination box.
-        scrie(dlg->ComboBox3, QStringLiteral("nord"));
-        QAbstractItemView* lista = dlg->ComboBox3->narrowingCompleter()->popup();
-        QVERIFY(lista->isVisible());
-        const QPixmap fereastra = dlg->grab();
-        const QPixmap popup = lista->grab();
-        const QPoint unde = dlg->mapFromGlobal(lista->mapToGlobal(QPoint(0, 0)));
-        QPixmap imagine(fereastra.width(),
-                        std::max(fereastra.height(), unde.y() + popup.height() + 4));
-        imagine.fill(QColor(192, 192, 192));
-        QPainter p(&imagine);
-        p.drawPixmap(0, 0, fereastra);
-        p.drawPixmap(unde, popup);
-        p.end();
-        test::salveazaCaptura(test::cuBaraDeTitlu(imagine, dlg->windowTitle()),
-                              QStringLiteral("relation_dialog_typing_%1.png").arg(limba));
+        capturi(*dlg, engleza);
+    }
+    // The bundled timetable: every station listed, a real relation computed.
+    // KALVINOR_DIALOG_DATA_DIR may name another data directory.
+    void bundledData_data() {
+        QTest::addColumn<bool>("engleza");
+        QTest::newRow("romana") << false;
+        QTest::newRow("english") << true;
+    }
+
+    void bundledData() {
+        QFETCH(bool, engleza);
+        const QString dosar = qEnvironmentVariable("KALVINOR_DIALOG_DATA_DIR",
+                                                   QStringLiteral(KALVINOR_BUNDLED_DATA_DIR));
+        if (!QFile::exists(dosar + QStringLiteral("/NUMGSIRUESN.DAT")))
+            QSKIP("no timetable data in the data directory");
+        // Start-up may swap the current and next timetable files by renaming them:
+        // it runs on a copy, never on the data directory itself.
+        QTemporaryDir copie;
+        QVERIFY(copie.isValid());
+        for (const QString& fisier : QDir(dosar).entryList({QStringLiteral("*.DAT")}, QDir::Files))
+            QVERIFY(QFile::copy(dosar + QLatin1Char('/') + fisier, copie.filePath(fisier)));
+        auto date = std::make_unique<LoadedData>();
+        StartupOptions pornire;
+        pornire.CaleDate = copie.path().toStdString();
+        pornire.today = [] { return dateFromYmd(2027, 3, 10); };
+        const StartupReport raport = runStartup(*date, pornire);
+        QVERIFY2(!raport.error, raport.error ? raport.error->text().c_str() : "");
+
+        Engleza = engleza;
+        drum.GaraPlecare = cautaGara(date->retea, "Bucuresti Nord");
+        TForm3 dlg(date->retea, drum, candidate, DialogRelatie, date->ecran, Engleza);
+        QSignalSpy gata(&dlg, &TForm3::relatieGata);
+        deschide(dlg);
+        QVERIFY(dlg.ComboBox1->count() > 1000);
+        QCOMPARE(dlg.ComboBox1->currentText(), QStringLiteral("Bucuresti Nord"));
+        scrie(dlg.ComboBox3, QStringLiteral("cluj-napoca"));
+        QCOMPARE(dlg.ComboBox3->narrowedNames().value(0), QStringLiteral("Cluj Napoca"));
+        QTest::mouseClick(dlg.Button1, Qt::LeftButton);
+        QCOMPARE(gata.count(), 1);
+        // About 500 km by way of Brasov; both ends on the map, in different zones.
+        QVERIFY2(drum.DistantaTotala > 400 && drum.DistantaTotala < 650,
+                 QByteArray::number(drum.DistantaTotala));
+        QVERIFY(drum.ZonaPlecare >= 1 && drum.ZonaPlecare <= 100);
+        QVERIFY(drum.ZonaSosire >= 1 && drum.ZonaSosire <= 100);
+        QVERIFY(drum.ZonaPlecare != drum.ZonaSosire);
+        // Bucharest lies south-east of Cluj: a zone further right and lower down.
+        QVERIFY((drum.ZonaPlecare - 1) % 10 > (drum.ZonaSosire - 1) % 10);
+        QVERIFY((drum.ZonaPlecare - 1) / 10 > (drum.ZonaSosire - 1) / 10);
+        deschide(dlg);
+        capturi(dlg, engleza);
+        dlg.reject();
+        QVERIFY(!DialogRelatie);
     }
 };
 

@@ -7,19 +7,20 @@
 //   R 3001   Arad 05:00, Deva 05:20, Simeria H 05:40
 //   IC 531   Simeria H 06:10, Sibiu 06:40, Brasov 07:50
 
+#include "cli_run.h"
 #include "core/data/calendar.h"
 #include "fixture_builder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <string>
-#include <sys/wait.h>
 
 namespace kalvinor {
 namespace {
+
+using test::CliRun;
 
 TTren trenCuOre(const char* nume, std::vector<std::uint16_t> gari, std::vector<std::uint16_t> ore) {
     TTren t = test::tren(nume, gari, {});
@@ -29,11 +30,6 @@ TTren trenCuOre(const char* nume, std::vector<std::uint16_t> gari, std::vector<s
     }
     return t;
 }
-
-struct CliRun {
-    int status;
-    std::string out;
-};
 
 class ConnectionsCli : public testing::Test {
   protected:
@@ -54,28 +50,7 @@ class ConnectionsCli : public testing::Test {
     }
     static void TearDownTestSuite() { tmp_.reset(); }
 
-    // Runs the command with --data and --today added; stdout, then stderr after "stderr:".
-    static CliRun cli(const std::string& args) {
-        const std::string err = (dir_ / "stderr.txt").string();
-        const std::string command = std::string(KALVINOR_CLI) + " " + args + " --data '" +
-                                    dir_.string() + "' --today 2026-03-04 2>'" + err + "'";
-        CliRun r{0, {}};
-        FILE* p = ::popen(command.c_str(), "r");
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-            r.out.append(buf, n);
-        const int st = ::pclose(p);
-        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        if (FILE* e = std::fopen(err.c_str(), "r")) {
-            std::string text;
-            while ((n = std::fread(buf, 1, sizeof buf, e)) > 0)
-                text.append(buf, n);
-            std::fclose(e);
-            if (!text.empty()) r.out += "stderr:\n" + text;
-        }
-        return r;
-    }
+    static CliRun cli(const std::string& args) { return test::runCli(dir_, "2026-03-04", args); }
 
     static inline std::unique_ptr<test::TempDir> tmp_;
     static inline std::filesystem::path dir_;

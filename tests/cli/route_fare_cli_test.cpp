@@ -1,18 +1,19 @@
 // kalvinor-cli route and fare on a tiny data directory: the whole output is
 // compared, so a change in format or result shows as a diff.
 
+#include "cli_run.h"
 #include "fixture_builder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <sys/wait.h>
 
 namespace kalvinor {
 namespace {
+
+using test::CliRun;
 
 // The fixture directory with a network and a fare table of its own:
 //
@@ -50,11 +51,6 @@ test::DataFixture routeFixture() {
     return f;
 }
 
-struct CliRun {
-    int status;
-    std::string out;
-};
-
 class RouteFareCli : public testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -64,29 +60,7 @@ class RouteFareCli : public testing::Test {
     }
     static void TearDownTestSuite() { tmp_.reset(); }
 
-    // Runs the command with --data and --today added; stdout only, stderr
-    // appended after a "stderr:" line.
-    static CliRun cli(const std::string& args) {
-        const std::string err = (dir_ / "stderr.txt").string();
-        const std::string command = std::string(KALVINOR_CLI) + " " + args + " --data '" +
-                                    dir_.string() + "' --today 2026-03-10 2>'" + err + "'";
-        CliRun r{0, {}};
-        FILE* p = ::popen(command.c_str(), "r");
-        char buf[4096];
-        std::size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0)
-            r.out.append(buf, n);
-        const int st = ::pclose(p);
-        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-        if (FILE* e = std::fopen(err.c_str(), "r")) {
-            std::string text;
-            while ((n = std::fread(buf, 1, sizeof buf, e)) > 0)
-                text.append(buf, n);
-            std::fclose(e);
-            if (!text.empty()) r.out += "stderr:\n" + text;
-        }
-        return r;
-    }
+    static CliRun cli(const std::string& args) { return test::runCli(dir_, "2026-03-10", args); }
 
     static inline std::unique_ptr<test::TempDir> tmp_;
     static inline std::filesystem::path dir_;

@@ -72,12 +72,6 @@ double charWidth(char c) {
     return 7.4;
 }
 
-std::string upper(std::string s) {
-    for (auto& c : s)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
 bool isTownStation(const GenStation& s) {
     const std::string& n = s.name.simplu;
     if (withoutSuffix(n) != n) return false;
@@ -163,12 +157,12 @@ std::array<TEticheta, kNrEtichete> buildLabels(const GenNetwork& net, GenReport&
         const int st = candidates[c];
         const bool isMain = c < mainCount;
         const std::string base = withoutSuffix(net.gari[static_cast<std::size_t>(st)].name.simplu);
-        const std::string text = isMain ? upper(base) : base;
+        const std::string text = isMain ? majusculeAscii(base) : base;
         // The map finds a label's station by its name: it must be this one.
         int first = 0;
         for (int i = 1; i <= net.nrGari() && !first; ++i)
-            if (upper(withoutSuffix(net.gari[static_cast<std::size_t>(i)].name.simplu)) ==
-                upper(text))
+            if (majusculeAscii(withoutSuffix(net.gari[static_cast<std::size_t>(i)].name.simplu)) ==
+                majusculeAscii(text))
                 first = i;
         if (first != st) continue;
         const DesignPoint p = mapPosition(net, st);

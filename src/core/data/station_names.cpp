@@ -33,4 +33,11 @@ std::u16string FaraExtensiedia(std::u16string_view nume) {
     return faraExtensie(nume);
 }
 
+std::string majusculeAscii(std::string_view nume) {
+    std::string s(nume);
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return s;
+}
+
 } // namespace kalvinor

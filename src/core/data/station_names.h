@@ -1,6 +1,7 @@
 #pragma once
 // Station names without their station-kind suffix (" H", " Hm", " h", " hc", " hcv"),
-// as the map and the connection details show them.
+// as the map and the connection details show them, and names compared without
+// regard to case.
 
 #include <string>
 #include <string_view>
@@ -9,5 +10,9 @@ namespace kalvinor {
 
 std::string FaraExtensie(std::string_view nume);
 std::u16string FaraExtensiedia(std::u16string_view nume);
+
+// A single-byte name in capitals (a-z only: those names carry no diacritics),
+// for comparing names without regard to case.
+std::string majusculeAscii(std::string_view nume);
 
 } // namespace kalvinor

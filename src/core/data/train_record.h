@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace kalvinor {
 
@@ -70,6 +71,12 @@ struct TTrenS {
 using TMesaj = ShortString<200>;
 inline constexpr std::size_t kNrMesaje = 800;
 inline constexpr std::size_t kMesajeFileSize = kNrMesaje * TMesaj::size_on_disk; // 160800
+
+// A transfer between two stations by other means (metro, taxi, on foot): the
+// train's name begins with "T".
+inline bool esteTransbordare(std::string_view nume) {
+    return !nume.empty() && nume[0] == 'T';
+}
 
 TTren decodeTTren(Bytes record);
 void encodeTTren(const TTren& tren, MutableBytes record);

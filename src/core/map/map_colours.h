@@ -1,5 +1,6 @@
 #pragma once
-// The colour table every drawing indexes, and the colours of the four graphic models.
+// The colour table every drawing and every coloured text line indexes, the
+// names of its entries, and the colours of the four graphic models.
 
 #include <array>
 #include <cstdint>
@@ -33,8 +34,10 @@ inline constexpr std::array<Rgb, 18> Culori = {{
     {128, 128, 128}, // 17 grey
 }};
 
-inline constexpr int kNegru = 0, kAlbastru = 1, kRosu = 4, kMaro = 6, kBleumarin = 9,
-                     kArgintiu = 11, kOliv = 13, kGalben = 14, kAlb = 15;
+// Names of the Culori entries the drawings and texts use (a panel line's
+// colour digit, a train category's colour, a segment's Culoare).
+inline constexpr int kNegru = 0, kAlbastru = 1, kVerde = 2, kAcva = 3, kRosu = 4, kMaro = 6,
+                     kMov = 7, kBleumarin = 9, kArgintiu = 11, kOliv = 13, kGalben = 14, kAlb = 15;
 
 // A colour index from a file may lie outside the table; such a value draws black.
 inline Rgb culoare(int index) {
@@ -54,6 +57,20 @@ inline Rgb umplereContur(int modelGrafic) {
         return Culori[3];
     }
 }
+// The country fill of the connections window's miniature map.
+inline Rgb umplereConturMiniatura(int modelGrafic) {
+    switch (modelGrafic) {
+    case 2:
+        return {249, 251, 151};
+    case 3:
+        return {230, 230, 230};
+    case 4:
+        return Culori[kArgintiu];
+    default:
+        return {255, 255, 204};
+    }
+}
+// The outline's pen, on the main map and the miniature alike.
 inline Rgb penitaContur(int modelGrafic) {
     return modelGrafic == 4 ? Culori[kNegru] : Culori[kMaro];
 }
@@ -62,7 +79,8 @@ inline int urmatorulModelGrafic(int modelGrafic) {
     return modelGrafic > 3 ? 1 : modelGrafic + 1;
 }
 
-inline constexpr Rgb kCuloareMare = {50, 84, 245}; // pen and fill of the sea
+inline constexpr Rgb kCuloareMare = {50, 84, 245};          // pen and fill of the sea
+inline constexpr Rgb kCuloareMareMiniatura = {0, 204, 255}; // the sea on the miniature
 
 // Pen of segment lines and dots: black in models 1..3, the segment's own colour in model 4.
 inline Rgb culoareSegment(int modelGrafic, int culoareSegmentIndex) {

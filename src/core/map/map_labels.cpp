@@ -2,21 +2,9 @@
 
 #include "core/data/station_names.h"
 
-#include <cctype>
 #include <unordered_map>
 
 namespace kalvinor {
-
-namespace {
-
-std::string majuscule(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
-} // namespace
 
 bool textMajuscule(std::string_view text) {
     for (char c : text)
@@ -29,13 +17,13 @@ std::array<EtichetaHarta, kNrEtichete + 1> rezolvaEtichete(const Network& retea,
     std::unordered_map<std::string, int> primaGara;
     for (int i = 1; i <= static_cast<int>(kMaxGari) && i < static_cast<int>(retea.NumeGari.size());
          ++i)
-        primaGara.try_emplace(majuscule(FaraExtensie(retea.NumeGari[i])), i);
+        primaGara.try_emplace(majusculeAscii(FaraExtensie(retea.NumeGari[i])), i);
 
     std::array<EtichetaHarta, kNrEtichete + 1> rezultat{};
     for (std::size_t k = 1; k <= kNrEtichete; ++k) {
         const TEticheta& e = harta.Etichete[k];
         if (e.TextEticheta.empty()) continue;
-        auto it = primaGara.find(majuscule(e.TextEticheta.view()));
+        auto it = primaGara.find(majusculeAscii(e.TextEticheta.view()));
         if (it == primaGara.end()) continue;
         rezultat[k].gara = it->second;
         rezultat[k].nume = FaraExtensiedia(retea.NumeGariW[it->second]);

@@ -1,6 +1,7 @@
 #include "core/results/page_texts.h"
 
 #include "core/data/calendar.h"
+#include "core/data/train_record.h"
 #include "core/results/interface_words.h"
 #include "core/results/unicode_text.h"
 
@@ -121,7 +122,7 @@ std::u16string textDoarPanaLa(std::string_view gara) {
 }
 
 std::u16string numeAfisatTren(std::string_view nume) {
-    if (!nume.empty() && nume[0] == 'T') return u"Transfer";
+    if (esteTransbordare(nume)) return u"Transfer";
     if (nume.size() > 8 && nume.substr(0, 2) == "PM") {
         const std::size_t plus = nume.find('+');
         if (plus != std::string_view::npos) return dinOctetiLatin1(nume.substr(0, plus));

@@ -1,25 +1,15 @@
 #pragma once
 // Train categories read from the first letters of a train's name, and the
-// palette index (into Culori) each window paints that category in. The panel
+// index into Culori each window paints that category in. The panel
 // texts, the list page and the route sketch each have their own rule.
+
+#include "core/data/train_record.h"
+#include "core/map/map_colours.h"
 
 #include <optional>
 #include <string_view>
 
 namespace kalvinor {
-
-// Palette indices of Culori used by the result windows.
-enum IndexCuloare : int {
-    kNegru = 0,
-    kAlbastru = 1,
-    kVerde = 2,
-    kAcva = 3,
-    kRosu = 4,
-    kMov = 7,
-    kArgintiu = 11,
-    kGalben = 14,
-    kAlb = 15,
-};
 
 struct CategorieTren {
     std::u16string_view cuvant; // "Accelerat ", "Intercity ", ...; empty = no word
@@ -35,10 +25,5 @@ std::optional<int> culoareTrenPagina(std::string_view nume);
 
 // Colour code of a train on the route sketch ("T" and unknown letters: black).
 int codCuloareSchita(std::string_view nume);
-
-// A transfer between two stations by other means: the name begins with "T".
-inline bool esteTransbordare(std::string_view nume) {
-    return !nume.empty() && nume[0] == 'T';
-}
 
 } // namespace kalvinor

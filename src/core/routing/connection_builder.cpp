@@ -13,6 +13,16 @@ constexpr std::size_t kMaxSchimbari =
     (kPozitiiLegatura - 2) / 2; // 7: the last leg ends at position 16
 constexpr std::int32_t kNicaieri = -1;
 
+// A train's stops counted from 1 to n, as the builder walks them; 0 outside.
+struct OpririTren {
+    const TTren& tren;
+    int n;
+    std::uint16_t G(int i) const { return i >= 1 && i <= n ? tren.Gari[idx(i)] : 0; }
+    std::uint16_t Sos(int i) const { return i >= 1 && i <= n ? tren.Sosiri[idx(i)] : 0; }
+    std::uint16_t Plec(int i) const { return i >= 1 && i <= n ? tren.Plecari[idx(i)] : 0; }
+    static std::size_t idx(int i) { return static_cast<std::size_t>(i - 1); }
+};
+
 } // namespace
 
 // The partial connection started by one first-leg candidate.
@@ -234,15 +244,7 @@ void ConnectionBuilder::pregatesteCandidate(Plan& p) {
         const int t = p.candidate[j];
         const TTren& tren = mers_->Trenuri[static_cast<std::size_t>(t)];
         const int n = zi.nrOpriri(t);
-        const auto G = [&](int i) -> std::uint16_t {
-            return i >= 1 && i <= n ? tren.Gari[static_cast<std::size_t>(i - 1)] : 0;
-        };
-        const auto Sos = [&](int i) -> std::uint16_t {
-            return i >= 1 && i <= n ? tren.Sosiri[static_cast<std::size_t>(i - 1)] : 0;
-        };
-        const auto Plec = [&](int i) -> std::uint16_t {
-            return i >= 1 && i <= n ? tren.Plecari[static_cast<std::size_t>(i - 1)] : 0;
-        };
+        const OpririTren o{tren, n};
         const int laSosire = zi.oprireLaSosire(t);
         // Every candidate meets the route at two stations in order.
         if (laSosire != 0) p.sosireLaDestinatie = true;
@@ -258,7 +260,7 @@ void ConnectionBuilder::pregatesteCandidate(Plan& p) {
         const int capat = laSosire != 0 ? laSosire - 1 : n;
         int dMax = 0;
         for (int d = 1; d <= capat; ++d) {
-            const std::uint16_t g = G(d);
+            const std::uint16_t g = o.G(d);
             const std::int32_t r = g <= kMaxGari ? ultimaPozitie_[g] : kNicaieri;
             if (r > ts.atinsa) {
                 ts.atinsa = r;
@@ -267,27 +269,27 @@ void ConnectionBuilder::pregatesteCandidate(Plan& p) {
         }
         const auto tr = static_cast<std::uint16_t>(t);
         if (dMax != 0)
-            ts.coborareTaiata = {G(dMax), Sos(dMax) == 0 && dMax >= 2 ? Sos(dMax - 1) : Sos(dMax),
-                                 tr};
+            ts.coborareTaiata = {o.G(dMax),
+                                 o.Sos(dMax) == 0 && dMax >= 2 ? o.Sos(dMax - 1) : o.Sos(dMax), tr};
         if (laSosire != 0) {
             // The destination as the first stop keeps itself: no stop before it.
-            if (Sos(laSosire) == 0 && laSosire >= 2)
-                ts.coborareFinala = {G(laSosire - 1), Sos(laSosire - 1), tr};
+            if (o.Sos(laSosire) == 0 && laSosire >= 2)
+                ts.coborareFinala = {o.G(laSosire - 1), o.Sos(laSosire - 1), tr};
             else
-                ts.coborareFinala = {sosire_, Sos(laSosire), tr};
+                ts.coborareFinala = {sosire_, o.Sos(laSosire), tr};
         }
         const auto indexSchimb = static_cast<std::uint16_t>(p.treneSchimb.size());
         p.treneSchimb.push_back(ts);
         for (int k = 1; k <= n; ++k) {
-            const std::uint16_t g = G(k);
+            const std::uint16_t g = o.G(k);
             if (g == plecare_ || g > kMaxGari) continue;
-            const int b = Plec(k) == 0 && (zi.reguli(G(k + 1)) & kGaraCinci) != 0 ? k + 1 : k;
+            const int b = o.Plec(k) == 0 && (zi.reguli(o.G(k + 1)) & kGaraCinci) != 0 ? k + 1 : k;
             Urcare u;
             u.schimb = indexSchimb;
             u.b = static_cast<std::uint8_t>(b);
-            u.plecare = Plec(b);
-            u.urcareTaiata = {g, Plec(k) == 0 && k >= 2 ? Plec(k - 1) : Plec(k), tr};
-            u.urcareFinala = {G(b), Plec(b), tr};
+            u.plecare = o.Plec(b);
+            u.urcareTaiata = {g, o.Plec(k) == 0 && k >= 2 ? o.Plec(k - 1) : o.Plec(k), tr};
+            u.urcareFinala = {o.G(b), o.Plec(b), tr};
             p.urcari.push_back(u);
             ++p.inceputUrcari[g + 1];
         }
@@ -375,34 +377,26 @@ void ConnectionBuilder::primeEtape(Plan& p) {
         const int t = p.candidate[p.sloturiPrimeEtape[x]];
         const TTren& tren = mers_->Trenuri[static_cast<std::size_t>(t)];
         const int n = zi.nrOpriri(t);
-        const auto G = [&](int i) -> std::uint16_t {
-            return i >= 1 && i <= n ? tren.Gari[static_cast<std::size_t>(i - 1)] : 0;
-        };
-        const auto Sos = [&](int i) -> std::uint16_t {
-            return i >= 1 && i <= n ? tren.Sosiri[static_cast<std::size_t>(i - 1)] : 0;
-        };
-        const auto Plec = [&](int i) -> std::uint16_t {
-            return i >= 1 && i <= n ? tren.Plecari[static_cast<std::size_t>(i - 1)] : 0;
-        };
+        const OpririTren o{tren, n};
         const auto tr = static_cast<std::uint16_t>(t);
-        const bool transfer = tren.Nume.view().starts_with('T');
+        const bool transfer = esteTransbordare(tren.Nume.view());
         for (int s = 1; s <= std::min(n, 104) && !c.valida; ++s) {
-            if (G(s) != plecare_) continue;
-            c.poz[1] = Plec(s) == 0 ? PozitieLegatura{G(s + 1), Plec(s + 1), tr}
-                                    : PozitieLegatura{plecare_, Plec(s), tr};
+            if (o.G(s) != plecare_) continue;
+            c.poz[1] = o.Plec(s) == 0 ? PozitieLegatura{o.G(s + 1), o.Plec(s + 1), tr}
+                                      : PozitieLegatura{plecare_, o.Plec(s), tr};
             for (int d = s + 1; d <= n && !c.valida; ++d) {
-                const std::uint16_t g = G(d);
+                const std::uint16_t g = o.G(d);
                 if (g == sosire_) {
-                    c.poz[2] = Sos(d) == 0 ? PozitieLegatura{G(d - 1), Sos(d - 1), tr}
-                                           : PozitieLegatura{sosire_, Sos(d), tr};
+                    c.poz[2] = o.Sos(d) == 0 ? PozitieLegatura{o.G(d - 1), o.Sos(d - 1), tr}
+                                             : PozitieLegatura{sosire_, o.Sos(d), tr};
                     if (!transfer) c.valida = c.directa = true;
                     continue;
                 }
                 const std::int32_t r = g <= kMaxGari ? ultimaPozitie_[g] : kNicaieri;
                 if (r > static_cast<std::int32_t>(c.atinsa)) {
                     c.atinsa = static_cast<std::uint16_t>(r);
-                    c.poz[2] = Sos(d) == 0 ? PozitieLegatura{G(d - 1), Sos(d - 1), tr}
-                                           : PozitieLegatura{g, Sos(d), tr};
+                    c.poz[2] = o.Sos(d) == 0 ? PozitieLegatura{o.G(d - 1), o.Sos(d - 1), tr}
+                                             : PozitieLegatura{g, o.Sos(d), tr};
                 }
             }
         }

@@ -199,7 +199,7 @@ int ConnectionSearchEngine::filtreaza(const InterogareLegaturi& q) {
     const auto n = static_cast<std::size_t>(N);
     const TOptiuni& o = q.optiuni;
     const auto esteT = [&](std::uint16_t t) {
-        return t != 0 && mers_->Trenuri[t].Nume.view().starts_with('T');
+        return t != 0 && esteTransbordare(mers_->Trenuri[t].Nume.view());
     };
 
     // a: the time window, on the times as built.

@@ -1,5 +1,7 @@
 #include "core/routing/station_lookup.h"
 
+#include "core/data/station_names.h"
+
 #include <algorithm>
 #include <string>
 #include <tuple>
@@ -7,13 +9,6 @@
 namespace kalvinor {
 
 namespace {
-
-std::string majuscule(std::string_view text) {
-    std::string s(text);
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return s;
-}
 
 std::size_t distantaEditare(const std::string& a, const std::string& b) {
     std::vector<std::size_t> rand(b.size() + 1);
@@ -35,23 +30,23 @@ std::size_t distantaEditare(const std::string& a, const std::string& b) {
 } // namespace
 
 std::uint16_t cautaGara(const Network& retea, std::string_view nume) {
-    const std::string cautat = majuscule(nume);
+    const std::string cautat = majusculeAscii(nume);
     if (cautat.empty()) return 0;
     for (std::size_t i = 1; i <= retea.NrGari && i < retea.NumeGari.size(); ++i)
-        if (majuscule(retea.NumeGari[i]) == cautat) return static_cast<std::uint16_t>(i);
+        if (majusculeAscii(retea.NumeGari[i]) == cautat) return static_cast<std::uint16_t>(i);
     return 0;
 }
 
 std::vector<std::uint16_t> gariAsemanatoare(const Network& retea, std::string_view nume,
                                             std::size_t maxim) {
-    const std::string cautat = majuscule(nume);
+    const std::string cautat = majusculeAscii(nume);
     if (cautat.empty()) return {};
     const std::size_t toleranta = std::max<std::size_t>(2, cautat.size() / 4);
     // (kind: 0 starts with the text, 1 contains it, 2 a few letters off; edit distance; station)
     std::vector<std::tuple<int, std::size_t, std::uint16_t>> gasite;
     for (std::size_t i = 1; i <= retea.NrGari && i < retea.NumeGari.size(); ++i) {
         if (retea.NumeGari[i].empty()) continue;
-        const std::string numeGara = majuscule(retea.NumeGari[i]);
+        const std::string numeGara = majusculeAscii(retea.NumeGari[i]);
         const std::size_t poz = numeGara.find(cautat);
         const std::size_t dist = distantaEditare(cautat, numeGara);
         const auto gara = static_cast<std::uint16_t>(i);

@@ -3,6 +3,7 @@
 #include "gui/map/gdi_canvas.h"
 #include "gui/results/busy_pictures.h"
 #include "gui/results/color_button.h"
+#include "gui/results/design_units.h"
 #include "gui/results/frame_art.h"
 #include "gui/results/page_painter.h"
 #include "gui/shell/help_panel.h"
@@ -110,14 +111,13 @@ TForm4::~TForm4() {
 
 QRect TForm4::design(int x, int y, int w, int h) const {
     const Screen& e = date_.ecran;
-    return {roundHalfEven(x * double(e.ScaraX)), roundHalfEven(y * double(e.ScaraY)),
-            roundHalfEven(w * double(e.ScaraX)), roundHalfEven(h * double(e.ScaraY))};
+    return {px(e, x), py(e, y), px(e, w), py(e, h)};
 }
 
 QRect TForm4::zonaDreapta() const {
     const Screen& e = date_.ecran;
-    const int x = roundHalfEven(512 * double(e.ScaraX));
-    return QRect(x, 0, e.LatimeEcran - x, roundHalfEven(698 * double(e.ScaraY)));
+    const int x = px(e, 512);
+    return QRect(x, 0, e.LatimeEcran - x, py(e, 698));
 }
 
 // FormCreate's sizing and the component table's layout, in design units.
@@ -285,11 +285,10 @@ void TForm4::paintEvent(QPaintEvent*) {
         DrawDreapta(p);
     } else if (!panou_) {
         // No detail panel: its two frames, empty.
-        deseneazaContur(p, rectDesign(e, 515, 5, 1019, 327), roundHalfEven(6 * double(e.ScaraX)));
-        p.fillRect(rectDesign(e, 521, 11, 1013, 322), culoareTabel(kArgintiu));
-        deseneazaContur(p, rectDesign(e, 515, 330, 1020, 694),
-                        roundHalfEven(12 * double(e.ScaraX)));
-        p.fillRect(rectDesign(e, 527, 342, 1006, 680), culoareCrem());
+        deseneazaContur(p, pr(e, 515, 5, 1019, 327), px(e, 6));
+        p.fillRect(pr(e, 521, 11, 1013, 322), culoareTabel(kArgintiu));
+        deseneazaContur(p, pr(e, 515, 330, 1020, 694), px(e, 12));
+        p.fillRect(pr(e, 527, 342, 1006, 680), culoareCrem());
     }
 }
 

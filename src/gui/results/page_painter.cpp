@@ -2,6 +2,7 @@
 
 #include "core/results/page_texts.h"
 #include "gui/map/gdi_canvas.h"
+#include "gui/results/design_units.h"
 #include "gui/results/frame_art.h"
 
 #include <QFontMetrics>
@@ -14,13 +15,6 @@ namespace kalvinor {
 
 namespace {
 
-int px(double x, const Screen& e) {
-    return roundHalfEven(x * e.ScaraX);
-}
-int py(double y, const Screen& e) {
-    return roundHalfEven(y * e.ScaraY);
-}
-
 QString qtext(const std::u16string& s) {
     return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
 }
@@ -28,7 +22,7 @@ QString qtext(const std::u16string& s) {
 } // namespace
 
 QFont fontPagina(const Screen& ecran, const FontPagina& font) {
-    return fontCelula(numeFont(ecran), py(font.inaltime, ecran), px(font.latime, ecran),
+    return fontCelula(numeFont(ecran), py(ecran, font.inaltime), px(ecran, font.latime),
                       std::min(font.greutate, 900));
 }
 
@@ -54,7 +48,7 @@ ContextPagina contextPagina(const LoadedData& date, const StareInterogare& q, bo
 }
 
 void Careu(QPainter& p, const Screen& e, const BandaPagina& b) {
-    const QRect r = rectDesign(e, b.x1, b.y1, b.x2, b.y2);
+    const QRect r = pr(e, b.x1, b.y1, b.x2, b.y2);
     if (b.mod == 1)
         deseneazaBandaAntet(p, r);
     else
@@ -70,19 +64,19 @@ void deseneazaPagina(QPainter& p, const Screen& e, const PaginaLegaturi& pagina)
                 if constexpr (std::is_same_v<T, DreptunghiPagina>) {
                     c.setPen(QPen(culoareTabel(el.chenar), 1));
                     c.setBrush(QBrush(culoareTabel(el.umplere)));
-                    c.dreptunghi(px(el.x1, e), py(el.y1, e), px(el.x2, e) + el.pixeliInPlus,
-                                 py(el.y2, e));
+                    c.dreptunghi(px(e, el.x1), py(e, el.y1), px(e, el.x2) + el.pixeliInPlus,
+                                 py(e, el.y2));
                 } else if constexpr (std::is_same_v<T, LiniePagina>) {
                     QPen pen(culoareTabel(kNegru), el.grosime);
                     pen.setCapStyle(Qt::FlatCap);
                     c.setPen(pen);
-                    c.linie(px(el.x1, e), py(el.y1, e), px(el.x2, e), py(el.y2, e));
+                    c.linie(px(e, el.x1), py(e, el.y1), px(e, el.x2), py(e, el.y2));
                 } else if constexpr (std::is_same_v<T, TextPagina>) {
                     c.setFont(fontPagina(e, el.font));
                     c.culoareText = culoareTabel(el.culoare);
                     c.fundalOpac = false;
-                    WideCanvasTextOut(c, px(el.x, e) + el.pixeliDreapta, qtext(el.text),
-                                      py(el.y, e));
+                    WideCanvasTextOut(c, px(e, el.x) + el.pixeliDreapta, qtext(el.text),
+                                      py(e, el.y));
                 } else {
                     Careu(p, e, el);
                 }
@@ -98,26 +92,22 @@ PaginaLegaturi Afis_pag(QPainter& p, const Screen& e, const ContextPagina& conte
     return pagina;
 }
 
-QRect rectDesign(const Screen& e, int x1, int y1, int x2, int y2) {
-    return QRect(QPoint(px(x1, e), py(y1, e)), QPoint(px(x2, e) - 1, py(y2, e) - 1));
-}
-
 QRect interiorStanga(const Screen& e, bool BaraStanga) {
-    return rectDesign(e, 17, 17, 497, BaraStanga ? 672 : 727);
+    return pr(e, 17, 17, 497, BaraStanga ? 672 : 727);
 }
 
 void deseneazaCadruStanga(QPainter& p, const Screen& e, bool BaraStanga) {
-    const QRect exterior = rectDesign(e, 5, 5, 510, 739);
-    const int grosime = px(12, e);
+    const QRect exterior = pr(e, 5, 5, 510, 739);
+    const int grosime = px(e, 12);
     deseneazaContur(p, exterior, grosime);
     if (BaraStanga) {
         // The page buttons' compartment under a moulding bar.
-        const QRect compartiment = rectDesign(e, 17, 680, 497, 727);
+        const QRect compartiment = pr(e, 17, 680, 497, 727);
         QLinearGradient g(0, compartiment.top(), 0, compartiment.bottom());
         g.setColorAt(0.0, QColor(200, 208, 220));
         g.setColorAt(1.0, QColor(160, 170, 188));
         p.fillRect(compartiment, g);
-        deseneazaBaraContur(p, rectDesign(e, 17, 672, 497, 680));
+        deseneazaBaraContur(p, pr(e, 17, 672, 497, 680));
     }
     p.fillRect(interiorStanga(e, BaraStanga), culoareCrem());
 }

@@ -34,9 +34,6 @@ void deseneazaPagina(QPainter& p, const Screen& ecran, const PaginaLegaturi& pag
 PaginaLegaturi Afis_pag(QPainter& p, const Screen& ecran, const ContextPagina& context,
                         ConnectionTable& tabela, int Pagina);
 
-// A design rectangle (x1,y1)-(x2,y2), right and bottom edges excluded, in pixels.
-QRect rectDesign(const Screen& ecran, int x1, int y1, int x2, int y2);
-
 // The frame of the left panel around (5,5)-(510,739), with the bottom
 // compartment of the page buttons (y 685..718) when BaraStanga, and the cream
 // interior; no page.

@@ -1,3 +1,4 @@
+#include "../routing/test_network.h"
 #include "core/results/route_preparation.h"
 #include "results_fixture.h"
 
@@ -25,35 +26,21 @@ class RoutePreparation : public ::testing::Test {
         drum.GaraSosire = 5;
     }
 
+    // A link of the graph, and segment `segment` drawn through its two stations.
     void leaga(std::uint16_t a, std::uint16_t b, std::uint16_t km, std::uint16_t segment) {
-        for (std::uint16_t n : {a, b}) {
-            retea->Noduri[n].CodGara = n;
-            retea->NrNoduri = std::max(retea->NrNoduri, n);
-        }
-        muchie(a, b, km, segment);
-        muchie(b, a, km, segment);
+        graf.leaga(a, b, km, segment);
         retea->GariSegment[segment][1] = a;
         retea->GariSegment[segment][2] = b;
         retea->NrGariSegment[segment] = 2;
     }
-    void muchie(std::uint16_t de, std::uint16_t la, std::uint16_t km, std::uint16_t segment) {
-        TMuchie m;
-        m.Nod = la;
-        m.Km = km;
-        m.Segment = segment;
-        m.Urm = retea->Noduri[de].Vecini;
-        retea->Muchii.push_back(m);
-        retea->Noduri[de].Vecini = static_cast<std::int32_t>(retea->Muchii.size() - 1);
-    }
 
-    std::vector<std::uint16_t> segmente() const {
-        return {drum.DrumSegmente.begin() + 1, drum.DrumSegmente.begin() + 1 + drum.NrSegmenteDrum};
-    }
+    std::vector<std::uint16_t> segmente() const { return test::segmenteDrum(drum); }
     std::vector<std::uint16_t> culori() const {
         return {schita.CuloriDrum.begin() + 1, schita.CuloriDrum.begin() + 1 + drum.NrSegmenteDrum};
     }
 
-    std::unique_ptr<Network> retea;
+    test::TestNetwork graf;
+    std::unique_ptr<Network>& retea = graf.retea;
     std::unique_ptr<Timetable> mers;
     std::unique_ptr<ConnectionTable> tabela;
     RouteState drum;

@@ -3,8 +3,8 @@
 #include "core/map/map_colours.h"
 #include "core/results/panel_page.h"
 #include "gui/map/gdi_canvas.h"
-#include "gui/results/panel/design_units.h"
-#include "gui/results/panel/panel_frame.h"
+#include "gui/results/design_units.h"
+#include "gui/results/frame_art.h"
 
 #include <QPainter>
 
@@ -43,16 +43,16 @@ void DrawDreapta(QPainter& p, const Screen& e, const StareDreapta& stare) {
         QRect(QPoint(e.LatimeEcran - 30, 330), QPoint(e.LatimeEcran - 1, e.InaltimeEcran - 100)),
         culoareTabel(kArgintiu));
     const QRect cadru = cadruDreapta(e);
-    deseneazaCadruPanou(p, cadru, grosime(e));
+    deseneazaContur(p, cadru, grosime(e));
     if (stare.BaraDreapta) {
         // The compartment of the two page buttons below the text.
         const QRect compartiment(QPoint(px(e, 527), py(e, 632)),
                                  QPoint(px(e, 1006) - 1, py(e, 682) - 1));
         p.fillRect(compartiment, QColor(206, 214, 226));
-        deseneazaBaraCadru(p, QRect(compartiment.left(), compartiment.top(), compartiment.width(),
-                                    std::max(3, py(e, 7))));
+        deseneazaBaraContur(p, QRect(compartiment.left(), compartiment.top(), compartiment.width(),
+                                     std::max(3, py(e, 7))));
     }
-    p.fillRect(interiorDreapta(e, stare.BaraDreapta), culoareCremPanou());
+    p.fillRect(interiorDreapta(e, stare.BaraDreapta), culoareCrem());
     p.restore();
     if (stare.ScrieDreapta) Afis_leg(p, e, stare);
 }
@@ -80,8 +80,8 @@ void Afis_leg(QPainter& p, const Screen& e, const StareDreapta& stare) {
     // The right edge piece again, so that long lines do not cover the frame.
     const QRect margine = pr(e, 999, 350, 1020, 625);
     p.setClipRect(margine);
-    p.fillRect(margine, culoareCremPanou());
-    deseneazaCadruPanou(p, cadruDreapta(e), grosime(e));
+    p.fillRect(margine, culoareCrem());
+    deseneazaContur(p, cadruDreapta(e), grosime(e));
     p.restore();
 }
 

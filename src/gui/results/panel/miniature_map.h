@@ -1,14 +1,15 @@
 #pragma once
 // The miniature of the network map at the top of the connections window's
-// right half (Ecran): the sketch frame, country outline, sea, network, station
-// dots and the names of the main towns, with the route sketch and the station
-// board's marker on top. Drawn onto any QPainter.
+// right half (Ecran): the sketch frame and the network map drawn by the map
+// renderer with the miniature's transform and style, with the route sketch and
+// the station board's marker on top. Drawn onto any QPainter.
 
 #include "core/data/network.h"
 #include "core/data/screen.h"
 #include "core/map/map_geometry.h"
 #include "core/map/map_labels.h"
 #include "core/results/route_sketch.h"
+#include "gui/map/map_renderer.h"
 
 #include <QPoint>
 #include <QRect>
@@ -23,24 +24,18 @@ namespace kalvinor {
 
 class Canvas;
 
-// A main-map point (x, y) goes to (round(x s) + round(ox ScaraX), round(y s) +
-// round(oy ScaraY)), each term rounded on its own.
-struct TransformareMiniatura {
-    double s = 0.44;
-    int ox = 0, oy = 0; // pixels
-    TransformareMiniatura(const Screen& e, double xOffset, double yOffset, double scara);
-    QPoint operator()(double x, double y) const {
-        return {roundHalfEven(x * s) + ox, roundHalfEven(y * s) + oy};
-    }
-};
+// The miniature's transform: scale `scara` and the design offsets scaled by
+// ScaraX / ScaraY, each rounded on its own.
+TransformareHarta transformareMiniatura(const Screen& ecran, double xOffset, double yOffset,
+                                        double scara);
 
-struct ScenaMiniatura {
-    const Network* retea = nullptr;
-    const MapGeometry* harta = nullptr;
-    const Screen* ecran = nullptr;
-    const std::array<EtichetaHarta, kNrEtichete + 1>* etichete = nullptr; // resolved labels
+struct ScenaMiniatura : DateHarta {
     int ModelGrafic = 1;
 };
+
+// The map steps' style on the miniature: thinner round pens, no visibility
+// test, one dot by Bulina, the main towns' names only.
+StilHarta stilMiniatura(const Screen& ecran, int modelGrafic);
 
 // The station board's marker: a station's main-map position and name.
 struct MarcajGara {
@@ -53,16 +48,17 @@ struct MarcajGara {
 QRect cadruSchita(const Screen& ecran);
 QRect interiorSchita(const Screen& ecran);
 
-// Steps 1 to 6 of Ecran: frame, outline, sea, network, dots and town names.
-void deseneazaMiniatura(QPainter& p, const ScenaMiniatura& scena, const TransformareMiniatura& t);
+// Steps 1 to 6 of Ecran: frame, then the map renderer's outline, sea, network,
+// dots and town names with the miniature's transform and style.
+void deseneazaMiniatura(QPainter& p, const ScenaMiniatura& scena, const TransformareHarta& t);
 
 // Aftraseu: the route up to step a = m in its trains' colours, or whole in
 // Culori[c], with pen width w, and the labels of its end stations.
-void Aftraseu(Canvas& c, const DateSchita& date, const TransformareMiniatura& t, int a, int m,
-              int w, int culoare);
+void Aftraseu(Canvas& c, const DateSchita& date, const TransformareHarta& t, int a, int m, int w,
+              int culoare);
 
 // The red disc and white name box of the station board's station.
-void deseneazaMarcajGara(Canvas& c, const TransformareMiniatura& t, const MarcajGara& marcaj);
+void deseneazaMarcajGara(Canvas& c, const TransformareHarta& t, const MarcajGara& marcaj);
 
 // What the sketch shows: the route at rest, then whatever the animation drew on
 // it since (the white line, the coloured progress).

@@ -4,7 +4,7 @@
 #include "core/results/panel_page.h"
 #include "gui/map/gdi_canvas.h"
 #include "gui/results/color_button.h"
-#include "gui/results/panel/design_units.h"
+#include "gui/results/design_units.h"
 #include "gui/results/panel/detail_panel.h"
 
 #include <QFontMetrics>

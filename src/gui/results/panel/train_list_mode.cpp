@@ -2,7 +2,7 @@
 
 #include "core/map/map_colours.h"
 #include "gui/map/gdi_canvas.h"
-#include "gui/results/panel/design_units.h"
+#include "gui/results/design_units.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -21,11 +21,6 @@ QFont fontMarime(const QString& familie, double marimePixeli, bool aldin) {
     f.setPixelSize(std::max(1, roundHalfEven(marimePixeli)));
     f.setBold(aldin);
     return f;
-}
-
-// "size n × sy" of the original: points at 96 pixels per inch.
-double pixeli(const Screen& e, double marime) {
-    return roundHalfEven(marime * e.ScaraY) * 96.0 / 72.0;
 }
 
 bool fonturiMici(const Screen& e) {
@@ -119,7 +114,8 @@ void ModListaTrenuri::aplicaEcran() {
     const Screen& e = date_.ecran;
     const QString familieButoane =
         fonturiMici(e) ? QStringLiteral("Arial") : QStringLiteral("Times New Roman");
-    const QFont fontButoane = fontMarime(familieButoane, pixeli(e, fonturiMici(e) ? 7 : 9), false);
+    const QFont fontButoane =
+        fontMarime(familieButoane, pixeliFont(e, fonturiMici(e) ? 7 : 9), false);
     grup_->setGeometry(QRect(pp(e, 110, 15), QSize(px(e, 283), py(e, 63))));
     grup_->setFont(fontButoane);
     const QPoint poz[4] = {{122, 31}, {122, 51}, {256, 31}, {256, 51}};
@@ -131,17 +127,17 @@ void ModListaTrenuri::aplicaEcran() {
     }
     eticheta_->setFont(
         fontMarime(fonturiMici(e) ? QStringLiteral("Arial") : QStringLiteral("Times New Roman"),
-                   pixeli(e, fonturiMici(e) ? 8 : 10), true));
+                   pixeliFont(e, fonturiMici(e) ? 8 : 10), true));
     eticheta_->move(pp(e, 28, 92));
     eticheta_->adjustSize();
     lista_->setGeometry(QRect(pp(e, 20, 110), QSize(px(e, 480), py(e, 614))));
     delegat_->latimeElement = px(e, 900); // the horizontal scroll extent
     const QString familieLista = numeFont(e);
     if (e.FonturiMari) {
-        lista_->setFont(fontMarime(familieLista, pixeli(e, 9), true));
+        lista_->setFont(fontMarime(familieLista, pixeliFont(e, 9), true));
         delegat_->inaltimeElement = 16;
     } else {
-        lista_->setFont(fontMarime(familieLista, pixeli(e, 11), true));
+        lista_->setFont(fontMarime(familieLista, pixeliFont(e, 11), true));
         delegat_->inaltimeElement = e.LatimeEcran >= 900 ? 24 : 15;
     }
 }

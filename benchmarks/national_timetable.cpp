@@ -2,7 +2,7 @@
 
 #include "core/data/calendar.h"
 #include "core/data/train_loader.h"
-#include "core/routing/relation_selection.h"
+#include "core/dialogs/relation_query.h"
 
 #include <algorithm>
 #include <cmath>
@@ -275,7 +275,7 @@ MersNational genereazaMersNational(unsigned seed, int nrRelatii) {
         for (int b = 1; b <= kOrase; ++b) {
             if (a == b) continue;
             const auto zona = [&](int s) {
-                return zonaHarta(static_cast<std::int32_t>(g.poz[s].x * d.ecran.ScaraX),
+                return zonaPozitiei(static_cast<std::int32_t>(g.poz[s].x * d.ecran.ScaraX),
                                  static_cast<std::int32_t>(g.poz[s].y * d.ecran.ScaraY), 1024, 768);
             };
             const int za = zona(a), zb = zona(b);

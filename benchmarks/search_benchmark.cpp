@@ -6,8 +6,9 @@
 // runs 10,000 searches and reports how much the heap and the resident size grew.
 
 #include "core/data/calendar.h"
+#include "core/dialogs/relation_query.h"
+#include "core/results/unicode_text.h"
 #include "core/routing/connection_search.h"
-#include "core/routing/relation_selection.h"
 #include "core/routing/station_lookup.h"
 #include "csa_yardstick.h"
 #include "national_timetable.h"
@@ -49,8 +50,9 @@ struct Scenariu {
     // Sets the relation as the relation dialog does, once, outside the timing.
     void adauga(const std::string& deLa, const std::string& panaLa, TDate zi) {
         *drum = RouteState{};
-        if (!stabilesteRelatia(data->retea, *drum, candidate, stare, deLa, "", panaLa, 1024, 768))
-            return;
+        deschideRelatia(*drum, stare.DialogRelatie);
+        const NumeRelatie nume{dinOctetiLatin1(deLa), u"", dinOctetiLatin1(panaLa)};
+        if (!calculeazaRelatia(data->retea, *drum, candidate, nume, 1024, 768).valida) return;
         interogari.push_back(
             {drum->GaraPlecare, drum->GaraSosire, drum->ZonaPlecare, drum->ZonaSosire, zi});
     }

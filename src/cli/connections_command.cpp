@@ -10,10 +10,12 @@
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "core/data/calendar.h"
+#include "core/dialogs/dialog_texts.h"
+#include "core/dialogs/relation_query.h"
+#include "core/results/unicode_text.h"
 #include "core/routing/connection_search.h"
 #include "core/routing/fares.h"
 #include "core/routing/journey_times.h"
-#include "core/routing/relation_selection.h"
 #include "core/routing/station_lookup.h"
 #include "core/text/json_writer.h"
 
@@ -163,9 +165,11 @@ struct Cautare {
         stare = StareCautare{};
         optiuni = s.optiuni;
         optiuni.DataCalatoriei = dataCalatoriei;
-        if (!stabilesteRelatia(retea, *drum, candidate, stare, deLa, s.via, panaLa, s.latime,
-                               s.inaltime)) {
-            std::string mesaj = std::string(kGariGresite);
+        deschideRelatia(*drum, stare.DialogRelatie);
+        const NumeRelatie nume{dinOctetiLatin1(deLa), dinOctetiLatin1(s.via),
+                               dinOctetiLatin1(panaLa)};
+        if (!calculeazaRelatia(retea, *drum, candidate, nume, s.latime, s.inaltime).valida) {
+            std::string mesaj = std::string(kMesajGariIncorecte);
             if (cautaGara(retea, deLa) == 0)
                 mesaj += " " + numeNecunoscut(retea, deLa, "origin");
             else if (cautaGara(retea, panaLa) == 0)

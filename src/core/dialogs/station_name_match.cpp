@@ -1,5 +1,6 @@
 #include "core/dialogs/station_name_match.h"
 
+#include "core/results/unicode_text.h"
 #include "core/routing/station_lookup.h"
 
 #include <algorithm>
@@ -149,14 +150,6 @@ std::u16string pliazaNume(std::u16string_view text) {
     return rezultat;
 }
 
-std::u16string numeLatin1(std::string_view nume) {
-    std::u16string rezultat;
-    rezultat.reserve(nume.size());
-    for (char c : nume)
-        rezultat.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
-    return rezultat;
-}
-
 int potrivireNume(std::u16string_view numePliat, std::u16string_view textPliat) {
     if (textPliat.empty()) return 0;
     int celMaiBun = -1;
@@ -180,7 +173,7 @@ std::vector<std::uint16_t> gariPentruLista(const Network& retea) {
     for (std::size_t i = 1; i <= ultima; ++i) {
         const std::string& nume = retea.NumeGari[i];
         if (nume.find_first_not_of(' ') == std::string::npos) continue;
-        intrari.push_back({pliazaNume(numeLatin1(nume)), nume, static_cast<std::uint16_t>(i)});
+        intrari.push_back({pliazaNume(dinOctetiLatin1(nume)), nume, static_cast<std::uint16_t>(i)});
     }
     std::stable_sort(intrari.begin(), intrari.end(), [](const Intrare& a, const Intrare& b) {
         if (a.cheie != b.cheie) return a.cheie < b.cheie;
@@ -202,7 +195,7 @@ std::uint16_t gasesteGara(const Network& retea, std::u16string_view text) {
     const std::u16string cautat = pliazaNume(text);
     const std::size_t ultima = std::min<std::size_t>(retea.NrGari, retea.NumeGari.size() - 1);
     for (std::size_t i = 1; i <= ultima; ++i)
-        if (pliazaNume(numeLatin1(retea.NumeGari[i])) == cautat)
+        if (pliazaNume(dinOctetiLatin1(retea.NumeGari[i])) == cautat)
             return static_cast<std::uint16_t>(i);
     return 0;
 }

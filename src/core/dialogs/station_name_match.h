@@ -18,9 +18,6 @@ namespace kalvinor {
 // counts as a space.
 std::u16string pliazaNume(std::u16string_view text);
 
-// A single-byte station name of NumeGari as UTF-16 (its bytes are Latin-1).
-std::u16string numeLatin1(std::string_view nume);
-
 // How well a name matches what was typed, both already folded by pliazaNume:
 // 0 the name starts with the text (or the text is empty), 1 one of its words
 // starts with it, 2 it contains it elsewhere; -1 it does not match.

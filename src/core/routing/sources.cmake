@@ -14,5 +14,4 @@ list(APPEND KALVINOR_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/connection_builder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/leg_distance.cpp
   ${CMAKE_CURRENT_LIST_DIR}/connection_search.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/relation_selection.cpp
 )

@@ -135,6 +135,26 @@ TEST_F(Relatie, InvalidRelationsAreRefusedWithoutARoute) {
     }
 }
 
+// A route that cannot be found places both ends on no segment, zone 1, even
+// right after a query whose route left its segments behind.
+TEST_F(Relatie, FailedRouteAfterAFoundOneDoesNotReuseItsSegment) {
+    const RezultatRelatie gasita = calculeaza(u"Arad", u"", u"Targu Mures");
+    ASSERT_TRUE(gasita.valida);
+    ASSERT_EQ(drum.DrumSegmente[1], 1);
+    ASSERT_NE(drum.ZonaPlecare, 1);
+    t.gara(7, "Oradea"); // in the graph, linked to nothing
+
+    const RezultatRelatie r = calculeaza(u"Arad", u"", u"Oradea");
+    ASSERT_TRUE(r.valida);
+    EXPECT_EQ(drum.NrSegmenteDrum, 0);
+    EXPECT_EQ(r.XPlecare, 0);
+    EXPECT_EQ(r.YPlecare, 0);
+    EXPECT_EQ(r.XSosire, 0);
+    EXPECT_EQ(r.YSosire, 0);
+    EXPECT_EQ(drum.ZonaPlecare, 1);
+    EXPECT_EQ(drum.ZonaSosire, 1);
+}
+
 TEST_F(Relatie, OpeningAndClosingResetTheQuery) {
     drum.GaraPlecare = 1;
     drum.Vii[1] = 5;

@@ -8,7 +8,7 @@
 #include "core/results/train_information.h"
 #include "core/results/unicode_text.h"
 #include "core/routing/connection_search.h"
-#include "core/routing/relation_selection.h"
+#include "core/dialogs/relation_query.h"
 #include "core/routing/search_options.h"
 #include "results_fixture.h"
 
@@ -476,8 +476,10 @@ TEST_F(BundledData, RealQueryTextsAndFirstPage) {
     CandidateList candidate;
     StareCautare stare;
     const TOptiuni optiuni = optiuniLaPornire(kZiDeLucru);
-    ASSERT_TRUE(stabilesteRelatia(date->retea, *drum, candidate, stare, "Bucuresti Nord", "",
-                                  "Cluj Napoca", 1024, 768));
+    deschideRelatia(*drum, stare.DialogRelatie);
+    ASSERT_TRUE(calculeazaRelatia(date->retea, *drum, candidate,
+                                  {u"Bucuresti Nord", u"", u"Cluj Napoca"}, 1024, 768)
+                    .valida);
     CautareLegaturi cautare;
     const InterogareLegaturi q{date->retea, date->mers, optiuni, *drum, candidate, *tabela, stare};
     ASSERT_GT(cautare.CalculLegaturi(q), 0);

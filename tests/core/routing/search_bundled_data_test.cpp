@@ -2,7 +2,8 @@
 // the data directory is absent): a few long relations with changes.
 
 #include "core/data/startup.h"
-#include "core/routing/relation_selection.h"
+#include "core/dialogs/relation_query.h"
+#include "core/results/unicode_text.h"
 #include "search_fixture.h"
 
 #include <gtest/gtest.h>
@@ -42,8 +43,11 @@ TEST(CalculLegaturiDateLivrate, FastSearchAgreesWithTheLiteralOne) {
         rapid->drum = RouteState{};
         rapid->stare = StareCautare{};
         rapid->optiuni = optiuniLaPornire(azi);
-        ASSERT_TRUE(stabilesteRelatia(rapid->retea, rapid->drum, rapid->candidate, rapid->stare,
-                                      r[0], "", r[1], 1024, 768))
+        deschideRelatia(rapid->drum, rapid->stare.DialogRelatie);
+        ASSERT_TRUE(calculeazaRelatia(rapid->retea, rapid->drum, rapid->candidate,
+                                      {dinOctetiLatin1(r[0]), u"", dinOctetiLatin1(r[1])}, 1024,
+                                      768)
+                        .valida)
             << r[0] << " - " << r[1];
         literal->drum = rapid->drum;
         literal->stare = rapid->stare;

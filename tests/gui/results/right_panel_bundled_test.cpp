@@ -4,8 +4,9 @@
 
 #include "core/data/calendar.h"
 #include "core/data/startup.h"
+#include "core/dialogs/relation_query.h"
+#include "core/results/unicode_text.h"
 #include "core/routing/connection_search.h"
-#include "core/routing/relation_selection.h"
 #include "gui/results/panel/right_panel.h"
 #include "gui/results/panel/train_list_mode.h"
 
@@ -45,8 +46,11 @@ class RightPanelBundledTest : public QObject {
         *drum = RouteState{};
         stare = StareCautare{};
         optiuni = optiuniLaPornire(dateFromYmd(2026, 1, 15));
-        QVERIFY(stabilesteRelatia(date->retea, *drum, *candidate, stare, de, "", la,
-                                  date->ecran.LatimeEcran, date->ecran.InaltimeEcran));
+        deschideRelatia(*drum, stare.DialogRelatie);
+        QVERIFY(calculeazaRelatia(date->retea, *drum, *candidate,
+                                  {dinOctetiLatin1(de), u"", dinOctetiLatin1(la)},
+                                  date->ecran.LatimeEcran, date->ecran.InaltimeEcran)
+                    .valida);
         const InterogareLegaturi q{date->retea, date->mers, optiuni, *drum,
                                    *candidate,  *tabela,    stare};
         QVERIFY(cautare.CalculLegaturi(q) > 0);

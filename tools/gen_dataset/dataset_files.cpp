@@ -26,20 +26,28 @@ FileBytes encodeStations(const GenNetwork& net) {
     return bytes;
 }
 
+namespace {
+// The drawing fields shared by FISGARIS.DAT and GARA.DAT records.
+template <typename Record, typename Segment>
+void setDrawing(Record& r, int number, const Segment& g) {
+    r.Nr = static_cast<std::uint16_t>(number);
+    r.X1 = static_cast<std::int16_t>(g.x1);
+    r.Y1 = static_cast<std::int16_t>(g.y1);
+    r.X2 = static_cast<std::int16_t>(g.x2);
+    r.Y2 = static_cast<std::int16_t>(g.y2);
+    r.Grosime = g.grosime;
+    r.Culoare = g.culoare;
+    r.Sens = g.sens;
+    r.Bulina = g.bulina;
+}
+} // namespace
+
 FileBytes encodeSegments(const GenNetwork& net) {
     FileBytes bytes(static_cast<std::size_t>(net.nrSegmente()) * TSegment::kSize);
     for (int s = 1; s <= net.nrSegmente(); ++s) {
         const auto& g = net.segmente[static_cast<std::size_t>(s)];
         TSegment r;
-        r.Nr = static_cast<std::uint16_t>(s);
-        r.X1 = static_cast<std::int16_t>(g.x1);
-        r.Y1 = static_cast<std::int16_t>(g.y1);
-        r.X2 = static_cast<std::int16_t>(g.x2);
-        r.Y2 = static_cast<std::int16_t>(g.y2);
-        r.Grosime = g.grosime;
-        r.Culoare = g.culoare;
-        r.Sens = g.sens;
-        r.Bulina = g.bulina;
+        setDrawing(r, s, g);
         for (std::size_t k = 0; k < g.gari.size(); ++k) {
             r.CoduriGariSegment[k] = net.gari[static_cast<std::size_t>(g.gari[k])].code;
             r.KmGariSegment[k] = static_cast<std::uint16_t>(g.km[k]);
@@ -56,15 +64,7 @@ FileBytes encodeEditedSegments(const GenNetwork& net) {
     for (int s = 1; s <= net.nrSegmente(); ++s) {
         const auto& g = net.segmente[static_cast<std::size_t>(s)];
         TSegmentEditat r;
-        r.Nr = static_cast<std::uint16_t>(s);
-        r.X1 = static_cast<std::int16_t>(g.x1);
-        r.Y1 = static_cast<std::int16_t>(g.y1);
-        r.X2 = static_cast<std::int16_t>(g.x2);
-        r.Y2 = static_cast<std::int16_t>(g.y2);
-        r.Grosime = g.grosime;
-        r.Culoare = g.culoare;
-        r.Sens = g.sens;
-        r.Bulina = g.bulina;
+        setDrawing(r, s, g);
         for (std::size_t k = 0; k < g.gari.size(); ++k) {
             r.NumeGariSegment[k].set(net.gari[static_cast<std::size_t>(g.gari[k])].name.simplu);
             r.KmGariSegment[k] = static_cast<std::uint16_t>(g.km[k]);

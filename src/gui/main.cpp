@@ -1,7 +1,7 @@
 // kalvinor: the timetable and journey planner's main program.
 
 #include "core/data/calendar.h"
-#include "core/data/startup.h"
+#include "core/app/startup.h"
 #include "gui/app/command_line.h"
 #include "gui/app/screenshot.h"
 #include "gui/map/map_widget.h"
@@ -24,10 +24,10 @@ using namespace kalvinor;
 
 int main(int argc, char** argv) {
     std::vector<char*> rest;
-    std::string eroare;
-    const auto optiuni = parseazaLiniaDeComanda(argc, argv, rest, eroare);
-    if (!optiuni) {
-        std::cerr << "kalvinor: " << eroare << "\n";
+    std::string error;
+    const auto options = parseCommandLine(argc, argv, rest, error);
+    if (!options) {
+        std::cerr << "kalvinor: " << error << "\n";
         return 2;
     }
     int argcQt = static_cast<int>(rest.size());
@@ -35,81 +35,81 @@ int main(int argc, char** argv) {
     QApplication app(argcQt, rest.data());
     QApplication::setApplicationName(QStringLiteral("Kalvinor"));
 
-    QScreen* ecran = QGuiApplication::primaryScreen();
-    const QSize marime =
-        optiuni->geometrie.value_or(ecran ? ecran->geometry().size() : QSize(1024, 768));
-    StartupOptions pornire;
-    if (optiuni->dataDir) pornire.CaleDate = optiuni->dataDir->toStdString();
-    if (optiuni->today) {
-        const TDate azi = *optiuni->today;
-        pornire.today = [azi] { return azi; };
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size =
+        options->geometry.value_or(screen ? screen->geometry().size() : QSize(1024, 768));
+    StartupOptions startup;
+    if (options->dataDir) startup.CaleDate = options->dataDir->toStdString();
+    if (options->today) {
+        const TDate today = *options->today;
+        startup.today = [today] { return today; };
     }
-    pornire.screenWidth = marime.width();
-    pornire.screenHeight = marime.height();
-    pornire.dpiX = ecran ? static_cast<int>(std::lround(ecran->logicalDotsPerInchX())) : 96;
+    startup.screenWidth = size.width();
+    startup.screenHeight = size.height();
+    startup.dpiX = screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchX())) : 96;
 
-    const bool captura = optiuni->captura.has_value();
-    Mesagerie mesaje = Mesagerie::implicita();
-    if (captura) {
+    const bool screenshot = options->screenshot.has_value();
+    Messenger messages = Messenger::standard();
+    if (screenshot) {
         // A scripted run shows no boxes; a start-up error goes to stderr once the
         // screenshot is saved.
-        mesaje.eroare = [](QWidget*, const QString&) {};
-        mesaje.avertisment = [](QWidget*, const QString&) {};
-        mesaje.informatie = [](QWidget*, const QString&) {};
+        messages.error = [](QWidget*, const QString&) {};
+        messages.warning = [](QWidget*, const QString&) {};
+        messages.info = [](QWidget*, const QString&) {};
     }
 
-    auto date = std::make_unique<LoadedData>();
-    MainWindow fereastra(*date, pornire, runStartup, mesaje);
-    if (captura) fereastra.setTitluSimulat(kInaltimeTitluCaptura);
-    fereastra.setEngleza(optiuni->engleza);
-    fereastra.show();
-    ConexiuneLegaturi conexiune(fereastra, *date);
-    PanouFereastra panou(conexiune.legaturi(), [&date] { return date->DataCalatoriei; });
-    panou.conecteazaMeniul(fereastra);
+    auto data = std::make_unique<LoadedData>();
+    MainWindow window(*data, startup, runStartup, messages);
+    if (screenshot) window.setSimulatedTitle(kScreenshotTitleHeight);
+    window.setEnglish(options->english);
+    window.show();
+    QueryController controller(window, *data);
+    PanelWindowWiring panel(controller.connections(), [&data] { return data->DataCalatoriei; });
+    panel.connectMenu(window);
 
-    if (!optiuni->geometrie && ecran) {
+    if (!options->geometry && screen) {
         QObject::connect(
-            ecran, &QScreen::geometryChanged, &fereastra, [&fereastra, ecran](const QRect& g) {
-                fereastra.aplicaEcran(g.width(), g.height(),
-                                      static_cast<int>(std::lround(ecran->logicalDotsPerInchX())));
+            screen, &QScreen::geometryChanged, &window, [&window, screen](const QRect& g) {
+                window.applyScreen(g.width(), g.height(),
+                                   static_cast<int>(std::lround(screen->logicalDotsPerInchX())));
             });
     }
 
-    if (optiuni->zoom > 1) {
-        MapWidget* harta = fereastra.harta();
-        const QPoint f = optiuni->focus.value_or(QPoint(harta->width() / 2, harta->height() / 2));
-        for (int z = 1; z < optiuni->zoom; ++z)
+    if (options->zoom > 1) {
+        MapWidget* map = window.map();
+        const QPoint f = options->focus.value_or(QPoint(map->width() / 2, map->height() / 2));
+        for (int z = 1; z < options->zoom; ++z)
             for (int k = 0; k < 2; ++k)
-                harta->controller().roata(true, f.x(), f.y());
-        harta->update();
+                map->controller().wheel(true, f.x(), f.y());
+        map->update();
     }
 
-    if (optiuni->deLa && !fereastra.raport().error) {
-        if (const auto eroare = ruleazaInterogarea(conexiune, *optiuni)) {
-            std::cerr << "kalvinor: " << eroare->toStdString() << "\n";
-            if (captura) return 1;
-        } else if (optiuni->selectie) {
-            selecteazaLegatura(conexiune.legaturi(), *optiuni->selectie);
+    if (options->from && !window.report().error) {
+        if (const auto error = runQuery(controller, *options)) {
+            std::cerr << "kalvinor: " << error->toStdString() << "\n";
+            if (screenshot) return 1;
+        } else if (options->selection) {
+            selectConnection(controller.connections(), *options->selection);
         }
-    } else if (optiuni->trenuri && !fereastra.raport().error) {
-        if (const auto eroare = arataListaTrenuri(panou, optiuni->tren)) {
-            std::cerr << "kalvinor: " << eroare->toStdString() << "\n";
-            if (captura) return 1;
+    } else if (options->trains && !window.report().error) {
+        if (const auto error = showTrainList(panel, options->train)) {
+            std::cerr << "kalvinor: " << error->toStdString() << "\n";
+            if (screenshot) return 1;
         }
     }
 
-    if (captura) {
+    if (screenshot) {
         QApplication::processEvents();
-        fereastra.ceas()->afiseaza(); // what the display timer would show 300 ms later
-        const bool legaturi = conexiune.legaturi().isVisible();
-        const QImage imagine =
-            legaturi ? conexiune.legaturi().grab().toImage() : capturaFereastra(fereastra);
-        if (!imagine.save(*optiuni->captura, "PNG")) {
-            std::cerr << "kalvinor: cannot write " << optiuni->captura->toStdString() << "\n";
+        window.clock()->show(); // what the display timer would show 300 ms later
+        const bool connections = controller.connections().isVisible();
+        const QImage image =
+            connections ? controller.connections().grab().toImage() : windowScreenshot(window);
+        if (!image.save(*options->screenshot, "PNG")) {
+            std::cerr << "kalvinor: cannot write " << options->screenshot->toStdString() << "\n";
             return 1;
         }
-        if (fereastra.raport().error) {
-            std::cerr << "kalvinor: " << fereastra.raport().error->text() << "\n";
+        if (window.report().error) {
+            std::cerr << "kalvinor: " << window.report().error->text() << "\n";
             return 1;
         }
         return 0;

@@ -241,6 +241,8 @@ TempDir::TempDir(const std::string& name)
 TempDir::~TempDir() {
     std::error_code ec;
     fs::remove_all(path_, ec);
+    // The process's folder goes with its last test folder.
+    fs::remove(path_.parent_path(), ec); // only when empty
 }
 
 void truncateFile(const fs::path& dataPath, const std::string& file, std::size_t size) {

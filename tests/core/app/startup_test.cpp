@@ -280,6 +280,6 @@ TEST(Startup, RandomFileContentLoadsWithinTheTables) {
                           kMaxSegments);
             }
         EXPECT_LE(d.map.SeaLineCount, 1500);
-        EXPECT_FALSE(windowTitle(d.timetable.ValabilDeLa, d.timetable.ValabilPanaLa, true).empty());
+        EXPECT_FALSE(windowTitleText(d.timetable.ValabilDeLa, d.timetable.ValabilPanaLa, true).empty());
     }
 }

@@ -37,7 +37,7 @@ TGara station(std::int32_t code, std::int32_t nr, std::u16string_view diacriticN
     return g;
 }
 
-TTren header(double from, double to) {
+TTren headerRecord(double from, double to) {
     TTren t;
     t.Perioade[0] = {from, to};
     return t;
@@ -168,7 +168,7 @@ DataFixture DataFixture::small() {
                    stretch(4, 5, 140, 3)};
     f.vias.at(34, 35, 1).Gari = {4, 0, 0, 0};
     f.trains = {
-        header(dateFromYmd(2025, 12, 14), dateFromYmd(2026, 12, 12)),
+        headerRecord(dateFromYmd(2025, 12, 14), dateFromYmd(2026, 12, 12)),
         train("IR 1621", {1, 2, 3, 4, 5}, {1, 2, 3}),
         train("R 5611", {3, 4}, {2}),
         train("R 5612", {4, 3}, {2}),
@@ -177,7 +177,7 @@ DataFixture DataFixture::small() {
     f.messages[0] = message("Circula zilnic");
     f.messages[1] = message("Vagon de dormit");
     auto next = f.trains;
-    next[0] = header(dateFromYmd(2026, 12, 13), dateFromYmd(2027, 12, 11));
+    next[0] = headerRecord(dateFromYmd(2026, 12, 13), dateFromYmd(2027, 12, 11));
     next.pop_back();
     f.nextTrains = next;
     auto nextMessages = f.messages;

@@ -146,14 +146,14 @@ TEST(OptionsRules, DoubleClickResetRestoresTheStartValuesButNotTheRanks) {
 
 TEST(OptionsRules, TimePickerValuesStayWithinTheDay) {
     struct Case {
-        std::int32_t minute;
+        std::int32_t minutes;
         int hour, minute;
     };
     const Case cases[] = {{0, 0, 0}, {300, 5, 0}, {1439, 23, 59}, {-5, 0, 0}, {5000, 23, 59}};
     for (const Case& testCase : cases) {
-        const HourMinute om = hourMinuteFromMinutes(testCase.minute);
-        EXPECT_EQ(om.hour, testCase.hour) << testCase.minute;
-        EXPECT_EQ(om.minute, testCase.minute) << testCase.minute;
+        const HourMinute om = hourMinuteFromMinutes(testCase.minutes);
+        EXPECT_EQ(om.hour, testCase.hour) << testCase.minutes;
+        EXPECT_EQ(om.minute, testCase.minute) << testCase.minutes;
     }
 }
 

@@ -100,12 +100,12 @@ struct MapStyle {
 
 // The steps of a map drawing, each on its own so that every surface runs them
 // in its order. A table whose pointer is null draws nothing.
-void drawCountryOutline(Canvas& c, const MapData& date, const MapTransform& t,
+void drawCountryOutline(Canvas& c, const MapData& data, const MapTransform& t,
                         const MapStyle& style);
-void drawSea(Canvas& c, const MapData& date, const MapTransform& t, const MapStyle& style);
-void drawSegments(Canvas& c, const MapData& date, const MapTransform& t, const MapStyle& style);
-void drawPoints(Canvas& c, const MapData& date, const MapTransform& t, const MapStyle& style);
-void drawLabels(Canvas& c, const MapData& date, const MapTransform& t, const MapStyle& style);
+void drawSea(Canvas& c, const MapData& data, const MapTransform& t, const MapStyle& style);
+void drawSegments(Canvas& c, const MapData& data, const MapTransform& t, const MapStyle& style);
+void drawPoints(Canvas& c, const MapData& data, const MapTransform& t, const MapStyle& style);
+void drawLabels(Canvas& c, const MapData& data, const MapTransform& t, const MapStyle& style);
 
 // Everything one drawing of the main map reads.
 struct MapScene : MapData {

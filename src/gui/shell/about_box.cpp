@@ -101,14 +101,14 @@ AboutBox::AboutBox(bool english, QWidget* parent)
     ok_->setMinimumSize(90, 28);
     ok_->installEventFilter(this);
 
-    auto* date = new QGridLayout;
-    date->addWidget(name, 0, 0, 1, 2);
-    date->addWidget(label, 1, 0);
-    date->addWidget(connection_, 1, 1);
+    auto* details = new QGridLayout;
+    details->addWidget(name, 0, 0, 1, 2);
+    details->addWidget(label, 1, 0);
+    details->addWidget(connection_, 1, 1);
     auto* top = new QHBoxLayout;
     top->addWidget(image);
     top->addSpacing(12);
-    top->addLayout(date, 1);
+    top->addLayout(details, 1);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch();
     bottom->addWidget(ok_);

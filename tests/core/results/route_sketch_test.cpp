@@ -19,15 +19,15 @@ class RouteSketch : public ::testing::Test {
         network->Segmente[1] = {100, 100, 200, 100, 2, 0, 0, 0};
         network->Segmente[2] = {200, 100, 200, 200, 2, 0, 0, 0};
         network->Segmente[3] = {300, 200, 200, 200, 2, 0, 0, 0};
-        date.network = network.get();
-        date.DrumSegmente = {0, 1, 2, 3};
-        date.NrSegmenteDrum = 3;
-        date.StartStation = 11;
-        date.FinalStation = 33;
-        date.colours.CuloriDrum[1] = 4;
-        date.colours.CuloriDrum[2] = 4;
-        date.colours.CuloriDrum[3] = 1;
-        date.ends = {120, 100, 250, 200};
+        sketch.network = network.get();
+        sketch.DrumSegmente = {0, 1, 2, 3};
+        sketch.NrSegmenteDrum = 3;
+        sketch.StartStation = 11;
+        sketch.FinalStation = 33;
+        sketch.colours.CuloriDrum[1] = 4;
+        sketch.colours.CuloriDrum[2] = 4;
+        sketch.colours.CuloriDrum[3] = 1;
+        sketch.ends = {120, 100, 250, 200};
     }
 
     static SketchElement line(MapPoint a, MapPoint b, int colour) {
@@ -47,7 +47,7 @@ class RouteSketch : public ::testing::Test {
     }
 
     std::unique_ptr<Network> network;
-    SketchData date;
+    SketchData sketch;
 };
 
 TEST_F(RouteSketch, JoinPointIsTheNearestPairOfEnds) {
@@ -60,45 +60,45 @@ TEST_F(RouteSketch, JoinPointIsTheNearestPairOfEnds) {
 }
 
 TEST_F(RouteSketch, TrainPathStartsAndEndsWithWholeSegments) {
-    date.train = true;
-    const std::vector<SketchElement> whole = planAftraseu(date, 3, 3, 2);
+    sketch.train = true;
+    const std::vector<SketchElement> whole = planAftraseu(sketch, 3, 3, 2);
     const std::vector<SketchElement> expected = {
         line({100, 100}, {200, 100}, 2), label({100, 100}, 11, true),
         line({200, 100}, {200, 200}, 2), line({300, 200}, {200, 200}, 2),
         label({200, 200}, 33, false)};
     EXPECT_EQ(whole, expected);
     // Step 2 of 3: segments 1 and 2, no end label yet.
-    const std::vector<SketchElement> step2 = planAftraseu(date, 2, 2, 2);
+    const std::vector<SketchElement> step2 = planAftraseu(sketch, 2, 2, 2);
     EXPECT_EQ(step2, (std::vector<SketchElement>{expected[0], expected[1], expected[2]}));
     // The whole route in one colour (the yellow and white lines).
-    for (const SketchElement& e : planAftraseu(date, 1, 3, 15))
+    for (const SketchElement& e : planAftraseu(sketch, 1, 3, 15))
         if (e.kind == Kind::Line) {
             EXPECT_EQ(e.colour, 15);
         }
-    EXPECT_EQ(planAftraseu(date, 1, 3, 15).size(), expected.size());
+    EXPECT_EQ(planAftraseu(sketch, 1, 3, 15).size(), expected.size());
 }
 
 TEST_F(RouteSketch, ConnectionRunsFromTheStationsOwnPositionsInItsTrainsColours) {
-    const std::vector<SketchElement> whole = planAftraseu(date, 3, 3, 0);
+    const std::vector<SketchElement> whole = planAftraseu(sketch, 3, 3, 0);
     const std::vector<SketchElement> expected = {
         line({120, 100}, {200, 100}, 4), label({120, 100}, 11, true),
         line({200, 100}, {200, 200}, 4), line({200, 200}, {250, 200}, 1),
         label({250, 200}, 33, false)};
     EXPECT_EQ(whole, expected);
-    EXPECT_EQ(planAftraseu(date, 1, 1, 0), (std::vector<SketchElement>{expected[0], expected[1]}));
-    const std::vector<SketchElement> white = planAftraseu(date, 1, 3, 15);
+    EXPECT_EQ(planAftraseu(sketch, 1, 1, 0), (std::vector<SketchElement>{expected[0], expected[1]}));
+    const std::vector<SketchElement> white = planAftraseu(sketch, 1, 3, 15);
     ASSERT_EQ(white.size(), 5u);
     EXPECT_EQ(white[3], line({200, 200}, {250, 200}, 15));
 }
 
 TEST_F(RouteSketch, OneSegmentConnectionIsAStraightLineBetweenTheEnds) {
-    date.NrSegmenteDrum = 1;
+    sketch.NrSegmenteDrum = 1;
     EXPECT_EQ(
-        planAftraseu(date, 1, 1, 14),
+        planAftraseu(sketch, 1, 1, 14),
         (std::vector<SketchElement>{line({120, 100}, {250, 200}, 4), label({120, 100}, 11, true),
                                     label({250, 200}, 33, false)}));
-    date.NrSegmenteDrum = 0;
-    EXPECT_TRUE(planAftraseu(date, 1, 1, 14).empty());
+    sketch.NrSegmenteDrum = 0;
+    EXPECT_TRUE(planAftraseu(sketch, 1, 1, 14).empty());
 }
 
 TEST_F(RouteSketch, ConnectionEndsWithoutMapPositionsLieOnTheEndSegments) {
@@ -112,7 +112,7 @@ TEST_F(RouteSketch, ConnectionEndsWithoutMapPositionsLieOnTheEndSegments) {
     route.DrumSegmente[1] = 1;
     route.DrumSegmente[2] = 3;
     route.NrSegmenteDrum = 2;
-    const SketchData d = sketchData(*network, route, date.colours, false, 0, 0, {});
+    const SketchData d = sketchData(*network, route, sketch.colours, false, 0, 0, {});
     EXPECT_EQ(d.ends.XPlecare, 150); // spaced evenly from the smaller x: 1 of 2
     EXPECT_EQ(d.ends.YPlecare, 100);
     EXPECT_EQ(d.ends.XSosire, 300);
@@ -120,7 +120,7 @@ TEST_F(RouteSketch, ConnectionEndsWithoutMapPositionsLieOnTheEndSegments) {
     EXPECT_EQ(d.StartStation, 11);
     EXPECT_EQ(d.FinalStation, 33);
     // Given positions are kept.
-    EXPECT_EQ(sketchData(*network, route, date.colours, false, 0, 0, {5, 6, 7, 8}).ends.XSosire, 7);
+    EXPECT_EQ(sketchData(*network, route, sketch.colours, false, 0, 0, {5, 6, 7, 8}).ends.XSosire, 7);
 }
 
 TEST(RouteSketchAnimation, OneSegmentPerTickThenTheWhiteLineThenFromTheStart) {

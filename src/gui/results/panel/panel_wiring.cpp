@@ -19,11 +19,11 @@ namespace kalvinor {
 PanelWindowWiring::PanelWindowWiring(TForm4& f, std::function<TDate()> today)
     : f_(f), today_(std::move(today)) {
     PlannerSession& q = f.query();
-    panel_ = new RightPanel(&f, f.date(), q.table, q.route, f.TntColorButton1, f.TntColorButton2);
+    panel_ = new RightPanel(&f, f.data(), q.table, q.route, f.TntColorButton1, f.TntColorButton2);
     panel_->setEndsProvider([&q] {
         return SketchEnds{q.ends.XPlecare, q.ends.YPlecare, q.ends.XSosire, q.ends.YSosire};
     });
-    list_ = new TrainListMode(&f, f.date());
+    list_ = new TrainListMode(&f, f.data());
     // The window paints its left half; the right half paints itself.
     f.DrawDreapta = [](QPainter&) {};
     for (QWidget* w :

@@ -18,7 +18,7 @@ class MapRendererTest : public QObject {
     Q_OBJECT
 
     LoadedData data;
-    std::array<MapLabel, kLabelsCount + 1> labels{};
+    std::array<MapLabel, kLabelsCount + 1> resolved{};
     MapSelection selection;
 
     MapScene scene(int z = 1, int dx = 0, int dy = 0, int model = 1) {
@@ -26,7 +26,7 @@ class MapRendererTest : public QObject {
         s.network = &data.network;
         s.map = &data.map;
         s.screen = &data.screen;
-        s.labels = &labels;
+        s.labels = &resolved;
         s.selection = &selection;
         s.FactorMarire = z;
         s.DeplasareX = dx;
@@ -60,7 +60,7 @@ class MapRendererTest : public QObject {
         data = LoadedData{};
         data.screen = screenFromMetrics(1024, 768);
         fillSmallData(data);
-        labels = resolveLabels(data.network, data.map);
+        resolved = resolveLabels(data.network, data.map);
         selection = MapSelection{};
     }
 

@@ -24,10 +24,10 @@ using namespace kalvinor;
 
 int main(int argc, char** argv) {
     std::vector<char*> rest;
-    std::string error;
-    const auto options = parseCommandLine(argc, argv, rest, error);
+    std::string parseError;
+    const auto options = parseCommandLine(argc, argv, rest, parseError);
     if (!options) {
-        std::cerr << "kalvinor: " << error << "\n";
+        std::cerr << "kalvinor: " << parseError << "\n";
         return 2;
     }
     int argcQt = static_cast<int>(rest.size());

@@ -149,9 +149,9 @@ class OptionsDialogTest : public QObject {
     }
 
     void captions_data() {
-        QTest::addColumn<bool>("engleza");
-        QTest::addColumn<QStringList>("texte");
-        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("date");
         QTest::newRow("romana") << false
                                 << QStringList{"Optiuni la Calculul legaturilor",
                                                "RANGUL TRENURILOR DIN LEGATURI",
@@ -193,7 +193,7 @@ class OptionsDialogTest : public QObject {
     void captions() {
         QFETCH(bool, english);
         QFETCH(QStringList, texts);
-        QFETCH(QString, data);
+        QFETCH(QString, date);
         TForm5 dlg(options, screen, Engleza);
         Engleza = english;
         open(dlg);
@@ -211,7 +211,7 @@ class OptionsDialogTest : public QObject {
             title(dlg.ComboBox2),       title(dlg.ComboBox3),       dlg.Button2->caption(),
             dlg.Button1->caption()};
         QCOMPARE(seen, texts);
-        QCOMPARE(dlg.DateTimePicker1->text(), data);
+        QCOMPARE(dlg.DateTimePicker1->text(), date);
         test::saveScreenshot(test::withTitleBar(dlg.grab(), dlg.windowTitle()),
                              english ? QStringLiteral("options_dialog_en.png")
                                      : QStringLiteral("options_dialog_ro.png"));

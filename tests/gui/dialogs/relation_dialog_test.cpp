@@ -144,8 +144,8 @@ class RelationDialogTest : public QObject {
     }
 
     void invalidRelationShowsTheWarningAndStays_data() {
-        QTest::addColumn<QString>("origine");
-        QTest::addColumn<QString>("destinatie");
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QString>("destination");
         QTest::newRow("aceeasi gara") << "Arad"
                                       << "arad";
         QTest::newRow("fara destinatie") << "Arad"
@@ -259,8 +259,8 @@ class RelationDialogTest : public QObject {
     }
 
     void captions_data() {
-        QTest::addColumn<bool>("engleza");
-        QTest::addColumn<QStringList>("texte");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("texts");
         QTest::newRow("romana") << false
                                 << QStringList{
                                        "Selectie relatie", "ORIGINE :", "VIA :",
@@ -290,7 +290,7 @@ class RelationDialogTest : public QObject {
     // The bundled timetable: every station listed, a real relation computed.
     // KALVINOR_DIALOG_DATA_DIR may name another data directory.
     void bundledData_data() {
-        QTest::addColumn<bool>("engleza");
+        QTest::addColumn<bool>("english");
         QTest::newRow("romana") << false;
         QTest::newRow("english") << true;
     }

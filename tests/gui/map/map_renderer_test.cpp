@@ -77,8 +77,8 @@ class MapRendererTest : public QObject {
 
     void graphicModels_data() {
         QTest::addColumn<int>("model");
-        QTest::addColumn<QColor>("tara");
-        QTest::addColumn<QColor>("linie");
+        QTest::addColumn<QColor>("country");
+        QTest::addColumn<QColor>("line");
         QTest::newRow("1") << 1 << QColor(0, 255, 255) << QColor(0, 0, 0);
         QTest::newRow("2") << 2 << QColor(255, 255, 204) << QColor(0, 0, 0);
         QTest::newRow("3") << 3 << QColor(230, 230, 230) << QColor(0, 0, 0);

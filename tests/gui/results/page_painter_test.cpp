@@ -95,16 +95,16 @@ class PagePainterTest : public QObject {
     }
 
     void emptyListShowsItsBanner_data() {
-        QTest::addColumn<int>("an");
+        QTest::addColumn<int>("year");
         QTest::newRow("no connection inside the validity") << 2027;
         QTest::newRow("travel date outside the validity") << 2030;
     }
     void emptyListShowsItsBanner() {
-        QFETCH(int, an);
+        QFETCH(int, year);
         // Two stations with no train between them on that day: a search
         // for a date outside the timetable finds nothing at all.
-        find("Bucuresti Nord", "Cluj Napoca", dateFromYmd(an, 1, 12));
-        if (an == 2027) {
+        find("Bucuresti Nord", "Cluj Napoca", dateFromYmd(year, 1, 12));
+        if (year == 2027) {
             q->table.NrLegaturi = 0;
             q->table.NrPagini = 0;
         }

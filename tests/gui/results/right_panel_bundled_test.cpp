@@ -75,7 +75,7 @@ class RightPanelBundledTest : public QObject {
     }
 
     void connectionWithAChangeOnTheMiniature_data() {
-        QTest::addColumn<bool>("engleza");
+        QTest::addColumn<bool>("english");
         QTest::newRow("ro") << false;
         QTest::newRow("en") << true;
     }

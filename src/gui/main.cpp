@@ -1,7 +1,7 @@
 // kalvinor: the timetable and journey planner's main program.
 
-#include "core/data/calendar.h"
 #include "core/app/startup.h"
+#include "core/data/calendar.h"
 #include "gui/app/command_line.h"
 #include "gui/app/screenshot.h"
 #include "gui/map/map_widget.h"
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
 
     if (screenshot) {
         QApplication::processEvents();
-        window.clock()->show(); // what the display timer would show 300 ms later
+        window.clock()->showTime(); // what the display timer would show 300 ms later
         const bool connections = controller.connections().isVisible();
         const QImage image =
             connections ? controller.connections().grab().toImage() : windowScreenshot(window);

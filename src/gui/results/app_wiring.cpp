@@ -44,7 +44,7 @@ QueryController::QueryController(MainWindow& main, LoadedData& data)
         const RelationResult& r = relation_->lastRelation();
         query_->ends = {r.XPlecare, r.YPlecare, r.XSosire, r.YSosire};
         query_->route.Intoarcere = false;
-        connections_->open();
+        connections_->openWindow();
     });
     connect(relation_, &TForm3::relationClosed, main_.map(), qOverload<>(&QWidget::update));
 
@@ -72,8 +72,7 @@ QueryController::QueryController(MainWindow& main, LoadedData& data)
     // and the options' start values.
     connect(main_.map(), &MapWidget::queryReset, this,
             [this] { options_->resetToStartValues(data_.DataCalatoriei); });
-    dataChanged_ =
-        data_.changeListeners.subscribe([this](ChangedData what) { dataChanged(what); });
+    dataChanged_ = data_.changeListeners.subscribe([this](ChangedData what) { dataChanged(what); });
 }
 
 QueryController::~QueryController() {
@@ -107,7 +106,7 @@ void QueryController::queryFromMap() {
     d.DistantaTotala = 0;
     q.ends = {s.XPlecare, s.YPlecare, c.mouseState().XSosire, c.mouseState().YSosire};
     q.state.DialogRelatie = false;
-    connections_->open();
+    connections_->openWindow();
 }
 
 bool QueryController::queryFromName(const QString& origin, const QString& via,

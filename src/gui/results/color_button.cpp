@@ -21,7 +21,7 @@ void ColorButton::setColour(const QColor& colour) {
     update();
 }
 
-void ColorButton::raise() {
+void ColorButton::popUp() {
     if (!pressed_) return;
     pressed_ = false;
     update();

@@ -21,7 +21,7 @@ class ColorButton : public QWidget {
     QColor colour() const { return colour_; }
     bool pressed() const { return pressed_; }
     // The raised look again (the keys that page the list restore it).
-    void raise();
+    void popUp();
 
   signals:
     void mousePressed();  // left button pressed on the button

@@ -182,7 +182,7 @@ void TForm4::setRightPanel(QWidget* panel) {
         b->raise();
 }
 
-void TForm4::open(bool information, bool station) {
+void TForm4::openWindow(bool information, bool station) {
     ModInformatii = information;
     ModGara = information && station;
     setWindowModality(Qt::ApplicationModal);
@@ -421,14 +421,14 @@ void TForm4::keyReleaseEvent(QKeyEvent* e) {
     case Qt::Key_PageUp:
     case Qt::Key_Up:
         if (!ModInformatii) listNextPage();
-        TntColorButton3->raise();
-        TntColorButton4->raise();
+        TntColorButton3->popUp();
+        TntColorButton4->popUp();
         break;
     case Qt::Key_PageDown:
     case Qt::Key_Down:
         if (!ModInformatii) listPreviousPage();
-        TntColorButton3->raise();
-        TntColorButton4->raise();
+        TntColorButton3->popUp();
+        TntColorButton4->popUp();
         break;
     case Qt::Key_F2:
         unsetCursor();

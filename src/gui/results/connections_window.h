@@ -42,7 +42,7 @@ class TForm4 : public QDialog {
 
     // Shows the window, application-modal, in connections mode (or in an
     // information mode); the search runs as soon as it is shown.
-    void open(bool information = false, bool station = false);
+    void openWindow(bool information = false, bool station = false);
 
     // The right half: a panel widget placed over it, and/or a painter callback.
     void setRightPanel(QWidget* panel);

@@ -20,7 +20,7 @@ std::optional<QString> runQuery(QueryController& controller, const ProgramOption
                    "network, or both are the same")
             .arg(*o.from, *o.to, o.via ? QStringLiteral(" via \"%1\"").arg(*o.via) : QString());
     TForm4& f = controller.connections();
-    f.open();
+    f.openWindow();
     QElapsedTimer clock;
     clock.start();
     while (!f.computed() && clock.elapsed() < 120000)

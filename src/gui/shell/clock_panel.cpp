@@ -55,7 +55,7 @@ ClockPanel::ClockPanel(QWidget* parent, const Screen& screen, std::function<bool
     connect(&clockTimer_, &QTimer::timeout, this, &ClockPanel::ReactualizareCeas);
     clockTimer_.start();
     displayTimer_.setInterval(300);
-    connect(&displayTimer_, &QTimer::timeout, this, &ClockPanel::show);
+    connect(&displayTimer_, &QTimer::timeout, this, &ClockPanel::showTime);
     displayTimer_.start();
     ReactualizareCeas();
 }
@@ -90,7 +90,7 @@ void ClockPanel::setActiveDisplay(bool active) {
     if (!active) displayTimer_.stop();
 }
 
-void ClockPanel::show() {
+void ClockPanel::showTime() {
     const bool v = placed_ && visible_();
     image_->setVisible(v);
     field_->setVisible(v);

@@ -30,7 +30,7 @@ class ClockPanel : public QObject {
     bool activeDisplay() const { return displayTimer_.isActive(); }
 
     // The display timer's rule applied at once (its tick does the same).
-    void show();
+    void showTime();
 
     QLabel* image() const { return image_; }
     QLineEdit* field() const { return field_; }

@@ -4,8 +4,8 @@
 // return journey, help, closing with its reset and the idle close.
 
 #define QTEST_QPA_MOUSE_HANDLING
-#include "core/data/calendar.h"
 #include "core/app/startup.h"
+#include "core/data/calendar.h"
 #include "core/map/map_controller.h"
 #include "core/routing/station_lookup.h"
 #include "gui/dialogs/options_dialog.h"
@@ -72,7 +72,7 @@ class ConnectionsWindowTest : public QObject {
     // The query by names, then the window, waiting for its search.
     void open(const char* de, const char* la) {
         QVERIFY(controller->queryFromName(QString::fromUtf8(de), QString(), QString::fromUtf8(la)));
-        f().open();
+        f().openWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&f()));
         QTRY_VERIFY(f().computed());
         f().repaint(); // the page and its zones
@@ -316,7 +316,7 @@ class ConnectionsWindowTest : public QObject {
         for (int k = 0; k < 120; ++k)
             w->idleTick();
         QVERIFY(f().isVisible()); // 120 ticks count down to 0
-        w->idleTick();    // the next one closes
+        w->idleTick();            // the next one closes
         QTRY_VERIFY(!f().isVisible());
         QCOMPARE(q().route.GaraSosire, 0);
         QCOMPARE(w->ContorInactivitate, 1);

@@ -2,8 +2,8 @@
 // their yellow boxes where the click zones say, the footer, and the empty-list
 // banners (no connection, and a travel date outside the timetable).
 
-#include "core/data/calendar.h"
 #include "core/app/startup.h"
+#include "core/data/calendar.h"
 #include "core/results/page_texts.h"
 #include "core/routing/station_lookup.h"
 #include "gui/results/page_painter.h"

@@ -5,8 +5,8 @@
 
 #include "bundled_data_copy.h"
 
-#include "core/data/calendar.h"
 #include "core/app/startup.h"
+#include "core/data/calendar.h"
 #include "gui/results/app_wiring.h"
 #include "gui/results/connections_window.h"
 #include "gui/results/panel/panel_wiring.h"
@@ -79,7 +79,7 @@ class PanelWindowTest : public QObject {
     void numberAndTrainBoxClicksChangeThePanelAndTheSketch() {
         QVERIFY(controller->queryFromName(QStringLiteral("Constanta"), QString(),
                                           QStringLiteral("Timisoara Nord")));
-        f().open();
+        f().openWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&f()));
         QTRY_VERIFY(f().computed());
         f().repaint();

@@ -2,8 +2,8 @@
 // coloured route on the miniature map, and a train chosen from the train list,
 // in both languages. KALVINOR_PANEL_RENDER_DIR=DIR saves each picture as a PNG.
 
-#include "core/data/calendar.h"
 #include "core/app/startup.h"
+#include "core/data/calendar.h"
 #include "core/dialogs/relation_query.h"
 #include "core/results/unicode_text.h"
 #include "core/routing/connection_search.h"

@@ -201,7 +201,8 @@ class RightPanelTest : public QObject {
             return QPoint(roundHalfEven(x * double(e.ScaraX)), roundHalfEven(y * double(e.ScaraY)));
         };
         const std::u16string longText(200, u'W');
-        std::vector<std::u16string> lines = {u"0Titlu", std::u16string(kSeparator), u"4" + longText};
+        std::vector<std::u16string> lines = {u"0Titlu", std::u16string(kSeparator),
+                                             u"4" + longText};
         const QImage one = draw(lines, 1, 1);
         QCOMPARE(one.pixelColor(px(700, 370)), QColor(0, 0, 0)); // the rule of line 1, y 350 + 20
         // Text running past the interior stops at the frame's right edge piece.

@@ -92,7 +92,7 @@ void PanelWindowWiring::openTrainList() {
     panel_->clearText();
     panel_->resumeAnimation();
     list_->RadioButton(0)->setChecked(true);
-    f_.open(true, false);
+    f_.openWindow(true, false);
 }
 
 void PanelWindowWiring::connectMenu(MainWindow& main) {

@@ -12,7 +12,6 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <system_error>
 
@@ -94,14 +93,16 @@ bool present(const fs::path& path) {
 
 std::optional<std::vector<std::uint8_t>> readWhole(const fs::path& path, std::string& error) {
     std::ifstream in(path, std::ios::binary);
-    if (!regularFile(path) || !in) {
-        error = path.string() + ": " + std::strerror(errno ? errno : EIO);
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (!regularFile(path) || !in || ec) {
+        error = path.string() + ": " + (ec ? ec.message() : std::strerror(errno ? errno : EIO));
         return std::nullopt;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        error = path.string() + ": read error";
+    std::vector<std::uint8_t> bytes(size);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+    if (static_cast<std::uintmax_t>(in.gcount()) != size || in.peek() != EOF) {
+        error = path.string() + ": changed while being read";
         return std::nullopt;
     }
     return bytes;

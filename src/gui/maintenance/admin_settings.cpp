@@ -1,30 +1,16 @@
 #include "gui/maintenance/admin_settings.h"
 
-#include "core/maintenance/admin_password.h"
-
-#include <QSettings>
+#include "core/maintenance/admin_settings.h"
+#include "core/update/update_settings.h"
 
 namespace kalvinor {
 
-namespace {
-
-QString key() {
-    return QString::fromLatin1(kAdminSettingsGroup) + QLatin1Char('/') +
-           QString::fromLatin1(kPasswordHashKey);
-}
-
-} // namespace
-
 std::string storedPasswordHash() {
-    QSettings settings;
-    return settings.value(key()).toString().toStdString();
+    return loadPasswordHash(defaultSettingsFile());
 }
 
 bool storePasswordHash(const std::string& hash) {
-    QSettings settings;
-    settings.setValue(key(), QString::fromStdString(hash));
-    settings.sync();
-    return settings.status() == QSettings::NoError;
+    return !savePasswordHash(defaultSettingsFile(), hash);
 }
 
 } // namespace kalvinor

@@ -38,3 +38,32 @@ TEST(AdminPassword, ADamagedStoredHashAcceptsNothing) {
 }
 
 } // namespace
+
+#include "core/maintenance/admin_settings.h"
+#include "fixture_builder.h"
+
+#include <fstream>
+#include <sys/stat.h>
+
+namespace {
+
+TEST(AdminSettings, TheHashGoesIntoItsGroupAndLeavesTheOtherSettingsAlone) {
+    kalvinor::test::TempDir dir("admin_settings");
+    const auto file = dir.path() / "Kalvinor" / "kalvinor.ini";
+    EXPECT_EQ(loadPasswordHash(file), "");
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "[update]\nhost=ftp.example.org\n";
+    const std::string hash = *hashPassword("Tren2026");
+    ASSERT_FALSE(savePasswordHash(file, hash));
+    EXPECT_EQ(loadPasswordHash(file), hash);
+    EXPECT_TRUE(passwordMatches(loadPasswordHash(file), "Tren2026"));
+    std::ifstream in(file);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(text.find("host=ftp.example.org"), std::string::npos);
+    EXPECT_NE(text.find("[admin]"), std::string::npos);
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0077, 0u);
+}
+
+} // namespace

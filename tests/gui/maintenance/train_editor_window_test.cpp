@@ -18,8 +18,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -75,6 +73,7 @@ std::vector<TTrenS> codedTrainsIn(const QString& dir) {
 class TrainEditorWindowTest : public QObject {
     Q_OBJECT
 
+    QTemporaryDir config;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<LoadedData> data;
     std::unique_ptr<MainWindow> w;
@@ -139,8 +138,9 @@ class TrainEditorWindowTest : public QObject {
 
   private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true); // the user's own settings stay untouched
-        QSettings().remove(QStringLiteral("admin"));
+        // The user's own settings stay untouched: the default password applies.
+        QVERIFY(config.isValid());
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     }
 
     void init() {

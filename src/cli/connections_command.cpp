@@ -12,6 +12,8 @@
 #include "core/data/calendar.h"
 #include "core/dialogs/dialog_texts.h"
 #include "core/dialogs/relation_query.h"
+#include "core/export/connection_calendar.h"
+#include "core/io/atomic_writer.h"
 #include "core/results/unicode_text.h"
 #include "core/routing/connection_search.h"
 #include "core/routing/fares.h"
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -38,6 +41,7 @@ constexpr const char* kUsage =
     "         [--after HH:MM] [--before HH:MM] [--wait HH:MM] [--changes N] [--count N]\n"
     "         [--ranks regio|interregio|interregio-night|intercity|all] [--return] [--screen WxH] "
     "[--json]\n"
+    "         [--ics FILE [--select N]]\n"
     "       kalvinor-cli connections [--data DIR] --batch FILE [the options above but --from, "
     "--to, --date]\n";
 
@@ -284,6 +288,26 @@ struct Search {
             }
         }
     }
+
+    // Writes connection `number` (1-based; 0 = the best) as an iCalendar file;
+    // an error text when there is no such connection or the file cannot be written.
+    std::string saveCalendar(const std::string& file, int number) {
+        ConnectionTable& T = *table;
+        if (number == 0) number = T.LegaturaOptima;
+        if (number < 1 || number > T.NrLegaturi)
+            return "--select: there is no connection " + std::to_string(number) + " (" +
+                   std::to_string(T.NrLegaturi) + " found)";
+        const CalendarConnection c =
+            calendarConnection(T, number, data.network, data.Preturi, options.DataCalatoriei);
+        const std::string icsText =
+            connectionIcs(c, CalendarSettings{true, static_cast<std::int64_t>(std::time(nullptr))});
+        const std::vector<std::uint8_t> bytes(icsText.begin(), icsText.end());
+        if (const auto failure = writeFileAtomic(file, bytes))
+            return "cannot write " + file + ": " + failure->message;
+        std::fprintf(stderr, "kalvinor-cli connections: connection %d saved to %s (%zu events)\n",
+                     number, file.c_str(), c.legs.size());
+        return {};
+    }
 };
 
 std::string errorJson(const std::string& message) {
@@ -319,7 +343,7 @@ int runConnections(const Args& args) {
     }
     static const char* const kKnown[] = {"from",   "to",     "via",     "date",  "after",
                                          "before", "wait",   "changes", "count", "ranks",
-                                         "return", "screen", "batch"};
+                                         "return", "screen", "batch",   "ics",   "select"};
     for (const auto& [name, value] : o->values)
         if (std::find(std::begin(kKnown), std::end(kKnown), name) == std::end(kKnown)) {
             std::fprintf(stderr, "kalvinor-cli connections: unknown option --%s\n%s", name.c_str(),
@@ -329,9 +353,21 @@ int runConnections(const Args& args) {
     const auto lot = o->get("batch");
     const bool relationGiven = o->has("from") && o->has("to");
     if (!o->positional.empty() || (lot && (o->has("from") || o->has("to") || settings.dateGiven)) ||
-        (!lot && !relationGiven)) {
+        (!lot && !relationGiven) || (lot && o->has("ics")) ||
+        (o->has("select") && !o->has("ics"))) {
         std::fputs(kUsage, stderr);
         return 2;
+    }
+
+    int selection = 0;
+    if (const auto n = o->getInt("select", error); n || !error.empty()) {
+        if (!n || *n < 1 || *n > static_cast<long>(kNrLegaturi)) {
+            std::fprintf(stderr,
+                         "kalvinor-cli connections: --select: a connection number from 1\n%s",
+                         kUsage);
+            return 2;
+        }
+        selection = static_cast<int>(*n);
     }
 
     auto data = std::make_unique<LoadedData>();
@@ -360,6 +396,13 @@ int runConnections(const Args& args) {
             std::printf("%s\n", search->json().c_str());
         else
             search->text();
+        if (const auto ics = o->get("ics")) {
+            const std::string icsError = search->saveCalendar(*ics, selection);
+            if (!icsError.empty()) {
+                std::fprintf(stderr, "kalvinor-cli connections: %s\n", icsError.c_str());
+                return 1;
+            }
+        }
         return 0;
     }
 

@@ -2,8 +2,14 @@
 
 #include "core/app/startup.h"
 #include "core/data/calendar.h"
+#include "core/install/user_data_folder.h"
+#include "core/install/user_data_texts.h"
+#include "core/install/user_data_update.h"
 #include "gui/app/command_line.h"
 #include "gui/app/screenshot.h"
+#include "gui/maintenance/maintenance_controller.h"
+#include "gui/maintenance/password_dialog.h"
+#include "gui/maintenance/train_editor_window.h"
 #include "gui/map/map_widget.h"
 #include "gui/results/app_wiring.h"
 #include "gui/results/connections_window.h"
@@ -34,12 +40,26 @@ int main(int argc, char** argv) {
     rest.push_back(nullptr);
     QApplication app(argcQt, rest.data());
     QApplication::setApplicationName(QStringLiteral("Kalvinor"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kalvinor.Kalvinor"));
 
     QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size =
         options->geometry.value_or(screen ? screen->geometry().size() : QSize(1024, 768));
     StartupOptions startup;
-    if (options->dataDir) startup.CaleDate = options->dataDir->toStdString();
+    // Without --data an installed program runs on the user's copy of the installed
+    // data (made at the first start, brought up to a newer installation later);
+    // a program that is not installed runs in the working directory.
+    std::optional<UserDataReport> userData;
+    if (options->dataDir) {
+        startup.CaleDate = options->dataDir->toStdString();
+    } else if (const auto installed = installedDataFolder();
+               installed && !userDataFolder().empty()) {
+        userData = updateUserData(*installed, userDataFolder(),
+                                  options->today.value_or(todayFromSystemClock()));
+        startup.CaleDate = userData->folder;
+        for (const std::string& line : userDataMessages(*userData, options->english))
+            std::cerr << "kalvinor: " << line << "\n";
+    }
     if (options->today) {
         const TDate today = *options->today;
         startup.today = [today] { return today; };
@@ -63,9 +83,28 @@ int main(int argc, char** argv) {
     if (screenshot) window.setSimulatedTitle(kScreenshotTitleHeight);
     window.setEnglish(options->english);
     window.show();
+    if (userData && userDataNeedsAttention(*userData)) {
+        QString text;
+        for (const std::string& line : userDataMessages(*userData, options->english))
+            text += (text.isEmpty() ? "" : "\n\n") + QString::fromStdString(line);
+        messages.info(&window, text);
+    }
     QueryController controller(window, *data);
     PanelWindowWiring panel(controller.connections(), [&data] { return data->DataCalatoriei; });
     panel.connectMenu(window);
+
+    MaintenanceHooks hooks;
+    hooks.window = &window;
+    hooks.trainCorrections = window.trainCorrectionsAction();
+    hooks.corrections = window.correctionsMenu();
+    hooks.plainMessage = [&window, &messages](const QString& t) { messages.info(&window, t); };
+    hooks.warning = [&window, &messages](const QString& t) { messages.warning(&window, t); };
+    MaintenanceController maintenance(*data, hooks);
+    QObject::connect(&window, &MainWindow::adminKeyPressed, &maintenance,
+                     [&maintenance] { maintenance.askPassword(); });
+    // A saved timetable may carry a new validity in its header.
+    QObject::connect(&maintenance, &MaintenanceController::timetableSaved, &window,
+                     [&window] { window.Forma(); });
 
     if (!options->geometry && screen) {
         QObject::connect(
@@ -84,7 +123,30 @@ int main(int argc, char** argv) {
         map->update();
     }
 
-    if (options->from && !window.report().error) {
+    if (options->passwordDialog) {
+        maintenance.passwordDialog()->show();
+    } else if (options->editor && !window.report().error) {
+        // The password comes on standard input, never on the command line.
+        std::string parola;
+        std::getline(std::cin, parola);
+        if (!parola.empty() && parola.back() == '\r') parola.pop_back();
+        if (!maintenance.unlockWith(QString::fromUtf8(parola.c_str()))) {
+            std::cerr << "Parola gresita !\n";
+            return 1;
+        }
+        if (options->train) {
+            TrainEditor& editor = maintenance.trainEditor();
+            editor.form().trainName = options->train->toLatin1().toStdString();
+            if (editor.findTrain(editor.form().trainName) == 0) {
+                std::cerr << "kalvinor: no train named \"" << options->train->toStdString()
+                          << "\"\n";
+                return 1;
+            }
+            editor.loadNamedTrain();
+            maintenance.trainEditorWindow()->showForm();
+        }
+        maintenance.showTrainEditor();
+    } else if (options->from && !window.report().error) {
         if (const auto error = runQuery(controller, *options)) {
             std::cerr << "kalvinor: " << error->toStdString() << "\n";
             if (screenshot) return 1;
@@ -102,8 +164,13 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         window.clock()->showTime(); // what the display timer would show 300 ms later
         const bool connections = controller.connections().isVisible();
-        const QImage image =
-            connections ? controller.connections().grab().toImage() : windowScreenshot(window);
+        QWidget* editor = options->passwordDialog
+                              ? static_cast<QWidget*>(maintenance.passwordDialog())
+                          : options->editor ? maintenance.trainEditorWindow()
+                                            : nullptr;
+        const QImage image = editor        ? editor->grab().toImage()
+                             : connections ? controller.connections().grab().toImage()
+                                           : windowScreenshot(window);
         if (!image.save(*options->screenshot, "PNG")) {
             std::cerr << "kalvinor: cannot write " << options->screenshot->toStdString() << "\n";
             return 1;

@@ -27,4 +27,7 @@ std::u16string textNumber(std::int64_t n);
 // Minutes of 1440 or more wrap to the next day.
 std::u16string timeText(std::int32_t minute);
 
+// UTF-8 of a UTF-16 text; a lone surrogate becomes U+FFFD.
+std::string toUtf8(std::u16string_view text);
+
 } // namespace kalvinor

@@ -1,5 +1,6 @@
 #include "core/routing/search_rules.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kalvinor {
@@ -15,6 +16,21 @@ bool runsOnDate(const TTren& train, TDate data, TravelDayMask mask) {
     if (!inPeriod) return false;
     if ((train.Zile & mask.MascaZi) != 0 && (train.Zile & mask.EsteSarbatoare) == 0) return false;
     return train.Stare != 0;
+}
+
+void zileleOpririlor(const TTren& train, int n, std::span<std::uint8_t> days) {
+    int day = 0, previous = -1;
+    const auto trece = [&](int hour, bool arrival) {
+        if (hour == 0) return;
+        if (previous >= 0 && (hour < previous || (arrival && hour == previous))) ++day;
+        previous = hour;
+    };
+    for (int i = 1; i <= n && static_cast<std::size_t>(i) <= days.size(); ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        if (i > 1) trece(train.Sosiri[k], true);
+        trece(train.Plecari[k], false);
+        days[k] = static_cast<std::uint8_t>(std::min(day, 255));
+    }
 }
 
 bool passesRankFilter(std::string_view name, const TOptiuni& o) {

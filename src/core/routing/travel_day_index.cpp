@@ -3,6 +3,7 @@
 #include "core/routing/search_rules.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kalvinor {
 
@@ -22,7 +23,15 @@ void TravelDayIndex::build(const Timetable& timetable, const Network& network,
                            std::uint16_t departureStation, std::uint16_t arrivalStation) {
     const std::size_t trainCount =
         timetable.NrTrenuri > 0 ? static_cast<std::size_t>(timetable.NrTrenuri) : 0;
+    timetable_ = &timetable;
+    data_ = options.DataCalatoriei;
+    std::array<TravelDayMask, kLastDay - kFirstDay + 1> masti{};
+    for (int day = kFirstDay; day <= kLastDay; ++day)
+        masti[static_cast<std::size_t>(day - kFirstDay)] =
+            day == 0 ? mask : computeDayMask(data_ + day);
     stopCount_.assign(trainCount + 1, 0);
+    zileRulare_.assign(trainCount + 1, 0);
+    zileOpriri_.resize(kStopsPerTrain);
     state_.assign(trainCount + 1, 0);
     atDeparture_.assign(trainCount + 1, 0);
     atArrival_.assign(trainCount + 1, 0);
@@ -37,7 +46,17 @@ void TravelDayIndex::build(const Timetable& timetable, const Network& network,
         while (n < kStopsPerTrain && train.Gari[n] != 0)
             ++n;
         stopCount_[t] = static_cast<std::uint8_t>(n);
-        if (!runsOnDate(train, options.DataCalatoriei, mask)) continue;
+        std::uint8_t days = 0;
+        for (int day = kFirstDay; day <= kLastDay; ++day)
+            if (runsOnDate(train, data_ + day, masti[static_cast<std::size_t>(day - kFirstDay)]))
+                days |= static_cast<std::uint8_t>(1u << (day - kFirstDay));
+        zileRulare_[t] = days;
+        bool deIeriPrinNoapte = false;
+        if ((days & 1u) != 0 && n > 0) {
+            zileleOpririlor(train, static_cast<int>(n), zileOpriri_);
+            deIeriPrinNoapte = zileOpriri_[n - 1] > 0;
+        }
+        if ((days & ~1u) == 0 && !deIeriPrinNoapte) continue;
         state_[t] = kRuns | (passesRankFilter(train.Nume.view(), options) ? kRank : 0);
         for (std::size_t i = n; i-- > 0;) {
             const std::uint16_t g = train.Gari[i];
@@ -61,6 +80,13 @@ void TravelDayIndex::build(const Timetable& timetable, const Network& network,
         stops_[next[a.station]++] = a.stop;
     computeStationRules(network, stationsRules_);
     trainNames(timetable);
+}
+
+bool TravelDayIndex::circulaPeZi(int t, int day) const {
+    if (day >= kFirstDay && day <= kLastDay)
+        return (zileRulare_[static_cast<std::size_t>(t)] & (1u << (day - kFirstDay))) != 0;
+    const TDate data = data_ + day;
+    return runsOnDate(timetable_->Trenuri[static_cast<std::size_t>(t)], data, computeDayMask(data));
 }
 
 void TravelDayIndex::trainNames(const Timetable& timetable) {

@@ -3,6 +3,13 @@
 // date, computed once per search: which trains run and pass the rank filter,
 // where each calls at the origin and the destination, every station's calls by
 // the running trains, and which trains share a name.
+//
+// A train is taken at a stop on the run that started on the day its run reached
+// that stop from: a stop reached after midnight belongs to the run of the day
+// before, and a journey that has passed midnight boards the next day's runs. So
+// the trains of the search are those with a run it may board — one starting on
+// the travel date or the two days after, or one of the day before still under way
+// after midnight — and each boarding asks whether its own run exists.
 
 #include "core/data/calendar.h"
 #include "core/data/network.h"
@@ -29,6 +36,9 @@ class TravelDayIndex {
     // Stops before the first 0 of train t.
     int stopCount(int t) const { return stopCount_[static_cast<std::size_t>(t)]; }
     bool runs(int t) const { return (state_[static_cast<std::size_t>(t)] & kRuns) != 0; }
+    // Train t has a run that started day days after the travel date (day = -1 for
+    // the day before).
+    bool circulaPeZi(int t, int day) const;
     bool passesRank(int t) const { return (state_[static_cast<std::size_t>(t)] & kRank) != 0; }
     // First stop (1-based) at the origin, or at the destination; 0 when none.
     int stopAtDeparture(int t) const { return atDeparture_[static_cast<std::size_t>(t)]; }
@@ -49,9 +59,14 @@ class TravelDayIndex {
 
   private:
     static constexpr std::uint8_t kRuns = 1, kRank = 2;
+    // Bit day + 1 of zileRulare_: a run from day = -1 .. 2 days after the travel date.
+    static constexpr int kFirstDay = -1, kLastDay = 2;
     void trainNames(const Timetable& timetable);
 
-    std::vector<std::uint8_t> stopCount_, state_, atDeparture_, atArrival_;
+    const Timetable* timetable_ = nullptr;
+    TDate data_ = 0;
+    std::vector<std::uint8_t> stopCount_, state_, atDeparture_, atArrival_, zileRulare_;
+    std::vector<std::uint8_t> zileOpriri_; // scratch: the day of each stop of one train
     std::vector<std::uint16_t> firstWithName_;
     std::vector<std::uint32_t> start_; // [g .. g+1) into stops_, g = 0..2500
     std::vector<TrainStop> stops_;

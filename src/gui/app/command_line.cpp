@@ -41,11 +41,15 @@ std::optional<ProgramOptions> parseCommandLine(int argc, char** argv, std::vecto
             o.trains = true;
             continue;
         }
+        if (arg == "--password-dialog") {
+            o.passwordDialog = true;
+            continue;
+        }
         const bool known = arg == "--data" || arg == "--today" || arg == "--geometry" ||
                            arg == "--lang" || arg == "--zoom" || arg == "--focus" ||
                            arg == "--screenshot" || arg == "--from" || arg == "--to" ||
                            arg == "--via" || arg == "--date" || arg == "--page" ||
-                           arg == "--select" || arg == "--train";
+                           arg == "--select" || arg == "--train" || arg == "--editor";
         if (!known) {
             rest.push_back(argv[i]);
             continue;
@@ -112,6 +116,12 @@ std::optional<ProgramOptions> parseCommandLine(int argc, char** argv, std::vecto
         } else if (arg == "--train") {
             o.train = QString::fromLocal8Bit(val.c_str());
             o.trains = true;
+        } else if (arg == "--editor") {
+            if (val != "trains") {
+                error = "--editor is trains, not \"" + val + "\"";
+                return std::nullopt;
+            }
+            o.editor = QString::fromStdString(val);
         } else if (arg == "--page") {
             bool ok = false;
             o.page = QString::fromStdString(val).toInt(&ok);
@@ -121,6 +131,7 @@ std::optional<ProgramOptions> parseCommandLine(int argc, char** argv, std::vecto
             }
         }
     }
+    if (o.editor) o.trains = false; // --train names the train to edit
     if (o.from.has_value() != o.to.has_value()) {
         error = "--from and --to go together";
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include "gui/dialogs/options_dialog.h"
 #include "gui/dialogs/relation_dialog.h"
 #include "gui/map/map_widget.h"
+#include "gui/results/calendar_export.h"
 #include "gui/results/connections_window.h"
 #include "gui/shell/main_window.h"
 
@@ -37,6 +38,7 @@ QueryController::QueryController(MainWindow& main, LoadedData& data)
         return true;
     };
     connect(connections_, &TForm4::windowClosed, this, &QueryController::afterClosing);
+    new CalendarExport(*connections_); // Ctrl+S and a number's context menu: save to a calendar
 
     relation_ = new TForm3(data_.network, q.route, q.candidate, q.state.DialogRelatie, data_.screen,
                            main_.language(), &main_);

@@ -106,7 +106,8 @@ MainWindow::MainWindow(LoadedData& data, const StartupOptions& startup, Loading 
         map_->controller().keyF3();
         map_->update();
     });
-    // F1 opens the administrator's password dialog, which this version does not have yet.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, &MainWindow::adminKeyPressed);
 
     Forma();
 }

@@ -54,6 +54,8 @@ class MainWindow : public QMainWindow {
     QAction* selectionMenu() const { return selection_; }
     QAction* trainsAboutMenu() const { return aboutTrains_; }
     QAction* optionsMenu() const { return options_; }
+    QAction* trainCorrectionsAction() const { return trainsCorrections_; } // "Corectii trenuri"
+    QMenu* correctionsMenu() const { return corrections_; }                // "Corectii"
 
     bool Engleza() const { return english_; }
     // The flag itself, for the windows that read the language when they are shown.
@@ -67,8 +69,8 @@ class MainWindow : public QMainWindow {
     // The connections window's idle counter: re-armed to 120 on every action there.
     int ContorInactivitate = 0;
     std::function<bool()> closeConnections; // closes the connections window if shown
-    void idleTimer(bool started);   // starts or stops the idle timer
-    void idleTick();                // one tick of the idle timer
+    void idleTimer(bool started);           // starts or stops the idle timer
+    void idleTick();                        // one tick of the idle timer
     void warn(const QString& text) { messages_.warning(this, text); }
 
     // Height of a title bar drawn around the window instead of the window
@@ -77,6 +79,9 @@ class MainWindow : public QMainWindow {
 
     // A new screen size: the tables are loaded again for the new scale.
     void applyScreen(int width, int height, int dpiX);
+
+  signals:
+    void adminKeyPressed(); // F1: the administrator's password dialog
 
   private:
     void buildMenu();

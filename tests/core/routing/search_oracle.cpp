@@ -61,7 +61,32 @@ struct Literal {
                    ? q.network.NumeGari[static_cast<std::size_t>(g)]
                    : std::string();
     }
-    bool eligible(int t) const { return runsOnDate(train(t), q.options.DataCalatoriei, mask); }
+    // The run of train t that started day days after the travel date exists.
+    bool circulaPeZi(int t, int day) const {
+        const TDate data = q.options.DataCalatoriei + day;
+        return runsOnDate(train(t), data, computeDayMask(data));
+    }
+    // The day of its run on which train t is at stop i (the last stop beyond it).
+    int ziuaOpririi(int t, int i) const {
+        std::vector<std::uint8_t> days(kStopsPerTrain);
+        zileleOpririlor(train(t), n(t), days);
+        return n(t) == 0 ? 0 : days[static_cast<std::size_t>(std::min(i, n(t)) - 1)];
+    }
+    // The train has a run the search may board: one starting on the travel date
+    // or the two days after, or one of the day before still under way after midnight.
+    bool eligible(int t) const {
+        return circulaPeZi(t, 0) || circulaPeZi(t, 1) || circulaPeZi(t, 2) ||
+               (circulaPeZi(t, -1) && n(t) > 0 && ziuaOpririi(t, n(t)) > 0);
+    }
+    // The day of the journey at position p of a connection: a time not later than
+    // the one before it lies on the next day.
+    static int ziuaPozitiei(const TLegatura& c, int p) {
+        int day = 0;
+        for (int k = 2; k <= p && c.LegGari[static_cast<std::size_t>(k)] != 0; ++k)
+            if (c.LegOre[static_cast<std::size_t>(k)] <= c.LegOre[static_cast<std::size_t>(k - 1)])
+                ++day;
+        return day;
+    }
     bool rank(int t) const { return passesRankFilter(train(t).Nume.view(), q.options); }
     bool segmentWithTrains(int s) const {
         return s >= 1 && s <= 400 && q.timetable.SegmentCuTrenuri[static_cast<std::size_t>(s)] != 0;
@@ -213,6 +238,8 @@ struct Literal {
                     s = i;
                     break;
                 }
+            // Its run that reaches the origin on the travel date.
+            if (!circulaPeZi(t, -ziuaOpririi(t, Dep(t, s) == 0 ? s + 1 : s))) continue;
             int ref = 0, kref = -1;
             for (int k = 0; k < L && ref == 0; ++k)
                 for (int i = 1; i <= n(t); ++i)
@@ -378,6 +405,8 @@ struct Literal {
                     const int p = Dep(t, b);
                     const bool allowed = (a < p && p - a <= maxWait) || (p + 1440 - a <= maxWait);
                     if (!allowed) continue;
+                    const int dayNumber = ziuaPozitiei(c, 2 * l) + (a < p ? 0 : 1);
+                    if (!circulaPeZi(t, dayNumber - ziuaOpririi(t, b))) continue;
                     for (int d = 1; d <= n(t) && !c.LegValida; ++d) {
                         if (G(t, d) == GS()) {
                             if (d >= b) {
@@ -454,12 +483,12 @@ struct Literal {
         return 0;
     }
     // Moves the connection itself (positions and the direct marks) from slot m to n.
-    static void move(TLegatura& la, TLegatura& de) {
-        la.LegGari = de.LegGari;
-        la.LegOre = de.LegOre;
-        la.LegTrenuri = de.LegTrenuri;
-        la.LegDirecta = de.LegDirecta;
-        la.LegTrenDirect = de.LegTrenDirect;
+    static void move(TLegatura& to, TLegatura& from) {
+        to.LegGari = from.LegGari;
+        to.LegOre = from.LegOre;
+        to.LegTrenuri = from.LegTrenuri;
+        to.LegDirecta = from.LegDirecta;
+        to.LegTrenDirect = from.LegTrenDirect;
     }
     static void change(TLegatura& x, TLegatura& y) {
         std::swap(x.LegGari, y.LegGari);

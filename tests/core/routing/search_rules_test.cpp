@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace kalvinor {
 namespace {
 
@@ -43,6 +46,38 @@ TEST(RunsOnDate, PeriodsDaysHolidaysAndService) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(runsOnDate(c.train, c.data, computeDayMask(c.data)), c.runs) << c.name;
+}
+
+TEST(ZileleOpririlor, ATimeNotLaterThanTheOneBeforeIsTheNextDay) {
+    // Stops as (arrival, departure) minutes; 0 = no time.
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> stops;
+        std::vector<int> days;
+    };
+    const Case cases[] = {
+        {"within a day", {{0, 600}, {660, 665}, {700, 0}}, {0, 0, 0}},
+        {"arrives after midnight", {{0, 1380}, {30, 35}, {90, 0}}, {0, 1, 1}},
+        {"leaves after midnight", {{0, 1380}, {1430, 5}, {90, 0}}, {0, 1, 1}},
+        {"arrival equal to the departure before", {{0, 600}, {600, 610}}, {0, 1}},
+        {"no dwell", {{0, 600}, {660, 660}, {700, 0}}, {0, 0, 0}},
+        {"missing times skipped", {{0, 1380}, {0, 0}, {20, 0}}, {0, 0, 1}},
+        {"the first arrival is not a time of the run", {{1400, 10}, {60, 0}}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        TTren t;
+        for (std::size_t i = 0; i < c.stops.size(); ++i) {
+            t.Gari[i] = static_cast<std::uint16_t>(i + 1);
+            t.Sosiri[i] = static_cast<std::uint16_t>(c.stops[i].first);
+            t.Plecari[i] = static_cast<std::uint16_t>(c.stops[i].second);
+        }
+        std::vector<std::uint8_t> days(kStopsPerTrain, 99);
+        zileleOpririlor(t, static_cast<int>(c.stops.size()), days);
+        EXPECT_EQ(std::vector<int>(days.begin(),
+                                   days.begin() + static_cast<std::ptrdiff_t>(c.days.size())),
+                  c.days)
+            << c.name;
+    }
 }
 
 TEST(PassesRankFilter, EachChoiceAdmitsTheRanksAboveIt) {

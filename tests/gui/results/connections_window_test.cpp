@@ -70,8 +70,9 @@ class ConnectionsWindowTest : public QObject {
         QTest::mouseClick(w->map(), b, {}, p);
     }
     // The query by names, then the window, waiting for its search.
-    void open(const char* de, const char* la) {
-        QVERIFY(controller->queryFromName(QString::fromUtf8(de), QString(), QString::fromUtf8(la)));
+    void open(const char* from, const char* to) {
+        QVERIFY(
+            controller->queryFromName(QString::fromUtf8(from), QString(), QString::fromUtf8(to)));
         f().openWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&f()));
         QTRY_VERIFY(f().computed());
@@ -245,9 +246,10 @@ class ConnectionsWindowTest : public QObject {
         QCOMPARE(connections.size(), 1);
         QCOMPARE(connections.at(0).at(0).toInt(), int(zone.connection));
         QCOMPARE(q().table.LegaturaCurenta, int(zone.connection));
-        // The right button does not select.
+        // The right button does not select (it opens the number's context menu).
         QTest::mouseClick(&f(), Qt::RightButton, {}, zoneCentre(page.ZoneLegaturi[0]));
         QCOMPARE(connections.size(), 1);
+        if (QWidget* meniu = QApplication::activePopupWidget()) meniu->close();
 
         const TrainZone train = page.ZoneTrenuri[0];
         QVERIFY(train.connection != 0);

@@ -5,8 +5,8 @@
 
 namespace kalvinor {
 
-bool runsOnDate(const TTren& train, TDate data, TravelDayMask mask) {
-    const std::int32_t day = wholeDay(data);
+bool runsOnDate(const TTren& train, TDate date, TravelDayMask mask) {
+    const std::int32_t day = wholeDay(date);
     bool inPeriod = false;
     for (const RunningPeriod& p : train.Perioade)
         if (wholeDay(p.DeLa) <= day && day <= wholeDay(p.PanaLa)) {

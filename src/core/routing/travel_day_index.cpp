@@ -24,11 +24,11 @@ void TravelDayIndex::build(const Timetable& timetable, const Network& network,
     const std::size_t trainCount =
         timetable.NrTrenuri > 0 ? static_cast<std::size_t>(timetable.NrTrenuri) : 0;
     timetable_ = &timetable;
-    data_ = options.DataCalatoriei;
-    std::array<TravelDayMask, kLastDay - kFirstDay + 1> masti{};
+    travelDate_ = options.DataCalatoriei;
+    std::array<TravelDayMask, kLastDay - kFirstDay + 1> masks{};
     for (int day = kFirstDay; day <= kLastDay; ++day)
-        masti[static_cast<std::size_t>(day - kFirstDay)] =
-            day == 0 ? mask : computeDayMask(data_ + day);
+        masks[static_cast<std::size_t>(day - kFirstDay)] =
+            day == 0 ? mask : computeDayMask(travelDate_ + day);
     stopCount_.assign(trainCount + 1, 0);
     zileRulare_.assign(trainCount + 1, 0);
     zileOpriri_.resize(kStopsPerTrain);
@@ -48,7 +48,7 @@ void TravelDayIndex::build(const Timetable& timetable, const Network& network,
         stopCount_[t] = static_cast<std::uint8_t>(n);
         std::uint8_t days = 0;
         for (int day = kFirstDay; day <= kLastDay; ++day)
-            if (runsOnDate(train, data_ + day, masti[static_cast<std::size_t>(day - kFirstDay)]))
+            if (runsOnDate(train, travelDate_ + day, masks[static_cast<std::size_t>(day - kFirstDay)]))
                 days |= static_cast<std::uint8_t>(1u << (day - kFirstDay));
         zileRulare_[t] = days;
         bool deIeriPrinNoapte = false;
@@ -85,8 +85,8 @@ void TravelDayIndex::build(const Timetable& timetable, const Network& network,
 bool TravelDayIndex::circulaPeZi(int t, int day) const {
     if (day >= kFirstDay && day <= kLastDay)
         return (zileRulare_[static_cast<std::size_t>(t)] & (1u << (day - kFirstDay))) != 0;
-    const TDate data = data_ + day;
-    return runsOnDate(timetable_->Trenuri[static_cast<std::size_t>(t)], data, computeDayMask(data));
+    const TDate date = travelDate_ + day;
+    return runsOnDate(timetable_->Trenuri[static_cast<std::size_t>(t)], date, computeDayMask(date));
 }
 
 void TravelDayIndex::trainNames(const Timetable& timetable) {

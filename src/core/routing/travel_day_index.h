@@ -64,7 +64,7 @@ class TravelDayIndex {
     void trainNames(const Timetable& timetable);
 
     const Timetable* timetable_ = nullptr;
-    TDate data_ = 0;
+    TDate travelDate_ = 0;
     std::vector<std::uint8_t> stopCount_, state_, atDeparture_, atArrival_, zileRulare_;
     std::vector<std::uint8_t> zileOpriri_; // scratch: the day of each stop of one train
     std::vector<std::uint16_t> firstWithName_;

@@ -20,7 +20,10 @@
 #include "core/text/json_writer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -123,8 +126,15 @@ std::string citesteSetari(const CliOptions& o, Setari& s) {
     return {};
 }
 
+// No station name is longer than this (30 characters, up to 3 bytes each in
+// UTF-8): a longer text is refused as it is, without looking for close matches.
+constexpr std::size_t kLungimeMaximaNume = 100;
+
 // Why a name is not a usable station, with close matches.
 std::string numeNecunoscut(const Network& retea, const std::string& nume, const char* rol) {
+    if (nume.size() > kLungimeMaximaNume)
+        return "unknown " + std::string(rol) + " station: a name of " +
+               std::to_string(nume.size()) + " bytes is longer than any station name";
     std::string mesaj = "unknown " + std::string(rol) + " station \"" + nume + "\"";
     const auto apropiate = gariAsemanatoare(retea, nume, 5);
     if (!apropiate.empty()) {
@@ -157,10 +167,18 @@ struct Cautare {
     explicit Cautare(LoadedData& d) : data(d) {}
 
     // Sets the relation and runs the search (and the return search); an error
-    // text when the stations are not usable.
+    // text when the stations are not usable. unde ("line N: " in a batch) starts
+    // every message the search prints.
     std::string ruleaza(const Setari& s, const std::string& deLa, const std::string& panaLa,
-                        TDate dataCalatoriei) {
+                        TDate dataCalatoriei, const std::string& unde = {}) {
         Network& retea = data.retea;
+        for (const auto& [nume, rol] :
+             {std::pair{&deLa, "origin"}, std::pair{&panaLa, "destination"},
+              std::pair{&s.via, "via"}})
+            if (nume->size() > kLungimeMaximaNume)
+                return std::string(kMesajGariIncorecte) + " " + numeNecunoscut(retea, *nume, rol);
+        if (!s.via.empty() && cautaGara(retea, s.via) == 0)
+            return std::string(kMesajGariIncorecte) + " " + numeNecunoscut(retea, s.via, "via");
         *drum = RouteState{};
         stare = StareCautare{};
         optiuni = s.optiuni;
@@ -193,8 +211,8 @@ struct Cautare {
         if (observator.peste800 > 0)
             std::fprintf(
                 stderr,
-                "kalvinor-cli connections: Mesaj de atentionare ! %s (%d records beyond 800)\n",
-                observator.primul.c_str(), observator.peste800);
+                "kalvinor-cli connections: %sMesaj de atentionare ! %s (%d records beyond 800)\n",
+                unde.c_str(), observator.primul.c_str(), observator.peste800);
         for (int n = 0; n < tabela->NrLegaturi; ++n) {
             std::int32_t km = 0;
             for (std::size_t p = 1; p <= kPozitiiLegatura; ++p)
@@ -364,9 +382,16 @@ int runConnections(const Args& args) {
         return 0;
     }
 
+    std::error_code ec;
+    if (std::filesystem::is_directory(*lot, ec)) {
+        std::fprintf(stderr, "kalvinor-cli connections: cannot read %s: %s\n", lot->c_str(),
+                     std::strerror(EISDIR));
+        return 1;
+    }
     std::ifstream fisier(*lot);
     if (!fisier) {
-        std::fprintf(stderr, "kalvinor-cli connections: cannot read %s\n", lot->c_str());
+        std::fprintf(stderr, "kalvinor-cli connections: cannot read %s: %s\n", lot->c_str(),
+                     std::strerror(errno));
         return 1;
     }
     std::string linie;
@@ -379,10 +404,15 @@ int runConnections(const Args& args) {
             rezultat =
                 jsonEroare("line " + std::to_string(nr) + ": expected FROM<TAB>TO<TAB>YYYY-MM-DD");
         } else {
-            const std::string mesaj = cautare->ruleaza(setari, deLa, panaLa, dataCalatoriei);
+            const std::string mesaj = cautare->ruleaza(setari, deLa, panaLa, dataCalatoriei,
+                                                       "line " + std::to_string(nr) + ": ");
             rezultat = mesaj.empty() ? cautare->json() : jsonEroare(mesaj);
         }
         std::printf("%s\n", rezultat.c_str());
+    }
+    if (fisier.bad()) {
+        std::fprintf(stderr, "kalvinor-cli connections: reading %s failed\n", lot->c_str());
+        return 1;
     }
     return 0;
 }

@@ -42,6 +42,15 @@ std::vector<std::string> extrageVii(Args& args, bool& lipsaValoare) {
 
 // The station named `nume`, or 0 after printing why there is none.
 std::uint16_t garaDupaNume(const Network& retea, const std::string& nume, const char* rol) {
+    // No station name is longer (30 characters, up to 3 bytes each in UTF-8): such
+    // a text is refused as it is, without looking for close matches.
+    if (nume.size() > 100) {
+        std::fprintf(stderr,
+                     "kalvinor-cli route: unknown %s station: a name of %zu bytes is longer "
+                     "than any station name\n",
+                     rol, nume.size());
+        return 0;
+    }
     const std::uint16_t gara = cautaGara(retea, nume);
     if (gara != 0) return gara;
     std::string mesaj =

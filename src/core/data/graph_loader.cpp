@@ -34,14 +34,20 @@ void Read_DOD(Network& retea, Bytes file, LoadWarnings& avertismente) {
 
     for (std::size_t r = 0; r < nrInregistrari; ++r) {
         TTronson t = decodeTTronson(file.subspan(r * TTronson::kSize, TTronson::kSize));
-        if (t.NodA < 1 || t.NodA > kMaxNrGara || t.NodB < 1 || t.NodB > kMaxNrGara) {
-            avertismente.add(std::string(kFisier) + " record " + std::to_string(r) + ": nodes " +
-                             std::to_string(t.NodA) + "-" + std::to_string(t.NodB) +
-                             " outside 1..2500, record refused");
+        const std::string inregistrare = std::string(kFisier) + " record " + std::to_string(r) +
+                                         ": nodes " + std::to_string(t.NodA) + "-" +
+                                         std::to_string(t.NodB);
+        if (t.NodA < 1 || t.NodA > retea.NrGari || t.NodB < 1 || t.NodB > retea.NrGari) {
+            avertismente.add(inregistrare + " outside 1.." + std::to_string(retea.NrGari) +
+                             " (the stations loaded), record refused");
             continue;
         }
-        t.GaraA = avertismente.checked(kFisier, r, "GaraA", t.GaraA, kMaxNrGara);
-        t.GaraB = avertismente.checked(kFisier, r, "GaraB", t.GaraB, kMaxNrGara);
+        // The search takes node numbers for station numbers.
+        if (t.GaraA != t.NodA || t.GaraB != t.NodB) {
+            avertismente.add(inregistrare + " carry stations " + std::to_string(t.GaraA) + "-" +
+                             std::to_string(t.GaraB) + ", record refused");
+            continue;
+        }
         t.Segment = avertismente.checked(kFisier, r, "Segment", t.Segment, kMaxNrSegment);
         inregistreaza(t.NodA, t.GaraA);
         inregistreaza(t.NodB, t.GaraB);

@@ -39,9 +39,9 @@ void incarcaSegmente(Network& retea, const Screen& ecran, Bytes file, LoadWarnin
             if (v != 0) {
                 if (const auto it = nrDupaCod.find(v); it != nrDupaCod.end()) v = it->second;
             }
-            if (v < 0 || v > kMaxNrGara)
+            if (v < 0 || v > retea.NrGari)
                 v = avertismente.checked(kFisier, r, fieldAt("CoduriGariSegment", k + 1), v,
-                                         kMaxNrGara);
+                                         retea.NrGari);
             retea.GariSegment[s.Nr][k + 1] = static_cast<std::uint16_t>(v);
         }
         ++retea.NrSegmente;

@@ -7,10 +7,13 @@
 #include "core/data/main_stations.h"
 #include "core/data/segment_loader.h"
 #include "core/data/station_tables.h"
+#include "core/data/timetable_swap.h"
 #include "core/data/train_loader.h"
 #include "core/data/via_loader.h"
 #include "core/map/map_loader.h"
+#include "core/routing/fare_loader.h"
 
+#include <chrono>
 #include <system_error>
 
 namespace kalvinor {
@@ -29,6 +32,16 @@ enum Pas : int {
     kPasTrenuri = 22,
     kPasPreturi = 23,
 };
+
+// The most records read from the files read to their end; what lies beyond is
+// reported and ignored. Far above what the editors write (one segment record per
+// number 1..399, 1500 outline points, a few thousand links).
+constexpr std::size_t kMaxSegmentRecords = 1000;
+constexpr std::size_t kMaxOutlineRecords = 10000;
+constexpr std::size_t kMaxLinkRecords = 100000;
+
+// How long a start-up waits for another program that holds the data-folder lock.
+constexpr std::chrono::milliseconds kLockWait{15000};
 
 const char* numePas(int pas) {
     switch (pas) {
@@ -71,6 +84,7 @@ class Secventa {
             opreste(pas, *continut_.failure);
             return nullptr;
         }
+        if (continut_.extraBytes > 0) avertismente_.add(extraBytesWarning(continut_));
         return &continut_;
     }
     void opreste(int pas, const FileFailure& f) {
@@ -112,15 +126,15 @@ StartupReport runStartup(LoadedData& data, const StartupOptions& options) {
 
     if (const auto* f =
             s.citeste(kPasGari, readSingleRecordFile(dir, "NUMGSIRUESN.DAT", kStationFileSize)))
-        Numele_garilor(data.retea, decodeStationFile(f->bytes));
+        Numele_garilor(data.retea, decodeStationFile(f->bytes), &avertismente);
 
-    if (const auto* f =
-            s.citeste(kPasSegmente, readRecordFile(dir, "FISGARIS.DAT", TSegment::kSize)))
+    if (const auto* f = s.citeste(kPasSegmente, readRecordFile(dir, "FISGARIS.DAT", TSegment::kSize,
+                                                               0, kMaxSegmentRecords)))
         incarcaSegmente(data.retea, data.ecran, f->bytes, avertismente);
 
     if (const auto* f =
             s.citeste(kPasEtichete, readSingleRecordFile(dir, "COOTEXD1DIA.DAT", kLabelFileSize)))
-        incarcaEtichete(data.harta, data.ecran, f->bytes);
+        incarcaEtichete(data.harta, data.ecran, f->bytes, avertismente);
 
     if (const auto* seg =
             s.citeste(kPasCelule, readSingleRecordFile(dir, "SEG.DAT", kSegFileSize))) {
@@ -130,16 +144,18 @@ StartupReport runStartup(LoadedData& data, const StartupOptions& options) {
             incarcaCeluleHarta(data.retea, segBytes, nrg->bytes, avertismente);
     }
 
-    if (const auto* f =
-            s.citeste(kPasContur, readRecordFile(dir, "MAREAR.DAT", TLinieHarta::kSize)))
+    if (const auto* f = s.citeste(kPasContur, readRecordFile(dir, "MAREAR.DAT", TLinieHarta::kSize,
+                                                             0, kMaxOutlineRecords)))
         incarcaMare(data.harta, data.ecran, f->bytes, avertismente);
     if (const auto* f =
-            s.citeste(kPasContur, readRecordFile(dir, "CONTURCFR.DAT", TLinieHarta::kSize)))
+            s.citeste(kPasContur, readRecordFile(dir, "CONTURCFR.DAT", TLinieHarta::kSize, 0,
+                                                 kMaxOutlineRecords)))
         incarcaContur(data.harta, data.ecran, f->bytes, avertismente);
 
     // Step 18 (options, map view, query) belongs to the windows that own those values.
 
-    if (const auto* f = s.citeste(kPasGraf, readRecordFile(dir, "GARAA.DAT", TTronson::kSize, 1)))
+    if (const auto* f = s.citeste(
+            kPasGraf, readRecordFile(dir, "GARAA.DAT", TTronson::kSize, 1, kMaxLinkRecords)))
         Read_DOD(data.retea, f->bytes, avertismente);
 
     if (!s.oprita()) calculGariPrincipale(data.retea);
@@ -149,22 +165,30 @@ StartupReport runStartup(LoadedData& data, const StartupOptions& options) {
         incarcaVii(data.retea, f->bytes, avertismente);
 
     if (!s.oprita()) {
-        RezultatSchimb schimb;
-        if (const auto esec = verificaValabilitatea(dir, data.DataCalatoriei, schimb))
-            s.opreste(kPasTrenuri, *esec);
-        raport.swapped = schimb.trenuri;
+        TimetableFiles mersuri = readCurrentTimetable(dir, data.DataCalatoriei, kLockWait);
+        raport.swapped = mersuri.swapped;
+        raport.swapCompleted = mersuri.completed;
+        for (auto& w : mersuri.warnings)
+            avertismente.add(std::move(w));
+        // A trailing part shorter than a record is ignored (and reported) by the loader.
+        if (const auto* f = s.citeste(kPasTrenuri, std::move(mersuri.trains)))
+            incarcaTrenuri(data.mers, f->bytes, avertismente, data.retea.NrGari);
+        if (const auto* f = s.citeste(kPasTrenuri, std::move(mersuri.messages)))
+            incarcaMesaje(data.mers, f->bytes, avertismente);
+        if (data.mers.NrTrenuri > 0) {
+            raport.validity =
+                validityOn(data.DataCalatoriei, data.mers.ValabilDeLa, data.mers.ValabilPanaLa);
+            if (raport.validity != TimetableValidity::Valid)
+                avertismente.add("TREN1.DAT: the timetable loaded is valid " +
+                                 formatIsoDate(data.mers.ValabilDeLa) + " .. " +
+                                 formatIsoDate(data.mers.ValabilPanaLa) + ", not on " +
+                                 formatIsoDate(data.DataCalatoriei));
+        }
     }
-    // A trailing part shorter than a record is ignored (and reported) by the loader.
-    if (const auto* f = s.citeste(
-            kPasTrenuri, readRecordFile(dir, "TREN1.DAT", TTren::kSize, 1, PartialRecord::Ignored)))
-        incarcaTrenuri(data.mers, f->bytes, avertismente);
-    if (const auto* f =
-            s.citeste(kPasTrenuri, readSingleRecordFile(dir, "MESAJE1.DAT", kMesajeFileSize)))
-        incarcaMesaje(data.mers, f->bytes);
 
     if (const auto* f =
             s.citeste(kPasPreturi, readSingleRecordFile(dir, "PRETURI.DAT", TPreturi::kSize)))
-        data.Preturi = decodeTPreturi(f->bytes);
+        data.Preturi = incarcaPreturi(f->bytes, avertismente);
 
     avertismente.finish();
     return raport;

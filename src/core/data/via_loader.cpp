@@ -11,13 +11,13 @@ void incarcaVii(Network& retea, Bytes file, LoadWarnings& avertismente) {
             for (int a = 1; a <= static_cast<int>(kAlternativeVia); ++a) {
                 TVia& via = retea.TabelaVii.at(z, d, a);
                 for (std::size_t k = 0; k < via.Gari.size(); ++k) {
-                    if (via.Gari[k] <= kMaxNrGara) continue;
+                    if (via.Gari[k] <= retea.NrGari) continue;
                     const auto camp = [&] {
                         return "TabelaVii[" + std::to_string(z) + "][" + std::to_string(d) + "][" +
                                std::to_string(a) + "] via " + std::to_string(k + 1);
                     };
                     via.Gari[k] = avertismente.checked("VII.DAT", static_cast<std::size_t>(z - 1),
-                                                       camp, via.Gari[k], kMaxNrGara);
+                                                       camp, via.Gari[k], retea.NrGari);
                 }
             }
 }

@@ -12,8 +12,14 @@ enum class Contur { Mare, Tara };
 bool esteValida(const TLinieHarta& l) {
     return !(l.X1 == 0 && l.Y1 == 0) && !(l.X2 == 0 && l.Y2 == 0);
 }
-bool esteFinita(const TLinieHarta& l) {
-    return std::isfinite(l.X1) && std::isfinite(l.Y1) && std::isfinite(l.X2) && std::isfinite(l.Y2);
+// Outline coordinates beyond this (in outline units, about 14 times the map's
+// width) are no map: they would overflow the drawing's pixel arithmetic.
+constexpr float kMaxUnitatiContur = 100000.0f;
+
+bool esteInHarta(const TLinieHarta& l) {
+    for (const float v : {l.X1, l.Y1, l.X2, l.Y2})
+        if (!(v >= -kMaxUnitatiContur && v <= kMaxUnitatiContur)) return false; // NaN too
+    return true;
 }
 
 LinieBaza laBaza(const TLinieHarta& l, const Screen& ecran, Contur tip) {
@@ -50,9 +56,10 @@ void incarcaLinii(MapGeometry& harta, const Screen& ecran, Bytes file, LoadWarni
         const TLinieHarta l =
             decodeTLinieHarta(file.subspan(r * TLinieHarta::kSize, TLinieHarta::kSize));
         if (!esteValida(l)) continue;
-        if (!esteFinita(l)) {
+        if (!esteInHarta(l)) {
             avertismente.add(std::string(fisier) + " record " + std::to_string(r) +
-                             ": coordinate is not a finite number, record skipped");
+                             ": a coordinate is not a number within -100000..100000, record "
+                             "skipped");
             continue;
         }
         if (nr == static_cast<int>(kMaxLiniiHarta)) {
@@ -70,10 +77,26 @@ void incarcaLinii(MapGeometry& harta, const Screen& ecran, Bytes file, LoadWarni
 
 } // namespace
 
-void incarcaEtichete(MapGeometry& harta, const Screen& ecran, Bytes file) {
+void incarcaEtichete(MapGeometry& harta, const Screen& ecran, Bytes file,
+                     LoadWarnings& avertismente) {
+    static constexpr const char* kFisier = "COOTEXD1DIA.DAT";
     harta.Etichete[0] = TEticheta{};
     for (std::size_t k = 0; k < kNrEtichete; ++k) {
         TEticheta e = decodeTEticheta(file.subspan(k * TEticheta::kSize, TEticheta::kSize));
+        const std::string inregistrare =
+            std::string(kFisier) + " record 0: label " + std::to_string(k + 1);
+        if (e.TextEticheta.raw[0] > decltype(e.TextEticheta)::capacity) {
+            avertismente.add(inregistrare + ": TextEticheta length " +
+                             std::to_string(e.TextEticheta.raw[0]) + " above 25, limited to 25");
+            e.TextEticheta.raw[0] = decltype(e.TextEticheta)::capacity;
+        }
+        if (!e.TextEticheta.empty() && (e.XEticheta < 0 || e.XEticheta > kLatimeDesign ||
+                                        e.YEticheta < 0 || e.YEticheta > kInaltimeDesign)) {
+            avertismente.add(inregistrare + " \"" + e.TextEticheta.str() + "\" at (" +
+                             std::to_string(e.XEticheta) + ", " + std::to_string(e.YEticheta) +
+                             ") lies off the 1024 x 768 map, label not shown");
+            e.TextEticheta.raw[0] = 0;
+        }
         e.XEticheta = roundHalfEven16(e.XEticheta * static_cast<double>(ecran.ScaraX));
         e.YEticheta = roundHalfEven16(e.YEticheta * static_cast<double>(ecran.ScaraY));
         harta.Etichete[k + 1] = e;

@@ -13,12 +13,19 @@ namespace kalvinor {
 inline constexpr double kUnitatiContur = 6.9;
 inline constexpr double kDeplasareMare = 70.0;
 
-// file is the 14100-byte label record; every position is scaled, empty labels too.
-void incarcaEtichete(MapGeometry& harta, const Screen& ecran, Bytes file);
+// The design map's size: label positions outside it are no positions on the map.
+inline constexpr int kLatimeDesign = 1024;
+inline constexpr int kInaltimeDesign = 768;
+
+// file is the 14100-byte label record; every position is scaled, empty labels
+// too. A text length above 25 is limited to 25; a label placed off the map is
+// emptied. Each repair is reported.
+void incarcaEtichete(MapGeometry& harta, const Screen& ecran, Bytes file,
+                     LoadWarnings& avertismente);
 
 // file holds whole 20-byte records. Valid records (neither point at (0, 0), all
-// coordinates finite) are kept in file order from index 1, at most 1500; the
-// rest is reported.
+// coordinates numbers within ±100000 outline units) are kept in file order from index 1, at most
+// 1500; the rest is reported.
 void incarcaMare(MapGeometry& harta, const Screen& ecran, Bytes file, LoadWarnings& avertismente);
 // As the sea, and every kept record widens the extent ConturMin/Max X/Y.
 void incarcaContur(MapGeometry& harta, const Screen& ecran, Bytes file, LoadWarnings& avertismente);

@@ -1,12 +1,23 @@
 #include "core/map/map_zoom.h"
 
+#include <algorithm>
+
 namespace kalvinor {
 
 namespace {
+// Pan steps beyond this lie far outside any map at the highest zoom; the limit
+// keeps the offsets (50 pixels a step) and the screen positions within int.
+constexpr int kPasiMaxim = 1000000;
+
 // The pan steps that bring a base coordinate, already multiplied by the new
 // zoom, back under screen coordinate c.
 int pasiRecentrare(double bazaScalata, int c) {
-    return roundHalfEven((bazaScalata - c) / kPasDeplasare);
+    return std::clamp(roundHalfEven((bazaScalata - c) / kPasDeplasare), -kPasiMaxim, kPasiMaxim);
+}
+
+// Screen position minus offset, without overflowing for far-off positions.
+double relativ(int ecran, int deplasare) {
+    return static_cast<double>(ecran) - static_cast<double>(deplasare);
 }
 } // namespace
 
@@ -36,8 +47,8 @@ RezultatMarire pasMarire(MapView& view, ButonMarire& buton, int x, int y) {
     if (nouZ == 1) {
         r.timerCeas = true;
     } else {
-        const int bazaX = roundHalfEven(static_cast<double>(x - vechiDX) / vechiZ);
-        const int bazaY = roundHalfEven(static_cast<double>(y - vechiDY) / vechiZ);
+        const int bazaX = roundHalfEven(relativ(x, vechiDX) / vechiZ);
+        const int bazaY = roundHalfEven(relativ(y, vechiDY) / vechiZ);
         view.PasiX = pasiRecentrare(static_cast<double>(bazaX) * nouZ, x);
         view.PasiY = pasiRecentrare(static_cast<double>(bazaY) * nouZ, y);
         view.DeplasareX = -kPasDeplasare * view.PasiX;
@@ -75,8 +86,8 @@ bool roataMouse(MapView& view, ButonMarire& buton, bool inSus, int x, int y) {
     view.reseteazaDeplasarea();
     if (nouZ > 1) {
         // The base position under the mouse, kept in single precision.
-        const float bazaX = static_cast<float>(x - vechiDX) / static_cast<float>(vechiZ);
-        const float bazaY = static_cast<float>(y - vechiDY) / static_cast<float>(vechiZ);
+        const float bazaX = static_cast<float>(relativ(x, vechiDX)) / static_cast<float>(vechiZ);
+        const float bazaY = static_cast<float>(relativ(y, vechiDY)) / static_cast<float>(vechiZ);
         view.PasiX = pasiRecentrare(static_cast<double>(nouZ) * bazaX, x);
         view.PasiY = pasiRecentrare(static_cast<double>(nouZ) * bazaY, y);
         view.DeplasareX = -kPasDeplasare * view.PasiX;

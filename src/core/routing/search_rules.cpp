@@ -8,7 +8,7 @@ bool circulaLaData(const TTren& tren, TDate data, MascaZiData masca) {
     const std::int32_t zi = ziIntreaga(data);
     bool inPerioada = false;
     for (const TPerioada& p : tren.Perioade)
-        if (ziIntreaga(p.DeLa) <= zi && zi <= ziIntreaga(p.PanaLa)) {
+        if (p != TPerioada{} && ziIntreaga(p.DeLa) <= zi && zi <= ziIntreaga(p.PanaLa)) {
             inPerioada = true;
             break;
         }

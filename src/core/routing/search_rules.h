@@ -14,7 +14,8 @@
 
 namespace kalvinor {
 
-// The train runs on the date: one of its periods holds the day, its Zile bits
+// The train runs on the date: one of its periods holds the day (a period whose
+// two dates are 0 is not used and holds no day, not even day 0), its Zile bits
 // allow the day (a set weekday or 0x80 bit excludes it unless the 0x100 bit
 // admits a holiday), and it is in service.
 bool circulaLaData(const TTren& tren, TDate data, MascaZiData masca);

@@ -47,6 +47,9 @@ std::vector<std::uint16_t> gariAsemanatoare(const Network& retea, std::string_vi
     for (std::size_t i = 1; i <= retea.NrGari && i < retea.NumeGari.size(); ++i) {
         if (retea.NumeGari[i].empty()) continue;
         const std::string numeGara = majusculeAscii(retea.NumeGari[i]);
+        // Longer than the name by more than the tolerance: it can neither lie
+        // inside the name nor be a few letters off, so no distance is computed.
+        if (cautat.size() > numeGara.size() + toleranta) continue;
         const std::size_t poz = numeGara.find(cautat);
         const std::size_t dist = distantaEditare(cautat, numeGara);
         const auto gara = static_cast<std::uint16_t>(i);

@@ -29,4 +29,18 @@ std::string titluFereastra(TDate valabilDeLa, TDate valabilPanaLa, bool engleza)
            dataScurta(valabilPanaLa, false);
 }
 
+std::string titluAvertizare(bool expirat, TDate valabilDeLa, TDate valabilPanaLa, bool engleza) {
+    if (engleza)
+        return expirat
+                   ? "WARNING: THE TIMETABLE VALID " + dataScurta(valabilDeLa, true) + "  to  " +
+                         dataScurta(valabilPanaLa, true) +
+                         " HAS EXPIRED AND NO VALID NEXT TIMETABLE IS PRESENT"
+                   : "WARNING: THE TIMETABLE IS NOT VALID BEFORE " + dataScurta(valabilDeLa, true);
+    return expirat ? "ATENTIE: MERSUL TRENURILOR VALABIL INTRE " + dataScurta(valabilDeLa, false) +
+                         " si " + dataScurta(valabilPanaLa, false) +
+                         " A EXPIRAT SI NU EXISTA UN MERS URMATOR VALABIL"
+                   : "ATENTIE: MERSUL TRENURILOR ESTE VALABIL ABIA DE LA " +
+                         dataScurta(valabilDeLa, false);
+}
+
 } // namespace kalvinor

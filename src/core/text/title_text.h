@@ -21,4 +21,8 @@ std::string dataScurta(TDate data, bool engleza);
 // "RAILWAY TIMETABLE,  VALIDITY : <start>  to  <end>".
 std::string titluFereastra(TDate valabilDeLa, TDate valabilPanaLa, bool engleza);
 
+// The warning shown in the title's place when the loaded timetable does not
+// cover today: it has expired (and no valid next one took over), or it begins later.
+std::string titluAvertizare(bool expirat, TDate valabilDeLa, TDate valabilPanaLa, bool engleza);
+
 } // namespace kalvinor

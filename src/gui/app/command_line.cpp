@@ -84,8 +84,10 @@ parseazaLiniaDeComanda(int argc, char** argv, std::vector<char*>& rest, std::str
             }
         } else if (arg == "--focus") {
             o.focus = punct(val);
-            if (!o.focus) {
-                eroare = "--focus wants X,Y in window pixels, not \"" + val + "\"";
+            // Window pixels: a screen is never wider or higher than 32767.
+            if (!o.focus || o.focus->x() < 0 || o.focus->y() < 0 || o.focus->x() > 32767 ||
+                o.focus->y() > 32767) {
+                eroare = "--focus wants X,Y in window pixels 0..32767, not \"" + val + "\"";
                 return std::nullopt;
             }
         } else if (arg == "--screenshot") {

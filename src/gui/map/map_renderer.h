@@ -17,7 +17,9 @@
 #include <QPoint>
 #include <QRect>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 class QPainter;
 
@@ -35,12 +37,17 @@ struct DateHarta {
 
 // A map point (x, y) goes to the pixel (R(x scara) + ox, R(y scara) + oy), each
 // term rounded on its own: the main map's zoom factor and pan offsets, or the
-// miniature's scale and offsets.
+// miniature's scale and offsets. Pixels saturate at ±2^24, far off any screen
+// and still within what the painter's fixed-point arithmetic holds.
 struct TransformareHarta {
+    static constexpr std::int64_t kPixelMaxim = 1 << 24;
     double scara = 1.0;
     int ox = 0, oy = 0; // pixels
-    int x(double bazaX) const { return roundHalfEven(bazaX * scara) + ox; }
-    int y(double bazaY) const { return roundHalfEven(bazaY * scara) + oy; }
+    static int sat(std::int64_t v) {
+        return static_cast<int>(std::clamp(v, -kPixelMaxim, kPixelMaxim));
+    }
+    int x(double bazaX) const { return sat(std::int64_t{roundHalfEven(bazaX * scara)} + ox); }
+    int y(double bazaY) const { return sat(std::int64_t{roundHalfEven(bazaY * scara)} + oy); }
     QPoint operator()(double bazaX, double bazaY) const { return {x(bazaX), y(bazaY)}; }
 };
 

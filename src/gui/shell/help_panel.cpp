@@ -4,7 +4,6 @@
 #include "gui/shell/rtf_reader.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 
 namespace kalvinor {
@@ -29,10 +28,10 @@ HelpPanel::HelpPanel(QWidget* parent) : QTextEdit(parent) {
 std::optional<QString> HelpPanel::incarca(const QString& cale) {
     clear();
     fisier_.clear();
-    QFile f(cale);
-    if (!f.open(QIODevice::ReadOnly)) return f.errorString();
-    f.close();
-    if (!loadRtf(*document(), cale)) return tr("The file is not rich text");
+    QString eroare;
+    const auto rtf = readRtfFile(cale, eroare);
+    if (!rtf) return eroare;
+    if (!parseRtf(*document(), *rtf)) return tr("The file is not rich text");
     fisier_ = QFileInfo(cale).fileName();
     return std::nullopt;
 }

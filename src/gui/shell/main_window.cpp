@@ -234,7 +234,11 @@ void MainWindow::setEngleza(bool engleza) {
 void MainWindow::Forma() {
     if (ajutor_->isVisible()) Ajutorul();
     const TexteFereastra& t = texteFereastra(engleza_);
-    if (date_.mers.ValabilDeLa != 0 || date_.mers.ValabilPanaLa != 0) {
+    if (raport_.validity != TimetableValidity::Valid) {
+        setWindowTitle(QString::fromStdString(
+            titluAvertizare(raport_.validity == TimetableValidity::Expired, date_.mers.ValabilDeLa,
+                            date_.mers.ValabilPanaLa, engleza_)));
+    } else if (date_.mers.ValabilDeLa != 0 || date_.mers.ValabilPanaLa != 0) {
         setWindowTitle(QString::fromStdString(
             titluFereastra(date_.mers.ValabilDeLa, date_.mers.ValabilPanaLa, engleza_)));
     } else {

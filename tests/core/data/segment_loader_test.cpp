@@ -24,7 +24,8 @@ TSegment segment(std::uint16_t nr, std::vector<std::int32_t> coduri) {
     s.Y1 = 20;
     s.X2 = 30;
     s.Y2 = 40;
-    for (std::size_t k = 0; k < coduri.size(); ++k) s.CoduriGariSegment[k] = coduri[k];
+    for (std::size_t k = 0; k < coduri.size(); ++k)
+        s.CoduriGariSegment[k] = coduri[k];
     s.NrGariPeSegment = static_cast<std::uint8_t>(coduri.size());
     return s;
 }
@@ -34,8 +35,10 @@ struct SegmentLoad : ::testing::Test {
     std::vector<std::string> mesaje;
     LoadWarnings avertismente{mesaje};
     void SetUp() override {
-        // Station 2 has code 17; no station has code 3 or 5.
-        Numele_garilor(retea, {gara(10, 1, u"A", "A"), gara(17, 2, u"B", "B"), gara(3000, 3, u"C", "C")});
+        // Station 2 has code 17; no station has code 3 or 5; five stations.
+        Numele_garilor(retea,
+                       {gara(10, 1, u"A", "A"), gara(17, 2, u"B", "B"), gara(3000, 3, u"C", "C"),
+                        gara(40, 4, u"D", "D"), gara(50, 5, u"E", "E")});
     }
 };
 
@@ -45,9 +48,9 @@ TEST_F(SegmentLoad, CodesBecomeStationNumbersAndOtherValuesAreNumbers) {
     incarcaSegmente(retea, Screen{}, fisier({segment(7, {10, 17, 3000, 5, 0})}), avertismente);
     const auto& g = retea.GariSegment[7];
     EXPECT_EQ(g[1], 1);
-    EXPECT_EQ(g[2], 2);  // code 17 → station 2
-    EXPECT_EQ(g[3], 3);  // code 3000 → station 3
-    EXPECT_EQ(g[4], 5);  // no station has code 5: taken as station 5
+    EXPECT_EQ(g[2], 2); // code 17 → station 2
+    EXPECT_EQ(g[3], 3); // code 3000 → station 3
+    EXPECT_EQ(g[4], 5); // no station has code 5: taken as station 5
     EXPECT_EQ(g[5], 0);
     EXPECT_EQ(retea.NrGariSegment[7], 5);
     EXPECT_TRUE(mesaje.empty());
@@ -71,32 +74,39 @@ TEST_F(SegmentLoad, ScaledCoordinatesRoundHalfToEven) {
 }
 
 TEST_F(SegmentLoad, RecordsNumbered0Or400AreSkippedAndNotCounted) {
-    incarcaSegmente(retea, Screen{}, fisier({segment(0, {10}), segment(3, {10}), segment(400, {10}), segment(399, {17})}),
-                    avertismente);
+    incarcaSegmente(
+        retea, Screen{},
+        fisier({segment(0, {10}), segment(3, {10}), segment(400, {10}), segment(399, {17})}),
+        avertismente);
     EXPECT_EQ(retea.NrSegmente, 2);
     EXPECT_EQ(retea.PrimSegmentLiber, 3);
     EXPECT_EQ(retea.GariSegment[399][1], 2);
 }
 
 TEST_F(SegmentLoad, OutOfRangeStationsAreClearedAndCountsLimited) {
-    TSegment s = segment(4, {10, 2501, -7});
+    TSegment s = segment(4, {10, 2501, -7, 6});
     s.NrGariPeSegment = 45;
     incarcaSegmente(retea, Screen{}, fisier({segment(1, {}), s}), avertismente);
     EXPECT_EQ(retea.GariSegment[4][1], 1);
     EXPECT_EQ(retea.GariSegment[4][2], 0);
     EXPECT_EQ(retea.GariSegment[4][3], 0);
+    EXPECT_EQ(retea.GariSegment[4][4], 0); // station 6 is not loaded
     EXPECT_EQ(retea.NrGariSegment[4], 30);
     avertismente.finish();
-    ASSERT_EQ(mesaje.size(), 3u);
-    EXPECT_EQ(mesaje[0], "FISGARIS.DAT record 1: NrGariPeSegment = 45 above 30, limited to 30");
-    EXPECT_EQ(mesaje[1], "FISGARIS.DAT record 1: CoduriGariSegment[2] = 2501 outside 0..2500, cleared to 0");
-    EXPECT_EQ(mesaje[2], "FISGARIS.DAT record 1: CoduriGariSegment[3] = -7 outside 0..2500, cleared to 0");
+    EXPECT_EQ(mesaje,
+              (std::vector<std::string>{
+                  "FISGARIS.DAT record 1: NrGariPeSegment = 45 above 30, limited to 30",
+                  "FISGARIS.DAT record 1: CoduriGariSegment[2] = 2501 outside 0..5, cleared to 0",
+                  "FISGARIS.DAT record 1: CoduriGariSegment[3] = -7 outside 0..5, cleared to 0",
+                  "FISGARIS.DAT record 1: CoduriGariSegment[4] = 6 outside 0..5, cleared to 0",
+              }));
 }
 
 TEST(LoadWarnings, AFloodOfProblemsIsCappedWithACount) {
     std::vector<std::string> mesaje;
     LoadWarnings w(mesaje);
-    for (int i = 0; i < 250; ++i) w.checked("X.DAT", 0, "f", 9999, 10);
+    for (int i = 0; i < 250; ++i)
+        w.checked("X.DAT", 0, "f", 9999, 10);
     w.finish();
     ASSERT_EQ(mesaje.size(), LoadWarnings::kMaxLines + 1);
     EXPECT_EQ(mesaje.back(), "50 further range problems not listed");

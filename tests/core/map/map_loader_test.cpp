@@ -12,7 +12,8 @@ namespace {
 std::vector<std::uint8_t> fisier(const std::vector<TLinieHarta>& linii) {
     std::vector<std::uint8_t> b(linii.size() * TLinieHarta::kSize);
     for (std::size_t i = 0; i < linii.size(); ++i)
-        encodeTLinieHarta(linii[i], MutableBytes(b).subspan(i * TLinieHarta::kSize, TLinieHarta::kSize));
+        encodeTLinieHarta(linii[i],
+                          MutableBytes(b).subspan(i * TLinieHarta::kSize, TLinieHarta::kSize));
     return b;
 }
 
@@ -55,8 +56,9 @@ TEST_F(MapLoad, SeaXIsShifted70PixelsRight) {
 TEST_F(MapLoad, InvalidOutlineRecordsAreSkippedAndDoNotMoveTheExtent) {
     Screen e = scara1();
     e.ScaraX = 2.0f;
-    incarcaContur(harta, e, fisier({linie(0, 0, 6900, 6900), linie(69, 138, 0, 0), linie(690, 1380, 345, 69),
-                                    linie(0, 69, 69, 0)}),
+    incarcaContur(harta, e,
+                  fisier({linie(0, 0, 6900, 6900), linie(69, 138, 0, 0), linie(690, 1380, 345, 69),
+                          linie(0, 69, 69, 0)}),
                   avertismente);
     ASSERT_EQ(harta.NrLiniiContur, 2);
     EXPECT_FLOAT_EQ(harta.LiniiContur[1].X1, 200.0f); // 690 × 2 / 6.9
@@ -76,33 +78,83 @@ TEST_F(MapLoad, OnlyTheFirst1500ValidRecordsAreKept) {
     EXPECT_EQ(harta.NrLiniiContur, 1500);
     EXPECT_FLOAT_EQ(harta.LiniiContur[1500].X1, 1.0f);
     EXPECT_EQ(harta.ConturMaxX, 10); // the ignored records do not widen the extent
-    EXPECT_EQ(mesaje, (std::vector<std::string>{"CONTURCFR.DAT: 2 valid records beyond the first 1500 ignored"}));
+    EXPECT_EQ(mesaje, (std::vector<std::string>{
+                          "CONTURCFR.DAT: 2 valid records beyond the first 1500 ignored"}));
 }
 
-TEST_F(MapLoad, NonFiniteCoordinatesAreSkipped) {
+// Coordinates that are no numbers or lie far off the map (they would overflow
+// the drawing's pixel arithmetic) skip their record, with a warning each.
+TEST_F(MapLoad, CoordinatesOffTheMapAreSkipped) {
     const float inf = std::numeric_limits<float>::infinity();
-    incarcaContur(harta, scara1(),
-                  fisier({linie(inf, 1, 2, 3), linie(std::numeric_limits<float>::quiet_NaN(), 1, 2, 3)}),
-                  avertismente);
-    EXPECT_EQ(harta.NrLiniiContur, 0);
-    EXPECT_EQ(mesaje.size(), 2u);
+    incarcaContur(
+        harta, scara1(),
+        fisier({linie(inf, 1, 2, 3), linie(std::numeric_limits<float>::quiet_NaN(), 1, 2, 3),
+                linie(1, -3e38f, 2, 3), linie(1, 2, 100001, 3), linie(100000, 2, -100000, 3)}),
+        avertismente);
+    incarcaMare(harta, scara1(), fisier({linie(3e38f, 1, 2, 3)}), avertismente);
+    EXPECT_EQ(harta.NrLiniiContur, 1);
+    EXPECT_EQ(harta.NrLiniiMare, 0);
+    ASSERT_EQ(mesaje.size(), 5u);
+    EXPECT_EQ(mesaje[2],
+              "CONTURCFR.DAT record 2: a coordinate is not a number within -100000..100000, "
+              "record skipped");
+    EXPECT_EQ(mesaje[4],
+              "MAREAR.DAT record 0: a coordinate is not a number within -100000..100000, "
+              "record skipped");
 }
 
 TEST(MapLabels, PositionsAreScaledWithHalvesToEven) {
     std::vector<std::uint8_t> file(kLabelFileSize);
     std::array<TEticheta, kNrEtichete> etichete{};
-    etichete[0].XEticheta = 5;   // × 0.5 = 2.5 → 2
-    etichete[0].YEticheta = 7;   // × 0.5 = 3.5 → 4
+    etichete[0].XEticheta = 5; // × 0.5 = 2.5 → 2
+    etichete[0].YEticheta = 7; // × 0.5 = 3.5 → 4
     etichete[0].TextEticheta.set("Arad");
-    etichete[149].XEticheta = 30000;
+    etichete[149].XEticheta = 30000; // an empty label: its position is not looked at
     encodeEtichete(etichete, file);
     MapGeometry harta;
     Screen e;
     e.ScaraX = 0.5f;
     e.ScaraY = 0.5f;
-    incarcaEtichete(harta, e, file);
+    std::vector<std::string> mesaje;
+    LoadWarnings w(mesaje);
+    incarcaEtichete(harta, e, file, w);
     EXPECT_EQ(harta.Etichete[1].XEticheta, 2);
     EXPECT_EQ(harta.Etichete[1].YEticheta, 4);
     EXPECT_EQ(harta.Etichete[1].TextEticheta.view(), "Arad");
     EXPECT_EQ(harta.Etichete[150].XEticheta, 15000);
+    EXPECT_TRUE(mesaje.empty());
+}
+
+// A label off the 1024 x 768 map is not shown; a text longer than its field is cut.
+TEST(MapLabels, LabelsOffTheMapOrTooLongAreRepaired) {
+    std::vector<std::uint8_t> file(kLabelFileSize);
+    std::array<TEticheta, kNrEtichete> etichete{};
+    const std::pair<int, int> pozitii[] = {{-1, 10}, {10, 769}, {1025, 10}, {1024, 768}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        etichete[k].XEticheta = static_cast<std::int16_t>(pozitii[k].first);
+        etichete[k].YEticheta = static_cast<std::int16_t>(pozitii[k].second);
+        etichete[k].TextEticheta.set("Arad");
+    }
+    etichete[4].TextEticheta.set("Deva");
+    etichete[4].TextEticheta.raw[0] = 200;
+    encodeEtichete(etichete, file);
+    MapGeometry harta;
+    std::vector<std::string> mesaje;
+    LoadWarnings w(mesaje);
+    incarcaEtichete(harta, Screen{}, file, w);
+    for (std::size_t k = 1; k <= 3; ++k)
+        EXPECT_TRUE(harta.Etichete[k].TextEticheta.empty()) << k;
+    EXPECT_EQ(harta.Etichete[4].TextEticheta.view(), "Arad"); // on the map's corner
+    EXPECT_EQ(harta.Etichete[5].TextEticheta.length(), 25u);
+    EXPECT_EQ(mesaje,
+              (std::vector<std::string>{
+                  "COOTEXD1DIA.DAT record 0: label 1 \"Arad\" at (-1, 10) lies off the 1024 x "
+                  "768 map, label not shown",
+                  "COOTEXD1DIA.DAT record 0: label 2 \"Arad\" at (10, 769) lies off the 1024 x "
+                  "768 map, label not shown",
+                  "COOTEXD1DIA.DAT record 0: label 3 \"Arad\" at (1025, 10) lies off the 1024 x "
+                  "768 map, label not shown",
+                  "COOTEXD1DIA.DAT record 0: label 5: TextEticheta length 200 above 25, "
+                  "limited to 25",
+              }));
 }

@@ -30,6 +30,7 @@ TEST(CirculaLaData, PeriodsDaysHolidaysAndService) {
         {"last day", trenCu(0, {miercuri - 5, miercuri}), miercuri + 0.5, true},
         {"outside every period", trenCu(0, {miercuri + 1, miercuri + 5}), miercuri, false},
         {"unused period 0-0", trenCu(0, {0, 0}), miercuri, false},
+        {"unused periods on day 0", trenCu(0, {0, 0}), 0.0, false},
         {"not on Wednesdays", trenCu(kNuMiercuri, martie), miercuri, false},
         {"not on Sundays, a Wednesday", trenCu(kNuDuminica, martie), miercuri, true},
         {"suspended", trenCu(0, martie, 0), miercuri, false},

@@ -22,3 +22,11 @@ TEST(TitleText, WindowTitleWithTheValidity) {
     EXPECT_EQ(titluFereastra(de, pana, true),
               "RAILWAY TIMETABLE,  VALIDITY : 14-Dec-2025  to  12-Dec-2026");
 }
+
+TEST(TitleText, WarningWhenTheTimetableDoesNotCoverToday) {
+    const TDate de = dateFromYmd(2026, 12, 13), pana = dateFromYmd(2027, 12, 11);
+    EXPECT_EQ(titluAvertizare(false, de, pana, false),
+              "ATENTIE: MERSUL TRENURILOR ESTE VALABIL ABIA DE LA 13-Dec-2026");
+    EXPECT_EQ(titluAvertizare(false, de, pana, true),
+              "WARNING: THE TIMETABLE IS NOT VALID BEFORE 13-Dec-2026");
+}

@@ -32,6 +32,7 @@ class BothModels {
         }
         std::vector<std::string> lines;
         LoadWarnings w(lines);
+        retea_.NrGari = static_cast<std::uint16_t>(kMaxGari); // every node names a station
         Read_DOD(retea_, bytes, w);
     }
 

@@ -115,6 +115,22 @@ class MapRendererTest : public QObject {
         QCOMPARE(img.pixelColor(400, 300), QColor(0, 0, 0));
     }
 
+    // Points far off the map (a damaged outline, the highest zoom far from its
+    // centre) saturate at 2^24 pixels instead of overflowing.
+    void transformSaturatesFarPoints() {
+        const TransformareHarta t{300.0, 2000000000, -2000000000};
+        QCOMPARE(t.x(3e38), 1 << 24);
+        QCOMPARE(t.x(-3e38), -(1 << 24));
+        QCOMPARE(t.y(-3e38), -(1 << 24));
+        QCOMPARE(t.y(1e6), -(1 << 24));
+        const TransformareHarta unu{1.0, 10, 20};
+        QCOMPARE(unu(5.5, 6.5), QPoint(16, 26)); // halves to even, then the offset
+        date.harta.LiniiContur[2].X1 = -3e38f;
+        date.harta.LiniiMare[1].Y1 = 3e38f;
+        const QImage img = deseneaza(scena(3, -700, -600));
+        QCOMPARE(img.size(), QSize(1024, 768));
+    }
+
     void outlineOfOnePointDrawsNoPolygon() {
         for (std::size_t k = 2; k < date.harta.LiniiContur.size(); ++k)
             date.harta.LiniiContur[k] = {};

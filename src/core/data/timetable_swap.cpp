@@ -249,8 +249,9 @@ void readBoth(const fs::path& folder, TimetableFiles& out) {
     out.messages = readSingleRecordFile(folder, kMessages, kMesajeFileSize);
 }
 
-// Without the lock: the two files form one timetable when no swap ran while
-// they were read (the same names present, and on the same files, before and after).
+// Without the lock: the two files form one timetable when no swap was under way
+// or ran while they were read (no temporary name, the same names present, and
+// on the same files, before and after).
 bool readUnlocked(const fs::path& folder, TimetableFiles& out) {
     const auto snapshot = [&] {
         return std::tuple{names(folder, kTrains, kNextTrains, kTempTrains),
@@ -258,6 +259,8 @@ bool readUnlocked(const fs::path& folder, TimetableFiles& out) {
                           identity(folder / kTrains), identity(folder / kMessages)};
     };
     const auto before = snapshot();
+    // A temporary name: a swap is under way (or was stopped); only the lock tells.
+    if ((std::get<0>(before) | std::get<1>(before)) & kTemp) return false;
     readBoth(folder, out);
     return snapshot() == before;
 }

@@ -77,8 +77,9 @@ FileContent readSingleRecordFile(const std::filesystem::path& caleDate, const st
 }
 
 FileContent readRecordFile(const std::filesystem::path& caleDate, const std::string& name,
-                           std::size_t size, std::size_t minRecords, std::size_t maxRecords,
-                           PartialRecord partial) {
+                           std::size_t size, std::size_t minRecords, PartialRecord partial,
+                           std::size_t maxRecords) {
+    if (maxRecords == 0) maxRecords = kMaxDataFileSize / size;
     FileContent c = readDataFile(caleDate, name, maxRecords * size);
     if (c.failure) return c;
     const std::size_t have = c.bytes.size();

@@ -31,9 +31,12 @@ struct FileContent {
 FileContent readRegularFile(const std::filesystem::path& path, const std::string& name,
                             std::size_t maxSize);
 
+// No data file of any format comes near this; a larger one is not read beyond it.
+inline constexpr std::size_t kMaxDataFileSize = std::size_t{64} << 20;
+
 // caleDate / name, up to maxSize bytes.
 FileContent readDataFile(const std::filesystem::path& caleDate, const std::string& name,
-                         std::size_t maxSize);
+                         std::size_t maxSize = kMaxDataFileSize);
 
 // A file of one record of exactly `size` bytes (longer files: the first record,
 // the rest counted in extraBytes).
@@ -43,11 +46,13 @@ FileContent readSingleRecordFile(const std::filesystem::path& caleDate, const st
 enum class PartialRecord { Refused, Ignored };
 
 // A file of records of `size` bytes, at least `minRecords` and at most
-// `maxRecords` of them (those beyond are counted in extraBytes). A trailing
-// partial record is refused as a truncated file, or left for the caller to ignore.
+// `maxRecords` of them (those beyond are counted in extraBytes; by default as
+// many as kMaxDataFileSize holds). A trailing partial record is refused as a
+// truncated file, or left for the caller to ignore.
 FileContent readRecordFile(const std::filesystem::path& caleDate, const std::string& name,
-                           std::size_t size, std::size_t minRecords, std::size_t maxRecords,
-                           PartialRecord partial = PartialRecord::Refused);
+                           std::size_t size, std::size_t minRecords = 0,
+                           PartialRecord partial = PartialRecord::Refused,
+                           std::size_t maxRecords = 0);
 
 // "NAME: N bytes beyond the M its format holds ignored", for a file with extraBytes.
 std::string extraBytesWarning(const FileContent& content);

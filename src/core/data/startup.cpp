@@ -128,8 +128,9 @@ StartupReport runStartup(LoadedData& data, const StartupOptions& options) {
             s.citeste(kPasGari, readSingleRecordFile(dir, "NUMGSIRUESN.DAT", kStationFileSize)))
         Numele_garilor(data.retea, decodeStationFile(f->bytes), &avertismente);
 
-    if (const auto* f = s.citeste(kPasSegmente, readRecordFile(dir, "FISGARIS.DAT", TSegment::kSize,
-                                                               0, kMaxSegmentRecords)))
+    if (const auto* f =
+            s.citeste(kPasSegmente, readRecordFile(dir, "FISGARIS.DAT", TSegment::kSize, 0,
+                                                   PartialRecord::Refused, kMaxSegmentRecords)))
         incarcaSegmente(data.retea, data.ecran, f->bytes, avertismente);
 
     if (const auto* f =
@@ -144,18 +145,20 @@ StartupReport runStartup(LoadedData& data, const StartupOptions& options) {
             incarcaCeluleHarta(data.retea, segBytes, nrg->bytes, avertismente);
     }
 
-    if (const auto* f = s.citeste(kPasContur, readRecordFile(dir, "MAREAR.DAT", TLinieHarta::kSize,
-                                                             0, kMaxOutlineRecords)))
+    if (const auto* f =
+            s.citeste(kPasContur, readRecordFile(dir, "MAREAR.DAT", TLinieHarta::kSize, 0,
+                                                 PartialRecord::Refused, kMaxOutlineRecords)))
         incarcaMare(data.harta, data.ecran, f->bytes, avertismente);
     if (const auto* f =
             s.citeste(kPasContur, readRecordFile(dir, "CONTURCFR.DAT", TLinieHarta::kSize, 0,
-                                                 kMaxOutlineRecords)))
+                                                 PartialRecord::Refused, kMaxOutlineRecords)))
         incarcaContur(data.harta, data.ecran, f->bytes, avertismente);
 
     // Step 18 (options, map view, query) belongs to the windows that own those values.
 
-    if (const auto* f = s.citeste(
-            kPasGraf, readRecordFile(dir, "GARAA.DAT", TTronson::kSize, 1, kMaxLinkRecords)))
+    if (const auto* f =
+            s.citeste(kPasGraf, readRecordFile(dir, "GARAA.DAT", TTronson::kSize, 1,
+                                               PartialRecord::Refused, kMaxLinkRecords)))
         Read_DOD(data.retea, f->bytes, avertismente);
 
     if (!s.oprita()) calculGariPrincipale(data.retea);

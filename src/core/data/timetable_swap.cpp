@@ -245,7 +245,7 @@ std::optional<Identity> identity(const fs::path& path) {
 
 void readBoth(const fs::path& folder, TimetableFiles& out) {
     out.trains =
-        readRecordFile(folder, kTrains, TTren::kSize, 1, kMaxTrenuri, PartialRecord::Ignored);
+        readRecordFile(folder, kTrains, TTren::kSize, 1, PartialRecord::Ignored, kMaxTrenuri);
     out.messages = readSingleRecordFile(folder, kMessages, kMesajeFileSize);
 }
 

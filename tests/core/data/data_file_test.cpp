@@ -39,7 +39,7 @@ TEST(DataFile, OnlyRegularFilesAreReadAndOnlyUpToTheLimit) {
         EXPECT_EQ(f.failure->file, c.name);
         EXPECT_EQ(f.failure->message, c.failure);
     }
-    const FileContent big = readRecordFile(dir.path(), "BIG.DAT", 2, 1, 3);
+    const FileContent big = readRecordFile(dir.path(), "BIG.DAT", 2, 1, PartialRecord::Refused, 3);
     ASSERT_FALSE(big.failure);
     EXPECT_EQ(std::string(big.bytes.begin(), big.bytes.end()), "abcdef");
     EXPECT_EQ(big.extraBytes, (std::uint64_t{2} << 30) - 6);

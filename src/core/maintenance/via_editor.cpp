@@ -216,3 +216,14 @@ void ViaEditor::pickStation(const std::string& name) {
 }
 
 } // namespace kalvinor
+
+namespace kalvinor {
+
+std::vector<std::string> ViaEditor::stationNames() const {
+    std::vector<std::string> names;
+    for (std::size_t n = 1; n <= data_.retea.NrGari && n < data_.retea.NumeGari.size(); ++n)
+        if (!data_.retea.NumeGari[n].empty()) names.push_back(data_.retea.NumeGari[n]);
+    return names;
+}
+
+} // namespace kalvinor

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace kalvinor {
 
@@ -54,6 +55,8 @@ class ViaEditor {
     void insertRow(); // Insert: rows from the selected one move down
     void deleteRow(); // Delete: rows below the selected one move up
     void pickStation(const std::string& name);
+    // Every station name, for the picker (which adds " " for an empty cell).
+    std::vector<std::string> stationNames() const;
 
   private:
     std::optional<std::pair<int, int>> readPair(bool forTransfer);

@@ -13,5 +13,6 @@ int runInfo(const Args& args);
 int runRoute(const Args& args);
 int runFare(const Args& args);
 int runConnections(const Args& args);
+int runBoard(const Args& args);
 
 } // namespace kalvinor::cli

@@ -13,7 +13,8 @@ void usage() {
                "  info         load the data directory and report what loaded\n"
                "  route        the route between two stations through vias\n"
                "  fare         the two fares for a distance\n"
-               "  connections  the connections between two stations on a date\n",
+               "  connections  the connections between two stations on a date\n"
+               "  board        the trains departing from and arriving in a station\n",
                stderr);
 }
 
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     if (command == "route") return kalvinor::cli::runRoute(args);
     if (command == "fare") return kalvinor::cli::runFare(args);
     if (command == "connections") return kalvinor::cli::runConnections(args);
+    if (command == "board") return kalvinor::cli::runBoard(args);
     usage();
     return 2;
 }

@@ -25,7 +25,7 @@ std::optional<int> digitsNumber(std::u16string_view part) {
 
 PrintSelection parsePrintSelection(std::u16string_view text, int NrLegaturi) {
     PrintSelection selection{};
-    const int highest = std::min(NrLegaturi, kMaxLegaturiTiparite);
+    const int highest = std::min(NrLegaturi, kMaxPrintedConnections);
     const auto valid = [highest](std::optional<int> n) { return n && *n >= 1 && *n <= highest; };
     while (!text.empty()) {
         const std::size_t comma = text.find(u',');

@@ -8,8 +8,8 @@
 namespace kalvinor {
 
 // Connection numbers 1..100 that can be printed; index 0 unused.
-inline constexpr int kMaxLegaturiTiparite = 100;
-using PrintSelection = std::array<bool, kMaxLegaturiTiparite + 1>;
+inline constexpr int kMaxPrintedConnections = 100;
+using PrintSelection = std::array<bool, kMaxPrintedConnections + 1>;
 
 // Each comma-separated token is a number or, with a "-", a range in either
 // order; only the digits of each side count ("2a" is 2, "3-5-7" is 3 to 57).

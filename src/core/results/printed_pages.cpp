@@ -88,7 +88,7 @@ void printConnection(PageWriter& out, const PrintConnectionsContext& ctx, Connec
     const Network& retea = *ctx.retea;
     const TLegatura& leg = tabela.Legaturi[c];
     const int n = static_cast<int>(c) + 1;
-    const auto row = [&] { out.advance(y, kPasRandTiparit, kPrimulRandTiparit); };
+    const auto row = [&] { out.advance(y, kPrintedRowStep, kPrintedFirstRow); };
     std::int32_t distance = 0;
     for (std::size_t s = 1; s <= kPozitiiLegatura && leg.LegGari[s] != 0; ++s) {
         distance += leg.LegKm[s];
@@ -118,7 +118,7 @@ void printConnection(PageWriter& out, const PrintConnectionsContext& ctx, Connec
         out.text(kX0 + 665, y, time);
         row();
     }
-    out.skip(y, kPasRandTiparit, kPrimulRandTiparit);
+    out.skip(y, kPrintedRowStep, kPrintedFirstRow);
 
     if (ctx.preturi) Calcul_Pret(tabela, *ctx.preturi, distance, static_cast<int>(c));
     const TimpiLegaturaRezultat times = TimpiLegatura(leg);
@@ -175,9 +175,9 @@ std::vector<PrintedPage> Tip_Leg(const PrintConnectionsContext& context, Connect
     out.text(290, 30, u"LISTA LEGATURI :   din  " + std::u16string(date.begin(), date.end()));
     out.line(7, 70, 1041, 70);
     if (!context.retea) return out.take();
-    int y = kPrimulRandTiparit;
+    int y = kPrintedFirstRow;
     const int count = std::clamp<int>(tabela.NrLegaturi, 0, static_cast<int>(kNrLegaturi));
-    for (int n = 1; n <= count && n <= kMaxLegaturiTiparite; ++n) {
+    for (int n = 1; n <= count && n <= kMaxPrintedConnections; ++n) {
         const auto c = static_cast<std::size_t>(n - 1);
         if (tabela.Legaturi[c].LegValida && selection[static_cast<std::size_t>(n)])
             printConnection(out, context, tabela, c, y);

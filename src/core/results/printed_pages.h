@@ -52,8 +52,8 @@ using PrintedItem = std::variant<PrintedText, PrintedLine>;
 using PrintedPage = std::vector<PrintedItem>;
 
 // The first row of every page after the first.
-inline constexpr int kPrimulRandTiparit = 85;
-inline constexpr int kPasRandTiparit = 34;
+inline constexpr int kPrintedFirstRow = 85;
+inline constexpr int kPrintedRowStep = 34;
 
 struct PrintConnectionsContext {
     const Network* retea = nullptr;    // NumeGari names

@@ -12,7 +12,7 @@ namespace {
 
 std::vector<int> flagged(const PrintSelection& s) {
     std::vector<int> out;
-    for (int n = 1; n <= kMaxLegaturiTiparite; ++n)
+    for (int n = 1; n <= kMaxPrintedConnections; ++n)
         if (s[static_cast<std::size_t>(n)]) out.push_back(n);
     return out;
 }

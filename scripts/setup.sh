@@ -8,7 +8,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation xvfb xauth poppler-utils
-  python3 python3-pyftpdlib python3-pil
+  python3 python3-pyftpdlib python3-pil python3-icalendar
+  libcurl4-openssl-dev libsodium-dev libfreexl-dev libxlsxwriter-dev libminizip-dev libexpat1-dev
+  appstream desktop-file-utils librsvg2-bin
+  clang-14 libfuzzer-14-dev libclang-rt-14-dev clang-format-14
 )
 
 missing=()

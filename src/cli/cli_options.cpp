@@ -1,6 +1,9 @@
 #include "cli/cli_options.h"
 
 #include "core/data/calendar.h"
+#include "core/install/user_data_folder.h"
+#include "core/install/user_data_texts.h"
+#include "core/install/user_data_update.h"
 
 #include <algorithm>
 #include <charconv>
@@ -32,9 +35,28 @@ TDate CliOptions::todayOrClock() const {
     return today ? *today : todayFromSystemClock();
 }
 
+namespace {
+
+// The user's copy of the installed data, when the working directory is no data directory.
+void userDataAsDefault(CliOptions& o) {
+    std::error_code ec;
+    if (std::filesystem::exists(o.dataDir / "NUMGSIRUESN.DAT", ec)) return;
+    const auto installed = installedDataFolder();
+    const auto folder = userDataFolder();
+    if (!installed || folder.empty()) return;
+    const UserDataReport report = updateUserData(*installed, folder, o.todayOrClock());
+    for (const std::string& line : userDataMessages(report, true))
+        std::fprintf(stderr, "kalvinor-cli: %s\n", line.c_str());
+    o.dataDir = report.folder;
+}
+
+} // namespace
+
 std::optional<CliOptions> parseCliOptions(const Args& args, std::string& error,
-                                          const std::vector<std::string>& flags) {
+                                          const std::vector<std::string>& flags,
+                                          bool userDataDefault) {
     CliOptions o;
+    bool dataGiven = false;
     std::error_code ec;
     o.dataDir = std::filesystem::current_path(ec);
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -59,6 +81,7 @@ std::optional<CliOptions> parseCliOptions(const Args& args, std::string& error,
         const std::string& v = args[++i];
         if (name == "data") {
             o.dataDir = v;
+            dataGiven = true;
         } else if (name == "today") {
             o.today = parseIsoDate(v);
             if (!o.today) {
@@ -69,6 +92,7 @@ std::optional<CliOptions> parseCliOptions(const Args& args, std::string& error,
             o.values[name] = v;
         }
     }
+    if (!dataGiven && userDataDefault) userDataAsDefault(o);
     return o;
 }
 

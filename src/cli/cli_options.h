@@ -30,9 +30,13 @@ struct CliOptions {
 };
 
 // Parses args; flags lists further options that take no value (besides --json).
-// Returns nothing and sets error on a malformed command line.
+// Returns nothing and sets error on a malformed command line. Without --data,
+// when the working directory holds no data and the program is installed, the
+// data directory is the user's copy of the installed data (set up as the main
+// program sets it up, its messages on stderr) — unless userDataDefault is false.
 std::optional<CliOptions> parseCliOptions(const Args& args, std::string& error,
-                                          const std::vector<std::string>& flags = {});
+                                          const std::vector<std::string>& flags = {},
+                                          bool userDataDefault = true);
 
 // Runs the start-up sequence on options.dataDir. When it stops on an error the
 // error is printed to stderr as "kalvinor-cli: ..." (unless quiet) and the report

@@ -12,6 +12,8 @@
 #include "core/data/calendar.h"
 #include "core/dialogs/dialog_texts.h"
 #include "core/dialogs/relation_query.h"
+#include "core/export/connection_calendar.h"
+#include "core/io/atomic_writer.h"
 #include "core/results/unicode_text.h"
 #include "core/routing/connection_search.h"
 #include "core/routing/fares.h"
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -38,6 +41,7 @@ constexpr const char* kUsage =
     "         [--after HH:MM] [--before HH:MM] [--wait HH:MM] [--changes N] [--count N]\n"
     "         [--ranks regio|interregio|interregio-night|intercity|all] [--return] [--screen WxH] "
     "[--json]\n"
+    "         [--ics FILE [--select N]]\n"
     "       kalvinor-cli connections [--data DIR] --batch FILE [the options above but --from, "
     "--to, --date]\n";
 
@@ -285,6 +289,26 @@ struct Cautare {
             }
         }
     }
+
+    // Writes connection `numar` (1-based; 0 = the best) as an iCalendar file;
+    // an error text when there is no such connection or the file cannot be written.
+    std::string salveazaCalendar(const std::string& fisier, int numar) {
+        ConnectionTable& T = *tabela;
+        if (numar == 0) numar = T.LegaturaOptima;
+        if (numar < 1 || numar > T.NrLegaturi)
+            return "--select: there is no connection " + std::to_string(numar) + " (" +
+                   std::to_string(T.NrLegaturi) + " found)";
+        const CalendarConnection c =
+            calendarConnection(T, numar, data.retea, data.Preturi, optiuni.DataCalatoriei);
+        const std::string text =
+            connectionIcs(c, CalendarSettings{true, static_cast<std::int64_t>(std::time(nullptr))});
+        const std::vector<std::uint8_t> octeti(text.begin(), text.end());
+        if (const auto esec = writeFileAtomic(fisier, octeti))
+            return "cannot write " + fisier + ": " + esec->message;
+        std::fprintf(stderr, "kalvinor-cli connections: connection %d saved to %s (%zu events)\n",
+                     numar, fisier.c_str(), c.legs.size());
+        return {};
+    }
 };
 
 std::string jsonEroare(const std::string& mesaj) {
@@ -320,7 +344,7 @@ int runConnections(const Args& args) {
     }
     static const char* const kCunoscute[] = {"from",   "to",     "via",     "date",  "after",
                                              "before", "wait",   "changes", "count", "ranks",
-                                             "return", "screen", "batch"};
+                                             "return", "screen", "batch",   "ics",   "select"};
     for (const auto& [nume, valoare] : o->values)
         if (std::find(std::begin(kCunoscute), std::end(kCunoscute), nume) == std::end(kCunoscute)) {
             std::fprintf(stderr, "kalvinor-cli connections: unknown option --%s\n%s", nume.c_str(),
@@ -330,9 +354,20 @@ int runConnections(const Args& args) {
     const auto lot = o->get("batch");
     const bool relatieData = o->has("from") && o->has("to");
     if (!o->positional.empty() || (lot && (o->has("from") || o->has("to") || setari.dataData)) ||
-        (!lot && !relatieData)) {
+        (!lot && !relatieData) || (lot && o->has("ics")) || (o->has("select") && !o->has("ics"))) {
         std::fputs(kUsage, stderr);
         return 2;
+    }
+
+    int selectie = 0;
+    if (const auto n = o->getInt("select", eroare); n || !eroare.empty()) {
+        if (!n || *n < 1 || *n > static_cast<long>(kNrLegaturi)) {
+            std::fprintf(stderr,
+                         "kalvinor-cli connections: --select: a connection number from 1\n%s",
+                         kUsage);
+            return 2;
+        }
+        selectie = static_cast<int>(*n);
     }
 
     auto data = std::make_unique<LoadedData>();
@@ -361,6 +396,13 @@ int runConnections(const Args& args) {
             std::printf("%s\n", cautare->json().c_str());
         else
             cautare->text();
+        if (const auto ics = o->get("ics")) {
+            const std::string eroareIcs = cautare->salveazaCalendar(*ics, selectie);
+            if (!eroareIcs.empty()) {
+                std::fprintf(stderr, "kalvinor-cli connections: %s\n", eroareIcs.c_str());
+                return 1;
+            }
+        }
         return 0;
     }
 

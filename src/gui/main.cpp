@@ -2,6 +2,9 @@
 
 #include "core/data/calendar.h"
 #include "core/data/startup.h"
+#include "core/install/user_data_folder.h"
+#include "core/install/user_data_texts.h"
+#include "core/install/user_data_update.h"
 #include "gui/app/command_line.h"
 #include "gui/app/screenshot.h"
 #include "gui/map/map_widget.h"
@@ -34,12 +37,25 @@ int main(int argc, char** argv) {
     rest.push_back(nullptr);
     QApplication app(argcQt, rest.data());
     QApplication::setApplicationName(QStringLiteral("Kalvinor"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kalvinor.Kalvinor"));
 
     QScreen* ecran = QGuiApplication::primaryScreen();
     const QSize marime =
         optiuni->geometrie.value_or(ecran ? ecran->geometry().size() : QSize(1024, 768));
     StartupOptions pornire;
-    if (optiuni->dataDir) pornire.CaleDate = optiuni->dataDir->toStdString();
+    // Without --data an installed program runs on the user's copy of the installed
+    // data (made at the first start, brought up to a newer installation later);
+    // a program that is not installed runs in the working directory.
+    std::optional<UserDataReport> dateUtilizator;
+    if (optiuni->dataDir) {
+        pornire.CaleDate = optiuni->dataDir->toStdString();
+    } else if (const auto instalat = installedDataFolder(); instalat && !userDataFolder().empty()) {
+        dateUtilizator = updateUserData(*instalat, userDataFolder(),
+                                        optiuni->today.value_or(todayFromSystemClock()));
+        pornire.CaleDate = dateUtilizator->folder;
+        for (const std::string& linie : userDataMessages(*dateUtilizator, optiuni->engleza))
+            std::cerr << "kalvinor: " << linie << "\n";
+    }
     if (optiuni->today) {
         const TDate azi = *optiuni->today;
         pornire.today = [azi] { return azi; };
@@ -63,6 +79,12 @@ int main(int argc, char** argv) {
     if (captura) fereastra.setTitluSimulat(kInaltimeTitluCaptura);
     fereastra.setEngleza(optiuni->engleza);
     fereastra.show();
+    if (dateUtilizator && userDataNeedsAttention(*dateUtilizator)) {
+        QString text;
+        for (const std::string& linie : userDataMessages(*dateUtilizator, optiuni->engleza))
+            text += (text.isEmpty() ? "" : "\n\n") + QString::fromStdString(linie);
+        mesaje.informatie(&fereastra, text);
+    }
     ConexiuneLegaturi conexiune(fereastra, *date);
     PanouFereastra panou(conexiune.legaturi(), [&date] { return date->DataCalatoriei; });
     panou.conecteazaMeniul(fereastra);

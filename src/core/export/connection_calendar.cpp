@@ -1,0 +1,220 @@
+#include "core/export/connection_calendar.h"
+
+#include "core/data/calendar.h"
+#include "core/export/icalendar_writer.h"
+#include "core/results/page_texts.h"
+#include "core/results/unicode_text.h"
+#include "core/routing/fares.h"
+#include "core/routing/journey_times.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace kalvinor {
+
+namespace {
+
+std::string numeGara(const Network& retea, std::uint16_t gara) {
+    if (gara >= retea.NumeGariW.size()) return {};
+    if (!retea.NumeGariW[gara].empty()) return textUtf8(retea.NumeGariW[gara]);
+    return textUtf8(dinOctetiLatin1(retea.NumeGari[gara]));
+}
+
+// "20260304T053000": the local date and time of a minute count from the travel day.
+std::string dataOraLocala(TDate ziua, std::int32_t minute) {
+    const DataCalendaristica d = ymdFromDate(ziua + minute / 1440);
+    const int m = minute % 1440;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d00", d.an, d.luna, d.zi, m / 60, m % 60);
+    return buf;
+}
+
+std::string dataOraUtc(std::int64_t secunde) {
+    const std::time_t t = static_cast<std::time_t>(secunde);
+    std::tm u{};
+    gmtime_r(&t, &u);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &u);
+    return buf;
+}
+
+// "05:55", or "00:13 (05.03.2026)" on a later day than the travel day.
+std::string oraCuZi(TDate ziua, std::int32_t minute) {
+    std::string text = textUtf8(oraText(minute));
+    if (minute >= 1440) text += " (" + textUtf8(textDataScurta(ziua + minute / 1440)) + ")";
+    return text;
+}
+
+// The page's texts pad numbers into fixed fields; one blank is enough here.
+std::string faraBlancuriInPlus(const std::string& text) {
+    std::string out;
+    for (const char c : text)
+        if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
+std::string descriereEtapa(const CalendarConnection& c, const CalendarLeg& l) {
+    return l.train + ", " + l.from + " " + oraCuZi(c.travelDate, l.departure) + " → " + l.to + " " +
+           oraCuZi(c.travelDate, l.arrival) + ", " + std::to_string(l.km) + " km";
+}
+
+std::string descriere(const CalendarConnection& c, std::size_t etapa, bool en) {
+    const std::size_t n = c.legs.size();
+    std::string text = descriereEtapa(c, c.legs[etapa]) + "\n\n";
+    text += (en ? "Connection " : "Legătura ") + std::to_string(c.number) + ", " +
+            textUtf8(textDataScurta(c.travelDate)) + ": " + c.legs.front().from + " → " +
+            c.legs.back().to + (en ? ", leg " : ", etapa ") + std::to_string(etapa + 1) +
+            (en ? " of " : " din ") + std::to_string(n) + "\n";
+    for (std::size_t k = 0; k < n; ++k)
+        text += std::to_string(k + 1) + ". " + descriereEtapa(c, c.legs[k]) + "\n";
+    const std::int32_t durata = c.legs.back().arrival - c.legs.front().departure;
+    text += faraBlancuriInPlus(textUtf8(textDistanta(c.km, en))) + "\n";
+    text += faraBlancuriInPlus(textUtf8(textDurata(durata, en))) + "\n";
+    text += faraBlancuriInPlus(textUtf8(textPretClasa2(c.priceCl2, en))) + "\n";
+    text += faraBlancuriInPlus(textUtf8(textPretClasa1(c.priceCl1, en)));
+    return text;
+}
+
+// FNV-1a of the connection's legs: the same journey always gets the same UIDs.
+std::uint64_t amprenta(const CalendarConnection& c) {
+    std::uint64_t h = 1469598103934665603ull;
+    const auto adauga = [&h](const std::string& s) {
+        for (const unsigned char b : s)
+            h = (h ^ b) * 1099511628211ull;
+        h = (h ^ 0xFF) * 1099511628211ull;
+    };
+    adauga(formatIsoDate(c.travelDate));
+    for (const CalendarLeg& l : c.legs) {
+        adauga(l.train);
+        adauga(l.from);
+        adauga(l.to);
+        adauga(std::to_string(l.departure) + "-" + std::to_string(l.arrival));
+    }
+    return h;
+}
+
+// The Romanian letters with diacritics as their base letter, in UTF-8.
+char literaDeBaza(unsigned char b1, unsigned char b2) {
+    const unsigned cod = (b1 << 8) | b2;
+    switch (cod) {
+    case 0xC483:
+    case 0xC482:
+    case 0xC3A2:
+    case 0xC382:
+        return 'a';
+    case 0xC3AE:
+    case 0xC38E:
+        return 'i';
+    case 0xC899:
+    case 0xC898:
+    case 0xC59F:
+    case 0xC59E:
+        return 's';
+    case 0xC89B:
+    case 0xC89A:
+    case 0xC5A3:
+    case 0xC5A2:
+        return 't';
+    default:
+        return 0;
+    }
+}
+
+// Lower-case ASCII letters and digits, every other run as one '-'.
+std::string slug(const std::string& utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const unsigned char b = static_cast<unsigned char>(utf8[i]);
+        char c = 0;
+        if ((b >= 'a' && b <= 'z') || (b >= '0' && b <= '9'))
+            c = static_cast<char>(b);
+        else if (b >= 'A' && b <= 'Z')
+            c = static_cast<char>(b - 'A' + 'a');
+        else if (b >= 0xC0 && i + 1 < utf8.size())
+            c = literaDeBaza(b, static_cast<unsigned char>(utf8[i + 1]));
+        if (b >= 0xC0) {
+            while (i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80)
+                ++i;
+        }
+        if (c != 0)
+            out += c;
+        else if (!out.empty() && out.back() != '-')
+            out += '-';
+    }
+    while (!out.empty() && out.back() == '-')
+        out.pop_back();
+    return out;
+}
+
+} // namespace
+
+CalendarConnection calendarConnection(ConnectionTable& tabela, int number, const Network& retea,
+                                      const TPreturi& preturi, TDate travelDate) {
+    CalendarConnection c;
+    c.travelDate = travelDate;
+    c.number = number;
+    if (number < 1 || number > tabela.NrLegaturi) return c;
+    const std::size_t n = static_cast<std::size_t>(number - 1);
+    const TLegatura& l = tabela.Legaturi[n];
+    std::int32_t zi = 0, ultima = -1; // day offset in minutes, last clock time seen
+    for (std::size_t p = 1; p + 1 <= kPozitiiLegatura && l.LegGari[p] != 0 && l.LegGari[p + 1] != 0;
+         p += 2) {
+        CalendarLeg e;
+        e.train = textUtf8(numeAfisatTren(l.LegTrenuri[p]));
+        e.from = numeGara(retea, l.LegGari[p]);
+        e.to = numeGara(retea, l.LegGari[p + 1]);
+        // A wait ends the same day unless the departure is earlier than the arrival.
+        if (ultima >= 0 && l.LegOre[p] < ultima) zi += 1440;
+        e.departure = zi + l.LegOre[p];
+        // A ride ends the same day only when its arrival is strictly later.
+        if (l.LegOre[p + 1] <= l.LegOre[p]) zi += 1440;
+        e.arrival = zi + l.LegOre[p + 1];
+        ultima = l.LegOre[p + 1];
+        e.km = l.LegKm[p + 1];
+        c.km += e.km;
+        c.legs.push_back(std::move(e));
+    }
+    Calcul_Pret(tabela, preturi, c.km, static_cast<int>(n));
+    c.priceCl2 = tabela.PretCl2[n];
+    c.priceCl1 = tabela.PretCl1[n];
+    return c;
+}
+
+std::string connectionIcs(const CalendarConnection& c, const CalendarSettings& settings) {
+    IcalendarWriter w;
+    w.begin("VCALENDAR");
+    w.property("VERSION", "2.0");
+    w.property("PRODID", "-//Kalvinor//Kalvinor journey planner//RO");
+    w.property("CALSCALE", "GREGORIAN");
+    w.property("METHOD", "PUBLISH");
+    w.bucharestTimezone();
+    const std::string stamp = dataOraUtc(settings.stampUtc);
+    char cheie[24];
+    std::snprintf(cheie, sizeof cheie, "%016llx", static_cast<unsigned long long>(amprenta(c)));
+    const std::string tz = ";TZID=" + std::string(kBucharestTzid);
+    for (std::size_t k = 0; k < c.legs.size(); ++k) {
+        const CalendarLeg& l = c.legs[k];
+        w.begin("VEVENT");
+        w.property("UID", std::string(cheie) + "-" + std::to_string(k + 1) + "@kalvinor");
+        w.property("DTSTAMP", stamp);
+        w.property("DTSTART" + tz, dataOraLocala(c.travelDate, l.departure));
+        w.property("DTEND" + tz, dataOraLocala(c.travelDate, l.arrival));
+        w.text("SUMMARY", l.train + " " + l.from + " → " + l.to);
+        w.text("LOCATION", l.from);
+        w.text("DESCRIPTION", descriere(c, k, settings.Engleza));
+        w.property("TRANSP", "OPAQUE");
+        w.end("VEVENT");
+    }
+    w.end("VCALENDAR");
+    return w.str();
+}
+
+std::string calendarFileName(const CalendarConnection& c) {
+    std::string nume = "kalvinor";
+    if (!c.legs.empty()) nume += "-" + slug(c.legs.front().from) + "-" + slug(c.legs.back().to);
+    return nume + "-" + formatIsoDate(c.travelDate) + ".ics";
+}
+
+} // namespace kalvinor

@@ -2,7 +2,7 @@
 """Checks that the connection search finds every direct train between two main
 stations: for each pair of the 50 main stations that a train links directly, it
 asks `kalvinor-cli connections` (on a copy of the data directory) for a day the
-train runs and reports the trains the search does not list as a direct
+train runs (the day after, for a stop its run reaches after midnight) and reports the trains the search does not list as a direct
 connection. Exit status 0 when every such train is found or left out by a rule
 of the search itself (one of two connections with equal times, an arrival at
 23:59), 1 otherwise.
@@ -61,6 +61,21 @@ def runs(per, zile, day):
     return (zile & bit) == 0
 
 
+def stop_days(sosiri, plecari, n):
+    """The day of its run on which the train is at each stop: a time not later
+    than the one before it (a departure earlier than the arrival) is the next day."""
+    days, day, last = [], 0, -1
+    for i in range(n):
+        for t, arrival in ((sosiri[i], True), (plecari[i], False)):
+            if (i == 0 and arrival) or t == 0:
+                continue
+            if last >= 0 and (t < last or (arrival and t == last)):
+                day += 1
+            last = t
+        days.append(day)
+    return days
+
+
 def first_day(per, zile):
     day = datetime.date(2026, 3, 2)
     for _ in range(400):
@@ -84,10 +99,13 @@ def main():
     for nume, per, zile, gari, sosiri, plecari in trains(data_dir):
         if nume.startswith('T'):
             continue
-        day = first_day(per, zile)
-        if day is None:
+        start = first_day(per, zile)
+        if start is None:
             continue
+        offsets = stop_days(sosiri, plecari, len(gari))
         for i, a in enumerate(gari):
+            # A stop the run reaches after midnight is travelled to on a later day.
+            day = start + datetime.timedelta(days=offsets[i])
             for b in gari[i + 1:]:
                 if a in main_nrs and b in main_nrs and a != b:
                     queries.setdefault((names[a], names[b], day.isoformat()), set()).add(nume)

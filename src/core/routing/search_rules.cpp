@@ -1,5 +1,6 @@
 #include "core/routing/search_rules.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kalvinor {
@@ -15,6 +16,21 @@ bool circulaLaData(const TTren& tren, TDate data, MascaZiData masca) {
     if (!inPerioada) return false;
     if ((tren.Zile & masca.MascaZi) != 0 && (tren.Zile & masca.EsteSarbatoare) == 0) return false;
     return tren.Stare != 0;
+}
+
+void zileleOpririlor(const TTren& tren, int n, std::span<std::uint8_t> zile) {
+    int zi = 0, anterior = -1;
+    const auto trece = [&](int ora, bool sosire) {
+        if (ora == 0) return;
+        if (anterior >= 0 && (ora < anterior || (sosire && ora == anterior))) ++zi;
+        anterior = ora;
+    };
+    for (int i = 1; i <= n && static_cast<std::size_t>(i) <= zile.size(); ++i) {
+        const auto k = static_cast<std::size_t>(i - 1);
+        if (i > 1) trece(tren.Sosiri[k], true);
+        trece(tren.Plecari[k], false);
+        zile[k] = static_cast<std::uint8_t>(std::min(zi, 255));
+    }
 }
 
 bool treceFiltrulDeRang(std::string_view nume, const TOptiuni& o) {

@@ -9,6 +9,7 @@
 #include "core/routing/search_options.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -18,6 +19,14 @@ namespace kalvinor {
 // allow the day (a set weekday or 0x80 bit excludes it unless the 0x100 bit
 // admits a holiday), and it is in service.
 bool circulaLaData(const TTren& tren, TDate data, MascaZiData masca);
+
+// The day of its run on which a train is at each stop i = 1..n, written to
+// zile[i - 1] (0 = the day the run started): the day of the last time given at
+// the stop. Its times are taken in running order — the first stop's departure,
+// then every stop's arrival and departure, 0 meaning no time — and an arrival not
+// later than the time before it, or a departure earlier than the arrival at the
+// same stop, lies on the next day.
+void zileleOpririlor(const TTren& tren, int n, std::span<std::uint8_t> zile);
 
 // The rank filter of the options; "T" (a transfer by other means) always passes.
 bool treceFiltrulDeRang(std::string_view numeTren, const TOptiuni& optiuni);

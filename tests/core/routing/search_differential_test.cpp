@@ -139,8 +139,11 @@ struct Generator {
                 std::string(kPrefixe[intre(rng, 0, 10)]) + " " + std::to_string(intre(rng, 1, 25));
             if (sansa(rng, 5)) nume += "-" + std::to_string(intre(rng, 1, 9));
             t.Nume.set(nume);
-            t.Perioade[0] =
-                sansa(rng, 90) ? TPerioada{data - 10, data + 10} : TPerioada{data + 1, data + 20};
+            // Some trains run only from the day after, some only until the day before.
+            const int perioada = intre(rng, 1, 100);
+            t.Perioade[0] = perioada <= 88   ? TPerioada{data - 10, data + 10}
+                            : perioada <= 94 ? TPerioada{data + 1, data + 20}
+                                             : TPerioada{data - 20, data - 1};
             if (sansa(rng, 20)) t.Perioade[1] = {data, data};
             if (sansa(rng, 15)) t.Zile = static_cast<std::uint16_t>(intre(rng, 0, 511));
             int ceas = intre(rng, 0, 1439);

@@ -62,7 +62,32 @@ struct Literal {
                    ? q.retea.NumeGari[static_cast<std::size_t>(g)]
                    : std::string();
     }
-    bool eligibil(int t) const { return circulaLaData(tren(t), q.optiuni.DataCalatoriei, masca); }
+    // The run of train t that started zi days after the travel date exists.
+    bool circulaPeZi(int t, int zi) const {
+        const TDate data = q.optiuni.DataCalatoriei + zi;
+        return circulaLaData(tren(t), data, calculMascaZi(data));
+    }
+    // The day of its run on which train t is at stop i (the last stop beyond it).
+    int ziuaOpririi(int t, int i) const {
+        std::vector<std::uint8_t> zile(kStatiiPeTren);
+        zileleOpririlor(tren(t), n(t), zile);
+        return n(t) == 0 ? 0 : zile[static_cast<std::size_t>(std::min(i, n(t)) - 1)];
+    }
+    // The train has a run the search may board: one starting on the travel date
+    // or the two days after, or one of the day before still under way after midnight.
+    bool eligibil(int t) const {
+        return circulaPeZi(t, 0) || circulaPeZi(t, 1) || circulaPeZi(t, 2) ||
+               (circulaPeZi(t, -1) && n(t) > 0 && ziuaOpririi(t, n(t)) > 0);
+    }
+    // The day of the journey at position p of a connection: a time not later than
+    // the one before it lies on the next day.
+    static int ziuaPozitiei(const TLegatura& c, int p) {
+        int zi = 0;
+        for (int k = 2; k <= p && c.LegGari[static_cast<std::size_t>(k)] != 0; ++k)
+            if (c.LegOre[static_cast<std::size_t>(k)] <= c.LegOre[static_cast<std::size_t>(k - 1)])
+                ++zi;
+        return zi;
+    }
     bool rang(int t) const { return treceFiltrulDeRang(tren(t).Nume.view(), q.optiuni); }
     bool segmentCuTrenuri(int s) const {
         return s >= 1 && s <= 400 && q.mers.SegmentCuTrenuri[static_cast<std::size_t>(s)] != 0;
@@ -213,6 +238,8 @@ struct Literal {
                     s = i;
                     break;
                 }
+            // Its run that reaches the origin on the travel date.
+            if (!circulaPeZi(t, -ziuaOpririi(t, Plec(t, s) == 0 ? s + 1 : s))) continue;
             int ref = 0, kref = -1;
             for (int k = 0; k < L && ref == 0; ++k)
                 for (int i = 1; i <= n(t); ++i)
@@ -378,6 +405,8 @@ struct Literal {
                     const bool permis =
                         (a < p && p - a <= asteptareMaxima) || (p + 1440 - a <= asteptareMaxima);
                     if (!permis) continue;
+                    const int ziua = ziuaPozitiei(c, 2 * l) + (a < p ? 0 : 1);
+                    if (!circulaPeZi(t, ziua - ziuaOpririi(t, b))) continue;
                     for (int d = 1; d <= n(t) && !c.LegValida; ++d) {
                         if (G(t, d) == GS()) {
                             if (d >= b) {

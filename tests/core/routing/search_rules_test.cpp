@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace kalvinor {
 namespace {
 
@@ -42,6 +45,38 @@ TEST(CirculaLaData, PeriodsDaysHolidaysAndService) {
     };
     for (const Caz& c : cazuri)
         EXPECT_EQ(circulaLaData(c.tren, c.data, calculMascaZi(c.data)), c.circula) << c.nume;
+}
+
+TEST(ZileleOpririlor, ATimeNotLaterThanTheOneBeforeIsTheNextDay) {
+    // Stops as (arrival, departure) minutes; 0 = no time.
+    struct Caz {
+        const char* nume;
+        std::vector<std::pair<int, int>> opriri;
+        std::vector<int> zile;
+    };
+    const Caz cazuri[] = {
+        {"within a day", {{0, 600}, {660, 665}, {700, 0}}, {0, 0, 0}},
+        {"arrives after midnight", {{0, 1380}, {30, 35}, {90, 0}}, {0, 1, 1}},
+        {"leaves after midnight", {{0, 1380}, {1430, 5}, {90, 0}}, {0, 1, 1}},
+        {"arrival equal to the departure before", {{0, 600}, {600, 610}}, {0, 1}},
+        {"no dwell", {{0, 600}, {660, 660}, {700, 0}}, {0, 0, 0}},
+        {"missing times skipped", {{0, 1380}, {0, 0}, {20, 0}}, {0, 0, 1}},
+        {"the first arrival is not a time of the run", {{1400, 10}, {60, 0}}, {0, 0}},
+    };
+    for (const Caz& c : cazuri) {
+        TTren t;
+        for (std::size_t i = 0; i < c.opriri.size(); ++i) {
+            t.Gari[i] = static_cast<std::uint16_t>(i + 1);
+            t.Sosiri[i] = static_cast<std::uint16_t>(c.opriri[i].first);
+            t.Plecari[i] = static_cast<std::uint16_t>(c.opriri[i].second);
+        }
+        std::vector<std::uint8_t> zile(kStatiiPeTren, 99);
+        zileleOpririlor(t, static_cast<int>(c.opriri.size()), zile);
+        EXPECT_EQ(std::vector<int>(zile.begin(),
+                                   zile.begin() + static_cast<std::ptrdiff_t>(c.zile.size())),
+                  c.zile)
+            << c.nume;
+    }
 }
 
 TEST(TreceFiltrulDeRang, EachChoiceAdmitsTheRanksAboveIt) {

@@ -14,6 +14,7 @@ int runRoute(const Args& args);
 int runFare(const Args& args);
 int runConnections(const Args& args);
 int runBoard(const Args& args);
+int runRebuildStations(const Args& args);
 int runUserData(const Args& args);
 
 } // namespace kalvinor::cli

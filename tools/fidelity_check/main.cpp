@@ -296,9 +296,13 @@ int main(int argc, char** argv) {
                     if (arr <= dep) ++offset;
                     previous = arr;
                     const std::string& train = l["train"].text;
-                    if (train.empty() || train[0] == 'T') continue;
+                    if (train.empty()) continue;
+                    // Transfer records: the replacement coaches ("T Auto…") carry
+                    // their trip; the changes by other means run daily.
+                    const bool coach = train.rfind("T Auto", 0) == 0;
+                    if (train[0] == 'T' && !coach) continue;
                     ++legsChecked;
-                    const auto t = tt.tripDupaNume.find(train);
+                    const auto t = tt.tripDupaNume.find(coach ? train.substr(2) : train);
                     const std::string where = std::string(q.pair->from) + " - " + q.pair->to + " " +
                                               isoDate(q.day->day) + ": " + train + " " +
                                               l["from"].text + " " + l["dep"].text;

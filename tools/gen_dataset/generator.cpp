@@ -1,4 +1,6 @@
 #include "gen_dataset/generator.h"
+#include "gen_dataset/master_sheet.h"
+#include "gen_dataset/sheet_order.h"
 
 #include "core/data/cell_index.h"
 #include "core/data/screen.h"
@@ -6,9 +8,11 @@
 #include "gen_dataset/fare_builder.h"
 #include "gen_dataset/journey_planner.h"
 #include "gen_dataset/map_builder.h"
+#include "gen_dataset/master_sheet.h"
 #include "gen_dataset/message_builder.h"
 #include "gen_dataset/network_builder.h"
 #include "gen_dataset/route_model.h"
+#include "gen_dataset/sheet_order.h"
 #include "gen_dataset/running_days.h"
 #include "gen_dataset/source_data.h"
 #include "gen_dataset/train_builder.h"
@@ -186,6 +190,7 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
     const Projection projection(extent);
 
     GenNetwork net = buildNetwork(src, trips, projection, report);
+    numberStationsInSheetOrder(net, report);
     TabelaViiT vii;
     RouteModel routes(net.links);
     std::vector<GenTrain> trains = buildTrains(trips, src, net, routes, v, programHoliday, report);
@@ -276,6 +281,7 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
 
     auto& f = out.files;
     f["NUMGSIRUESN.DAT"] = encodeStations(net);
+    f[kMasterSheetFile] = encodeMasterSheet(net);
     f["FISGARIS.DAT"] = encodeSegments(net);
     f["GARA.DAT"] = encodeEditedSegments(net);
     f["GARAA.DAT"] = encodeLinks(net);

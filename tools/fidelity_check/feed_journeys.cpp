@@ -52,7 +52,7 @@ FeedTimetable buildFeedTimetable(const gen::SourceData& src,
         std::transform(prefix.begin(), prefix.end(), prefix.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         t.coach = trip.routeType == 200 || prefix == "auto";
-        t.nume = t.coach ? trip.tripId : gen::trainName(trip.category, trip.tripId);
+        t.nume = t.coach ? gen::coachName(trip.tripId) : gen::trainName(trip.category, trip.tripId);
         t.service = &svc->second;
         bool known = true;
         for (const auto& st : trip.stops) {

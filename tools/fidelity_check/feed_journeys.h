@@ -12,7 +12,7 @@
 namespace kalvinor::fidelity {
 
 struct FeedTrip {
-    std::string nume;   // the name the data files give the train ("IR 1621"), or the trip id
+    std::string nume;   // the name the data files give the trip ("IR 1621", "T Auto1842")
     bool coach = false; // a replacement coach
     const gen::SourceService* service = nullptr;
     std::vector<int> statii;          // station group of each stop

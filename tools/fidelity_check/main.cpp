@@ -302,7 +302,7 @@ int main(int argc, char** argv) {
                     const bool coach = train.rfind("T Auto", 0) == 0;
                     if (train[0] == 'T' && !coach) continue;
                     ++legsChecked;
-                    const auto t = tt.tripDupaNume.find(coach ? train.substr(2) : train);
+                    const auto t = tt.tripDupaNume.find(train);
                     const std::string where = std::string(q.pair->from) + " - " + q.pair->to + " " +
                                               isoDate(q.day->day) + ": " + train + " " +
                                               l["from"].text + " " + l["dep"].text;

@@ -45,6 +45,13 @@ int stopMinutes(const SourceTrip& trip, std::vector<int>& sosiri, std::vector<in
     return moved;
 }
 
+std::string coachName(const std::string& tripId) {
+    std::string lower = tripId.substr(0, 4);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return "T " + (lower == "auto" ? "Auto" + tripId.substr(4) : tripId);
+}
+
 bool isReplacementCoach(const SourceTrip& trip) {
     std::string lower = trip.tripId.substr(0, 4);
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -149,7 +156,7 @@ std::vector<GenTrain> buildTrains(const std::vector<const SourceTrip*>& trips,
     std::set<std::string> names;
     for (const SourceTrip* trip : trips) {
         GenTrain t;
-        t.nume = coaches ? "T " + trip->tripId : trainName(trip->category, trip->tripId);
+        t.nume = coaches ? coachName(trip->tripId) : trainName(trip->category, trip->tripId);
         t.coach = coaches;
         t.tripId = trip->tripId;
         t.agency = trip->agencyName;

@@ -24,6 +24,10 @@ std::string trainName(const std::string& category, const std::string& number);
 // would count as the next day). Returns how many times had to move.
 int stopMinutes(const SourceTrip& trip, std::vector<int>& sosiri, std::vector<int>& plecari);
 
+// The name of a replacement coach's record: "T " and its trip id, spelt "Auto…"
+// whatever the case of the feed ("AUTO11191" is "T Auto11191").
+std::string coachName(const std::string& tripId);
+
 // A replacement coach: a route of type 200 or a trip whose id starts with "Auto".
 bool isReplacementCoach(const SourceTrip& trip);
 

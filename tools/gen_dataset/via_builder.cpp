@@ -222,14 +222,14 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
     std::map<std::pair<int, int>, Route> plain;
     std::map<std::pair<int, int>, std::vector<ZonePair>> zonesOf;
     const Network segmente = segmentTables(net);
-    std::vector<int> zonaHarta(static_cast<std::size_t>(net.nrGari()) + 1, 0);
+    std::vector<int> mapZone(static_cast<std::size_t>(net.nrGari()) + 1, 0);
     for (int g = 1; g <= net.nrGari(); ++g)
-        zonaHarta[static_cast<std::size_t>(g)] = mapZoneOf(net, g);
+        mapZone[static_cast<std::size_t>(g)] = mapZoneOf(net, g);
     for (const auto& [a, b] : pairs) {
         plain[{a, b}] = routes.route(a, b, {});
         const ZonePair dz = dialogZones(segmente, plain[{a, b}]);
-        const ZonePair mz{zonaHarta[static_cast<std::size_t>(a)],
-                          zonaHarta[static_cast<std::size_t>(b)]};
+        const ZonePair mz{mapZone[static_cast<std::size_t>(a)],
+                          mapZone[static_cast<std::size_t>(b)]};
         std::vector<ZonePair> z;
         for (const ZonePair& x : {dz, mz})
             if (x.plecare >= 1 && x.plecare <= 100 && x.sosire >= 1 && x.sosire <= 100 &&

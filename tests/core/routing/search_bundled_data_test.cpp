@@ -62,7 +62,7 @@ TEST(CalculLegaturiDateLivrate, FastSearchAgreesWithTheLiteralOne) {
 }
 
 // The best connection of a search, leg by leg.
-std::string celMaiBun(const SearchState& s) {
+std::string bestConnection(const SearchState& s) {
     const ConnectionTable& T = s.tabela;
     if (T.LegaturaOptima < 1) return "none";
     const TLegatura& l = T.Legaturi[static_cast<std::size_t>(T.LegaturaOptima - 1)];
@@ -84,19 +84,18 @@ TEST(CalculLegaturiDateLivrate, RealJourneysWithChanges) {
     auto data = std::make_unique<LoadedData>();
     StartupOptions so;
     so.CaleDate = cale;
-    const TDate azi = dateFromYmd(2026, 3, 4);
-    so.today = [azi] { return azi; };
+    so.today = [] { return dateFromYmd(2026, 3, 4); };
     ASSERT_FALSE(runStartup(*data, so).error);
     auto s = std::make_unique<SearchState>();
     s->retea = data->retea;
     s->mers = data->mers;
     CautareLegaturi cautare;
-    struct Caz {
-        const char *de, *la;
-        TDate data;
-        const char* celMaiBun;
+    struct Case {
+        const char *from, *to;
+        TDate date;
+        const char* best;
     };
-    const Caz cazuri[] = {
+    const Case cases[] = {
         {"Craiova", "Iasi", dateFromYmd(2026, 3, 10),
          "Craiova 11:48 IR 16026 Bucuresti Nord 15:49 / Bucuresti Nord 16:06 IC 11763 Iasi 21:41"},
         {"Oradea", "Galati", dateFromYmd(2026, 3, 10),
@@ -105,20 +104,20 @@ TEST(CalculLegaturiDateLivrate, RealJourneysWithChanges) {
          "Viseu de Jos 18:18 R 4116 Beclean pe Somes 20:41 / Beclean pe Somes 22:50 IRN 1763 "
          "Timisoara Nord 09:08"},
     };
-    for (const Caz& c : cazuri) {
+    for (const Case& c : cases) {
         s->drum = RouteState{};
         s->stare = StareCautare{};
-        s->optiuni = optiuniLaPornire(c.data);
+        s->optiuni = optiuniLaPornire(c.date);
         deschideRelatia(s->drum, s->stare.DialogRelatie);
         ASSERT_TRUE(calculeazaRelatia(s->retea, s->drum, s->candidate,
-                                      {dinOctetiLatin1(c.de), u"", dinOctetiLatin1(c.la)}, 1024,
+                                      {dinOctetiLatin1(c.from), u"", dinOctetiLatin1(c.to)}, 1024,
                                       768)
                         .valida);
         cautare.CalculLegaturi(s->interogare());
-        EXPECT_EQ(celMaiBun(*s), c.celMaiBun) << c.de << " - " << c.la;
+        EXPECT_EQ(bestConnection(*s), c.best) << c.from << " - " << c.to;
         for (int n = 0; n < s->tabela.NrLegaturi; ++n)
-            for (const auto& tren : s->tabela.Legaturi[static_cast<std::size_t>(n)].LegTrenuri)
-                EXPECT_NE(tren, "R 4118") << c.de << " - " << c.la;
+            for (const auto& train : s->tabela.Legaturi[static_cast<std::size_t>(n)].LegTrenuri)
+                EXPECT_NE(train, "R 4118") << c.from << " - " << c.to;
     }
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 using test::TempDir;
 
-constexpr const char* kMesajAutobuz = "Autobuz in locul trenului, pe linia inchisa pentru lucrari";
+constexpr const char* kCoachMessage = "Autobuz in locul trenului, pe linia inchisa pentru lucrari";
 
 // The program renames timetable files at start: it runs on a copy.
 class BundledData : public ::testing::Test {
@@ -223,11 +223,11 @@ TEST_F(BundledData, EveryTrainCarriesMessagesAndRunningDays) {
         EXPECT_GE(t.Perioade[0].DeLa, data_->mers.ValabilDeLa);
         // A change by other means joins two stations; a replacement coach calls
         // wherever its trip does.
-        const bool autobuz = data_->mers.Mesaje[t.MesajeTren[0]].str() == kMesajAutobuz;
-        if (t.Nume.str().rfind("T ", 0) == 0 && !autobuz) {
+        const bool coach = data_->mers.Mesaje[t.MesajeTren[0]].str() == kCoachMessage;
+        if (t.Nume.str().rfind("T ", 0) == 0 && !coach) {
             EXPECT_EQ(t.Gari[2], 0) << t.Nume.str();
         }
-        if (autobuz) EXPECT_EQ(t.Nume.str().rfind("T ", 0), 0u) << t.Nume.str();
+        if (coach) EXPECT_EQ(t.Nume.str().rfind("T ", 0), 0u) << t.Nume.str();
     }
 }
 
@@ -242,7 +242,7 @@ TEST_F(BundledData, ReplacementCoachesAreTransferRecords) {
     const int cluj = stop(t, "Cluj Napoca");
     ASSERT_GT(cluj, 1);
     EXPECT_EQ(t.Sosiri[static_cast<std::size_t>(cluj)], 9 * 60 + 20);
-    EXPECT_EQ(data_->mers.Mesaje[t.MesajeTren[0]].str(), kMesajAutobuz);
+    EXPECT_EQ(data_->mers.Mesaje[t.MesajeTren[0]].str(), kCoachMessage);
 }
 
 TEST_F(BundledData, FaresPassThroughPublishedPoints) {

@@ -18,6 +18,22 @@ bool incepeCu(std::u16string_view text, std::u16string_view prefix) {
 
 } // namespace
 
+std::u16string relationText(const TTren& tren, const Network& retea, bool faraDiacritice) {
+    std::u16string text;
+    for (std::size_t r = 0; r < tren.Relatie.size(); ++r) {
+        const std::uint16_t gara = tren.Relatie[r];
+        if (gara == 0) continue;
+        if (gara < retea.NumeGariW.size())
+            text += faraDiacritice ? dinOctetiLatin1(retea.NumeGari[gara]) : retea.NumeGariW[gara];
+        if (r + 1 < tren.Relatie.size() && tren.Relatie[r + 1] != 0) text += u'-';
+    }
+    return text;
+}
+
+bool listBoxLess(std::u16string_view a, std::u16string_view b) {
+    return laMajuscule(a) < laMajuscule(b);
+}
+
 std::vector<std::u16string> elementeListaTrenuri(const Timetable& mers, const Network& retea,
                                                  bool faraDiacritice) {
     std::vector<std::u16string> elemente;
@@ -25,21 +41,12 @@ std::vector<std::u16string> elementeListaTrenuri(const Timetable& mers, const Ne
     for (int i = 1; i <= nrTrenuri; ++i) {
         const TTren& tren = mers.Trenuri[static_cast<std::size_t>(i)];
         if (tren.Stare == 0 || tren.Nume.empty() || esteTransbordare(tren.Nume.view())) continue;
-        std::u16string element = dinOctetiLatin1(tren.Nume.view()) + u": ";
-        for (std::size_t r = 0; r < tren.Relatie.size(); ++r) {
-            const std::uint16_t gara = tren.Relatie[r];
-            if (gara == 0) continue;
-            if (gara < retea.NumeGariW.size())
-                element +=
-                    faraDiacritice ? dinOctetiLatin1(retea.NumeGari[gara]) : retea.NumeGariW[gara];
-            if (r + 1 < tren.Relatie.size() && tren.Relatie[r + 1] != 0) element += u'-';
-        }
-        elemente.push_back(std::move(element));
+        elemente.push_back(dinOctetiLatin1(tren.Nume.view()) + u": " +
+                           relationText(tren, retea, faraDiacritice));
     }
-    std::stable_sort(elemente.begin(), elemente.end(),
-                     [](const std::u16string& a, const std::u16string& b) {
-                         return laMajuscule(a) < laMajuscule(b);
-                     });
+    std::stable_sort(
+        elemente.begin(), elemente.end(),
+        [](const std::u16string& a, const std::u16string& b) { return listBoxLess(a, b); });
     return elemente;
 }
 

@@ -1,14 +1,16 @@
 // The texts of real trains and connections of the bundled data directory.
 
 #include "core/data/startup.h"
+#include "core/dialogs/relation_query.h"
 #include "core/results/connections_page.h"
 #include "core/results/page_texts.h"
 #include "core/results/route_preparation.h"
+#include "core/results/station_board.h"
 #include "core/results/train_category.h"
 #include "core/results/train_information.h"
+#include "core/results/train_list.h"
 #include "core/results/unicode_text.h"
 #include "core/routing/connection_search.h"
-#include "core/dialogs/relation_query.h"
 #include "core/routing/search_options.h"
 #include "results_fixture.h"
 
@@ -16,8 +18,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 namespace kalvinor {
 namespace {
@@ -551,6 +555,55 @@ TEST_F(BundledData, RealQueryTextsAndFirstPage) {
     EXPECT_EQ(std::count(texte.begin(), texte.end(), "CLUJ NAPOCA"), tabela->LegPePagina[1]);
     EXPECT_EQ(texte.back(),
               tabela->NrPagini > 1 ? "Pagina 1 LISTA  CONTINUĂ !" : "Pagina 1    SFÂRȘIT LISTĂ !");
+}
+
+} // namespace
+} // namespace kalvinor
+
+namespace kalvinor {
+namespace {
+
+// Every train in service that stops in Brașov, counted from the train table
+// without the board's rules, is on the board with both times exactly once;
+// the departures and arrivals choices list only such trains, and never a run
+// where it ends or starts.
+TEST_F(BundledData, BoardOfBrasovListsEveryTrainStoppingThereOnce) {
+    const Network& retea = date->retea;
+    const Timetable& mers = date->mers;
+    const std::uint16_t brasov = findBoardStation(retea, u"Brasov");
+    ASSERT_NE(brasov, 0);
+    EXPECT_EQ(utf8(retea.NumeGariW[brasov]), "Brașov");
+    std::multiset<std::uint16_t> expected;
+    for (int i = 1; i <= mers.NrTrenuri; ++i) {
+        const TTren& t = mers.Trenuri[static_cast<std::size_t>(i)];
+        if (t.Stare == 0 || t.Nume.empty() || t.Nume.view()[0] == 'T') continue;
+        if (std::find(t.Gari.begin(), t.Gari.end(), brasov) != t.Gari.end())
+            expected.insert(static_cast<std::uint16_t>(i));
+    }
+    ASSERT_GT(expected.size(), 50u);
+    const StationBoard both = buildStationBoard(mers, retea, brasov, BoardChoice::Both);
+    std::multiset<std::uint16_t> listed;
+    for (const BoardItem& item : both.items)
+        listed.insert(item.train);
+    EXPECT_EQ(listed, expected);
+    EXPECT_GT(both.XGaraPanou, 0);
+    EXPECT_GT(both.YGaraPanou, 0);
+    for (std::size_t k = 1; k < both.items.size(); ++k)
+        EXPECT_FALSE(listBoxLess(both.items[k].text, both.items[k - 1].text));
+
+    for (const BoardChoice choice : {BoardChoice::Departures, BoardChoice::Arrivals}) {
+        const StationBoard board = buildStationBoard(mers, retea, brasov, choice);
+        EXPECT_GT(board.items.size(), expected.size() / 3);
+        for (const BoardItem& item : board.items) {
+            EXPECT_EQ(expected.count(item.train), 1u) << item.name;
+            // A run does not depart from where it ends, nor arrive where it starts.
+            const TTren& t = mers.Trenuri[item.train];
+            const std::size_t stops = opriri(t);
+            if (choice == BoardChoice::Departures && t.Gari[0] != brasov)
+                EXPECT_NE(t.Gari[stops - 1], brasov) << item.name;
+            if (choice == BoardChoice::Arrivals) EXPECT_NE(t.Gari[0], brasov) << item.name;
+        }
+    }
 }
 
 } // namespace

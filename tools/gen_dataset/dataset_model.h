@@ -56,6 +56,7 @@ struct GenTrain {
     std::string tripId;
     std::string agency;
     bool transfer = false;
+    bool coach = false; // a replacement coach, stored as a transfer record ("T …")
     std::vector<int> gari, sosiri, plecari; // minutes after midnight, 1..1439 or 0
     std::vector<int> zileRulare;            // the days the feed runs it
     std::vector<GenPeriod> perioade;        // at most 3

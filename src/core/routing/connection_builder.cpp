@@ -15,11 +15,11 @@ constexpr std::int32_t kNicaieri = -1;
 
 // The day of the journey (0 = the travel date) at position p of a connection: a
 // time not later than the one before it lies on the next day.
-int ziuaPozitiei(const PozitiiLegatura& poz, std::size_t p) {
-    int zi = 0;
+int journeyDayAt(const PozitiiLegatura& poz, std::size_t p) {
+    int day = 0;
     for (std::size_t q = 2; q <= p && poz[q].gara != 0; ++q)
-        if (poz[q].ora <= poz[q - 1].ora) ++zi;
-    return zi;
+        if (poz[q].ora <= poz[q - 1].ora) ++day;
+    return day;
 }
 
 // A train's stops counted from 1 to n, as the builder walks them; 0 outside.
@@ -61,7 +61,7 @@ struct ConnectionBuilder::Urcare {
     std::uint16_t schimb = 0; // index into Plan::treneSchimb
     std::uint8_t b = 0;
     std::uint16_t plecare = 0;    // departure at b, tested against the wait
-    std::uint8_t ziInCursa = 0;   // the day of its run on which the train leaves b
+    std::uint8_t runDay = 0;      // the day of its run on which the train leaves b
     PozitieLegatura urcareTaiata; // stop k with its departure (the one before when 0)
     PozitieLegatura urcareFinala; // stop b with its departure
 };
@@ -259,13 +259,13 @@ void ConnectionBuilder::pregatesteCandidate(Plan& p) {
         // Every candidate meets the route at two stations in order.
         if (laSosire != 0) p.sosireLaDestinatie = true;
         if (!zi.treceRangul(t)) continue;
-        zileleOpririlor(tren, n, zileOpriri_);
-        const auto ziOprire = [&](int i) {
-            return static_cast<int>(zileOpriri_[static_cast<std::size_t>(std::min(i, n) - 1)]);
+        stopDays(tren, n, stopDays_);
+        const auto dayAtStop = [&](int i) {
+            return static_cast<int>(stopDays_[static_cast<std::size_t>(std::min(i, n) - 1)]);
         };
         // A first leg rides the run that reaches the origin on the travel date.
         const int s = zi.oprireLaPlecare(t);
-        if (s != 0 && zi.circulaPeZi(t, -ziOprire(o.Plec(s) == 0 ? s + 1 : s))) {
+        if (s != 0 && zi.runsOnDay(t, -dayAtStop(o.Plec(s) == 0 ? s + 1 : s))) {
             p.plecareDinOrigine = true;
             p.primeEtape.emplace_back();
             p.sloturiPrimeEtape.push_back(static_cast<std::uint16_t>(j));
@@ -304,7 +304,7 @@ void ConnectionBuilder::pregatesteCandidate(Plan& p) {
             u.schimb = indexSchimb;
             u.b = static_cast<std::uint8_t>(b);
             u.plecare = o.Plec(b);
-            u.ziInCursa = static_cast<std::uint8_t>(ziOprire(b));
+            u.runDay = static_cast<std::uint8_t>(dayAtStop(b));
             u.urcareTaiata = {g, o.Plec(k) == 0 && k >= 2 ? o.Plec(k - 1) : o.Plec(k), tr};
             u.urcareFinala = {o.G(b), o.Plec(b), tr};
             p.urcari.push_back(u);
@@ -455,9 +455,9 @@ void ConnectionBuilder::executaSchimbari(Plan& p, Executie& e, int W, int S) {
         }
         if (active.empty()) break; // nobody can reach this leg, nor any later one
         // The day the journey reaches each active connection's change station.
-        ziuaSosirii_.resize(stare.size());
+        arrivalDay_.resize(stare.size());
         for (const std::uint32_t j : active)
-            ziuaSosirii_[j] = ziuaPozitiei(stare[j].poz, 2 * l);
+            arrivalDay_[j] = journeyDayAt(stare[j].poz, 2 * l);
         for (int w = 1; w <= W; ++w) {
             const std::int32_t asteptareMaxima = 30 * w;
             for (const std::uint32_t j : active) {
@@ -473,9 +473,8 @@ void ConnectionBuilder::executaSchimbari(Plan& p, Executie& e, int W, int S) {
                           pl + 1440 - a <= asteptareMaxima))
                         continue;
                     // A departure not after the arrival is on the next day.
-                    const int ziuaUrcarii = ziuaSosirii_[j] + (a < pl ? 0 : 1);
-                    if (!zi_->circulaPeZi(urc.urcareFinala.tren, ziuaUrcarii - urc.ziInCursa))
-                        continue;
+                    const int boardingDay = arrivalDay_[j] + (a < pl ? 0 : 1);
+                    if (!zi_->runsOnDay(urc.urcareFinala.tren, boardingDay - urc.runDay)) continue;
                     const TrenSchimb& ts = p.treneSchimb[urc.schimb];
                     if (ts.atinsa > static_cast<std::int32_t>(c.atinsa)) {
                         c.atinsa = static_cast<std::uint16_t>(ts.atinsa);

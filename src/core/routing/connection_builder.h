@@ -108,8 +108,8 @@ class ConnectionBuilder {
     std::vector<std::uint32_t> numarUrcari_; // by station, filling the change index
     std::vector<Urcare> urcariSortate_;
     std::vector<std::uint32_t> active_; // first legs still open at the current number of changes
-    std::vector<int> ziuaSosirii_;      // by first leg: the journey's day at its change station
-    std::vector<std::uint8_t> zileOpriri_ = std::vector<std::uint8_t>(kStatiiPeTren);
+    std::vector<int> arrivalDay_;       // by first leg: the journey's day at its change station
+    std::vector<std::uint8_t> stopDays_ = std::vector<std::uint8_t>(kStatiiPeTren);
 };
 
 } // namespace kalvinor

@@ -18,18 +18,18 @@ bool circulaLaData(const TTren& tren, TDate data, MascaZiData masca) {
     return tren.Stare != 0;
 }
 
-void zileleOpririlor(const TTren& tren, int n, std::span<std::uint8_t> zile) {
-    int zi = 0, anterior = -1;
-    const auto trece = [&](int ora, bool sosire) {
-        if (ora == 0) return;
-        if (anterior >= 0 && (ora < anterior || (sosire && ora == anterior))) ++zi;
-        anterior = ora;
+void stopDays(const TTren& tren, int n, std::span<std::uint8_t> days) {
+    int day = 0, previous = -1;
+    const auto pass = [&](int minute, bool arrival) {
+        if (minute == 0) return;
+        if (previous >= 0 && (minute < previous || (arrival && minute == previous))) ++day;
+        previous = minute;
     };
-    for (int i = 1; i <= n && static_cast<std::size_t>(i) <= zile.size(); ++i) {
+    for (int i = 1; i <= n && static_cast<std::size_t>(i) <= days.size(); ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
-        if (i > 1) trece(tren.Sosiri[k], true);
-        trece(tren.Plecari[k], false);
-        zile[k] = static_cast<std::uint8_t>(std::min(zi, 255));
+        if (i > 1) pass(tren.Sosiri[k], true);
+        pass(tren.Plecari[k], false);
+        days[k] = static_cast<std::uint8_t>(std::min(day, 255));
     }
 }
 

@@ -22,12 +22,12 @@ namespace kalvinor {
 bool circulaLaData(const TTren& tren, TDate data, MascaZiData masca);
 
 // The day of its run on which a train is at each stop i = 1..n, written to
-// zile[i - 1] (0 = the day the run started): the day of the last time given at
+// days[i - 1] (0 = the day the run started): the day of the last time given at
 // the stop. Its times are taken in running order — the first stop's departure,
 // then every stop's arrival and departure, 0 meaning no time — and an arrival not
 // later than the time before it, or a departure earlier than the arrival at the
 // same stop, lies on the next day.
-void zileleOpririlor(const TTren& tren, int n, std::span<std::uint8_t> zile);
+void stopDays(const TTren& tren, int n, std::span<std::uint8_t> days);
 
 // The rank filter of the options; "T" (a transfer by other means) always passes.
 bool treceFiltrulDeRang(std::string_view numeTren, const TOptiuni& optiuni);

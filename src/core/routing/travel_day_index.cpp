@@ -22,15 +22,15 @@ void TravelDayIndex::construieste(const Timetable& mers, const Network& retea,
                                   const TOptiuni& optiuni, MascaZiData masca,
                                   std::uint16_t garaPlecare, std::uint16_t garaSosire) {
     const std::size_t nrTrenuri = mers.NrTrenuri > 0 ? static_cast<std::size_t>(mers.NrTrenuri) : 0;
-    mers_ = &mers;
-    data_ = optiuni.DataCalatoriei;
-    std::array<MascaZiData, kUltimaZi - kPrimaZi + 1> masti{};
-    for (int zi = kPrimaZi; zi <= kUltimaZi; ++zi)
-        masti[static_cast<std::size_t>(zi - kPrimaZi)] =
-            zi == 0 ? masca : calculMascaZi(data_ + zi);
+    timetable_ = &mers;
+    date_ = optiuni.DataCalatoriei;
+    std::array<MascaZiData, kLastDay - kFirstDay + 1> masks{};
+    for (int day = kFirstDay; day <= kLastDay; ++day)
+        masks[static_cast<std::size_t>(day - kFirstDay)] =
+            day == 0 ? masca : calculMascaZi(date_ + day);
     nrOpriri_.assign(nrTrenuri + 1, 0);
-    zileRulare_.assign(nrTrenuri + 1, 0);
-    zileOpriri_.resize(kStatiiPeTren);
+    runDays_.assign(nrTrenuri + 1, 0);
+    stopDays_.resize(kStatiiPeTren);
     stare_.assign(nrTrenuri + 1, 0);
     laPlecare_.assign(nrTrenuri + 1, 0);
     laSosire_.assign(nrTrenuri + 1, 0);
@@ -45,17 +45,17 @@ void TravelDayIndex::construieste(const Timetable& mers, const Network& retea,
         while (n < kStatiiPeTren && tren.Gari[n] != 0)
             ++n;
         nrOpriri_[t] = static_cast<std::uint8_t>(n);
-        std::uint8_t zile = 0;
-        for (int zi = kPrimaZi; zi <= kUltimaZi; ++zi)
-            if (circulaLaData(tren, data_ + zi, masti[static_cast<std::size_t>(zi - kPrimaZi)]))
-                zile |= static_cast<std::uint8_t>(1u << (zi - kPrimaZi));
-        zileRulare_[t] = zile;
-        bool deIeriPrinNoapte = false;
-        if ((zile & 1u) != 0 && n > 0) {
-            zileleOpririlor(tren, static_cast<int>(n), zileOpriri_);
-            deIeriPrinNoapte = zileOpriri_[n - 1] > 0;
+        std::uint8_t days = 0;
+        for (int day = kFirstDay; day <= kLastDay; ++day)
+            if (circulaLaData(tren, date_ + day, masks[static_cast<std::size_t>(day - kFirstDay)]))
+                days |= static_cast<std::uint8_t>(1u << (day - kFirstDay));
+        runDays_[t] = days;
+        bool overnightFromTheDayBefore = false;
+        if ((days & 1u) != 0 && n > 0) {
+            stopDays(tren, static_cast<int>(n), stopDays_);
+            overnightFromTheDayBefore = stopDays_[n - 1] > 0;
         }
-        if ((zile & ~1u) == 0 && !deIeriPrinNoapte) continue;
+        if ((days & ~1u) == 0 && !overnightFromTheDayBefore) continue;
         stare_[t] = kCircula | (treceFiltrulDeRang(tren.Nume.view(), optiuni) ? kRang : 0);
         for (std::size_t i = n; i-- > 0;) {
             const std::uint16_t g = tren.Gari[i];
@@ -82,11 +82,12 @@ void TravelDayIndex::construieste(const Timetable& mers, const Network& retea,
     numeleTrenurilor(mers);
 }
 
-bool TravelDayIndex::circulaPeZi(int t, int zi) const {
-    if (zi >= kPrimaZi && zi <= kUltimaZi)
-        return (zileRulare_[static_cast<std::size_t>(t)] & (1u << (zi - kPrimaZi))) != 0;
-    const TDate data = data_ + zi;
-    return circulaLaData(mers_->Trenuri[static_cast<std::size_t>(t)], data, calculMascaZi(data));
+bool TravelDayIndex::runsOnDay(int t, int day) const {
+    if (day >= kFirstDay && day <= kLastDay)
+        return (runDays_[static_cast<std::size_t>(t)] & (1u << (day - kFirstDay))) != 0;
+    const TDate date = date_ + day;
+    return circulaLaData(timetable_->Trenuri[static_cast<std::size_t>(t)], date,
+                         calculMascaZi(date));
 }
 
 void TravelDayIndex::numeleTrenurilor(const Timetable& mers) {

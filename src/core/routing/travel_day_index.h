@@ -4,9 +4,9 @@
 // where each calls at the origin and the destination, every station's calls by
 // the running trains, and which trains share a name.
 //
-// A train is taken at a stop on the run that started on the day its run reached
-// that stop from: a stop reached after midnight belongs to the run of the day
-// before, and a journey that has passed midnight boards the next day's runs. So
+// A train is taken on the run that is at the boarding stop that day: a stop
+// reached after midnight belongs to the run of the day before, and a journey that
+// has passed midnight boards the next day's runs. So
 // the trains of the search are those with a run it may board — one starting on
 // the travel date or the two days after, or one of the day before still under way
 // after midnight — and each boarding asks whether its own run exists.
@@ -36,9 +36,9 @@ class TravelDayIndex {
     // Stops before the first 0 of train t.
     int nrOpriri(int t) const { return nrOpriri_[static_cast<std::size_t>(t)]; }
     bool circula(int t) const { return (stare_[static_cast<std::size_t>(t)] & kCircula) != 0; }
-    // Train t has a run that started zi days after the travel date (zi = -1 for
+    // Train t has a run that started `day` days after the travel date (-1 for
     // the day before).
-    bool circulaPeZi(int t, int zi) const;
+    bool runsOnDay(int t, int day) const;
     bool treceRangul(int t) const { return (stare_[static_cast<std::size_t>(t)] & kRang) != 0; }
     // First stop (1-based) at the origin, or at the destination; 0 when none.
     int oprireLaPlecare(int t) const { return laPlecare_[static_cast<std::size_t>(t)]; }
@@ -61,14 +61,14 @@ class TravelDayIndex {
 
   private:
     static constexpr std::uint8_t kCircula = 1, kRang = 2;
-    // Bit zi + 1 of zileRulare_: a run from zi = -1 .. 2 days after the travel date.
-    static constexpr int kPrimaZi = -1, kUltimaZi = 2;
+    // Bit day + 1 of runDays_: a run from day = -1 .. 2 days after the travel date.
+    static constexpr int kFirstDay = -1, kLastDay = 2;
     void numeleTrenurilor(const Timetable& mers);
 
-    const Timetable* mers_ = nullptr;
-    TDate data_ = 0;
-    std::vector<std::uint8_t> nrOpriri_, stare_, laPlecare_, laSosire_, zileRulare_;
-    std::vector<std::uint8_t> zileOpriri_; // scratch: the day of each stop of one train
+    const Timetable* timetable_ = nullptr;
+    TDate date_ = 0;
+    std::vector<std::uint8_t> nrOpriri_, stare_, laPlecare_, laSosire_, runDays_;
+    std::vector<std::uint8_t> stopDays_; // scratch: the day of each stop of one train
     std::vector<std::uint16_t> primulCuNumele_;
     std::vector<std::uint32_t> inceput_; // [g .. g+1) into opriri_, g = 0..2500
     std::vector<OprireTren> opriri_;

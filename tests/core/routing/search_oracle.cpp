@@ -62,31 +62,31 @@ struct Literal {
                    ? q.retea.NumeGari[static_cast<std::size_t>(g)]
                    : std::string();
     }
-    // The run of train t that started zi days after the travel date exists.
-    bool circulaPeZi(int t, int zi) const {
-        const TDate data = q.optiuni.DataCalatoriei + zi;
-        return circulaLaData(tren(t), data, calculMascaZi(data));
+    // The run of train t that started `day` days after the travel date exists.
+    bool runsOnDay(int t, int day) const {
+        const TDate date = q.optiuni.DataCalatoriei + day;
+        return circulaLaData(tren(t), date, calculMascaZi(date));
     }
     // The day of its run on which train t is at stop i (the last stop beyond it).
-    int ziuaOpririi(int t, int i) const {
-        std::vector<std::uint8_t> zile(kStatiiPeTren);
-        zileleOpririlor(tren(t), n(t), zile);
-        return n(t) == 0 ? 0 : zile[static_cast<std::size_t>(std::min(i, n(t)) - 1)];
+    int dayAtStop(int t, int i) const {
+        std::vector<std::uint8_t> days(kStatiiPeTren);
+        stopDays(tren(t), n(t), days);
+        return n(t) == 0 ? 0 : days[static_cast<std::size_t>(std::min(i, n(t)) - 1)];
     }
     // The train has a run the search may board: one starting on the travel date
     // or the two days after, or one of the day before still under way after midnight.
     bool eligibil(int t) const {
-        return circulaPeZi(t, 0) || circulaPeZi(t, 1) || circulaPeZi(t, 2) ||
-               (circulaPeZi(t, -1) && n(t) > 0 && ziuaOpririi(t, n(t)) > 0);
+        return runsOnDay(t, 0) || runsOnDay(t, 1) || runsOnDay(t, 2) ||
+               (runsOnDay(t, -1) && n(t) > 0 && dayAtStop(t, n(t)) > 0);
     }
     // The day of the journey at position p of a connection: a time not later than
     // the one before it lies on the next day.
-    static int ziuaPozitiei(const TLegatura& c, int p) {
-        int zi = 0;
+    static int journeyDayAt(const TLegatura& c, int p) {
+        int day = 0;
         for (int k = 2; k <= p && c.LegGari[static_cast<std::size_t>(k)] != 0; ++k)
             if (c.LegOre[static_cast<std::size_t>(k)] <= c.LegOre[static_cast<std::size_t>(k - 1)])
-                ++zi;
-        return zi;
+                ++day;
+        return day;
     }
     bool rang(int t) const { return treceFiltrulDeRang(tren(t).Nume.view(), q.optiuni); }
     bool segmentCuTrenuri(int s) const {
@@ -239,7 +239,7 @@ struct Literal {
                     break;
                 }
             // Its run that reaches the origin on the travel date.
-            if (!circulaPeZi(t, -ziuaOpririi(t, Plec(t, s) == 0 ? s + 1 : s))) continue;
+            if (!runsOnDay(t, -dayAtStop(t, Plec(t, s) == 0 ? s + 1 : s))) continue;
             int ref = 0, kref = -1;
             for (int k = 0; k < L && ref == 0; ++k)
                 for (int i = 1; i <= n(t); ++i)
@@ -405,8 +405,8 @@ struct Literal {
                     const bool permis =
                         (a < p && p - a <= asteptareMaxima) || (p + 1440 - a <= asteptareMaxima);
                     if (!permis) continue;
-                    const int ziua = ziuaPozitiei(c, 2 * l) + (a < p ? 0 : 1);
-                    if (!circulaPeZi(t, ziua - ziuaOpririi(t, b))) continue;
+                    const int day = journeyDayAt(c, 2 * l) + (a < p ? 0 : 1);
+                    if (!runsOnDay(t, day - dayAtStop(t, b))) continue;
                     for (int d = 1; d <= n(t) && !c.LegValida; ++d) {
                         if (G(t, d) == GS()) {
                             if (d >= b) {

@@ -48,14 +48,14 @@ TEST(CirculaLaData, PeriodsDaysHolidaysAndService) {
         EXPECT_EQ(circulaLaData(c.tren, c.data, calculMascaZi(c.data)), c.circula) << c.nume;
 }
 
-TEST(ZileleOpririlor, ATimeNotLaterThanTheOneBeforeIsTheNextDay) {
+TEST(StopDays, ATimeNotLaterThanTheOneBeforeIsTheNextDay) {
     // Stops as (arrival, departure) minutes; 0 = no time.
-    struct Caz {
-        const char* nume;
-        std::vector<std::pair<int, int>> opriri;
-        std::vector<int> zile;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> stops;
+        std::vector<int> days;
     };
-    const Caz cazuri[] = {
+    const Case cases[] = {
         {"within a day", {{0, 600}, {660, 665}, {700, 0}}, {0, 0, 0}},
         {"arrives after midnight", {{0, 1380}, {30, 35}, {90, 0}}, {0, 1, 1}},
         {"leaves after midnight", {{0, 1380}, {1430, 5}, {90, 0}}, {0, 1, 1}},
@@ -64,19 +64,19 @@ TEST(ZileleOpririlor, ATimeNotLaterThanTheOneBeforeIsTheNextDay) {
         {"missing times skipped", {{0, 1380}, {0, 0}, {20, 0}}, {0, 0, 1}},
         {"the first arrival is not a time of the run", {{1400, 10}, {60, 0}}, {0, 0}},
     };
-    for (const Caz& c : cazuri) {
+    for (const Case& c : cases) {
         TTren t;
-        for (std::size_t i = 0; i < c.opriri.size(); ++i) {
+        for (std::size_t i = 0; i < c.stops.size(); ++i) {
             t.Gari[i] = static_cast<std::uint16_t>(i + 1);
-            t.Sosiri[i] = static_cast<std::uint16_t>(c.opriri[i].first);
-            t.Plecari[i] = static_cast<std::uint16_t>(c.opriri[i].second);
+            t.Sosiri[i] = static_cast<std::uint16_t>(c.stops[i].first);
+            t.Plecari[i] = static_cast<std::uint16_t>(c.stops[i].second);
         }
-        std::vector<std::uint8_t> zile(kStatiiPeTren, 99);
-        zileleOpririlor(t, static_cast<int>(c.opriri.size()), zile);
-        EXPECT_EQ(std::vector<int>(zile.begin(),
-                                   zile.begin() + static_cast<std::ptrdiff_t>(c.zile.size())),
-                  c.zile)
-            << c.nume;
+        std::vector<std::uint8_t> days(kStatiiPeTren, 99);
+        stopDays(t, static_cast<int>(c.stops.size()), days);
+        EXPECT_EQ(std::vector<int>(days.begin(),
+                                   days.begin() + static_cast<std::ptrdiff_t>(c.days.size())),
+                  c.days)
+            << c.name;
     }
 }
 

@@ -7,9 +7,11 @@
 #include "core/install/user_data_update.h"
 #include "gui/app/command_line.h"
 #include "gui/app/screenshot.h"
+#include "gui/maintenance/fare_editor_window.h"
 #include "gui/maintenance/maintenance_controller.h"
 #include "gui/maintenance/password_dialog.h"
 #include "gui/maintenance/train_editor_window.h"
+#include "gui/maintenance/via_editor_window.h"
 #include "gui/map/map_widget.h"
 #include "gui/results/app_wiring.h"
 #include "gui/results/connections_window.h"
@@ -102,6 +104,8 @@ int main(int argc, char** argv) {
     MaintenanceController maintenance(*data, hooks);
     QObject::connect(&window, &MainWindow::adminKeyPressed, &maintenance,
                      [&maintenance] { maintenance.askPassword(); });
+    QObject::connect(&maintenance, &MaintenanceController::zoneGridChanged, window.map(),
+                     &MapWidget::setZoneGrid);
     // A saved timetable may carry a new validity in its header.
     QObject::connect(&maintenance, &MaintenanceController::timetableSaved, &window,
                      [&window] { window.Forma(); });
@@ -145,7 +149,12 @@ int main(int argc, char** argv) {
             editor.loadNamedTrain();
             maintenance.trainEditorWindow()->showForm();
         }
-        maintenance.showTrainEditor();
+        if (*options->editor == QLatin1String("fares"))
+            maintenance.showFareEditor();
+        else if (*options->editor == QLatin1String("vias"))
+            maintenance.showViaEditor();
+        else
+            maintenance.showTrainEditor();
     } else if (options->from && !window.report().error) {
         if (const auto error = runQuery(controller, *options)) {
             std::cerr << "kalvinor: " << error->toStdString() << "\n";
@@ -164,10 +173,14 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         window.clock()->showTime(); // what the display timer would show 300 ms later
         const bool connections = controller.connections().isVisible();
-        QWidget* editor = options->passwordDialog
-                              ? static_cast<QWidget*>(maintenance.passwordDialog())
-                          : options->editor ? maintenance.trainEditorWindow()
-                                            : nullptr;
+        QWidget* editor = nullptr;
+        if (options->passwordDialog)
+            editor = maintenance.passwordDialog();
+        else if (options->editor && !options->captureMainWindow)
+            editor = *options->editor == QLatin1String("fares") ? maintenance.fareEditorWindow()
+                     : *options->editor == QLatin1String("vias")
+                         ? static_cast<QWidget*>(maintenance.viaEditorWindow())
+                         : maintenance.trainEditorWindow();
         const QImage image = editor        ? editor->grab().toImage()
                              : connections ? controller.connections().grab().toImage()
                                            : windowScreenshot(window);

@@ -54,6 +54,13 @@ void MapWidget::tablesChanged() {
     update();
 }
 
+void MapWidget::setZoneGrid(bool shown, int origin, int destination) {
+    zoneGrid_ = shown;
+    zoneOrigin_ = origin;
+    zoneDestination_ = destination;
+    update();
+}
+
 MapScene MapWidget::scene() const {
     MapScene s;
     s.network = &data_.network;
@@ -67,6 +74,9 @@ MapScene MapWidget::scene() const {
     s.DeplasareY = v.DeplasareY;
     s.ModelGrafic = controller_->ModelGrafic;
     s.ModHarta = controller_->ModHarta;
+    s.ArataCaroiaj = zoneGrid_;
+    s.ViaOrigine = zoneOrigin_;
+    s.ViaDestinatie = zoneDestination_;
     s.client = rect();
     return s;
 }

@@ -35,12 +35,16 @@ int main(int argc, char** argv) {
     std::string parseError;
     const auto options = parseCommandLine(argc, argv, rest, parseError);
     if (!options) {
-        std::cerr << "kalvinor: " << parseError << "\n";
+        std::cerr << "kalvinor: " << parseError << "\n" << usageText();
         return 2;
     }
     int argcQt = static_cast<int>(rest.size());
     rest.push_back(nullptr);
     QApplication app(argcQt, rest.data());
+    if (const auto unknown = qtLeftUnknown(argcQt, rest.data())) {
+        std::cerr << "kalvinor: " << *unknown << "\n" << usageText();
+        return 2;
+    }
     QApplication::setApplicationName(QStringLiteral("Kalvinor"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kalvinor.Kalvinor"));
 
@@ -92,6 +96,8 @@ int main(int argc, char** argv) {
         messages.info(&window, text);
     }
     QueryController controller(window, *data);
+    // A screenshot of the connections window is the whole screen's, W × (H − 1).
+    if (screenshot) controller.connections().setSimulatedFrame(0);
     PanelWindowWiring panel(controller.connections(), [&data] { return data->DataCalatoriei; });
     panel.connectMenu(window);
 

@@ -1,6 +1,8 @@
 #include "gui/results/color_button.h"
 
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -35,6 +37,28 @@ void ColorButton::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
 }
 
+namespace {
+
+QRect face(const QRect& r) {
+    return r.adjusted(3, 3, -3, -3);
+}
+
+} // namespace
+
+QFont ColorButton::captionFont() const {
+    QFont f = font();
+    const QRect area = face(rect());
+    if (caption_.isEmpty() || area.isEmpty()) return f;
+    int pixels = QFontInfo(f).pixelSize();
+    for (; pixels > 6; --pixels) {
+        f.setPixelSize(pixels);
+        const QFontMetrics m(f);
+        // A few pixels to spare: bold glyphs reach past their advance.
+        if (m.horizontalAdvance(caption_) + 6 <= area.width() && m.height() <= area.height()) break;
+    }
+    return f;
+}
+
 void ColorButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
@@ -61,9 +85,9 @@ void ColorButton::paintEvent(QPaintEvent*) {
     }
     p.setPen(QColor(30, 30, 30));
     p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setFont(font());
+    p.setFont(captionFont());
     p.setPen(isEnabled() ? Qt::black : QColor(110, 110, 110));
-    QRect text = r.adjusted(3, 3, -3, -3);
+    QRect text = face(r);
     if (pressed_) text.translate(1, 1);
     p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption_);
 }

@@ -5,6 +5,7 @@
 // the page buttons act on the press and the return button on both.
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -22,6 +23,10 @@ class ColorButton : public QWidget {
     bool pressed() const { return pressed_; }
     // The raised look again (the keys that page the list restore it).
     void popUp();
+    // The font the caption is drawn with: the button's own, made smaller when
+    // the caption would not fit the face (on a tall, narrow screen the fonts
+    // follow the height while the widths follow the width).
+    QFont captionFont() const;
 
   signals:
     void mousePressed();  // left button pressed on the button

@@ -71,6 +71,7 @@ class MainWindow : public QMainWindow {
     std::function<bool()> closeConnections; // closes the connections window if shown
     void idleTimer(bool started);           // starts or stops the idle timer
     void idleTick();                        // one tick of the idle timer
+    bool idleTimerActive() const { return idleTimer_.isActive(); }
     void warn(const QString& text) { messages_.warning(this, text); }
 
     // Height of a title bar drawn around the window instead of the window

@@ -54,7 +54,8 @@ struct Relatie : ::testing::Test {
     RouteState route;
     CandidateList candidate;
     RelationResult compute(std::u16string origin, std::u16string via, std::u16string destination) {
-        return computeRelation(*t, route, candidate, {origin, via, destination}, kWidth, kHeight);
+        return computeRelation(*t, route, candidate, {origin, via, destination},
+                               screenFromMetrics(kWidth, kHeight + 1));
     }
 };
 

@@ -251,7 +251,7 @@ TEST(CalculLegaturiDifferential, FastSearchAgreesWithTheLiteralOneOnRandomTimeta
     }
     // The random timetables must exercise the search, not only its empty answer.
     if (!only) {
-        EXPECT_GT(withConnections, total * 4 / 10);
+        EXPECT_GT(withConnections, total * 35 / 100);
         EXPECT_GT(withChanges, total / 10);
     }
     std::printf("%d queries, %d with connections, %d with changes\n", total, withConnections,

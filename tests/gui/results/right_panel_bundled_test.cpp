@@ -48,8 +48,7 @@ class RightPanelBundledTest : public QObject {
         options = optionsAtStartup(dateFromYmd(2026, 1, 15));
         openRelation(*route, state.DialogRelatie);
         QVERIFY(computeRelation(data->network, *route, *candidate,
-                                {fromBytesLatin1(de), u"", fromBytesLatin1(la)},
-                                data->screen.LatimeEcran, data->screen.InaltimeEcran)
+                                {fromBytesLatin1(de), u"", fromBytesLatin1(la)}, data->screen)
                     .valid);
         const SearchArguments q{data->network, data->timetable, options, *route,
                                 *candidate,    *table,          state};

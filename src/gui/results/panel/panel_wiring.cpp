@@ -1,5 +1,6 @@
 #include "gui/results/panel/panel_wiring.h"
 
+#include "gui/map/map_widget.h"
 #include "gui/results/busy_pictures.h"
 #include "gui/results/color_button.h"
 #include "gui/results/connections_window.h"
@@ -98,7 +99,14 @@ void PanelWindowWiring::openTrainList() {
 void PanelWindowWiring::connectMenu(MainWindow& main) {
     for (QAction* a : {main.trainsAboutMenu(), main.action(BarGlyph::Trenuri)}) {
         a->setEnabled(true);
-        connect(a, &QAction::triggered, this, &PanelWindowWiring::openTrainList);
+        connect(a, &QAction::triggered, this, [this, &main] {
+            // The map's own query goes too: no origin marker stays behind, and
+            // the next left click picks a new origin rather than a via.
+            MapWidget* map = main.map();
+            resetSelection(map->controller().selection());
+            map->update();
+            openTrainList();
+        });
     }
 }
 

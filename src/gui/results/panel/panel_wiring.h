@@ -34,7 +34,8 @@ class PanelWindowWiring : public QObject {
     // The menu entry and the toolbar button of the train information: the
     // query cleared, the window shown in train-list mode.
     void openTrainList();
-    // Both, from the main window's menu and toolbar.
+    // Both, from the main window's menu and toolbar; these clear the map's query
+    // (origin and destination) as well.
     void connectMenu(MainWindow& main);
 
   private:

@@ -21,14 +21,14 @@ void Read_DOD(Network& network, Bytes file, LoadWarnings& warnings) {
         network.Noduri[node].Vecini = kNoEdge;
         if (node > network.NrNoduri) network.NrNoduri = node;
     };
-    auto addEdge = [&](std::uint16_t la, std::uint16_t neighbour, std::uint16_t km,
+    auto addEdge = [&](std::uint16_t to, std::uint16_t neighbour, std::uint16_t km,
                        std::uint16_t segment) {
         TMuchie m;
         m.Nod = neighbour;
         m.Km = km;
         m.Segment = segment;
-        m.Urm = network.Noduri[la].Vecini;
-        network.Noduri[la].Vecini = static_cast<std::int32_t>(network.Edges.size());
+        m.Urm = network.Noduri[to].Vecini;
+        network.Noduri[to].Vecini = static_cast<std::int32_t>(network.Edges.size());
         network.Edges.push_back(m);
     };
 

@@ -447,8 +447,8 @@ void ConnectionBuilder::runChanges(Plan& p, Run& e, int W, int S) {
                 if (c.valid) continue;
                 const std::uint16_t X = c.pos[2 * l].station;
                 const std::int32_t a = c.pos[2 * l].hour;
-                const std::uint32_t de = p.boardingsStart[X], la = p.boardingsStart[X + 1];
-                for (std::uint32_t u = de; u < la && !c.valid; ++u) {
+                const std::uint32_t from = p.boardingsStart[X], to = p.boardingsStart[X + 1];
+                for (std::uint32_t u = from; u < to && !c.valid; ++u) {
                     const Boarding& board = p.boardings[u];
                     const std::int32_t pl = board.departure;
                     if (!((a < pl && pl - a <= maxWait) || pl + 1440 - a <= maxWait)) continue;

@@ -15,8 +15,8 @@ namespace {
 
 using Rng = std::mt19937;
 
-int between(Rng& rng, int de, int la) {
-    return std::uniform_int_distribution<int>(de, la)(rng);
+int between(Rng& rng, int from, int to) {
+    return std::uniform_int_distribution<int>(from, to)(rng);
 }
 bool chance(Rng& rng, int percent) {
     return between(rng, 1, 100) <= percent;
@@ -78,14 +78,14 @@ struct Generator {
         const auto link = [&](int a, int b) {
             const auto seg = static_cast<std::uint16_t>(between(rng, 1, segmentCount));
             const auto km = static_cast<std::uint16_t>(between(rng, 1, 30));
-            for (const auto& [de, la] : {std::pair{a, b}, std::pair{b, a}}) {
+            for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
                 TMuchie m;
-                m.Nod = static_cast<std::uint16_t>(la);
+                m.Nod = static_cast<std::uint16_t>(to);
                 m.Km = km;
                 m.Segment = seg;
-                m.Urm = r.Noduri[static_cast<std::size_t>(de)].Vecini;
+                m.Urm = r.Noduri[static_cast<std::size_t>(from)].Vecini;
                 r.Edges.push_back(m);
-                r.Noduri[static_cast<std::size_t>(de)].Vecini =
+                r.Noduri[static_cast<std::size_t>(from)].Vecini =
                     static_cast<std::int32_t>(r.Edges.size() - 1);
             }
             neighbours[static_cast<std::size_t>(a)].push_back(static_cast<std::uint16_t>(b));
@@ -231,7 +231,7 @@ TEST(CalculLegaturiDifferential, FastSearchAgreesWithTheLiteralOneOnRandomTimeta
             literal->state = fast->state;
             Log jr, jl;
             search.CalculLegaturi(fast->query(), &jr);
-            oracle::CalculLegaturiLiteral(literal->query(), &jl);
+            oracle::CalculLegaturiLiteral(literal->query(), literal->candidate, &jl);
             ASSERT_EQ(differences(*fast, *literal), "")
                 << "seed " << seed << " query " << k << "\nfast:\n"
                 << describe(*fast) << "literal:\n"

@@ -70,8 +70,8 @@ class ConnectionsWindowTest : public QObject {
         QTest::mouseClick(w->map(), b, {}, p);
     }
     // The query by names, then the window, waiting for its search.
-    void open(const char* de, const char* la) {
-        QVERIFY(controller->queryFromName(QString::fromUtf8(de), QString(), QString::fromUtf8(la)));
+    void open(const char* from, const char* to) {
+        QVERIFY(controller->queryFromName(QString::fromUtf8(from), QString(), QString::fromUtf8(to)));
         f().open();
         QVERIFY(QTest::qWaitForWindowExposed(&f()));
         QTRY_VERIFY(f().computed());

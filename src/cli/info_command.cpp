@@ -67,9 +67,9 @@ void writeText(const LoadedData& d, const StartupReport& r) {
     std::printf("data directory: %s\n", d.CaleDate.string().c_str());
     if (d.timetable.NrTrenuri > 0) {
         std::printf("%s\n",
-                    windowTitle(d.timetable.ValabilDeLa, d.timetable.ValabilPanaLa, false).c_str());
+                    windowTitleText(d.timetable.ValabilDeLa, d.timetable.ValabilPanaLa, false).c_str());
         std::printf("%s\n",
-                    windowTitle(d.timetable.ValabilDeLa, d.timetable.ValabilPanaLa, true).c_str());
+                    windowTitleText(d.timetable.ValabilDeLa, d.timetable.ValabilPanaLa, true).c_str());
     }
     std::printf(
         "stations: %ld\nnodes: %ld\nsegments: %ld\ntrains: %ld\nmessages: %ld\nlabels: %ld\n"

@@ -30,10 +30,10 @@ bool encodingRuns(const std::vector<GenPeriod>& periods, std::uint16_t days, int
         return p.from <= day && day <= p.to;
     });
     if (!inPeriod) return false;
-    const bool holiday = holiday(day);
-    const std::uint16_t mask = static_cast<std::uint16_t>(weekdayBit(day) | (holiday ? 0x80 : 0));
-    const std::uint16_t isHoliday = holiday ? 0x100 : 0;
-    return (days & mask) == 0 || (days & isHoliday) != 0;
+    const bool onHoliday = holiday(day);
+    const std::uint16_t mask = static_cast<std::uint16_t>(weekdayBit(day) | (onHoliday ? 0x80 : 0));
+    const std::uint16_t holidayFlag = onHoliday ? 0x100 : 0;
+    return (days & mask) == 0 || (days & holidayFlag) != 0;
 }
 
 void listWrongDays(DayEncoding& enc, const std::vector<int>& days, int firstDay, int lastDay,
@@ -111,14 +111,14 @@ DayEncoding encodeRunningDays(const std::vector<int>& days, int firstDay, int la
                 if (missCount[w] > runCount[w]) bits |= static_cast<std::uint16_t>(1u << w);
             for (std::uint16_t flag :
                  {std::uint16_t{0}, std::uint16_t{0x80}, std::uint16_t{0x100}}) {
-                const std::uint16_t days = static_cast<std::uint16_t>(bits | flag);
+                const std::uint16_t tried = static_cast<std::uint16_t>(bits | flag);
                 std::size_t wrong = 0;
                 for (std::size_t i = 0; i < span && wrong <= bestWrong; ++i) {
                     bool predicted = false;
                     if (inPeriod[i]) {
-                        const std::uint16_t mask =
+                        const std::uint16_t dayMask =
                             static_cast<std::uint16_t>(bit[i] | (hol[i] ? 0x80 : 0));
-                        predicted = (days & mask) == 0 || (hol[i] && (days & 0x100));
+                        predicted = (tried & dayMask) == 0 || (hol[i] && (tried & 0x100));
                     }
                     wrong += predicted != static_cast<bool>(runs[i]);
                 }
@@ -126,7 +126,7 @@ DayEncoding encodeRunningDays(const std::vector<int>& days, int firstDay, int la
                     (wrong == bestWrong && periods.size() < best.periods.size())) {
                     bestWrong = wrong;
                     best.periods = periods;
-                    best.days = days;
+                    best.days = tried;
                 }
             }
         }

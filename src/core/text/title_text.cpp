@@ -21,7 +21,7 @@ std::string shortDate(TDate data, bool english) {
     return buf;
 }
 
-std::string windowTitle(TDate validFrom, TDate validTo, bool english) {
+std::string windowTitleText(TDate validFrom, TDate validTo, bool english) {
     if (english)
         return "RAILWAY TIMETABLE,  VALIDITY : " + shortDate(validFrom, true) + "  to  " +
                shortDate(validTo, true);

@@ -19,6 +19,6 @@ std::string shortDate(TDate data, bool english);
 
 // "KALVINOR DE CALATORI,  VALABIL INTRE <start> si <end>" or
 // "RAILWAY TIMETABLE,  VALIDITY : <start>  to  <end>".
-std::string windowTitle(TDate validFrom, TDate validTo, bool english);
+std::string windowTitleText(TDate validFrom, TDate validTo, bool english);
 
 } // namespace kalvinor

@@ -15,9 +15,9 @@ HelpPanel::HelpPanel(QWidget* parent) : QTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Red bold "Times New Roman", 12 pixels high, on white: what unformatted text shows in.
-    const QFont default = cellFont(QStringLiteral("Times New Roman"), 12, 0, 700);
-    setFont(default);
-    document()->setDefaultFont(default);
+    const QFont defaultFont = cellFont(QStringLiteral("Times New Roman"), 12, 0, 700);
+    setFont(defaultFont);
+    document()->setDefaultFont(defaultFont);
     QPalette pale = palette();
     pale.setColor(QPalette::Base, Qt::white);
     pale.setColor(QPalette::Text, QColor(255, 0, 0));

@@ -134,8 +134,7 @@ void MainWindow::startAfterLoading() {
     clock_->place(data_.screen);
     map_->activateCursors(true);
     idleTimer_.setInterval(kIdleInterval);
-    connect(&idleTimer_, &QTimer::timeout, this, &MainWindow::idleTick,
-            Qt::UniqueConnection);
+    connect(&idleTimer_, &QTimer::timeout, this, &MainWindow::idleTick, Qt::UniqueConnection);
     idleTimer_.start();
 }
 
@@ -239,7 +238,7 @@ void MainWindow::Forma() {
     const WindowTexts& t = windowTexts(english_);
     if (data_.timetable.ValabilDeLa != 0 || data_.timetable.ValabilPanaLa != 0) {
         setWindowTitle(QString::fromStdString(
-            windowTitle(data_.timetable.ValabilDeLa, data_.timetable.ValabilPanaLa, english_)));
+            windowTitleText(data_.timetable.ValabilDeLa, data_.timetable.ValabilPanaLa, english_)));
     } else {
         // No timetable loaded: there are no dates to show.
         setWindowTitle(english_ ? QStringLiteral("RAILWAY TIMETABLE")

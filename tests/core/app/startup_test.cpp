@@ -139,8 +139,8 @@ TEST_P(StartupFileFailure, TruncatedFileStopsAtItsStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFile, StartupFileFailure, ::testing::ValuesIn(kStartupFiles),
-                         [](const auto& info) {
-                             std::string n = info.param.name;
+                         [](const auto& test) {
+                             std::string n = test.param.name;
                              for (char& c : n)
                                  if (c == '.') c = '_';
                              return n;
@@ -280,6 +280,7 @@ TEST(Startup, RandomFileContentLoadsWithinTheTables) {
                           kMaxSegments);
             }
         EXPECT_LE(d.map.SeaLineCount, 1500);
-        EXPECT_FALSE(windowTitle(d.timetable.ValabilDeLa, d.timetable.ValabilPanaLa, true).empty());
+        EXPECT_FALSE(
+            windowTitleText(d.timetable.ValabilDeLa, d.timetable.ValabilPanaLa, true).empty());
     }
 }

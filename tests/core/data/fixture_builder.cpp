@@ -37,7 +37,7 @@ TGara station(std::int32_t code, std::int32_t nr, std::u16string_view diacriticN
     return g;
 }
 
-TTren header(double from, double to) {
+TTren headerRecord(double from, double to) {
     TTren t;
     t.Perioade[0] = {from, to};
     return t;
@@ -105,7 +105,8 @@ TLinieHarta line(float x1, float y1, float x2, float y2) {
     return l;
 }
 
-void write(const fs::path& dir, const std::string& name, const std::vector<std::uint8_t>& bytes) {
+void writeFile(const fs::path& dir, const std::string& name,
+               const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(dir / name, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
@@ -160,14 +161,14 @@ DataFixture DataFixture::small() {
     f.cells.NrSegmenteCelula[35] = 1;
     f.cells.SegmenteCelula[35][1] = 3;
     f.sea = {line(4000, 1000, 4100, 1500), line(4100, 1500, 4000, 2000),
-               line(4000, 2000, 4000, 1000)};
+             line(4000, 2000, 4000, 1000)};
     f.outline = {line(690, 690, 3450, 690), line(3450, 690, 3450, 2760),
                  line(3450, 2760, 690, 2760), line(690, 2760, 690, 690)};
     f.stretches = {stretch(1, 2, 12, 1), stretch(2, 3, 8, 1), stretch(3, 4, 30, 2),
                    stretch(4, 5, 140, 3)};
     f.vias.at(34, 35, 1).Gari = {4, 0, 0, 0};
     f.trains = {
-        header(dateFromYmd(2025, 12, 14), dateFromYmd(2026, 12, 12)),
+        headerRecord(dateFromYmd(2025, 12, 14), dateFromYmd(2026, 12, 12)),
         train("IR 1621", {1, 2, 3, 4, 5}, {1, 2, 3}),
         train("R 5611", {3, 4}, {2}),
         train("R 5612", {4, 3}, {2}),
@@ -176,7 +177,7 @@ DataFixture DataFixture::small() {
     f.messages[0] = message("Circula zilnic");
     f.messages[1] = message("Vagon de dormit");
     auto next = f.trains;
-    next[0] = header(dateFromYmd(2026, 12, 13), dateFromYmd(2027, 12, 11));
+    next[0] = headerRecord(dateFromYmd(2026, 12, 13), dateFromYmd(2027, 12, 11));
     next.pop_back();
     f.nextTrains = next;
     auto nextMessages = f.messages;
@@ -195,41 +196,41 @@ void DataFixture::write(const fs::path& dir) const {
 
     std::vector<std::uint8_t> stationBytes(kStationFileSize);
     encodeStationFile(stations, stationBytes);
-    write(dir, "NUMGSIRUESN.DAT", stationBytes);
+    writeFile(dir, "NUMGSIRUESN.DAT", stationBytes);
 
-    write(dir, "FISGARIS.DAT",
-          records(segments, [](const TSegment& s, MutableBytes b) { encodeTSegment(s, b); }));
+    writeFile(dir, "FISGARIS.DAT",
+              records(segments, [](const TSegment& s, MutableBytes b) { encodeTSegment(s, b); }));
 
     std::vector<std::uint8_t> labelBytes(kLabelFileSize);
     encodeLabelFile(labels, labelBytes);
-    write(dir, "COOTEXD1DIA.DAT", labelBytes);
+    writeFile(dir, "COOTEXD1DIA.DAT", labelBytes);
 
     std::vector<std::uint8_t> seg(kSegFileSize), nrgseg(kNrgSegFileSize);
     encodeCellIndex(cells, seg, nrgseg);
-    write(dir, "SEG.DAT", seg);
-    write(dir, "NRGSEG.DAT", nrgseg);
+    writeFile(dir, "SEG.DAT", seg);
+    writeFile(dir, "NRGSEG.DAT", nrgseg);
 
     const auto lines = [](const std::vector<TLinieHarta>& v) {
         return records(v, [](const TLinieHarta& l, MutableBytes b) { encodeTLinieHarta(l, b); });
     };
-    write(dir, "MAREAR.DAT", lines(sea));
-    write(dir, "CONTURCFR.DAT", lines(outline));
+    writeFile(dir, "MAREAR.DAT", lines(sea));
+    writeFile(dir, "CONTURCFR.DAT", lines(outline));
 
-    write(dir, "GARAA.DAT",
-          records(stretches, [](const TTronson& t, MutableBytes b) { encodeTTronson(t, b); }));
+    writeFile(dir, "GARAA.DAT",
+              records(stretches, [](const TTronson& t, MutableBytes b) { encodeTTronson(t, b); }));
 
     std::vector<std::uint8_t> viaBytes(kZone * kViiRecordSize);
     encodeVii(vias, viaBytes);
-    write(dir, "VII.DAT", viaBytes);
+    writeFile(dir, "VII.DAT", viaBytes);
 
-    write(dir, "TREN1.DAT", bytesOfTrains(trains));
-    if (nextTrains) write(dir, "TREN1N.DAT", bytesOfTrains(*nextTrains));
-    write(dir, "MESAJE1.DAT", bytesOfMessages(messages));
-    if (nextMessages) write(dir, "MESAJE1N.DAT", bytesOfMessages(*nextMessages));
+    writeFile(dir, "TREN1.DAT", bytesOfTrains(trains));
+    if (nextTrains) writeFile(dir, "TREN1N.DAT", bytesOfTrains(*nextTrains));
+    writeFile(dir, "MESAJE1.DAT", bytesOfMessages(messages));
+    if (nextMessages) writeFile(dir, "MESAJE1N.DAT", bytesOfMessages(*nextMessages));
 
     std::vector<std::uint8_t> price(TPreturi::kSize);
     encodeTPreturi(fares, price);
-    write(dir, "PRETURI.DAT", price);
+    writeFile(dir, "PRETURI.DAT", price);
 }
 
 TempDir::TempDir(const std::string& name)

@@ -50,7 +50,7 @@ struct DataFixture {
 // Builders for single records.
 TGara station(std::int32_t code, std::int32_t nr, std::u16string_view diacriticName,
               std::string_view plainName);
-TTren header(double from, double to); // a header record with the validity
+TTren headerRecord(double from, double to); // a header record with the validity
 TTren train(std::string_view name, std::vector<std::uint16_t> stations,
             std::vector<std::uint16_t> segments);
 TMesaj message(std::string_view text);

@@ -7,7 +7,7 @@
 
 using namespace kalvinor;
 using kalvinor::test::bytesOfTrains;
-using kalvinor::test::header;
+using kalvinor::test::headerRecord;
 using kalvinor::test::train;
 
 namespace {
@@ -16,7 +16,8 @@ struct TrainLoad : ::testing::Test {
     Timetable timetable;
     std::vector<std::string> messages;
     LoadWarnings warnings{messages};
-    const TTren header = header(dateFromYmd(2025, 12, 14) + 0.75, dateFromYmd(2026, 12, 12) + 0.5);
+    const TTren header =
+        headerRecord(dateFromYmd(2025, 12, 14) + 0.75, dateFromYmd(2026, 12, 12) + 0.5);
 };
 
 } // namespace

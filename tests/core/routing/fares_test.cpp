@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                   95,
                   1000,
                   2000}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The Regio fare is stored in single precision before the supplements are
 // added, and each supplement with its fee is summed in extended precision

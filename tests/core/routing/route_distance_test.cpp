@@ -18,8 +18,8 @@ using Stations = std::vector<std::int32_t>;
 using Segments = std::vector<std::uint16_t>;
 
 // Calcul_Dist_Pret through the given vias.
-void route(const Network& network, RouteState& route, std::uint16_t from, std::uint16_t to,
-           std::initializer_list<std::uint16_t> vias = {}) {
+void findRoute(const Network& network, RouteState& route, std::uint16_t from, std::uint16_t to,
+               std::initializer_list<std::uint16_t> vias = {}) {
     std::size_t k = 1;
     for (const auto v : vias)
         route.Vii[k++] = v;
@@ -43,7 +43,7 @@ TestNetwork line() {
 TEST(CalculDistPret, DirectRouteInTravelOrderWithKmAndCompactedSegments) {
     TestNetwork t = line();
     RouteState route;
-    route(*t, route, 1, 4);
+    findRoute(*t, route, 1, 4);
     EXPECT_EQ(route.DistantaTotala, 60);
     EXPECT_EQ(routeStations(route), (Stations{2, 3, 4}));
     EXPECT_EQ(routeKm(route), (Stations{10, 30, 60}));
@@ -58,7 +58,7 @@ TEST(CalculDistPret, DirectRouteInTravelOrderWithKmAndCompactedSegments) {
 TEST(CalculDistPret, ViaStretchesAreChainedWithKmOffsets) {
     TestNetwork t = line();
     RouteState route;
-    route(*t, route, 1, 4, {5});
+    findRoute(*t, route, 1, 4, {5});
     EXPECT_EQ(route.DistantaTotala, 10 + 7 + 7 + 20 + 30);
     EXPECT_EQ(routeStations(route), (Stations{2, 5, 2, 3, 4}));
     EXPECT_EQ(routeKm(route), (Stations{10, 17, 24, 44, 74}));
@@ -71,12 +71,12 @@ TEST(CalculDistPret, ViaStretchesAreChainedWithKmOffsets) {
 TEST(CalculDistPret, ViasEqualToOriginAddNothing) {
     TestNetwork t = line();
     RouteState allAtOrigin;
-    route(*t, allAtOrigin, 1, 4, {1, 1});
+    findRoute(*t, allAtOrigin, 1, 4, {1, 1});
     EXPECT_EQ(allAtOrigin.DistantaTotala, 60);
     EXPECT_EQ(routeStations(allAtOrigin), (Stations{2, 3, 4}));
 
     RouteState thenVia;
-    route(*t, thenVia, 1, 4, {1, 5});
+    findRoute(*t, thenVia, 1, 4, {1, 5});
     EXPECT_EQ(thenVia.DistantaTotala, 74);
     EXPECT_EQ(routeStations(thenVia), (Stations{2, 5, 2, 3, 4}));
 }
@@ -90,7 +90,7 @@ TEST(CalculDistPret, ZeroKmViaLeavesNoStaleStations) {
     t.link(2, 3, 5, 1);
     t.link(1, 4, 0, 2);
     RouteState route;
-    route(*t, route, 1, 3, {4});
+    findRoute(*t, route, 1, 3, {4});
     EXPECT_EQ(route.DistantaTotala, 5);
     EXPECT_EQ(routeStations(route), (Stations{2, 3}));
 }
@@ -99,10 +99,10 @@ TEST(CalculDistPret, ZeroKmViaLeavesNoStaleStations) {
 TEST(CalculDistPret, ViaListEndsAtZeroOrUnknownNode) {
     TestNetwork t = line();
     RouteState route;
-    route(*t, route, 1, 4, {3, 0, 5});
+    findRoute(*t, route, 1, 4, {3, 0, 5});
     EXPECT_EQ(routeStations(route), (Stations{2, 3, 4}));
     RouteState beyond;
-    route(*t, beyond, 1, 4, {3, 6, 5});
+    findRoute(*t, beyond, 1, 4, {3, 6, 5});
     EXPECT_EQ(routeStations(beyond), (Stations{2, 3, 4}));
 }
 
@@ -113,7 +113,7 @@ TEST(CalculDistPret, UnreachableDestinationOrViaFailsTheWholeRoute) {
     for (const auto& [to, via] : {std::pair<std::uint16_t, std::uint16_t>{7, 0}, {4, 6}, {4, 0}}) {
         RouteState route;
         route.DrumSegmente[500] = 9;
-        route(*t, route, 1, to, {via});
+        findRoute(*t, route, 1, to, {via});
         if (to == 4 && via == 0) {
             EXPECT_EQ(route.DistantaTotala, 60);
             continue;
@@ -133,7 +133,7 @@ TEST(CalculDistPret, OriginOrDestinationOutOfRangeTouchesNothing) {
         RouteState route;
         route.DrumGari[1] = 42;
         route.NrSegmenteDrum = 3;
-        route(*t, route, from, to);
+        findRoute(*t, route, from, to);
         EXPECT_EQ(route.DistantaTotala, 0);
         EXPECT_EQ(route.DrumGari[1], 42);
         EXPECT_EQ(route.NrSegmenteDrum, 3);
@@ -143,7 +143,7 @@ TEST(CalculDistPret, OriginOrDestinationOutOfRangeTouchesNothing) {
 TEST(CalculDistPret, OriginEqualToDestinationIsAnEmptyRoute) {
     TestNetwork t = line();
     RouteState route;
-    route(*t, route, 3, 3);
+    findRoute(*t, route, 3, 3);
     EXPECT_EQ(route.DistantaTotala, 0);
     EXPECT_TRUE(routeStations(route).empty());
     EXPECT_EQ(route.NrSegmenteDrum, 0);
@@ -157,18 +157,18 @@ TEST(CalculDistPret, RouteLongerThanTheTablesFails) {
     for (std::uint16_t n = 1; n < 1002; ++n)
         t.link(n, n + 1, 1, 1);
     RouteState fits;
-    route(*t, fits, 1, 1001);
+    findRoute(*t, fits, 1, 1001);
     EXPECT_EQ(fits.DistantaTotala, 1000);
     EXPECT_EQ(fits.DrumGari[1000], 1001);
     EXPECT_EQ(fits.DrumKm[1000], 1000);
 
     RouteState tooLong;
-    route(*t, tooLong, 1, 1002);
+    findRoute(*t, tooLong, 1, 1002);
     EXPECT_EQ(tooLong.DistantaTotala, 0);
     EXPECT_TRUE(routeStations(tooLong).empty());
 
     RouteState viaTooLong; // 600 out, 600 back: 1200 stations
-    route(*t, viaTooLong, 1, 2, {601});
+    findRoute(*t, viaTooLong, 1, 2, {601});
     EXPECT_EQ(viaTooLong.DistantaTotala, 0);
     EXPECT_TRUE(routeStations(viaTooLong).empty());
 }
@@ -181,14 +181,14 @@ TEST(CalculDistPret, StartsFromItsOwnOriginWhateverTheRouteHeld) {
     stale.DrumGari[0] = 5;
     stale.DrumKm[0] = 44;
     stale.DistantaTotala = 999;
-    route(*t, stale, 3, 1);
+    findRoute(*t, stale, 3, 1);
     EXPECT_EQ(stale.DrumGari[0], 3);
     EXPECT_EQ(stale.DrumKm[0], 0);
     EXPECT_EQ(stale.DistantaTotala, 30);
     EXPECT_EQ(routeStations(stale), (Stations{2, 1}));
 
     stale.DistantaTotala = 999;
-    route(*t, stale, 0, 1); // no origin
+    findRoute(*t, stale, 0, 1); // no origin
     EXPECT_EQ(stale.DrumGari[0], 0);
     EXPECT_EQ(stale.DistantaTotala, 0);
 }

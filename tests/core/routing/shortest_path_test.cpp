@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         TieCase{"ThreeLinkedLast", {{1, 3}, {1, 2}, {3, 4}, {2, 4}}, {4, 3}},
         // 2 is still settled first; 4 lists 3 before 2 but its predecessor stays 2.
         TieCase{"PredecessorNotReplaced", {{1, 2}, {1, 3}, {3, 4}, {2, 4}}, {4, 2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 //   1 ==== 2     two links between the same pair: segment 7 of 5 km and segment 8 of 3 km
 // The shorter link gives the distance; the segment written is that of the

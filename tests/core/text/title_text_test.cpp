@@ -17,8 +17,8 @@ TEST(TitleText, ShortDateInBothLanguages) {
 
 TEST(TitleText, WindowTitleWithTheValidity) {
     const TDate from = dateFromYmd(2025, 12, 14), to = dateFromYmd(2026, 12, 12);
-    EXPECT_EQ(windowTitle(from, to, false),
+    EXPECT_EQ(windowTitleText(from, to, false),
               "KALVINOR DE CALATORI,  VALABIL INTRE 14-Dec-2025 si 12-Dec-2026");
-    EXPECT_EQ(windowTitle(from, to, true),
+    EXPECT_EQ(windowTitleText(from, to, true),
               "RAILWAY TIMETABLE,  VALIDITY : 14-Dec-2025  to  12-Dec-2026");
 }

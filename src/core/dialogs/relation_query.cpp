@@ -30,8 +30,8 @@ int positionZone(std::int32_t x, std::int32_t y, int windowWidth, int windowHeig
     return static_cast<int>(column + 10 * row + 1);
 }
 
-RelationResult computeRelation(Network& network, RouteState& route, CandidateList& candidate,
-                               const RelationName& name, int windowWidth, int windowHeight) {
+RelationResult computeRelation(const Network& network, RouteState& route, const RelationName& name,
+                               int windowWidth, int windowHeight) {
     route.GaraPlecare = 0;
     route.GaraSosire = 0;
     route.TraseuManual = false;
@@ -53,10 +53,8 @@ RelationResult computeRelation(Network& network, RouteState& route, CandidateLis
         return result;
 
     route.NrSegmenteDrum = 0;
-    route.DrumGari[0] = route.GaraPlecare;
-    route.DrumKm[0] = 0;
-    route.DistantaTotala = 0;
-    Calcul_Dist_Pret(network, route, candidate, route.GaraPlecare, route.GaraSosire);
+    ShortestPath paths;
+    Calcul_Dist_Pret(network, paths, route, route.GaraPlecare, route.GaraSosire);
 
     // With no segment (a route that failed) both ends fall on segment 0, that
     // is on (0, 0), and so in zone 1.
@@ -71,10 +69,10 @@ RelationResult computeRelation(Network& network, RouteState& route, CandidateLis
     return result;
 }
 
-void closeRelation(RouteState& route, CandidateList& candidate, bool& DialogRelatie) {
+void closeRelation(RouteState& route, bool& DialogRelatie) {
     DialogRelatie = false;
     route.GaraSosire = 0;
-    Initializare(route, candidate, true, 0, 1.0f);
+    Initializare(route, true, 0, 1.0f);
 }
 
 } // namespace kalvinor

@@ -5,7 +5,7 @@
 
 namespace kalvinor {
 
-MapController::MapController(Network& network, const MapGeometry& map, const MapFrame& frame)
+MapController::MapController(const Network& network, const MapGeometry& map, const MapFrame& frame)
     : network_(network), map_(map), frame_(frame) {}
 
 bool MapController::mainStation(int station) const {

@@ -32,7 +32,7 @@ struct Reaction {
 
 class MapController {
   public:
-    MapController(Network& network, const MapGeometry& map, const MapFrame& frame);
+    MapController(const Network& network, const MapGeometry& map, const MapFrame& frame);
 
     void setFrame(const MapFrame& frame) { frame_ = frame; }
     const MapFrame& frame() const { return frame_; }
@@ -77,7 +77,7 @@ class MapController {
     void updateCursor();
     void updateName();
 
-    Network& network_;
+    const Network& network_;
     const MapGeometry& map_;
     MapFrame frame_;
     MapView view_;

@@ -2,6 +2,7 @@
 
 #include "core/data/calendar.h"
 #include "core/routing/connection_builder.h"
+#include "core/routing/fares.h"
 #include "core/routing/leg_distance.h"
 #include "core/routing/route_distance.h"
 #include "core/routing/search_rules.h"
@@ -24,8 +25,8 @@ std::int32_t totalTime(const ConnectionPositions& z) {
     std::int32_t total = 0;
     std::size_t p = 1;
     while (p + 1 <= kPositions && z[p + 1].hour != 0) {
-        const std::int32_t de = z[p].hour, la = z[p + 1].hour;
-        total += de < la ? la - de : la + 1440 - de;
+        const std::int32_t from = z[p].hour, to = z[p + 1].hour;
+        total += from < to ? to - from : to + 1440 - from;
         p += 2;
         if (p <= kPositions && z[p].station != 0) {
             const std::int32_t arrived = z[p - 1].hour, leaves = z[p].hour;
@@ -54,19 +55,16 @@ void clearResult(const SearchArguments& q) {
     q.table.NrPagini = 1;
     q.table.BaraStanga = false;
     q.table.LegaturaOptima = q.table.LegaturaCurenta = 0;
-    q.table.RegistruLegaturi.clear();
     q.state.DoarDeLa.clear();
     q.state.DoarPanaLa.clear();
     q.state.TimpMinim = 0;
     q.state.PaginaCurenta = 1;
-    q.candidate.TrenuriCandidate.fill(0);
-    q.candidate.NrCandidate = 0;
 }
 
 } // namespace
 
 int ConnectionSearch::planOfAlternative(const SearchArguments& q, int a) {
-    RouteState& d = q.route;
+    const RouteState& d = q.route;
     const bool zonesValid =
         d.ZonaPlecare >= 1 && d.ZonaPlecare <= 100 && d.ZonaSosire >= 1 && d.ZonaSosire <= 100;
     // The user's vias serve every alternative; a missing alternative is the plain route.
@@ -76,27 +74,23 @@ int ConnectionSearch::planOfAlternative(const SearchArguments& q, int a) {
         a = 0;
     if (plans_[static_cast<std::size_t>(a)] >= 0) return plans_[static_cast<std::size_t>(a)];
 
+    // The plan's route is the search's own: the caller's vias stay as they are.
+    RouteState& r = planRoute_;
+    r.GaraPlecare = d.GaraPlecare;
+    r.GaraSosire = d.GaraSosire;
+    r.Vii.fill(0);
     if (d.TraseuManual) {
-        std::array<std::uint16_t, kMaxRoute + 1> vias{};
         std::size_t n = 0;
         for (std::size_t i = 1; i <= kMaxRoute && d.ViiManuale[i] != 0; ++i)
-            vias[n++] = d.ViiManuale[i];
-        if (d.Intoarcere) std::reverse(vias.begin(), vias.begin() + static_cast<std::ptrdiff_t>(n));
-        for (std::size_t i = 1; i <= kMaxRoute; ++i)
-            d.Vii[i] = i <= n ? vias[i - 1] : 0;
-    } else {
-        Initializare(d, q.candidate, false, 0, 1.0f);
-        for (std::size_t i = 1; i <= 4; ++i)
-            d.Vii[i] = 0;
-        if (a != 0)
-            for (std::size_t i = 0; i < 4; ++i)
-                d.Vii[i + 1] = q.network.TabelaVii.at(d.ZonaPlecare, d.ZonaSosire, a).Gari[i];
+            r.Vii[++n] = d.ViiManuale[i];
+        if (d.Intoarcere)
+            std::reverse(r.Vii.begin() + 1, r.Vii.begin() + 1 + static_cast<std::ptrdiff_t>(n));
+    } else if (a != 0) {
+        for (std::size_t i = 0; i < 4; ++i)
+            r.Vii[i + 1] = q.network.TabelaVii.at(d.ZonaPlecare, d.ZonaSosire, a).Gari[i];
     }
-    d.DrumGari[0] = d.GaraPlecare;
-    d.DrumKm[0] = 0;
-    d.DistantaTotala = 0;
-    Calcul_Dist_Pret(q.network, d, q.candidate, d.GaraPlecare, d.GaraSosire);
-    const int plan = builder_.plan(d);
+    Calcul_Dist_Pret(q.network, paths_, r, r.GaraPlecare, r.GaraSosire);
+    const int plan = builder_.plan(r);
     plans_[static_cast<std::size_t>(a)] = plan;
     return plan;
 }
@@ -379,7 +373,6 @@ std::int32_t ConnectionSearch::CalculLegaturi(const SearchArguments& q, SearchOb
     observer_ = observer;
     timetable_ = &q.timetable;
     if (observer) observer->searchStarted();
-    const auto previousVias = q.route.Vii;
     const std::uint16_t GP = q.route.GaraPlecare, GS = q.route.GaraSosire;
     if (!stationInGraph(q.network, GP) || !stationInGraph(q.network, GS)) {
         clearResult(q);
@@ -387,7 +380,6 @@ std::int32_t ConnectionSearch::CalculLegaturi(const SearchArguments& q, SearchOb
         return 0;
     }
 
-    q.table.RegistruLegaturi.clear();
     const TravelDayMask mask = computeDayMask(q.options.DataCalatoriei);
     day_.build(q.timetable, q.network, q.options, mask, GP, GS);
     km_.forGraph(q.network);
@@ -422,8 +414,8 @@ std::int32_t ConnectionSearch::CalculLegaturi(const SearchArguments& q, SearchOb
         }
     }
     // Fewer than 5: more changes and longer waits.
-    const auto passFrom = [&](int sDe, int Wp) {
-        for (int s = sDe; s <= 5; ++s) {
+    const auto passFrom = [&](int fromChanges, int Wp) {
+        for (int s = fromChanges; s <= 5; ++s) {
             run(q, 0, Wp, s, 5);
             if (exists(1))
                 for (int a = 1; a <= 5; ++a)
@@ -436,18 +428,15 @@ std::int32_t ConnectionSearch::CalculLegaturi(const SearchArguments& q, SearchOb
 
     const int N = filter(q);
     writeTable(q, N);
+    priceConnections(q.table, q.fares);
 
-    q.candidate.TrenuriCandidate.fill(0);
-    q.candidate.NrCandidate = 0;
-    q.table.RegistruLegaturi.clear();
-    if (!d.TraseuManual && q.state.DialogRelatie) q.route.Vii = previousVias;
     RouteOfCurrentConnection(q);
     if (observer) observer->searchFinished();
     observer_ = nullptr;
     return N;
 }
 
-void RouteOfCurrentConnection(const SearchArguments& q) {
+void ConnectionSearch::RouteOfCurrentConnection(const SearchArguments& q) {
     RouteState& d = q.route;
     const ConnectionTable& T = q.table;
     q.state.PaginaCurenta = 1;
@@ -469,10 +458,7 @@ void RouteOfCurrentConnection(const SearchArguments& q) {
         for (std::size_t v = 0; v < n; ++v)
             d.Vii[v + 1] = vias[v];
     }
-    d.DrumGari[0] = d.GaraPlecare;
-    d.DrumKm[0] = 0;
-    d.DistantaTotala = 0;
-    Calcul_Dist_Pret(q.network, d, q.candidate, d.GaraPlecare, d.GaraSosire);
+    Calcul_Dist_Pret(q.network, paths_, d, d.GaraPlecare, d.GaraSosire);
 }
 
 } // namespace kalvinor

@@ -4,11 +4,11 @@ namespace kalvinor {
 
 namespace {
 
-// Minutes from `de` to `la`, where `la` lies on the next day unless
-// (strictly, or not strictly) later than `de`.
-std::int32_t minuteBetween(std::uint16_t de, std::uint16_t la, bool equalMeansNextDay) {
-    const bool sameDay = equalMeansNextDay ? de < la : de <= la;
-    return sameDay ? la - de : la + 1440 - de;
+// Minutes from `from` to `to`, where `to` lies on the next day unless
+// (strictly, or not strictly) later than `from`.
+std::int32_t minuteBetween(std::uint16_t from, std::uint16_t to, bool equalMeansNextDay) {
+    const bool sameDay = equalMeansNextDay ? from < to : from <= to;
+    return sameDay ? to - from : to + 1440 - from;
 }
 
 } // namespace

@@ -32,9 +32,9 @@ void LegDistance::forGraph(const Network& network) {
     }
 }
 
-LegDistance::Stretch LegDistance::stretch(Network& network, std::uint16_t de, std::uint16_t la) {
+LegDistance::Stretch LegDistance::stretch(const Network& network, std::uint16_t from, std::uint16_t to) {
     if (cache_.empty()) forGraph(network);
-    const std::uint32_t key = (std::uint32_t{de} << 16) | la;
+    const std::uint32_t key = (std::uint32_t{from} << 16) | to;
     const std::size_t home = (key * 2654435761u) >> (32 - 15);
     for (std::size_t i = 0; i < kAttempts; ++i) {
         const Entry& e = cache_[(home + i) & (kCacheEntries - 1)];
@@ -43,9 +43,9 @@ LegDistance::Stretch LegDistance::stretch(Network& network, std::uint16_t de, st
     }
 
     Stretch t;
-    t.km = Drumul_Cel_Mai_Scurt(network, de, la);
+    t.km = paths_.Drumul_Cel_Mai_Scurt(network, from, to);
     if (t.km >= 0)
-        for (std::uint16_t node = la; node != de; node = network.Noduri[node].Pred)
+        for (std::uint16_t node = to; node != from; node = paths_.pred(node))
             if (++t.stationCount > network.NrNoduri) {
                 t.km = -1; // a predecessor chain that never reaches the start
                 break;
@@ -63,7 +63,7 @@ LegDistance::Stretch LegDistance::stretch(Network& network, std::uint16_t de, st
     return t;
 }
 
-std::int32_t LegDistance::km(Network& network, std::uint16_t boarding, std::uint16_t alighting,
+std::int32_t LegDistance::km(const Network& network, std::uint16_t boarding, std::uint16_t alighting,
                              std::span<const std::uint16_t> vias) {
     if (boarding == 0 || boarding > network.NrNoduri || alighting == 0 ||
         alighting > network.NrNoduri)

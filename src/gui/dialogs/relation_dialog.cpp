@@ -15,10 +15,10 @@
 
 namespace kalvinor {
 
-TForm3::TForm3(Network& network, RouteState& route, CandidateList& candidate, bool& DialogRelatie,
+TForm3::TForm3(const Network& network, RouteState& route, bool& DialogRelatie,
                const Screen& screen, const bool& Engleza, QWidget* parent)
-    : QDialog(parent), network_(network), route_(route), candidate_(candidate),
-      DialogRelatie_(DialogRelatie), screen_(screen), English_(Engleza) {
+    : QDialog(parent), network_(network), route_(route), DialogRelatie_(DialogRelatie),
+      screen_(screen), English_(Engleza) {
     setModal(true);
 
     QStringList name;
@@ -94,7 +94,7 @@ void TForm3::FormShow() {
 void TForm3::Button1Click() {
     const RelationName name{u16Text(ComboBox1->currentText()), u16Text(ComboBox2->currentText()),
                             u16Text(ComboBox3->currentText())};
-    const RelationResult result = computeRelation(network_, route_, candidate_, name,
+    const RelationResult result = computeRelation(network_, route_, name,
                                                   screen_.LatimeEcran, screen_.InaltimeEcran);
     if (!result.valid) {
         QMessageBox box(QMessageBox::Warning, qText(kWarningMessageTitle),
@@ -109,7 +109,7 @@ void TForm3::Button1Click() {
 }
 
 void TForm3::done(int result) {
-    closeRelation(route_, candidate_, DialogRelatie_);
+    closeRelation(route_, DialogRelatie_);
     QDialog::done(result);
     emit relationClosed();
 }

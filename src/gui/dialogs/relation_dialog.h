@@ -12,7 +12,6 @@
 #include "core/data/network.h"
 #include "core/data/screen.h"
 #include "core/dialogs/relation_query.h"
-#include "core/routing/candidate_list.h"
 #include "core/routing/route_state.h"
 
 #include <QDialog>
@@ -29,7 +28,7 @@ class TForm3 : public QDialog {
   public:
     // Everything passed in belongs to the application and outlives the dialog.
     // The station lists are filled here, once, from NumeGari.
-    TForm3(Network& network, RouteState& route, CandidateList& candidate, bool& DialogRelatie,
+    TForm3(const Network& network, RouteState& route, bool& DialogRelatie,
            const Screen& screen, const bool& Engleza, QWidget* parent = nullptr);
 
     // The last valid relation's end positions (base map coordinates).
@@ -62,9 +61,8 @@ class TForm3 : public QDialog {
     void FormShow();
     void Button1Click();
 
-    Network& network_;
+    const Network& network_;
     RouteState& route_;
-    CandidateList& candidate_;
     bool& DialogRelatie_;
     const Screen& screen_;
     const bool& English_;

@@ -239,8 +239,8 @@ void TForm4::FormShow() {
 }
 
 void TForm4::CalculLegaturi() {
-    SearchArguments q{data_.network,    data_.timetable, query_.options, query_.route,
-                      query_.candidate, query_.table,    query_.state};
+    const SearchArguments q{data_.network, data_.timetable, data_.Preturi, query_.options,
+                            query_.route,  query_.table,    query_.state};
     query_.search.CalculLegaturi(q, observer_.get());
     computed_ = true;
     const bool bar = query_.table.BaraStanga && !ModInformatii;

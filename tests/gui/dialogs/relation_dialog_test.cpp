@@ -33,10 +33,9 @@ class RelationDialogTest : public QObject {
     bool DialogRelatie = false;
     TestNetwork network = test::dialogNetwork();
     RouteState route;
-    CandidateList candidate;
 
     std::unique_ptr<TForm3> dialog() {
-        return std::make_unique<TForm3>(*network, route, candidate, DialogRelatie, screen, Engleza);
+        return std::make_unique<TForm3>(*network, route, DialogRelatie, screen, Engleza);
     }
     void open(TForm3& dlg) {
         dlg.show();
@@ -316,7 +315,7 @@ class RelationDialogTest : public QObject {
 
         Engleza = english;
         route.GaraPlecare = findStation(data->network, "Bucuresti Nord");
-        TForm3 dlg(data->network, route, candidate, DialogRelatie, data->screen, Engleza);
+        TForm3 dlg(data->network, route, DialogRelatie, data->screen, Engleza);
         QSignalSpy ready(&dlg, &TForm3::relationReady);
         open(dlg);
         QVERIFY(dlg.ComboBox1->count() > 1000);

@@ -49,7 +49,7 @@ int panelTextWidth(const Screen& screen, std::u16string_view text) {
 RightPanel::RightPanel(QWidget* host, LoadedData& data, const ConnectionTable& table,
                        const RouteState& route, ColorButton* previous, ColorButton* next)
     : QObject(host), data_(data), table_(table), route_(route),
-      sketchRoute_(std::make_unique<RouteState>()), candidate_(std::make_unique<CandidateList>()) {
+      sketchRoute_(std::make_unique<RouteState>()) {
     timer1_.setInterval(100);
     connect(&timer1_, &QTimer::timeout, this, &RightPanel::Timer1Timer);
 
@@ -164,8 +164,8 @@ void RightPanel::prepareSketch() {
     d.GaraPlecare = route_.GaraPlecare;
     d.GaraSosire = route_.GaraSosire;
     SketchRoute colours;
-    prepareRoute(data_.network, data_.timetable, table_, d, *candidate_, information_.TrenSchita,
-                 connection_, colours);
+    prepareRoute(data_.network, data_.timetable, table_, d, information_.TrenSchita, connection_,
+                 colours);
     sketch_ = sketchData(data_.network, d, colours, information_.TrenSchita != 0,
                          information_.PrimaGaraTren, information_.UltimaGaraTren,
                          ends_ ? ends_() : SketchEnds{});

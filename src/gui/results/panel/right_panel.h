@@ -118,7 +118,6 @@ class RightPanel : public QObject {
     // The sketch computes its route on its own copy of the query, so that the
     // query's manual vias survive for the return journey.
     std::unique_ptr<RouteState> sketchRoute_;
-    std::unique_ptr<CandidateList> candidate_;
     std::array<MapLabel, kLabelsCount + 1> labels_{};
 
     QTimer timer1_;

@@ -109,7 +109,7 @@ TEST(CalculLegaturiOnBundledData, RealJourneysWithChanges) {
         s->state = SearchResultState{};
         s->options = optionsAtStartup(c.date);
         openRelation(s->route, s->state.DialogRelatie);
-        ASSERT_TRUE(computeRelation(s->network, s->route, s->candidate,
+        ASSERT_TRUE(computeRelation(s->network, s->route,
                                     {fromBytesLatin1(c.from), u"", fromBytesLatin1(c.to)}, 1024,
                                     768)
                         .valid);

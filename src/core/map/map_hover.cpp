@@ -97,7 +97,8 @@ void Tratare_misc(MouseState& state, const MapView& view, const MapFrame& frame,
         const std::uint16_t listed = network.GariSegment[s][p + 1];
         const std::uint16_t entry = listed > network.NrNoduri ? 0 : listed;
         state.GaraSubMouse = entry;
-        state.NumeSubMouse = entry < network.NumeGari.size() ? network.NumeGari[entry] : std::string();
+        state.NumeSubMouse =
+            entry < network.NumeGari.size() ? network.NumeGari[entry] : std::string();
         if (!state.NumeSubMouse.empty()) {
             state.XSosire = roundHalfEven(static_cast<double>(cx - view.DeplasareX) / z);
             const double y =

@@ -1,6 +1,5 @@
 #include "core/routing/connection_table.h"
 
-
 namespace kalvinor {
 
 void clearPositions(TLegatura& connection) {

@@ -32,7 +32,8 @@ void LegDistance::forGraph(const Network& network) {
     }
 }
 
-LegDistance::Stretch LegDistance::stretch(const Network& network, std::uint16_t from, std::uint16_t to) {
+LegDistance::Stretch LegDistance::stretch(const Network& network, std::uint16_t from,
+                                          std::uint16_t to) {
     if (cache_.empty()) forGraph(network);
     const std::uint32_t key = (std::uint32_t{from} << 16) | to;
     const std::size_t home = (key * 2654435761u) >> (32 - 15);
@@ -63,8 +64,8 @@ LegDistance::Stretch LegDistance::stretch(const Network& network, std::uint16_t 
     return t;
 }
 
-std::int32_t LegDistance::km(const Network& network, std::uint16_t boarding, std::uint16_t alighting,
-                             std::span<const std::uint16_t> vias) {
+std::int32_t LegDistance::km(const Network& network, std::uint16_t boarding,
+                             std::uint16_t alighting, std::span<const std::uint16_t> vias) {
     if (boarding == 0 || boarding > network.NrNoduri || alighting == 0 ||
         alighting > network.NrNoduri)
         return 0;

@@ -15,8 +15,8 @@
 
 namespace kalvinor {
 
-TForm3::TForm3(const Network& network, RouteState& route, bool& DialogRelatie,
-               const Screen& screen, const bool& Engleza, QWidget* parent)
+TForm3::TForm3(const Network& network, RouteState& route, bool& DialogRelatie, const Screen& screen,
+               const bool& Engleza, QWidget* parent)
     : QDialog(parent), network_(network), route_(route), DialogRelatie_(DialogRelatie),
       screen_(screen), English_(Engleza) {
     setModal(true);
@@ -94,8 +94,8 @@ void TForm3::FormShow() {
 void TForm3::Button1Click() {
     const RelationName name{u16Text(ComboBox1->currentText()), u16Text(ComboBox2->currentText()),
                             u16Text(ComboBox3->currentText())};
-    const RelationResult result = computeRelation(network_, route_, name,
-                                                  screen_.LatimeEcran, screen_.InaltimeEcran);
+    const RelationResult result =
+        computeRelation(network_, route_, name, screen_.LatimeEcran, screen_.InaltimeEcran);
     if (!result.valid) {
         QMessageBox box(QMessageBox::Warning, qText(kWarningMessageTitle),
                         qText(kWrongStationsMessage), QMessageBox::Ok, this);

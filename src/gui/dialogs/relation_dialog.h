@@ -28,8 +28,8 @@ class TForm3 : public QDialog {
   public:
     // Everything passed in belongs to the application and outlives the dialog.
     // The station lists are filled here, once, from NumeGari.
-    TForm3(const Network& network, RouteState& route, bool& DialogRelatie,
-           const Screen& screen, const bool& Engleza, QWidget* parent = nullptr);
+    TForm3(const Network& network, RouteState& route, bool& DialogRelatie, const Screen& screen,
+           const bool& Engleza, QWidget* parent = nullptr);
 
     // The last valid relation's end positions (base map coordinates).
     const RelationResult& lastRelation() const { return lastRelation_; }

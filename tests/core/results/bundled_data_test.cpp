@@ -479,9 +479,9 @@ TEST_F(BundledData, RealQueryTextsAndFirstPage) {
     SearchResultState state;
     const TOptiuni options = optionsAtStartup(kWorkday);
     openRelation(*route, state.DialogRelatie);
-    ASSERT_TRUE(computeRelation(data->network, *route,
-                                {u"Bucuresti Nord", u"", u"Cluj Napoca"}, 1024, 768)
-                    .valid);
+    ASSERT_TRUE(
+        computeRelation(data->network, *route, {u"Bucuresti Nord", u"", u"Cluj Napoca"}, 1024, 768)
+            .valid);
     ConnectionSearch search;
     const SearchArguments q{data->network, data->timetable, data->Preturi, options,
                             *route,        *table,          state};

@@ -398,7 +398,7 @@ struct Literal {
         for (int j = 0; j < candidateCount(); ++j)
             if (leg(j).LegValida)
                 test::writeRecord(records, leg(j),
-                            test::hasClosingLine(leg(j), q.route.GaraSosire, q.network), a);
+                                  test::hasClosingLine(leg(j), q.route.GaraSosire, q.network), a);
     }
 
     void Schimbare(int l, int maxWait) {
@@ -756,7 +756,7 @@ struct Literal {
                 q.route.DrumKm[0] = 0;
                 q.route.DistantaTotala = 0;
                 calculDistPret(static_cast<std::uint16_t>(boarding),
-                                 static_cast<std::uint16_t>(alighting));
+                               static_cast<std::uint16_t>(alighting));
                 c.LegKm[static_cast<std::size_t>(2 * k)] =
                     static_cast<std::uint16_t>(q.route.DistantaTotala);
             }

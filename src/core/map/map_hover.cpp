@@ -20,7 +20,8 @@ Line line(int x1, int y1, int x2, int y2) {
     return l;
 }
 
-// The original compares with the absolute value of each lower bound.
+// The lower bound is taken as its absolute value: a segment near the map's
+// left or top edge still catches the mouse within the tolerance.
 bool between(int bottom, int v, int top) {
     return std::abs(bottom) <= v && v <= top;
 }

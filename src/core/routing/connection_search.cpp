@@ -26,11 +26,11 @@ std::int32_t totalTime(const ConnectionPositions& z) {
     std::size_t p = 1;
     while (p + 1 <= kPositions && z[p + 1].hour != 0) {
         const std::int32_t from = z[p].hour, to = z[p + 1].hour;
-        total += from < to ? to - from : to + 1440 - from;
+        total += from < to ? to - from : to + kMinutesPerDay - from;
         p += 2;
         if (p <= kPositions && z[p].station != 0) {
             const std::int32_t arrived = z[p - 1].hour, leaves = z[p].hour;
-            total += arrived <= leaves ? leaves - arrived : leaves + 1440 - arrived;
+            total += arrived <= leaves ? leaves - arrived : leaves + kMinutesPerDay - arrived;
         }
     }
     return total;
@@ -135,49 +135,75 @@ int ConnectionSearch::positionInTrain(int t, std::uint16_t station) const {
     return 0;
 }
 
-// Filters a-h, compaction, fastest first and departure order; leaves the kept
-// slots in order_ and returns their number.
+// The rules that drop connections, in order, on the records read back; then the
+// kept ones compacted, the fastest up to the number asked for, in departure
+// order. Leaves the kept slots in order_ and returns their number.
 int ConnectionSearch::filter(const SearchArguments& q) {
-    const int N = std::min<std::int32_t>(read_, static_cast<std::int32_t>(kNrLegaturi));
-    const auto n = static_cast<std::size_t>(N);
-    const TOptiuni& o = q.options;
-    const auto isT = [&](std::uint16_t t) {
-        return t != 0 && isTransfer(timetable_->Trenuri[t].Nume.view());
-    };
+    const auto n = static_cast<std::size_t>(
+        std::min<std::int32_t>(read_, static_cast<std::int32_t>(kNrLegaturi)));
+    dropOutsideTheTimeWindow(q.options, n);
+    timeTransfersByOtherMeans(n);
+    noteFirstAndLastTimes(n);
+    dropRepeatedDepartureAndArrival(n);
+    markDirectConnections(n);
+    dropChangesAfterARiddenDirectTrain(n);
+    dropChangesMeetingADirectConnection(n);
+    dropFarSlowerJourneys(n);
+    dropLegsAgainstTheirTrain(n);
+    return keepFastestInDepartureOrder(q.options.NrLegaturiAfisate, n);
+}
 
-    // a: the time window, on the times as built.
+// A connection must leave after PlecareDupa and arrive before SosireInainte (0
+// read as 23:59), judged on the times as built.
+void ConnectionSearch::dropOutsideTheTimeWindow(const TOptiuni& o, std::size_t n) {
     const std::int32_t arrivalBefore = o.SosireInainte == 0 ? 1439 : o.SosireInainte;
     for (std::size_t i = 0; i < n; ++i) {
         Slot& s = slots_[i];
         if (s.valid && (s.pos[1].hour <= o.PlecareDupa || lastTime(s.pos) >= arrivalBefore))
             s.valid = false;
     }
-    // b: transfers by other means get times 5 minutes off the neighbouring trains.
+}
+
+// A transfer by other means (a "train" named T...) is timed 5 minutes off the
+// trains next to it: it starts 5 minutes before the next train leaves when it
+// begins the journey, else 5 minutes after the train before it arrives, and ends
+// 5 minutes before the next train leaves.
+void ConnectionSearch::timeTransfersByOtherMeans(std::size_t n) {
+    const auto isT = [&](std::uint16_t t) {
+        return t != 0 && isTransfer(timetable_->Trenuri[t].Nume.view());
+    };
+    const auto fiveBefore = [](std::int32_t hour) {
+        const std::int32_t v = hour - 5;
+        return static_cast<std::uint16_t>(v <= 0 ? v + kMinutesPerDay : v);
+    };
     for (std::size_t i = 0; i < n; ++i) {
         Slot& s = slots_[i];
         if (!s.valid) continue;
         auto& z = s.pos;
         for (std::size_t p = 2; p <= kPositions; ++p) {
             if (!isT(z[p].train)) continue;
-            if (p == 2) {
-                const std::int32_t v = z[3].hour - 5;
-                z[2].hour = static_cast<std::uint16_t>(v <= 0 ? v + 1440 : v);
-            } else if (p % 2 == 1) {
+            if (p == 2)
+                z[2].hour = fiveBefore(z[3].hour);
+            else if (p % 2 == 1)
                 z[p].hour = static_cast<std::uint16_t>(z[p - 1].hour + 5);
-            } else if (p + 1 <= kPositions && z[p + 1].hour > 0) {
-                const std::int32_t v = z[p + 1].hour - 5;
-                z[p].hour = static_cast<std::uint16_t>(v <= 0 ? v + 1440 : v);
-            }
+            else if (p + 1 <= kPositions && z[p + 1].hour > 0)
+                z[p].hour = fiveBefore(z[p + 1].hour);
         }
     }
+}
+
+void ConnectionSearch::noteFirstAndLastTimes(std::size_t n) {
     firstTime_.resize(n);
     lastTime_.resize(n);
-    direct_.assign(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
         firstTime_[i] = slots_[i].pos[1].hour;
         lastTime_[i] = lastTime(slots_[i].pos);
     }
-    // c: of connections with the same departure and arrival the first stays.
+}
+
+// Of the connections with the same departure and the same arrival time only
+// the first stays.
+void ConnectionSearch::dropRepeatedDepartureAndArrival(std::size_t n) {
     pairs_.assign(2048, 0);
     for (std::size_t i = 0; i < n; ++i) {
         if (!slots_[i].valid) continue;
@@ -190,8 +216,12 @@ int ConnectionSearch::filter(const SearchArguments& q) {
         else
             pairs_[h] = key;
     }
-    // d: direct connections; e: a journey with changes riding a direct train
-    // drops every later journey with changes.
+}
+
+// A connection of one leg is direct; its train (the first train of that name)
+// is a direct train.
+void ConnectionSearch::markDirectConnections(std::size_t n) {
+    direct_.assign(n, 0);
     directTrain_.assign(static_cast<std::size_t>(std::max<int>(timetable_->NrTrenuri, 0)) + 1, 0);
     for (std::size_t i = 0; i < n; ++i)
         if (slots_[i].valid && slots_[i].pos[3].station == 0) {
@@ -199,6 +229,11 @@ int ConnectionSearch::filter(const SearchArguments& q) {
             if (slots_[i].pos[1].train != 0)
                 directTrain_[day_.firstWithName(slots_[i].pos[1].train)] = 1;
         }
+}
+
+// Once a journey with changes rides a direct train, every later journey with
+// changes goes.
+void ConnectionSearch::dropChangesAfterARiddenDirectTrain(std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
         if (!slots_[i].valid || direct_[i]) continue;
         bool onDirect = false;
@@ -211,14 +246,22 @@ int ConnectionSearch::filter(const SearchArguments& q) {
             if (!direct_[m]) slots_[m].valid = false;
         break;
     }
-    // f: a journey with changes leaving or arriving with a direct train goes.
+}
+
+// A journey with changes that leaves or arrives at the same time as a direct
+// connection goes.
+void ConnectionSearch::dropChangesMeetingADirectConnection(std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
         if (!direct_[i]) continue;
         for (std::size_t m = 0; m < n; ++m)
             if (!direct_[m] && (firstTime_[m] == firstTime_[i] || lastTime_[m] == lastTime_[i]))
                 slots_[m].valid = false;
     }
-    // g: far slower journeys with changes go when even the fastest is long.
+}
+
+// When even the fastest journey takes more than ten hours, a journey with
+// changes that takes at least twice as long goes.
+void ConnectionSearch::dropFarSlowerJourneys(std::size_t n) {
     times_.resize(n);
     std::int32_t minTime = 0x7FFFFFFF;
     for (std::size_t i = 0; i < n; ++i)
@@ -230,7 +273,11 @@ int ConnectionSearch::filter(const SearchArguments& q) {
         for (std::size_t i = 0; i < n; ++i)
             if (slots_[i].valid && slots_[i].pos[3].hour != 0 && times_[i] >= 2 * minTime)
                 slots_[i].valid = false;
-    // h: a leg ridden against its train's direction.
+}
+
+// A journey with changes that rides a leg against its train's direction (the
+// leg's boarding stop later in the train than its leaving stop) goes.
+void ConnectionSearch::dropLegsAgainstTheirTrain(std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
         Slot& s = slots_[i];
         if (!s.valid || direct_[i]) continue;
@@ -246,35 +293,35 @@ int ConnectionSearch::filter(const SearchArguments& q) {
             }
         }
     }
-    // Compaction keeps the order.
+}
+
+// The kept slots in their order; when there are more than `count`, the fastest
+// `count` of them (an exchange sort, which decides ties); then in departure order.
+int ConnectionSearch::keepFastestInDepartureOrder(int count, std::size_t n) {
     order_.clear();
     for (std::size_t i = 0; i < n; ++i)
         if (slots_[i].valid) order_.push_back(static_cast<std::int32_t>(i));
-    int kept = static_cast<int>(order_.size());
-    // Fastest first (the exchange sort decides ties), then the number asked for.
-    if (kept > o.NrLegaturiAfisate) {
-        keys_.resize(order_.size());
-        for (std::size_t i = 0; i < order_.size(); ++i)
-            keys_[i] = times_[static_cast<std::size_t>(order_[i])];
+    const auto exchangeSort = [this] {
         for (std::size_t i = 0; i < order_.size(); ++i)
             for (std::size_t j = i + 1; j < order_.size(); ++j)
                 if (keys_[i] > keys_[j]) {
                     std::swap(keys_[i], keys_[j]);
                     std::swap(order_[i], order_[j]);
                 }
-        kept = o.NrLegaturiAfisate;
+    };
+    int kept = static_cast<int>(order_.size());
+    if (kept > count) {
+        keys_.resize(order_.size());
+        for (std::size_t i = 0; i < order_.size(); ++i)
+            keys_[i] = times_[static_cast<std::size_t>(order_[i])];
+        exchangeSort();
+        kept = count;
         order_.resize(static_cast<std::size_t>(kept));
     }
-    // Departure order.
     keys_.resize(order_.size());
     for (std::size_t i = 0; i < order_.size(); ++i)
         keys_[i] = firstTime_[static_cast<std::size_t>(order_[i])];
-    for (std::size_t i = 0; i < order_.size(); ++i)
-        for (std::size_t j = i + 1; j < order_.size(); ++j)
-            if (keys_[i] > keys_[j]) {
-                std::swap(keys_[i], keys_[j]);
-                std::swap(order_[i], order_[j]);
-            }
+    exchangeSort();
     return kept;
 }
 

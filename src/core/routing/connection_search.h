@@ -2,6 +2,7 @@
 // CalculLegaturi: the connections between GaraPlecare and GaraSosire on the
 // travel date, built route by route, filtered, ordered, paged.
 
+#include "core/data/indices.h"
 #include "core/data/network.h"
 #include "core/data/timetable.h"
 #include "core/routing/connection_builder.h"
@@ -88,6 +89,16 @@ class ConnectionSearch {
     void run(const SearchArguments& q, int a, int W, int s, int maxS);
     void read(const BuiltConnection& lc);
     int filter(const SearchArguments& q);
+    void dropOutsideTheTimeWindow(const TOptiuni& o, std::size_t n);
+    void timeTransfersByOtherMeans(std::size_t n);
+    void noteFirstAndLastTimes(std::size_t n);
+    void dropRepeatedDepartureAndArrival(std::size_t n);
+    void markDirectConnections(std::size_t n);
+    void dropChangesAfterARiddenDirectTrain(std::size_t n);
+    void dropChangesMeetingADirectConnection(std::size_t n);
+    void dropFarSlowerJourneys(std::size_t n);
+    void dropLegsAgainstTheirTrain(std::size_t n);
+    int keepFastestInDepartureOrder(int count, std::size_t n);
     void writeTable(const SearchArguments& q, int N);
     int positionInTrain(int t, std::uint16_t station) const;
 

@@ -21,7 +21,7 @@ class QTimeEdit;
 
 namespace kalvinor {
 
-class PanelButton;
+class BevelButton;
 
 class TForm5 : public QDialog {
     Q_OBJECT
@@ -47,8 +47,8 @@ class TForm5 : public QDialog {
     QComboBox* ComboBox1 = nullptr;       // changes
     QComboBox* ComboBox2 = nullptr;       // connections listed
     QComboBox* ComboBox3 = nullptr;       // graphic model
-    PanelButton* Button1 = nullptr;       // "OK"
-    PanelButton* Button2 = nullptr;       // "RENUNTARE"
+    BevelButton* Button1 = nullptr;       // "OK"
+    BevelButton* Button2 = nullptr;       // "RENUNTARE"
 
   signals:
     // "OK" changed the options: the main window redraws (the graphic model may differ).

@@ -3,7 +3,7 @@
 #include "core/dialogs/dialog_texts.h"
 #include "core/dialogs/station_name_match.h"
 #include "gui/dialogs/dialog_support.h"
-#include "gui/dialogs/panel_button.h"
+#include "gui/widgets/bevel_button.h"
 #include "gui/dialogs/station_combo_box.h"
 
 #include <QGridLayout>
@@ -43,14 +43,14 @@ TForm3::TForm3(const Network& network, RouteState& route, bool& DialogRelatie, c
     grid->setColumnStretch(1, 1);
     grid->setVerticalSpacing(12);
 
-    Button1 = new PanelButton(this);
+    Button1 = new BevelButton(this);
     Button1->setColour(qColour(kOkButtonColour));
-    Button2 = new PanelButton(this);
+    Button2 = new BevelButton(this);
     Button2->setColour(qColour(kCancelButtonColour));
-    connect(Button1, &PanelButton::clicked, this, &TForm3::Button1Click);
-    connect(Button2, &PanelButton::clicked, this, &QDialog::reject);
+    connect(Button1, &BevelButton::clicked, this, &TForm3::Button1Click);
+    connect(Button2, &BevelButton::clicked, this, &QDialog::reject);
 
-    for (PanelButton* b : {Button1, Button2})
+    for (BevelButton* b : {Button1, Button2})
         b->setMinimumHeight(38);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Button1, 3);

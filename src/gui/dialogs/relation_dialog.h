@@ -20,7 +20,7 @@ class QLabel;
 
 namespace kalvinor {
 
-class PanelButton;
+class BevelButton;
 class StationComboBox;
 
 class TForm3 : public QDialog {
@@ -40,8 +40,8 @@ class TForm3 : public QDialog {
     StationComboBox* ComboBox1 = nullptr; // origin
     StationComboBox* ComboBox2 = nullptr; // via, may stay empty
     StationComboBox* ComboBox3 = nullptr; // destination
-    PanelButton* Button1 = nullptr;       // "CALCULEAZA LEGATURI"
-    PanelButton* Button2 = nullptr;       // "RENUNTARE"
+    BevelButton* Button1 = nullptr;       // "CALCULEAZA LEGATURI"
+    BevelButton* Button2 = nullptr;       // "RENUNTARE"
 
   signals:
     // The query is set (GaraPlecare, GaraSosire, vias, route, ZonaPlecare and

@@ -2,7 +2,7 @@
 
 #include "gui/map/gdi_canvas.h"
 #include "gui/results/busy_pictures.h"
-#include "gui/results/color_button.h"
+#include "gui/widgets/bevel_button.h"
 #include "gui/results/design_units.h"
 #include "gui/results/frame_art.h"
 #include "gui/results/page_painter.h"
@@ -64,7 +64,7 @@ TForm4::TForm4(LoadedData& data, PlannerSession& query, const bool& Engleza, QWi
     FundalStanga = new QWidget(this);
     FundalStanga->installEventFilter(this);
     auto button = [this](const QColor& c) {
-        auto* b = new ColorButton(this);
+        auto* b = new BevelButton(this);
         b->setColour(c);
         return b;
     };
@@ -85,14 +85,14 @@ TForm4::TForm4(LoadedData& data, PlannerSession& query, const bool& Engleza, QWi
     TntColorButton2->hide();
     TntColorButton7->setEnabled(false);
 
-    connect(TntColorButton3, &ColorButton::mousePressed, this, &TForm4::listPreviousPage);
-    connect(TntColorButton4, &ColorButton::mousePressed, this, &TForm4::listNextPage);
-    for (ColorButton* b : {TntColorButton3, TntColorButton4})
-        connect(b, &ColorButton::mouseReleased, this, &TForm4::activity);
-    connect(ColorButton5, &ColorButton::mousePressed, this, &TForm4::Help);
-    connect(ColorButton6, &ColorButton::mousePressed, this, &TForm4::returnPressed);
-    connect(ColorButton6, &ColorButton::mouseReleased, this, &TForm4::returnReleased);
-    connect(TntColorButton8, &ColorButton::mousePressed, this, [this] { close(); });
+    connect(TntColorButton3, &BevelButton::mousePressed, this, &TForm4::listPreviousPage);
+    connect(TntColorButton4, &BevelButton::mousePressed, this, &TForm4::listNextPage);
+    for (BevelButton* b : {TntColorButton3, TntColorButton4})
+        connect(b, &BevelButton::mouseReleased, this, &TForm4::activity);
+    connect(ColorButton5, &BevelButton::mousePressed, this, &TForm4::Help);
+    connect(ColorButton6, &BevelButton::mousePressed, this, &TForm4::returnPressed);
+    connect(ColorButton6, &BevelButton::mouseReleased, this, &TForm4::returnReleased);
+    connect(TntColorButton8, &BevelButton::mousePressed, this, [this] { close(); });
 
     RichEdit1 = new HelpPanel(this);
     RichEdit1->setFocusPolicy(Qt::NoFocus);
@@ -134,7 +134,7 @@ void TForm4::place() {
     f.setPixelSize(
         std::max(8, roundHalfEven((e.FonturiMari ? 10 : 12) * double(e.ScaraY) * 4 / 3)));
     f.setBold(true);
-    for (ColorButton* b : {TntColorButton1, TntColorButton2, TntColorButton3, TntColorButton4,
+    for (BevelButton* b : {TntColorButton1, TntColorButton2, TntColorButton3, TntColorButton4,
                            ColorButton5, ColorButton6, TntColorButton7, TntColorButton8})
         b->setFont(f);
 

@@ -21,7 +21,7 @@
 
 namespace kalvinor {
 
-class ColorButton;
+class BevelButton;
 class HelpPanel;
 class WaitImage;
 
@@ -64,14 +64,14 @@ class TForm4 : public QDialog {
     bool Engleza() const { return English_; }
 
     // The components.
-    ColorButton* TntColorButton1 = nullptr; // right panel: previous page
-    ColorButton* TntColorButton2 = nullptr; // right panel: next page
-    ColorButton* TntColorButton3 = nullptr; // list: previous page
-    ColorButton* TntColorButton4 = nullptr; // list: next page
-    ColorButton* ColorButton5 = nullptr;    // help
-    ColorButton* ColorButton6 = nullptr;    // return journey
-    ColorButton* TntColorButton7 = nullptr; // print (comes with printing)
-    ColorButton* TntColorButton8 = nullptr; // cancel and close
+    BevelButton* TntColorButton1 = nullptr; // right panel: previous page
+    BevelButton* TntColorButton2 = nullptr; // right panel: next page
+    BevelButton* TntColorButton3 = nullptr; // list: previous page
+    BevelButton* TntColorButton4 = nullptr; // list: next page
+    BevelButton* ColorButton5 = nullptr;    // help
+    BevelButton* ColorButton6 = nullptr;    // return journey
+    BevelButton* TntColorButton7 = nullptr; // print (comes with printing)
+    BevelButton* TntColorButton8 = nullptr; // cancel and close
     QWidget* FundalStanga = nullptr;        // behind the list's page buttons
     HelpPanel* RichEdit1 = nullptr;
     WaitImage* Image2 = nullptr;

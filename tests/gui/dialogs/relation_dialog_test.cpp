@@ -8,7 +8,7 @@
 #include "core/data/calendar.h"
 #include "core/routing/station_lookup.h"
 
-#include "gui/dialogs/panel_button.h"
+#include "gui/widgets/bevel_button.h"
 #include "gui/dialogs/station_combo_box.h"
 
 #include "dialog_test_support.h"

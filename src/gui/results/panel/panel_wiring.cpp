@@ -1,7 +1,7 @@
 #include "gui/results/panel/panel_wiring.h"
 
 #include "gui/results/busy_pictures.h"
-#include "gui/results/color_button.h"
+#include "gui/widgets/bevel_button.h"
 #include "gui/results/connections_window.h"
 #include "gui/results/panel/right_panel.h"
 #include "gui/results/panel/train_list_mode.h"

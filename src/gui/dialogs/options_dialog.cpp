@@ -49,8 +49,8 @@ void fillList(QComboBox* c, int from, int to, int step, int rows) {
 
 } // namespace
 
-TForm5::TForm5(TOptiuni& options, const Screen& screen, const bool& Engleza, QWidget* parent)
-    : QDialog(parent), options_(options), screen_(screen), English_(Engleza) {
+TForm5::TForm5(TOptiuni& options, const Screen& screen, bool english, QWidget* parent)
+    : QDialog(parent), options_(options), screen_(screen), English_(english) {
     setModal(true);
 
     rankGroup_ = new QGroupBox(this);

@@ -3,8 +3,8 @@
 #include "core/dialogs/dialog_texts.h"
 #include "core/dialogs/station_name_match.h"
 #include "gui/dialogs/dialog_support.h"
-#include "gui/widgets/bevel_button.h"
 #include "gui/dialogs/station_combo_box.h"
+#include "gui/widgets/bevel_button.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,9 +16,9 @@
 namespace kalvinor {
 
 TForm3::TForm3(const Network& network, RouteState& route, bool& DialogRelatie, const Screen& screen,
-               const bool& Engleza, QWidget* parent)
+               bool english, QWidget* parent)
     : QDialog(parent), network_(network), route_(route), DialogRelatie_(DialogRelatie),
-      screen_(screen), English_(Engleza) {
+      screen_(screen), English_(english) {
     setModal(true);
 
     QStringList name;

@@ -27,9 +27,10 @@ class TForm3 : public QDialog {
     Q_OBJECT
   public:
     // Everything passed in belongs to the application and outlives the dialog.
-    // The station lists are filled here, once, from NumeGari.
+    // The station lists are filled here, once, from NumeGari; the language
+    // (setEnglish) is read every time it opens.
     TForm3(const Network& network, RouteState& route, bool& DialogRelatie, const Screen& screen,
-           const bool& Engleza, QWidget* parent = nullptr);
+           bool english, QWidget* parent = nullptr);
 
     // The last valid relation's end positions (base map coordinates).
     const RelationResult& lastRelation() const { return lastRelation_; }
@@ -53,6 +54,7 @@ class TForm3 : public QDialog {
 
   public slots:
     void done(int result) override;
+    void setEnglish(bool english) { English_ = english; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -65,7 +67,7 @@ class TForm3 : public QDialog {
     RouteState& route_;
     bool& DialogRelatie_;
     const Screen& screen_;
-    const bool& English_;
+    bool English_;
     RelationResult lastRelation_;
 };
 

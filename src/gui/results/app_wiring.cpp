@@ -29,20 +29,16 @@ QueryController::QueryController(MainWindow& main, LoadedData& data)
     q.options = optionsAtStartup(data_.DataCalatoriei);
     q.options.ModelGrafic = static_cast<std::uint16_t>(main_.map()->controller().ModelGrafic);
 
-    connections_ = new TForm4(data_, q, main_.language(), &main_);
-    connections_->ContorInactivitate = &main_.ContorInactivitate;
-    connections_->idleTimer = [this](bool started) { main_.idleTimer(started); };
-    connections_->warning = [this](const QString& text) { main_.warn(text); };
-    main_.closeConnections = [this] {
-        if (!connections_->isVisible()) return false;
-        connections_->close();
-        return true;
-    };
+    connections_ = new TForm4(data_, q, main_.Engleza(), &main_);
+    connect(connections_, &TForm4::idleCountRearmed, &main_, &MainWindow::rearmIdleCount);
+    connect(connections_, &TForm4::idleTimerWanted, &main_, &MainWindow::idleTimer);
+    connect(connections_, &TForm4::warningRaised, &main_, &MainWindow::warn);
+    main_.setConnectionsWindow(connections_);
     connect(connections_, &TForm4::windowClosed, this, &QueryController::afterClosing);
     new CalendarExport(*connections_); // Ctrl+S and a number's context menu: save to a calendar
 
     relation_ = new TForm3(data_.network, q.route, q.state.DialogRelatie, data_.screen,
-                           main_.language(), &main_);
+                           main_.Engleza(), &main_);
     connect(relation_, &TForm3::relationReady, this, [this] {
         const RelationResult& r = relation_->lastRelation();
         query_->ends = {r.XPlecare, r.YPlecare, r.XSosire, r.YSosire};
@@ -51,7 +47,10 @@ QueryController::QueryController(MainWindow& main, LoadedData& data)
     });
     connect(relation_, &TForm3::relationClosed, main_.map(), qOverload<>(&QWidget::update));
 
-    options_ = new TForm5(q.options, data_.screen, main_.language(), &main_);
+    options_ = new TForm5(q.options, data_.screen, main_.Engleza(), &main_);
+    connect(&main_, &MainWindow::languageChanged, connections_, &TForm4::setEnglish);
+    connect(&main_, &MainWindow::languageChanged, relation_, &TForm3::setEnglish);
+    connect(&main_, &MainWindow::languageChanged, options_, &TForm5::setEnglish);
     connect(options_, &TForm5::appliedOptions, this, [this] {
         main_.map()->controller().ModelGrafic = query_->options.ModelGrafic;
         main_.map()->update();
@@ -79,7 +78,7 @@ QueryController::QueryController(MainWindow& main, LoadedData& data)
 }
 
 QueryController::~QueryController() {
-    main_.closeConnections = nullptr;
+    main_.setConnectionsWindow(nullptr);
     // The windows read the query this object owns: they go first.
     delete connections_;
     delete relation_;

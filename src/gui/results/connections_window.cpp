@@ -2,15 +2,16 @@
 
 #include "gui/map/gdi_canvas.h"
 #include "gui/results/busy_pictures.h"
-#include "gui/widgets/bevel_button.h"
 #include "gui/results/design_units.h"
 #include "gui/results/frame_art.h"
 #include "gui/results/page_painter.h"
 #include "gui/shell/help_panel.h"
+#include "gui/widgets/bevel_button.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextCursor>
@@ -38,8 +39,8 @@ class TForm4::Observer : public SearchObserver {
         }
     }
     void tooManyConnections(std::int32_t, std::string_view message) override {
-        if (f_.warning)
-            f_.warning(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+        emit f_.warningRaised(
+            QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
     }
     void searchFinished() override {
         f_.showImages(false);
@@ -53,8 +54,8 @@ class TForm4::Observer : public SearchObserver {
     TForm4& f_;
 };
 
-TForm4::TForm4(LoadedData& data, PlannerSession& query, const bool& Engleza, QWidget* parent)
-    : QDialog(parent), data_(data), query_(query), English_(Engleza),
+TForm4::TForm4(LoadedData& data, PlannerSession& query, bool english, QWidget* parent)
+    : QDialog(parent), data_(data), query_(query), English_(english),
       observer_(std::make_unique<Observer>(*this)) {
     setWindowTitle(QStringLiteral("LISTA LEGATURILOR CALCULATE"));
     setFocusPolicy(Qt::StrongFocus);
@@ -215,7 +216,7 @@ void TForm4::planSearch(int attempts) {
 void TForm4::FormShow() {
     place();
     TiparireDeschisa = false;
-    if (ContorInactivitate) *ContorInactivitate = kContorInactivitate;
+    emit idleCountRearmed();
     captions();
     if (ModInformatii) {
         FundalStanga->hide();
@@ -280,8 +281,8 @@ void TForm4::paintEvent(QPaintEvent*) {
             page_ = ListPage{};
         }
     }
-    if (DrawDreapta) {
-        DrawDreapta(p);
+    if (isSignalConnected(QMetaMethod::fromSignal(&TForm4::DrawDreapta))) {
+        emit DrawDreapta(p);
     } else if (!panel_) {
         // No detail panel: its two frames, empty.
         drawOutline(p, pr(e, 515, 5, 1019, 327), px(e, 6));
@@ -315,12 +316,12 @@ void TForm4::listNextPage() {
 }
 
 void TForm4::activity() {
-    if (ContorInactivitate) *ContorInactivitate = kContorInactivitate;
-    if (idleTimer) idleTimer(true);
+    emit idleCountRearmed();
+    emit idleTimerWanted(true);
 }
 
 void TForm4::stopIdle() {
-    if (idleTimer) idleTimer(false);
+    emit idleTimerWanted(false);
 }
 
 void TForm4::Help() {

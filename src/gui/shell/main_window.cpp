@@ -2,6 +2,7 @@
 
 #include "core/data/calendar.h"
 #include "core/map/map_selection.h"
+#include "core/results/connections_window_rules.h"
 #include "core/text/title_text.h"
 #include "gui/map/map_widget.h"
 #include "gui/shell/about_box.h"
@@ -232,6 +233,7 @@ void MainWindow::changeEvent(QEvent* e) {
 void MainWindow::setEnglish(bool english) {
     english_ = english;
     Forma();
+    emit languageChanged(english_);
 }
 
 void MainWindow::Forma() {
@@ -313,11 +315,16 @@ void MainWindow::idleTimer(bool started) {
         idleTimer_.stop();
 }
 
+void MainWindow::rearmIdleCount() {
+    ContorInactivitate = kContorInactivitate;
+}
+
 void MainWindow::idleTick() {
     idleTimer_.stop();
     if (ContorInactivitate != 0) {
         --ContorInactivitate;
-    } else if (closeConnections && closeConnections()) {
+    } else if (connections_ && connections_->isVisible()) {
+        connections_->close();
         ContorInactivitate = 1;
     }
     idleTimer_.start();

@@ -195,7 +195,7 @@ class OptionsDialogTest : public QObject {
         QFETCH(QStringList, texts);
         QFETCH(QString, date);
         TForm5 dlg(options, screen, Engleza);
-        Engleza = english;
+        dlg.setEnglish(english);
         open(dlg);
         const QList<QGroupBox*> groups = dlg.findChildren<QGroupBox*>();
         auto title = [&](QWidget* control) {

@@ -8,8 +8,8 @@
 #include "core/data/calendar.h"
 #include "core/routing/station_lookup.h"
 
-#include "gui/widgets/bevel_button.h"
 #include "gui/dialogs/station_combo_box.h"
+#include "gui/widgets/bevel_button.h"
 
 #include "dialog_test_support.h"
 
@@ -273,7 +273,7 @@ class RelationDialogTest : public QObject {
         QFETCH(bool, english);
         QFETCH(QStringList, texts);
         auto dlg = dialog();
-        Engleza = english;
+        dlg->setEnglish(english);
         route.GaraPlecare = 6;
         open(*dlg);
         QCOMPARE(

@@ -3,9 +3,9 @@
 #include "core/map/map_colours.h"
 #include "core/results/panel_page.h"
 #include "gui/map/gdi_canvas.h"
-#include "gui/widgets/bevel_button.h"
 #include "gui/results/design_units.h"
 #include "gui/results/panel/detail_panel.h"
+#include "gui/widgets/bevel_button.h"
 
 #include <QFontMetrics>
 #include <QHash>

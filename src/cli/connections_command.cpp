@@ -243,8 +243,8 @@ struct Search {
                     .endObject();
             j.endArray()
                 .field("km", T.km[i])
-                .field("riding_min", times.TimpMers)
-                .field("waiting_min", times.TimpAsteptare)
+                .field("riding_min", times.TimpMers.value)
+                .field("waiting_min", times.TimpAsteptare.value)
                 .field("price_cl1", T.PretCl1[i])
                 .field("price_cl2", T.PretCl2[i])
                 .endObject();
@@ -285,7 +285,7 @@ struct Search {
                                 hhmm(l.LegOre[p]).c_str());
                 }
                 const auto i = static_cast<std::size_t>(n);
-                const int duration = T.times[i].TimpMers + T.times[i].TimpAsteptare;
+                const int duration = T.times[i].total().value;
                 std::printf("     %d km, %d h %02d min, 2nd class %.2f lei, 1st class %.2f lei\n",
                             T.km[i], duration / 60, duration % 60,
                             static_cast<double>(T.PretCl2[i]), static_cast<double>(T.PretCl1[i]));

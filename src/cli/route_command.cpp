@@ -150,7 +150,8 @@ int runRoute(const Args& arguments) {
     }
 
     ShortestPath paths;
-    Calcul_Dist_Pret(network, paths, *route, route->GaraPlecare, route->GaraSosire);
+    Calcul_Dist_Pret(network, paths, *route, StationNumber(route->GaraPlecare),
+                     StationNumber(route->GaraSosire));
     if (route->DistantaTotala == 0 && route->DrumGari[1] == 0 &&
         route->GaraPlecare != route->GaraSosire) {
         std::fprintf(stderr, "kalvinor-cli route: no route from \"%s\" to \"%s\"%s\n",

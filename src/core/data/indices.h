@@ -10,8 +10,7 @@
 
 namespace kalvinor {
 
-template <typename Tag>
-class Number {
+template <typename Tag> class Number {
   public:
     constexpr Number() = default;
     constexpr explicit Number(std::uint16_t value) : value_(value) {}

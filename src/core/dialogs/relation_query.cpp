@@ -54,15 +54,18 @@ RelationResult computeRelation(const Network& network, RouteState& route, const 
 
     route.NrSegmenteDrum = 0;
     ShortestPath paths;
-    Calcul_Dist_Pret(network, paths, route, route.GaraPlecare, route.GaraSosire);
+    Calcul_Dist_Pret(network, paths, route, StationNumber(route.GaraPlecare),
+                     StationNumber(route.GaraSosire));
 
     // With no segment (a route that failed) both ends fall on segment 0, that
     // is on (0, 0), and so in zone 1.
     const std::uint16_t first = route.NrSegmenteDrum > 0 ? route.DrumSegmente[1] : 0;
     const std::uint16_t last =
         route.NrSegmenteDrum > 0 ? route.DrumSegmente[route.NrSegmenteDrum] : 0;
-    Calcul_CoXY(network, first, route.GaraPlecare, result.XPlecare, result.YPlecare);
-    Calcul_CoXY(network, last, route.GaraSosire, result.XSosire, result.YSosire);
+    Calcul_CoXY(network, SegmentNumber(first), StationNumber(route.GaraPlecare), result.XPlecare,
+                result.YPlecare);
+    Calcul_CoXY(network, SegmentNumber(last), StationNumber(route.GaraSosire), result.XSosire,
+                result.YSosire);
     route.ZonaPlecare = positionZone(result.XPlecare, result.YPlecare, windowWidth, windowHeight);
     route.ZonaSosire = positionZone(result.XSosire, result.YSosire, windowWidth, windowHeight);
     result.valid = true;

@@ -95,7 +95,8 @@ std::optional<TrainRoute> computeTrainRoute(const Network& network, const RouteL
     for (std::size_t k = 0; k < line.vias.size() && k < kMaxRoute; ++k)
         state->Vii[k + 1] = line.vias[k];
     ShortestPath paths;
-    Calcul_Dist_Pret(network, paths, *state, line.origin, line.destination);
+    Calcul_Dist_Pret(network, paths, *state, StationNumber(line.origin),
+                     StationNumber(line.destination));
     if (state->DrumGari[1] == 0) return std::nullopt;
     TrainRoute route;
     route.stations.push_back(line.origin);

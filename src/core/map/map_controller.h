@@ -6,6 +6,7 @@
 #include "core/data/network.h"
 #include "core/map/map_geometry.h"
 #include "core/map/map_hover.h"
+#include "core/map/map_mode.h"
 #include "core/map/map_pan.h"
 #include "core/map/map_selection.h"
 #include "core/map/map_view.h"
@@ -71,7 +72,7 @@ class MapController {
     const std::string& UltimulNume() const { return lastName_; }
 
     int ModelGrafic = 1; // colour scheme 1..4, the search option the map is drawn with
-    int ModHarta = 0;    // 0 = normal map; maintenance modes 1, 3 and 10 belong to the editors
+    MapMode ModHarta = MapMode::Normal; // the correction and placement modes belong to the editors
 
   private:
     void updateCursor();

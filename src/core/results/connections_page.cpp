@@ -157,8 +157,7 @@ void PageConstructor::summary(std::size_t c, int& y) {
     text(x0 + 5, y + 15, firstClassPriceText(table_.PretCl1[c], en), kBlack, kSummaryFont);
     page_.items.push_back(PageRect{x0 + 250, y, x0 + 475, y + 33, 0, kAqua, kBlack});
     text(x0 + 255, y, distanceText(table_.km[c], en), kBlack, kSummaryFont);
-    text(x0 + 255, y + 15, durationText(times.TimpMers + times.TimpAsteptare, en), kBlack,
-         kSummaryFont);
+    text(x0 + 255, y + 15, durationText(times.total().value, en), kBlack, kSummaryFont);
     y += 38;
     page_.items.push_back(PageLine{18, y, 496, y, 2});
     y += 13;

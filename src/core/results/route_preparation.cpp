@@ -35,7 +35,8 @@ void prepareRoute(const Network& network, const Timetable& timetable, const Conn
     for (std::size_t i = 1; i <= kLegViiMax && i <= kMaxRoute && connection.LegVii[i] != 0; ++i)
         route.Vii[i] = connection.LegVii[i];
     ShortestPath paths;
-    Calcul_Dist_Pret(network, paths, route, route.GaraPlecare, route.GaraSosire);
+    Calcul_Dist_Pret(network, paths, route, StationNumber(route.GaraPlecare),
+                     StationNumber(route.GaraSosire));
     colourRoute(network, connection, route, sketch);
 }
 

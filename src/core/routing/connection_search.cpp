@@ -25,12 +25,10 @@ std::int32_t totalTime(const ConnectionPositions& z) {
     std::int32_t total = 0;
     std::size_t p = 1;
     while (p + 1 <= kPositions && z[p + 1].hour != 0) {
-        const std::int32_t from = z[p].hour, to = z[p + 1].hour;
-        total += from < to ? to - from : to + kMinutesPerDay - from;
+        total += minutesUntil(z[p].hour, z[p + 1].hour, false).value;
         p += 2;
         if (p <= kPositions && z[p].station != 0) {
-            const std::int32_t arrived = z[p - 1].hour, leaves = z[p].hour;
-            total += arrived <= leaves ? leaves - arrived : leaves + kMinutesPerDay - arrived;
+            total += minutesUntil(z[p - 1].hour, z[p].hour, true).value;
         }
     }
     return total;
@@ -89,7 +87,8 @@ int ConnectionSearch::planOfAlternative(const SearchArguments& q, int a) {
         for (std::size_t i = 0; i < 4; ++i)
             r.Vii[i + 1] = q.network.TabelaVii.at(d.ZonaPlecare, d.ZonaSosire, a).Gari[i];
     }
-    Calcul_Dist_Pret(q.network, paths_, r, r.GaraPlecare, r.GaraSosire);
+    Calcul_Dist_Pret(q.network, paths_, r, StationNumber(r.GaraPlecare),
+                     StationNumber(r.GaraSosire));
     const int plan = builder_.plan(r);
     plans_[static_cast<std::size_t>(a)] = plan;
     return plan;
@@ -379,8 +378,9 @@ void ConnectionSearch::writeTable(const SearchArguments& q, int N) {
             vias_.clear();
             for (int x = pb + 1; x <= pl; ++x)
                 vias_.push_back(train.Gari[static_cast<std::size_t>(x - 1)]);
-            l.LegKm[2 * k] = static_cast<std::uint16_t>(
-                km_.km(q.network, z[2 * k - 1].station, z[2 * k].station, vias_));
+            l.LegKm[2 * k] =
+                static_cast<std::uint16_t>(km_.km(q.network, StationNumber(z[2 * k - 1].station),
+                                                  StationNumber(z[2 * k].station), vias_));
         }
         std::fill(l.LegVii.begin(), l.LegVii.end(), 0);
         if (collected_.size() > 2)
@@ -505,7 +505,8 @@ void ConnectionSearch::RouteOfCurrentConnection(const SearchArguments& q) {
         for (std::size_t v = 0; v < n; ++v)
             d.Vii[v + 1] = vias[v];
     }
-    Calcul_Dist_Pret(q.network, paths_, d, d.GaraPlecare, d.GaraSosire);
+    Calcul_Dist_Pret(q.network, paths_, d, StationNumber(d.GaraPlecare),
+                     StationNumber(d.GaraSosire));
 }
 
 } // namespace kalvinor

@@ -2,6 +2,7 @@
 // The connections of one query (Legaturi), their counters, page table, prices,
 // km and times.
 
+#include "core/data/indices.h"
 #include "core/data/network.h"
 
 #include <array>
@@ -46,8 +47,9 @@ void clearConnection(TLegatura& connection, std::size_t viaCount = kLegViiMax + 
 
 // Riding and waiting minutes of one connection.
 struct ConnectionTimes {
-    std::int32_t TimpMers = 0;      // minutes on trains
-    std::int32_t TimpAsteptare = 0; // minutes waiting at changes
+    Minutes TimpMers;      // on trains
+    Minutes TimpAsteptare; // waiting at changes
+    Minutes total() const { return TimpMers + TimpAsteptare; }
 };
 
 struct ConnectionTable {

@@ -18,7 +18,7 @@ class LegDistance {
     // DistantaTotala of Calcul_Dist_Pret from boarding to alighting with vias as the
     // vias (the list ends at the first 0 or the first value above NrNoduri):
     // 0 when either end is outside the graph, or the route fails.
-    std::int32_t km(const Network& network, std::uint16_t boarding, std::uint16_t alighting,
+    std::int32_t km(const Network& network, StationNumber boarding, StationNumber alighting,
                     std::span<const std::uint16_t> vias);
 
     // Checks that the cache belongs to this graph, and forgets it otherwise;
@@ -33,7 +33,7 @@ class LegDistance {
         std::int32_t km = -1;          // -1 = unreachable
         std::int32_t stationCount = 0; // stations the route writes, the start not counted
     };
-    Stretch stretch(const Network& network, std::uint16_t from, std::uint16_t to);
+    Stretch stretch(const Network& network, StationNumber from, StationNumber to);
 
     struct Entry {
         std::uint32_t key = 0; // from << 16 | to; 0 = empty

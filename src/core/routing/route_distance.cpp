@@ -10,10 +10,10 @@ namespace {
 
 // Number of stations the last search's route from origin to end writes
 // (the origin not counted), or -1 when its predecessor chain is broken.
-long stationsOnStretch(const Network& network, const ShortestPath& paths, std::uint16_t origin,
-                       std::uint16_t end) {
+long stationsOnStretch(const Network& network, const ShortestPath& paths, StationNumber origin,
+                       StationNumber end) {
     long stationCount = 0;
-    for (std::uint16_t node = end; node != origin; node = paths.pred(node))
+    for (StationNumber node = end; node != origin; node = paths.pred(node))
         if (++stationCount > network.NrNoduri) return -1;
     return stationCount;
 }
@@ -23,7 +23,7 @@ long stationsOnStretch(const Network& network, const ShortestPath& paths, std::u
 // to the first index after it; -1 when the stretch is unreachable or would
 // not fit in the route tables.
 std::int32_t addStretch(const Network& network, ShortestPath& paths, RouteState& route,
-                        std::uint16_t start, std::uint16_t end, std::size_t& p,
+                        StationNumber start, StationNumber end, std::size_t& p,
                         std::int32_t kmOffset) {
     const std::int32_t km = paths.Drumul_Cel_Mai_Scurt(network, start, end);
     if (km < 0) return -1;
@@ -63,24 +63,25 @@ void fail(RouteState& route) {
 } // namespace
 
 void Calcul_Dist_Pret(const Network& network, ShortestPath& paths, RouteState& route,
-                      std::uint16_t origin, std::uint16_t destination) {
-    route.DrumGari[0] = origin;
+                      StationNumber origin, StationNumber destination) {
+    route.DrumGari[0] = origin.value();
     route.DrumKm[0] = 0;
     route.DistantaTotala = 0;
-    if (origin == 0 || origin > network.NrNoduri || destination == 0 ||
-        destination > network.NrNoduri)
+    if (origin.none() || origin.value() > network.NrNoduri || destination.none() ||
+        destination.value() > network.NrNoduri)
         return;
     Initializare(route, true, 0, 1.0f);
 
     std::size_t p = 1;
     std::int32_t kmOffset = 0;
-    std::uint16_t start = origin;
+    StationNumber start = origin;
     for (std::size_t k = 1; k <= kMaxRoute && route.Vii[k] != 0 && route.Vii[k] <= network.NrNoduri;
          ++k) {
-        const std::int32_t km = addStretch(network, paths, route, start, route.Vii[k], p, kmOffset);
+        const StationNumber via(route.Vii[k]);
+        const std::int32_t km = addStretch(network, paths, route, start, via, p, kmOffset);
         if (km < 0) return fail(route);
         route.DistantaTotala += km;
-        start = route.Vii[k];
+        start = via;
         kmOffset = route.DrumKm[p - 1];
     }
 

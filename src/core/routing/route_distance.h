@@ -16,6 +16,6 @@ namespace kalvinor {
 // A destination or via that cannot be reached, or a route longer than the
 // tables, fails the whole route: DistantaTotala = 0 and the route output cleared.
 void Calcul_Dist_Pret(const Network& network, ShortestPath& paths, RouteState& route,
-                      std::uint16_t origin, std::uint16_t destination);
+                      StationNumber origin, StationNumber destination);
 
 } // namespace kalvinor

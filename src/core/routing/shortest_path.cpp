@@ -12,8 +12,9 @@ constexpr std::int32_t kMaxDistance = 32767;
 
 } // namespace
 
-std::int16_t ShortestPath::Drumul_Cel_Mai_Scurt(const Network& network, std::uint16_t origin,
-                                                std::uint16_t destination) {
+std::int16_t ShortestPath::Drumul_Cel_Mai_Scurt(const Network& network, StationNumber from,
+                                                StationNumber to) {
+    const std::uint16_t origin = from.value(), destination = to.value();
     if (labels_.size() < network.Noduri.size()) labels_.resize(network.Noduri.size());
     auto& nodes = labels_;
     const auto& graph = network.Noduri;
@@ -73,8 +74,9 @@ std::int16_t ShortestPath::Drumul_Cel_Mai_Scurt(const Network& network, std::uin
     }
 }
 
-void ShortestPath::Afiseaza_Drum(const Network& network, RouteState& route, std::uint16_t origin,
-                                 std::uint16_t end, bool withSegments, int depth) const {
+void ShortestPath::Afiseaza_Drum(const Network& network, RouteState& route, StationNumber from,
+                                 StationNumber to, bool withSegments, int depth) const {
+    const std::uint16_t origin = from.value(), end = to.value();
     // Iterative form of the recursive walk: node end at depth + 1, its
     // predecessor at depth + 2, and so on until the origin.
     const auto& graph = network.Noduri;

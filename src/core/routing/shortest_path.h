@@ -3,6 +3,7 @@
 // graph is read only: the labels of a search live in the ShortestPath object
 // that runs it, so searches on one network never disturb each other.
 
+#include "core/data/indices.h"
 #include "core/data/network.h"
 #include "core/routing/route_state.h"
 
@@ -26,18 +27,20 @@ class ShortestPath {
     // reached. Ties go to the open node inserted most recently; a later equal
     // distance never replaces a predecessor. Keeps Pred and Dist of the settled
     // nodes for Afiseaza_Drum.
-    std::int16_t Drumul_Cel_Mai_Scurt(const Network& network, std::uint16_t origin,
-                                      std::uint16_t destination);
+    std::int16_t Drumul_Cel_Mai_Scurt(const Network& network, StationNumber origin,
+                                      StationNumber destination);
 
     // Writes the route found by the last Drumul_Cel_Mai_Scurt from origin to
     // end into DrumGari/DrumKm (and DrumSegmente when withSegments), reversed:
     // end lands at index depth + 1, the node after the origin at the highest
     // index, the origin itself is not written. Nothing is written past index kMaxRoute.
-    void Afiseaza_Drum(const Network& network, RouteState& route, std::uint16_t origin,
-                       std::uint16_t end, bool withSegments, int depth) const;
+    void Afiseaza_Drum(const Network& network, RouteState& route, StationNumber origin,
+                       StationNumber end, bool withSegments, int depth) const;
 
     // The predecessor of a settled node in the last search.
-    std::uint16_t pred(std::uint16_t node) const { return labels_[node].Pred; }
+    StationNumber pred(StationNumber node) const {
+        return StationNumber(labels_[node.index()].Pred);
+    }
 
   private:
     std::vector<NodeLabel> labels_;

@@ -261,8 +261,9 @@ MapStyle mapStyle(const MapScene& s, int zoom) {
         style.boldLabelFont = cellFont(family, height, 0, 700);
     }
     style.FactorMarire = zoom;
-    style.segmentNumbers = s.ArataNrSegmente && (s.ModHarta == 1 || s.ModHarta == 10);
-    style.labelNumbers = s.ArataNrSegmente && s.ModHarta == 3;
+    style.segmentNumbers = s.ArataNrSegmente && (s.ModHarta == MapMode::NetworkCorrection ||
+                                                 s.ModHarta == MapMode::SegmentPlacement);
+    style.labelNumbers = s.ArataNrSegmente && s.ModHarta == MapMode::LabelCorrection;
     return style;
 }
 

@@ -24,7 +24,7 @@ void findRoute(const Network& network, RouteState& route, std::uint16_t from, st
     for (const auto v : vias)
         route.Vii[k++] = v;
     ShortestPath paths;
-    Calcul_Dist_Pret(network, paths, route, from, to);
+    Calcul_Dist_Pret(network, paths, route, StationNumber(from), StationNumber(to));
 }
 
 //   1 --10-- 2 --20-- 3 --30-- 4

@@ -45,8 +45,9 @@ std::string differences(const SearchState& a, const SearchState& b) {
     compare(out, "km", x.km, y.km);
     for (int n = 0; n < x.NrLegaturi && n < y.NrLegaturi; ++n) {
         const auto i = static_cast<std::size_t>(n);
-        compare(out, "TimpMers", x.times[i].TimpMers, y.times[i].TimpMers);
-        compare(out, "TimpAsteptare", x.times[i].TimpAsteptare, y.times[i].TimpAsteptare);
+        compare(out, "TimpMers", x.times[i].TimpMers.value, y.times[i].TimpMers.value);
+        compare(out, "TimpAsteptare", x.times[i].TimpAsteptare.value,
+                y.times[i].TimpAsteptare.value);
     }
     compare(out, "DoarDeLa", a.state.DoarDeLa, b.state.DoarDeLa);
     compare(out, "DoarPanaLa", a.state.DoarPanaLa, b.state.DoarPanaLa);

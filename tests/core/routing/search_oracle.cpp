@@ -112,7 +112,8 @@ struct Literal {
     }
     void calculDistPret(std::uint16_t origin, std::uint16_t destination) {
         clearCandidates();
-        Calcul_Dist_Pret(q.network, paths, q.route, origin, destination);
+        Calcul_Dist_Pret(q.network, paths, q.route, StationNumber(origin),
+                         StationNumber(destination));
     }
     int candidate(int j) const { return cand.TrenuriCandidate[static_cast<std::size_t>(j)]; }
     int candidateCount() const { return cand.NrCandidate; }
@@ -488,7 +489,7 @@ struct Literal {
     }
     static int time(const TLegatura& c) {
         const auto t = TimpiLegatura(c);
-        return t.TimpMers + t.TimpAsteptare;
+        return t.total().value;
     }
     // The first train of the timetable with this name; 0 when none.
     int trainByName(const std::string& transferName) const {

@@ -15,10 +15,14 @@ using test::TestNetwork;
 
 // Writes the last search's route to `end` as Afiseaza_Drum does (reversed,
 // from index 1) and returns DrumGari[1..] up to the first 0.
+StationNumber st(std::uint16_t n) {
+    return StationNumber(n);
+}
+
 std::vector<std::int32_t> routeWritten(const ShortestPath& sp, const Network& network,
                                        std::uint16_t origin, std::uint16_t end) {
     RouteState route;
-    sp.Afiseaza_Drum(network, route, origin, end, true, 0);
+    sp.Afiseaza_Drum(network, route, st(origin), st(end), true, 0);
     return test::routeStations(route);
 }
 
@@ -28,11 +32,11 @@ TEST(ShortestPath, OriginEqualToDestinationIsZeroAndWritesNothing) {
     ShortestPath sp;
     t.link(1, 2, 4, 1);
     t.link(2, 3, 3, 1);
-    EXPECT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, 2, 2), 0);
+    EXPECT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, st(2), st(2)), 0);
 
     RouteState route;
     route.DrumGari[1] = 77;
-    sp.Afiseaza_Drum(*t, route, 2, 2, true, 0);
+    sp.Afiseaza_Drum(*t, route, st(2), st(2), true, 0);
     EXPECT_EQ(route.DrumGari[1], 77);
 }
 
@@ -46,8 +50,8 @@ TEST(ShortestPath, TwoSearchesOnOneNetworkKeepTheirOwnRoutes) {
     t.link(3, 4, 5, 2);
     const Network& network = *t;
     ShortestPath first, second;
-    ASSERT_EQ(first.Drumul_Cel_Mai_Scurt(network, 1, 4), 12);
-    ASSERT_EQ(second.Drumul_Cel_Mai_Scurt(network, 4, 2), 8);
+    ASSERT_EQ(first.Drumul_Cel_Mai_Scurt(network, st(1), st(4)), 12);
+    ASSERT_EQ(second.Drumul_Cel_Mai_Scurt(network, st(4), st(2)), 8);
     EXPECT_EQ(routeWritten(first, network, 1, 4), (std::vector<std::int32_t>{4, 3, 2}));
     EXPECT_EQ(routeWritten(second, network, 4, 2), (std::vector<std::int32_t>{2, 3}));
 }
@@ -58,8 +62,8 @@ TEST(ShortestPath, UnconnectedDestinationIsUnreachable) {
     ShortestPath sp;
     t.link(1, 2, 4, 1);
     t.link(3, 4, 1, 2);
-    EXPECT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, 1, 4), -1);
-    EXPECT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, 4, 3), 1);
+    EXPECT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, st(1), st(4)), -1);
+    EXPECT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, st(4), st(3)), 1);
 }
 
 //        2
@@ -88,7 +92,7 @@ TEST_P(ShortestPathTies, MostRecentlyInsertedWinsAndFirstPredecessorStays) {
     ShortestPath sp;
     for (const auto& l : GetParam().links)
         t.link(l[0], l[1], 1, 1);
-    EXPECT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, 1, 4), 2);
+    EXPECT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, st(1), st(4)), 2);
     EXPECT_EQ(routeWritten(sp, *t, 1, 4), GetParam().route);
 }
 
@@ -115,9 +119,9 @@ TEST(ShortestPath, DoubleLinkSegmentIsFirstEdgeInList) {
         ShortestPath sp;
         t.link(1, 2, c.firstInFile[0], c.firstInFile[1]);
         t.link(1, 2, c.secondInFile[0], c.secondInFile[1]);
-        EXPECT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, 1, 2), 3);
+        EXPECT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, st(1), st(2)), 3);
         RouteState route;
-        sp.Afiseaza_Drum(*t, route, 1, 2, true, 0);
+        sp.Afiseaza_Drum(*t, route, st(1), st(2), true, 0);
         EXPECT_EQ(route.DrumGari[1], 2);
         EXPECT_EQ(route.DrumKm[1], 3);
         EXPECT_EQ(route.DrumSegmente[1], c.segment);
@@ -137,12 +141,12 @@ TEST(ShortestPath, DistanceBoundMakesFarNodesUnreachable) {
         ShortestPath sp;
         t.link(1, 2, c.a, 1);
         t.link(2, 3, c.b, 1);
-        EXPECT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, 1, 3), c.to3) << c.a << "+" << c.b;
+        EXPECT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, st(1), st(3)), c.to3) << c.a << "+" << c.b;
     }
     TestNetwork t;
     ShortestPath sp;
     t.link(1, 2, 32767, 1);
-    EXPECT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, 1, 2), -1);
+    EXPECT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, st(1), st(2)), -1);
 }
 
 //   1 --2-- 2 --3-- 3 --4-- 4
@@ -153,9 +157,9 @@ TEST(ShortestPath, RouteIsWrittenReversedFromDepthPlusOne) {
     t.link(1, 2, 2, 5);
     t.link(2, 3, 3, 5);
     t.link(3, 4, 4, 6);
-    ASSERT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, 1, 4), 9);
+    ASSERT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, st(1), st(4)), 9);
     RouteState route;
-    sp.Afiseaza_Drum(*t, route, 1, 4, true, 4);
+    sp.Afiseaza_Drum(*t, route, st(1), st(4), true, 4);
     EXPECT_EQ(route.DrumGari[4], 0);
     EXPECT_EQ((std::vector<std::int32_t>{route.DrumGari[5], route.DrumGari[6], route.DrumGari[7]}),
               (std::vector<std::int32_t>{4, 3, 2}));
@@ -167,7 +171,7 @@ TEST(ShortestPath, RouteIsWrittenReversedFromDepthPlusOne) {
     EXPECT_EQ(route.DrumGari[8], 0);
 
     RouteState withoutSegments;
-    sp.Afiseaza_Drum(*t, withoutSegments, 1, 4, false, 0);
+    sp.Afiseaza_Drum(*t, withoutSegments, st(1), st(4), false, 0);
     EXPECT_EQ(withoutSegments.DrumGari[1], 4);
     EXPECT_EQ(withoutSegments.DrumSegmente[1], 0);
 }

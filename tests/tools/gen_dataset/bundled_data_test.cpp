@@ -190,7 +190,7 @@ TEST_F(BundledData, EveryTrainFollowsItsRelation) {
         for (std::size_t k = 1; k < n; ++k)
             route.Vii[k] = t.Relatie[k];
         ShortestPath paths;
-        Calcul_Dist_Pret(r, paths, route, t.Relatie[0], t.Relatie[n]);
+        Calcul_Dist_Pret(r, paths, route, StationNumber(t.Relatie[0]), StationNumber(t.Relatie[n]));
         // Every stop lies on the computed route, in order.
         std::size_t pos = 0;
         for (std::size_t k = 1; k < kStopsPerTrain && t.Gari[k] != 0; ++k) {

@@ -41,8 +41,8 @@ class BothModels {
         for (std::size_t k = 0; k < vias.size(); ++k)
             route.Vii[k + 1] = static_cast<std::uint16_t>(vias[k]);
         ShortestPath paths;
-        Calcul_Dist_Pret(network_, paths, route, static_cast<std::uint16_t>(o),
-                         static_cast<std::uint16_t>(d));
+        Calcul_Dist_Pret(network_, paths, route, StationNumber(static_cast<std::uint16_t>(o)),
+                         StationNumber(static_cast<std::uint16_t>(d)));
         ProgramRoute r;
         r.distance = route.DistantaTotala;
         for (std::size_t i = 0; i <= kMaxRoute && route.DrumGari[i] != 0; ++i)

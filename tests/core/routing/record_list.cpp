@@ -1,18 +1,11 @@
 #include "record_list.h"
 
+#include "core/routing/search_rules.h"
+
 #include <array>
 #include <charconv>
 
 namespace kalvinor::test {
-
-bool isBucurestiClosingStation(std::string_view stationName) {
-    static constexpr std::array<std::string_view, 5> kStations = {
-        "Bucuresti Basarab", "Bucuresti Obor", "Bucuresti Progresu", "Titan Sud Hm",
-        "Bucuresti Baneasa"};
-    for (const auto station : kStations)
-        if (stationName == station) return true;
-    return false;
-}
 
 bool hasClosingLine(const TLegatura& connection, std::uint16_t destination,
                     const Network& network) {
@@ -20,7 +13,7 @@ bool hasClosingLine(const TLegatura& connection, std::uint16_t destination,
         const std::uint16_t station = connection.LegGari[p];
         if (station == destination) return true;
         if (station != 0 && station < network.NumeGari.size() &&
-            isBucurestiClosingStation(network.NumeGari[station]))
+            isBucurestiStationFive(network.NumeGari[station]))
             return true;
     }
     return false;

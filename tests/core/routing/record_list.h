@@ -14,11 +14,9 @@
 
 namespace kalvinor::test {
 
-// The five stations where leaving a train also closes a record.
-bool isBucurestiClosingStation(std::string_view stationName);
-
 // True when the connection reaches `destination` at one of its leaving positions
-// 2, 4, ..., 14, or leaves a train there at one of the five stations above.
+// 2, 4, ..., 14, or leaves a train there at one of the five Bucharest stations
+// (isBucurestiStationFive).
 bool hasClosingLine(const TLegatura& connection, std::uint16_t destination, const Network& network);
 
 // Appends one connection to the record list: the "%" line (LegVii[1..3]), one

@@ -144,8 +144,6 @@ TEST(RegistruLegaturi, ClosingLineRule) {
         hasClosingLine(with({{1, 1}, {2, 3}}), 4, *t)); // Bucuresti Nord is not one of them
     EXPECT_TRUE(hasClosingLine(with({{13, 1}, {14, 4}}), 4, *t));
     EXPECT_FALSE(hasClosingLine(with({{15, 1}, {16, 4}}), 4, *t)); // position 16 is not looked at
-    EXPECT_TRUE(isBucurestiClosingStation("Titan Sud Hm"));
-    EXPECT_FALSE(isBucurestiClosingStation("titan sud hm"));
 }
 
 } // namespace

@@ -44,7 +44,8 @@ void encodeTrains(const std::vector<GenTrain>& trains,
                   const GenNetwork& net, FileBytes& train, FileBytes& trainS);
 FileBytes encodeMessages(const std::vector<std::string>& texts);
 
-// Writes every file through a temporary name and a rename; throws on failure.
+// Writes the files together through the atomic writer (each temporary synced
+// before any is put in place); throws on failure, leaving the folder as it was.
 void writeDataDirectory(const std::filesystem::path& dir, const DatasetFiles& files);
 
 } // namespace kalvinor::gen

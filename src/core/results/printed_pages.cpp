@@ -122,7 +122,7 @@ void printConnection(PageWriter& out, const PrintConnectionsContext& ctx, Connec
 
     if (ctx.fares) Calcul_Pret(table, *ctx.fares, distance, static_cast<int>(c));
     const ConnectionTimes times = TimpiLegatura(leg);
-    const std::int32_t minutes = times.TimpMers + times.TimpAsteptare;
+    const std::int32_t minutes = times.total().value;
     std::u16string duration = u"Durata calatoriei : " + textNumber(minutes / 60) + u" h ";
     if (minutes % 60 < 10) duration += u'0';
     duration += textNumber(minutes % 60) + u" min";

@@ -37,4 +37,8 @@ JourneyFares journeyPrice(const TPreturi& fares, std::int32_t totalDistance,
 // caller. Writes table.PretCl2[n] and table.PretCl1[n].
 void Calcul_Pret(ConnectionTable& table, const TPreturi& fares, std::int32_t DistantaTotala, int n);
 
+// The km, the riding and waiting minutes and the two prices of every connection
+// of the table, computed once when a search has filled it.
+void priceConnections(ConnectionTable& table, const TPreturi& fares);
+
 } // namespace kalvinor

@@ -2,15 +2,16 @@
 
 #include "gui/map/gdi_canvas.h"
 #include "gui/results/busy_pictures.h"
-#include "gui/results/color_button.h"
 #include "gui/results/design_units.h"
 #include "gui/results/frame_art.h"
 #include "gui/results/page_painter.h"
 #include "gui/shell/help_panel.h"
+#include "gui/widgets/bevel_button.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTextCursor>
@@ -38,8 +39,8 @@ class TForm4::Observer : public SearchObserver {
         }
     }
     void tooManyConnections(std::int32_t, std::string_view message) override {
-        if (f_.warning)
-            f_.warning(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+        emit f_.warningRaised(
+            QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
     }
     void searchFinished() override {
         f_.showImages(false);
@@ -53,8 +54,8 @@ class TForm4::Observer : public SearchObserver {
     TForm4& f_;
 };
 
-TForm4::TForm4(LoadedData& data, PlannerSession& query, const bool& Engleza, QWidget* parent)
-    : QDialog(parent), data_(data), query_(query), English_(Engleza),
+TForm4::TForm4(LoadedData& data, PlannerSession& query, bool english, QWidget* parent)
+    : QDialog(parent), data_(data), query_(query), English_(english),
       observer_(std::make_unique<Observer>(*this)) {
     setWindowTitle(QStringLiteral("LISTA LEGATURILOR CALCULATE"));
     setFocusPolicy(Qt::StrongFocus);
@@ -64,7 +65,7 @@ TForm4::TForm4(LoadedData& data, PlannerSession& query, const bool& Engleza, QWi
     FundalStanga = new QWidget(this);
     FundalStanga->installEventFilter(this);
     auto button = [this](const QColor& c) {
-        auto* b = new ColorButton(this);
+        auto* b = new BevelButton(this);
         b->setColour(c);
         return b;
     };
@@ -85,14 +86,14 @@ TForm4::TForm4(LoadedData& data, PlannerSession& query, const bool& Engleza, QWi
     TntColorButton2->hide();
     TntColorButton7->setEnabled(false);
 
-    connect(TntColorButton3, &ColorButton::mousePressed, this, &TForm4::listPreviousPage);
-    connect(TntColorButton4, &ColorButton::mousePressed, this, &TForm4::listNextPage);
-    for (ColorButton* b : {TntColorButton3, TntColorButton4})
-        connect(b, &ColorButton::mouseReleased, this, &TForm4::activity);
-    connect(ColorButton5, &ColorButton::mousePressed, this, &TForm4::Help);
-    connect(ColorButton6, &ColorButton::mousePressed, this, &TForm4::returnPressed);
-    connect(ColorButton6, &ColorButton::mouseReleased, this, &TForm4::returnReleased);
-    connect(TntColorButton8, &ColorButton::mousePressed, this, [this] { close(); });
+    connect(TntColorButton3, &BevelButton::mousePressed, this, &TForm4::listPreviousPage);
+    connect(TntColorButton4, &BevelButton::mousePressed, this, &TForm4::listNextPage);
+    for (BevelButton* b : {TntColorButton3, TntColorButton4})
+        connect(b, &BevelButton::mouseReleased, this, &TForm4::activity);
+    connect(ColorButton5, &BevelButton::mousePressed, this, &TForm4::Help);
+    connect(ColorButton6, &BevelButton::mousePressed, this, &TForm4::returnPressed);
+    connect(ColorButton6, &BevelButton::mouseReleased, this, &TForm4::returnReleased);
+    connect(TntColorButton8, &BevelButton::mousePressed, this, [this] { close(); });
 
     RichEdit1 = new HelpPanel(this);
     RichEdit1->setFocusPolicy(Qt::NoFocus);
@@ -134,7 +135,7 @@ void TForm4::place() {
     f.setPixelSize(
         std::max(8, roundHalfEven((e.FonturiMari ? 10 : 12) * double(e.ScaraY) * 4 / 3)));
     f.setBold(true);
-    for (ColorButton* b : {TntColorButton1, TntColorButton2, TntColorButton3, TntColorButton4,
+    for (BevelButton* b : {TntColorButton1, TntColorButton2, TntColorButton3, TntColorButton4,
                            ColorButton5, ColorButton6, TntColorButton7, TntColorButton8})
         b->setFont(f);
 
@@ -215,7 +216,7 @@ void TForm4::planSearch(int attempts) {
 void TForm4::FormShow() {
     place();
     TiparireDeschisa = false;
-    if (ContorInactivitate) *ContorInactivitate = kContorInactivitate;
+    emit idleCountRearmed();
     captions();
     if (ModInformatii) {
         FundalStanga->hide();
@@ -239,8 +240,8 @@ void TForm4::FormShow() {
 }
 
 void TForm4::CalculLegaturi() {
-    SearchArguments q{data_.network,    data_.timetable, query_.options, query_.route,
-                      query_.candidate, query_.table,    query_.state};
+    const SearchArguments q{data_.network, data_.timetable, data_.Preturi, query_.options,
+                            query_.route,  query_.table,    query_.state};
     query_.search.CalculLegaturi(q, observer_.get());
     computed_ = true;
     const bool bar = query_.table.BaraStanga && !ModInformatii;
@@ -280,8 +281,8 @@ void TForm4::paintEvent(QPaintEvent*) {
             page_ = ListPage{};
         }
     }
-    if (DrawDreapta) {
-        DrawDreapta(p);
+    if (isSignalConnected(QMetaMethod::fromSignal(&TForm4::DrawDreapta))) {
+        emit DrawDreapta(p);
     } else if (!panel_) {
         // No detail panel: its two frames, empty.
         drawOutline(p, pr(e, 515, 5, 1019, 327), px(e, 6));
@@ -315,12 +316,12 @@ void TForm4::listNextPage() {
 }
 
 void TForm4::activity() {
-    if (ContorInactivitate) *ContorInactivitate = kContorInactivitate;
-    if (idleTimer) idleTimer(true);
+    emit idleCountRearmed();
+    emit idleTimerWanted(true);
 }
 
 void TForm4::stopIdle() {
-    if (idleTimer) idleTimer(false);
+    emit idleTimerWanted(false);
 }
 
 void TForm4::Help() {

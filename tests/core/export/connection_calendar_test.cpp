@@ -71,7 +71,7 @@ TEST(ConnectionCalendar, LegsGetTheirDaysAsTheTravelTimeCountsThem) {
     }
     const auto times = TimpiLegatura(f.table->Legaturi[0]);
     EXPECT_EQ(c.legs.back().arrival - c.legs.front().departure,
-              times.TimpMers + times.TimpAsteptare);
+              times.total().value);
     EXPECT_EQ(c.km, 260);
     EXPECT_EQ(c.legs[1].from, "Beclean pe Someș");
     EXPECT_EQ(c.legs[2].to, "Borsa");

@@ -184,14 +184,13 @@ TEST_F(BundledData, EveryTrainFollowsItsRelation) {
     for (int i = 2; i <= data_->timetable.NrTrenuri; ++i) {
         const TTren& t = data_->timetable.Trenuri[static_cast<std::size_t>(i)];
         RouteState route;
-        CandidateList when;
         std::size_t n = 0;
         while (n + 1 < kRelationStations && t.Relatie[n + 1] != 0)
             ++n;
         for (std::size_t k = 1; k < n; ++k)
             route.Vii[k] = t.Relatie[k];
-        route.DrumGari[0] = t.Relatie[0];
-        Calcul_Dist_Pret(r, route, when, t.Relatie[0], t.Relatie[n]);
+        ShortestPath paths;
+        Calcul_Dist_Pret(r, paths, route, StationNumber(t.Relatie[0]), StationNumber(t.Relatie[n]));
         // Every stop lies on the computed route, in order.
         std::size_t pos = 0;
         for (std::size_t k = 1; k < kStopsPerTrain && t.Gari[k] != 0; ++k) {

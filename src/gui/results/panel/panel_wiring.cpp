@@ -1,13 +1,13 @@
 #include "gui/results/panel/panel_wiring.h"
 
 #include "gui/results/busy_pictures.h"
-#include "gui/results/color_button.h"
 #include "gui/results/connections_window.h"
 #include "gui/results/panel/right_panel.h"
 #include "gui/results/panel/train_list_mode.h"
 #include "gui/shell/help_panel.h"
 #include "gui/shell/main_window.h"
 #include "gui/shell/toolbar_icons.h"
+#include "gui/widgets/bevel_button.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,8 +24,9 @@ PanelWindowWiring::PanelWindowWiring(TForm4& f, std::function<TDate()> today)
         return SketchEnds{q.ends.XPlecare, q.ends.YPlecare, q.ends.XSosire, q.ends.YSosire};
     });
     list_ = new TrainListMode(&f, f.data());
-    // The window paints its left half; the right half paints itself.
-    f.DrawDreapta = [](QPainter&) {};
+    // The window paints its left half; the right half paints itself, so the
+    // window's empty right half is not drawn under it.
+    connect(&f, &TForm4::DrawDreapta, this, [](QPainter&) {});
     for (QWidget* w :
          {static_cast<QWidget*>(f.ColorButton5), static_cast<QWidget*>(f.ColorButton6),
           static_cast<QWidget*>(f.TntColorButton7), static_cast<QWidget*>(f.TntColorButton8),
@@ -76,9 +77,7 @@ PanelWindowWiring::PanelWindowWiring(TForm4& f, std::function<TDate()> today)
     });
     connect(list_, &TrainListMode::activity, &f, &TForm4::activity);
     connect(panel_, &RightPanel::activity, &f, &TForm4::activity);
-    connect(panel_, &RightPanel::idleStopped, this, [this] {
-        if (f_.idleTimer) f_.idleTimer(false);
-    });
+    connect(panel_, &RightPanel::idleStopped, &f, [&f] { emit f.idleTimerWanted(false); });
 }
 
 void PanelWindowWiring::openTrainList() {

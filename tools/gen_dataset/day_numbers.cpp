@@ -24,8 +24,11 @@ int dayFromGtfsDate(const std::string& text) {
     if (text.size() != 8) throw std::runtime_error("not a GTFS date: " + text);
     for (char c : text)
         if (c < '0' || c > '9') throw std::runtime_error("not a GTFS date: " + text);
-    return dayFromYmd(std::stoi(text.substr(0, 4)), std::stoi(text.substr(4, 2)),
-                      std::stoi(text.substr(6, 2)));
+    const int an = std::stoi(text.substr(0, 4)), luna = std::stoi(text.substr(4, 2)),
+              zi = std::stoi(text.substr(6, 2));
+    if (an < 1900 || luna < 1 || luna > 12 || zi < 1 || zi > 31)
+        throw std::runtime_error("not a GTFS date: " + text);
+    return dayFromYmd(an, luna, zi);
 }
 
 std::string formatDayRo(int day) {

@@ -4,8 +4,12 @@
 
 #include "core/data/cell_index.h"
 #include "core/data/screen.h"
+#include "core/data/segment_record.h"
+#include "core/data/station_record.h"
+#include "core/data/timetable.h"
 #include "gen_dataset/day_numbers.h"
 #include "gen_dataset/fare_builder.h"
+#include "gen_dataset/feed_network.h"
 #include "gen_dataset/journey_planner.h"
 #include "gen_dataset/map_builder.h"
 #include "gen_dataset/master_sheet.h"
@@ -21,8 +25,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <tuple>
 
 namespace kalvinor::gen {
@@ -32,6 +39,8 @@ namespace {
 // The next timetable repeats the current one 364 days later (52 weeks: the
 // weekdays stay).
 constexpr int kNextShift = 364;
+// Two years and a little: the longest calendar a feed may span.
+constexpr int kLongestValidity = 800;
 
 int categoryRank(const std::string& nume) {
     const std::string cat = nume.substr(0, nume.find(' '));
@@ -168,67 +177,123 @@ std::vector<JourneyCorridor> journeyCorridors(const GenNetwork& net,
     return out;
 }
 
-} // namespace
-
-GeneratedDataset generateDataset(const std::filesystem::path& sources) {
-    GeneratedDataset out;
-    GenReport& report = out.report;
-    const SourceData src = loadSources(sources);
-
+// The timetable's validity: from the first to the last day of the feed's
+// services; a feed whose calendar spans more than two years is refused.
+Validity validityOf(const SourceData& src) {
     Validity v{INT32_MAX, INT32_MIN};
     for (const auto& [id, s] : src.services) {
         v.deLa = std::min(v.deLa, s.startDay);
         v.panaLa = std::max(v.panaLa, s.endDay);
     }
+    if (v.deLa > v.panaLa) throw std::runtime_error("the feed has no service with a running day");
+    if (v.panaLa - v.deLa > kLongestValidity)
+        throw std::runtime_error("the feed's calendar runs from " + formatDayRo(v.deLa) + " to " +
+                                 formatDayRo(v.panaLa) + ": a timetable covers at most two years");
+    return v;
+}
+
+// "ORAR 2025-26" for a timetable from 2025 into 2026.
+std::string timetableName(Validity v) {
+    const int from = ymdFromDay(v.deLa).an, to = ymdFromDay(v.panaLa).an;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "ORAR %04d-%02d", from, to % 100);
+    return buf;
+}
+
+// The trains and the coaches of the feed, in the order of the train file.
+struct Records {
+    std::vector<GenTrain> trains, coaches;
+};
+Records buildRecords(const SourceData& src, const std::vector<const SourceTrip*>& trips,
+                     const GenNetwork& net, RouteModel& routes, Validity v, GenReport& report) {
+    Records r;
+    r.trains = buildTrains(trips, src, net, routes, v, programHoliday, report);
+    std::stable_sort(r.trains.begin(), r.trains.end(), [](const GenTrain& a, const GenTrain& b) {
+        return std::make_tuple(categoryRank(a.nume), numberOf(a.nume), a.nume) <
+               std::make_tuple(categoryRank(b.nume), numberOf(b.nume), b.nume);
+    });
+    r.coaches = buildTrains(shippedTrips(src, v, true, report), src, net, routes, v, programHoliday,
+                            report, true);
+    std::stable_sort(r.coaches.begin(), r.coaches.end(), [](const GenTrain& a, const GenTrain& b) {
+        return std::make_pair(numberOf(a.nume), a.nume) < std::make_pair(numberOf(b.nume), b.nume);
+    });
+    if (r.trains.empty()) throw std::runtime_error("the feed has no train that runs");
+    return r;
+}
+
+// How many train-days the records get wrong.
+RunningDaysSummary wrongDaysOf(const std::vector<GenTrain>& list, const std::string& what,
+                               GenReport& report) {
+    RunningDaysSummary r;
+    std::string names;
+    for (const auto& t : list) {
+        const std::size_t w = t.zileGresitNu.size() + t.zileGresitDa.size();
+        r.wrongDays += w;
+        r.totalDays += t.zileRulare.size();
+        if (w == 0) continue;
+        ++r.wrongTrains;
+        names += (names.empty() ? "" : ", ") + t.nume + " (" + std::to_string(w) + ")";
+    }
+    r.records = list.size();
+    if (!names.empty()) report.note(what + " with wrong days: " + names);
+    report.note("running days of the " + what + ": " + std::to_string(r.wrongDays) + " of " +
+                std::to_string(r.totalDays) + " days wrong in " + std::to_string(r.wrongTrains) +
+                " of " + std::to_string(r.records));
+    return r;
+}
+
+void checkTrainCapacity(std::size_t records) {
+    if (records + 1 > kMaxTrenuri)
+        throw std::runtime_error("the feed gives " + std::to_string(records) +
+                                 " trains, transfers and coaches; the train file holds at most " +
+                                 std::to_string(kMaxTrenuri - 1));
+}
+
+void step(const Progress& progress, std::string_view what) {
+    if (progress) progress(what);
+}
+
+} // namespace
+
+GeneratedDataset generateDataset(const std::filesystem::path& sources) {
+    return generateDataset(loadSources(sources));
+}
+
+GeneratedDataset generateDataset(const SourceData& src, const Progress& progress) {
+    GeneratedDataset out;
+    GenReport& report = out.report;
+
+    const Validity v = validityOf(src);
     const Validity next{v.deLa + kNextShift, v.panaLa + kNextShift};
 
+    step(progress, "stations and network");
     const auto trips = shippedTrips(src, v, false, report);
-    const auto coachTrips = shippedTrips(src, v, true, report);
     std::vector<GeoPoint> extent = src.border;
     for (const auto& s : src.stations)
         if (s.inFeed) extent.push_back({s.lon, s.lat});
     const Projection projection(extent);
 
     GenNetwork net = buildNetwork(src, trips, projection, report);
+    if (static_cast<std::size_t>(net.nrGari()) > kMaxGari)
+        throw std::runtime_error("the feed has " + std::to_string(net.nrGari()) +
+                                 " stations; the station file holds at most " +
+                                 std::to_string(kMaxGari));
     numberStationsInSheetOrder(net, report);
     TabelaViiT vii;
     RouteModel routes(net.links);
-    std::vector<GenTrain> trains = buildTrains(trips, src, net, routes, v, programHoliday, report);
-    std::stable_sort(trains.begin(), trains.end(), [](const GenTrain& a, const GenTrain& b) {
-        return std::make_tuple(categoryRank(a.nume), numberOf(a.nume), a.nume) <
-               std::make_tuple(categoryRank(b.nume), numberOf(b.nume), b.nume);
-    });
+    step(progress, "trains");
+    Records records = buildRecords(src, trips, net, routes, v, report);
+    std::vector<GenTrain>& trains = records.trains;
+    std::vector<GenTrain>& coaches = records.coaches;
     styleSegments(net, trains, v, report);
-    std::vector<GenTrain> coaches =
-        buildTrains(coachTrips, src, net, routes, v, programHoliday, report, true);
-    std::stable_sort(coaches.begin(), coaches.end(), [](const GenTrain& a, const GenTrain& b) {
-        return std::make_pair(numberOf(a.nume), a.nume) < std::make_pair(numberOf(b.nume), b.nume);
-    });
-    // Running days: how many train-days the records get wrong.
-    const auto wrongDaysOf = [&](const std::vector<GenTrain>& list, const std::string& what) {
-        RunningDaysSummary r;
-        std::string names;
-        for (const auto& t : list) {
-            const std::size_t w = t.zileGresitNu.size() + t.zileGresitDa.size();
-            r.wrongDays += w;
-            r.totalDays += t.zileRulare.size();
-            if (w == 0) continue;
-            ++r.wrongTrains;
-            names += (names.empty() ? "" : ", ") + t.nume + " (" + std::to_string(w) + ")";
-        }
-        r.records = list.size();
-        if (!names.empty()) report.note(what + " with wrong days: " + names);
-        report.note("running days of the " + what + ": " + std::to_string(r.wrongDays) + " of " +
-                    std::to_string(r.totalDays) + " days wrong in " +
-                    std::to_string(r.wrongTrains) + " of " + std::to_string(r.records));
-        return r;
-    };
-    out.trains = wrongDaysOf(trains, "trains");
-    out.coaches = wrongDaysOf(coaches, "replacement coaches");
+    out.trains = wrongDaysOf(trains, "trains", report);
+    out.coaches = wrongDaysOf(coaches, "replacement coaches", report);
 
     // Transfers and replacement coaches follow the trains in the train files.
     std::vector<GenTrain> transfers = buildTransfers(net, trains, routes, v, report);
+    checkTrainCapacity(trains.size() + transfers.size() + coaches.size());
     const std::size_t nrTrenuriReale = trains.size();
+    step(progress, "journeys and vias");
     {
         std::vector<GenTrain> all = trains;
         all.insert(all.end(), transfers.begin(), transfers.end());
@@ -243,6 +308,7 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
     for (auto& t : coaches)
         trains.push_back(std::move(t));
 
+    step(progress, "map");
     CellIndex cells = cellIndexOf(net, report);
     const auto labels = buildLabels(net, report);
     const auto border = buildBorder(src.border, projection);
@@ -250,6 +316,7 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
     report.note("outline points: border " + std::to_string(border.size()) + ", sea " +
                 std::to_string(sea.size()));
 
+    step(progress, "messages and files");
     // Messages of the current and of the next timetable (dates moved a year on).
     std::vector<std::vector<std::string>> textsNow, textsNext;
     std::vector<GenTrain> nextTrains = trains;
@@ -292,10 +359,10 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
     f["CONTURCFR.DAT"] = encodeLines(border);
     f["MAREAR.DAT"] = encodeLines(sea);
     f["PRETURI.DAT"] = encodeFares(buildFareTable());
-    encodeTrains(trains, now.numbers, 0, {"ORAR 2025-26", v.deLa, v.panaLa}, net, f["TREN1.DAT"],
+    encodeTrains(trains, now.numbers, 0, {timetableName(v), v.deLa, v.panaLa}, net, f["TREN1.DAT"],
                  f["TREN1S.DAT"]);
     FileBytes unusedS;
-    encodeTrains(nextTrains, later.numbers, 0, {"ORAR 2026-27", next.deLa, next.panaLa}, net,
+    encodeTrains(nextTrains, later.numbers, 0, {timetableName(next), next.deLa, next.panaLa}, net,
                  f["TREN1N.DAT"], unusedS);
     f["MESAJE1.DAT"] = encodeMessages(now.texts);
     f["MESAJE1N.DAT"] = encodeMessages(later.texts);
@@ -306,6 +373,111 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
                 std::to_string(net.nrSegmente()) + ", trains " + std::to_string(nrTrenuriReale) +
                 ", transfers " + std::to_string(nrTransferuri) + ", replacement coaches " +
                 std::to_string(trains.size() - nrTrenuriReale - nrTransferuri));
+    return out;
+}
+
+namespace {
+
+// The stations and the link graph of an existing data directory, as the
+// generator's network: enough to place the feed's trains on it.
+GenNetwork networkOf(const std::filesystem::path& dataDir, const SourceData& feed,
+                     GenReport& report) {
+    const auto read = [&](const std::string& name, std::size_t least) {
+        std::ifstream in(dataDir / name, std::ios::binary);
+        if (!in) throw std::runtime_error((dataDir / name).string() + ": cannot be read");
+        FileBytes bytes{std::istreambuf_iterator<char>(in), {}};
+        if (bytes.size() < least)
+            throw std::runtime_error((dataDir / name).string() + ": file too short");
+        return bytes;
+    };
+    GenNetwork net;
+    net.gari.resize(1);
+    const auto& main = mainStationNames();
+    std::map<std::int32_t, int> byCode;
+    for (const TGara& g : decodeStationFile(read("NUMGSIRUESN.DAT", kStationFileSize))) {
+        if (g.NumeSimplu.view().empty() || g.NrGara < 1 || g.NrGara > static_cast<int>(kMaxGari))
+            continue;
+        if (static_cast<std::size_t>(g.NrGara) >= net.gari.size())
+            net.gari.resize(static_cast<std::size_t>(g.NrGara) + 1);
+        GenStation& s = net.gari[static_cast<std::size_t>(g.NrGara)];
+        s.code = g.CodSirues;
+        s.name.simplu = g.NumeSimplu.str();
+        s.principal = std::find(main.begin(), main.end(), s.name.simplu) != main.end();
+        byCode.emplace(g.CodSirues, g.NrGara);
+    }
+    const FileBytes links = read("GARAA.DAT", TTronson::kSize);
+    for (std::size_t off = 0; off + TTronson::kSize <= links.size(); off += TTronson::kSize) {
+        const TTronson t = decodeTTronson(Bytes(links).subspan(off, TTronson::kSize));
+        if (t.GaraA == 0 || t.GaraB == 0 || t.GaraA >= net.gari.size() ||
+            t.GaraB >= net.gari.size())
+            continue;
+        net.links.push_back({t.GaraA, t.GaraB, t.Km, t.Segment, false});
+    }
+    // The feed's stops by code, else by the name the generator gives them.
+    std::set<std::string> unknown;
+    for (const FeedStop& f : feed.feedStops) {
+        int nr = 0;
+        if (f.id.find_first_not_of("0123456789") == std::string::npos && !f.id.empty() &&
+            f.id.size() <= 9) {
+            const auto it = byCode.find(static_cast<std::int32_t>(std::stol(f.id)));
+            if (it != byCode.end()) nr = it->second;
+        }
+        if (nr == 0) {
+            try {
+                nr = net.stationByName(
+                    normalizeStationName(withCommaBelow(f.name), asciiLetters(f.name)).simplu);
+            } catch (const std::exception&) {
+            }
+        }
+        if (nr != 0) net.nrByCode[f.id] = nr;
+    }
+    report.note("stations of " + dataDir.string() + ": " + std::to_string(net.nrGari()) +
+                ", links " + std::to_string(net.links.size()) + "; feed stops found among them " +
+                std::to_string(net.nrByCode.size()) + " of " +
+                std::to_string(feed.feedStops.size()));
+    return net;
+}
+
+} // namespace
+
+NextTimetable generateNextTimetable(const SourceData& feed, const std::filesystem::path& dataDir,
+                                    const Progress& progress) {
+    NextTimetable out;
+    GenReport& report = out.report;
+    const Validity v = validityOf(feed);
+    out.deLa = v.deLa;
+    out.panaLa = v.panaLa;
+    step(progress, "stations and network of " + dataDir.string());
+    GenNetwork net = networkOf(dataDir, feed, report);
+    RouteModel routes(net.links);
+    step(progress, "trains");
+    const auto trips = shippedTrips(feed, v, false, report);
+    std::size_t known = 0;
+    for (const SourceTrip* t : trips)
+        known += std::all_of(t->stops.begin(), t->stops.end(),
+                             [&](const SourceStopTime& s) { return net.nrByCode.count(s.stopId); });
+    Records records = buildRecords(feed, trips, net, routes, v, report);
+    out.leftOut = trips.size() - known;
+    out.trains = wrongDaysOf(records.trains, "trains", report);
+    out.coaches = wrongDaysOf(records.coaches, "replacement coaches", report);
+    std::vector<GenTrain> trains = std::move(records.trains);
+    std::vector<GenTrain> transfers = buildTransfers(net, trains, routes, v, report);
+    checkTrainCapacity(trains.size() + transfers.size() + records.coaches.size());
+    out.transfers = transfers.size();
+    for (auto& t : transfers)
+        trains.push_back(std::move(t));
+    for (auto& t : records.coaches)
+        trains.push_back(std::move(t));
+
+    step(progress, "messages and files");
+    std::vector<std::vector<std::string>> texts;
+    for (const auto& t : trains)
+        texts.push_back(trainMessages(t, v));
+    const MessageTable m = buildMessageTable(texts, report, "MESAJE1N.DAT");
+    FileBytes unusedS;
+    encodeTrains(trains, m.numbers, 0, {timetableName(v), v.deLa, v.panaLa}, net,
+                 out.files["TREN1N.DAT"], unusedS);
+    out.files["MESAJE1N.DAT"] = encodeMessages(m.texts);
     return out;
 }
 

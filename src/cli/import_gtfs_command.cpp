@@ -41,7 +41,7 @@ constexpr const char* kUsage =
     "                 generator's source folder (derived/, geo/) instead of the feed\n";
 
 struct Summary {
-    int deLa = 0, panaLa = 0;
+    int from = 0, to = 0;
     std::size_t stations = 0, transfers = 0, leftOut = 0;
     gen::RunningDaysSummary trains, coaches;
     std::vector<std::string> warnings;
@@ -50,7 +50,7 @@ struct Summary {
 std::string isoDay(int day) {
     const gen::Ymd d = gen::ymdFromDay(day);
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.an, d.luna, d.zi);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.an, d.month, d.day);
     return buf;
 }
 
@@ -61,7 +61,7 @@ std::optional<int> currentValidityEnd(const std::filesystem::path& dir) {
     if (!in.read(reinterpret_cast<char*>(header.data()),
                  static_cast<std::streamsize>(header.size())))
         return std::nullopt;
-    return static_cast<int>(ziIntreaga(decodeTTren(header).Perioade[0].PanaLa));
+    return static_cast<int>(wholeDay(decodeTTren(header).Perioade[0].PanaLa));
 }
 
 void print(const Summary& s, const std::filesystem::path& feed, const std::filesystem::path& out,
@@ -73,8 +73,8 @@ void print(const Summary& s, const std::filesystem::path& feed, const std::files
         j.beginObject();
         j.field("data", out.string());
         j.field("next", next);
-        j.field("valid_from", isoDay(s.deLa));
-        j.field("valid_to", isoDay(s.panaLa));
+        j.field("valid_from", isoDay(s.from));
+        j.field("valid_to", isoDay(s.to));
         j.field("trains", static_cast<std::int64_t>(s.trains.records));
         j.field("replacement_coaches", static_cast<std::int64_t>(s.coaches.records));
         j.field("transfers", static_cast<std::int64_t>(s.transfers));
@@ -95,7 +95,7 @@ void print(const Summary& s, const std::filesystem::path& feed, const std::files
     }
     std::printf("imported %s into %s%s\n", feed.string().c_str(), out.string().c_str(),
                 next ? " as the next timetable (TREN1N.DAT, MESAJE1N.DAT)" : "");
-    std::printf("valid %s to %s\n", isoDay(s.deLa).c_str(), isoDay(s.panaLa).c_str());
+    std::printf("valid %s to %s\n", isoDay(s.from).c_str(), isoDay(s.to).c_str());
     std::printf("trains %zu, replacement coaches %zu, transfers %zu", s.trains.records,
                 s.coaches.records, s.transfers);
     if (!next) std::printf(", stations %zu", s.stations);
@@ -147,15 +147,15 @@ int runImportGtfs(const Args& args) {
         if (next) {
             const auto result = gen::generateNextTimetable(src, out, progress);
             files = result.files;
-            summary.deLa = result.deLa;
-            summary.panaLa = result.panaLa;
+            summary.from = result.from;
+            summary.to = result.to;
             summary.transfers = result.transfers;
             summary.leftOut = result.leftOut;
             summary.trains = result.trains;
             summary.coaches = result.coaches;
             summary.warnings = result.report.warnings;
-            if (const auto end = currentValidityEnd(out); end && result.deLa <= *end)
-                summary.warnings.push_back("the feed starts on " + isoDay(result.deLa) +
+            if (const auto end = currentValidityEnd(out); end && result.from <= *end)
+                summary.warnings.push_back("the feed starts on " + isoDay(result.from) +
                                            ", before the current timetable ends on " +
                                            isoDay(*end) +
                                            ": the program takes it over only after that day");
@@ -176,8 +176,8 @@ int runImportGtfs(const Args& args) {
             summary.warnings.insert(summary.warnings.end(), result.report.warnings.begin(),
                                     result.report.warnings.end());
             const TTren header = decodeTTren(std::span(files.at("TREN1.DAT")).first(TTren::kSize));
-            summary.deLa = static_cast<int>(ziIntreaga(header.Perioade[0].DeLa));
-            summary.panaLa = static_cast<int>(ziIntreaga(header.Perioade[0].PanaLa));
+            summary.from = static_cast<int>(wholeDay(header.Perioade[0].DeLa));
+            summary.to = static_cast<int>(wholeDay(header.Perioade[0].PanaLa));
         }
 
         progress("writing " + out.string());

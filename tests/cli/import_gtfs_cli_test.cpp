@@ -86,9 +86,11 @@ TEST(ImportGtfs, CutFeedGivesADataDirectoryThatLoadsWithoutWarnings) {
     // The same feed in a .zip archive gives the same files.
     const fs::path fromZip = tmp.path() / "zip";
     ASSERT_EQ(cli("import-gtfs " + q(kFeedZip) + " --out " + q(fromZip), tmp.path()).status, 0);
-    for (const auto& name : names(out))
-        if (name.rfind(".", 0) != 0)
+    for (const auto& name : names(out)) {
+        if (name.rfind(".", 0) != 0) {
             EXPECT_EQ(readFile(out / name), readFile(fromZip / name)) << name;
+        }
+    }
 }
 
 // --next places the feed's trains on the directory's own stations: the same feed
@@ -202,11 +204,13 @@ TEST(ImportGtfs, BundledSourcesGiveTheBundledFiles) {
                                 " --sources " + q(sources),
                             tmp.path());
     ASSERT_EQ(r.status, 0) << r.err;
-    for (const auto& name : names(out))
-        if (name.rfind(".", 0) != 0)
+    for (const auto& name : names(out)) {
+        if (name.rfind(".", 0) != 0) {
             EXPECT_TRUE(readFile(out / name) ==
                         readFile(fs::path(KALVINOR_BUNDLED_DATA_DIR) / name))
                 << name;
+        }
+    }
 }
 
 } // namespace

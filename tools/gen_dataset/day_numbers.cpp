@@ -7,34 +7,34 @@
 
 namespace kalvinor::gen {
 
-int dayFromYmd(int an, int luna, int zi) {
-    return ziIntreaga(dateFromYmd(an, luna, zi));
+int dayFromYmd(int an, int month, int day) {
+    return wholeDay(dateFromYmd(an, month, day));
 }
 
 Ymd ymdFromDay(int day) {
-    const DataCalendaristica d = ymdFromDate(static_cast<TDate>(day));
-    return {d.an, d.luna, d.zi};
+    const CalendarDate d = ymdFromDate(static_cast<TDate>(day));
+    return {d.an, d.month, d.day};
 }
 
 int weekdayOfDay(int day) {
-    return ziuaSaptamanii(static_cast<TDate>(day));
+    return weekday(static_cast<TDate>(day));
 }
 
 int dayFromGtfsDate(const std::string& text) {
     if (text.size() != 8) throw std::runtime_error("not a GTFS date: " + text);
     for (char c : text)
         if (c < '0' || c > '9') throw std::runtime_error("not a GTFS date: " + text);
-    const int an = std::stoi(text.substr(0, 4)), luna = std::stoi(text.substr(4, 2)),
-              zi = std::stoi(text.substr(6, 2));
-    if (an < 1900 || luna < 1 || luna > 12 || zi < 1 || zi > 31)
+    const int year = std::stoi(text.substr(0, 4)), month = std::stoi(text.substr(4, 2)),
+              day = std::stoi(text.substr(6, 2));
+    if (year < 1900 || month < 1 || month > 12 || day < 1 || day > 31)
         throw std::runtime_error("not a GTFS date: " + text);
-    return dayFromYmd(an, luna, zi);
+    return dayFromYmd(year, month, day);
 }
 
 std::string formatDayRo(int day) {
     const Ymd d = ymdFromDay(day);
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", d.zi, d.luna, d.an);
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", d.day, d.month, d.an);
     return buf;
 }
 

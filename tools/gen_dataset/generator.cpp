@@ -42,18 +42,18 @@ constexpr int kNextShift = 364;
 // Two years and a little: the longest calendar a feed may span.
 constexpr int kLongestValidity = 800;
 
-int categoryRank(const std::string& nume) {
-    const std::string cat = nume.substr(0, nume.find(' '));
+int categoryRank(const std::string& name) {
+    const std::string cat = name.substr(0, name.find(' '));
     static const std::vector<std::string> order = {"IC",  "ICN", "IR",  "IRN",
                                                    "R-E", "R",   "R-M", "T"};
     const auto it = std::find(order.begin(), order.end(), cat);
     return static_cast<int>(it - order.begin());
 }
 
-long numberOf(const std::string& nume) {
-    const auto sp = nume.find(' ');
+long numberOf(const std::string& name) {
+    const auto sp = name.find(' ');
     try {
-        return std::stol(nume.substr(sp + 1));
+        return std::stol(name.substr(sp + 1));
     } catch (...) {
         return 0;
     }
@@ -64,29 +64,29 @@ long numberOf(const std::string& nume) {
 // no train grey.
 void styleSegments(GenNetwork& net, const std::vector<GenTrain>& trains, Validity v,
                    GenReport& report) {
-    const std::size_t n = net.segmente.size();
+    const std::size_t n = net.segments.size();
     std::vector<double> trainDays(n, 0);
     std::vector<int> rank(n, 0); // 0 none, 1 Regio, 2 InterRegio, 3 InterCity
     for (const auto& t : trains) {
-        const int r = t.nume.rfind("IC", 0) == 0 ? 3 : t.nume.rfind("IR", 0) == 0 ? 2 : 1;
-        for (int s : std::set<int>(t.segmenteTraseu.begin(), t.segmenteTraseu.end())) {
-            trainDays[static_cast<std::size_t>(s)] += static_cast<double>(t.zileRulare.size());
+        const int r = t.name.rfind("IC", 0) == 0 ? 3 : t.name.rfind("IR", 0) == 0 ? 2 : 1;
+        for (int s : std::set<int>(t.routeSegments.begin(), t.routeSegments.end())) {
+            trainDays[static_cast<std::size_t>(s)] += static_cast<double>(t.runDays.size());
             rank[static_cast<std::size_t>(s)] = std::max(rank[static_cast<std::size_t>(s)], r);
         }
     }
-    const double days = v.panaLa - v.deLa + 1;
+    const double days = v.to - v.from + 1;
     std::array<int, 5> widths{};
     for (std::size_t s = 1; s < n; ++s) {
-        auto& seg = net.segmente[s];
+        auto& seg = net.segments[s];
         const double perDay = trainDays[s] / days;
-        seg.grosime = perDay < 6 ? 1 : perDay < 20 ? 2 : perDay < 50 ? 3 : 4;
-        static const std::uint8_t kCuloare[4] = {8, 1, 4, 2};
-        seg.culoare = kCuloare[rank[s]];
+        seg.thickness = perDay < 6 ? 1 : perDay < 20 ? 2 : perDay < 50 ? 3 : 4;
+        static const std::uint8_t kColour[4] = {8, 1, 4, 2};
+        seg.colour = kColour[rank[s]];
         if (seg.transfer) {
-            seg.grosime = 1;
-            seg.culoare = 8;
+            seg.thickness = 1;
+            seg.colour = 8;
         }
-        ++widths[seg.grosime];
+        ++widths[seg.thickness];
     }
     char buf[160];
     std::snprintf(
@@ -97,24 +97,24 @@ void styleSegments(GenNetwork& net, const std::vector<GenTrain>& trains, Validit
 }
 
 CellIndex cellIndexOf(const GenNetwork& net, GenReport& report) {
-    const Screen ecran;
-    std::vector<SegmentDesen> seg(static_cast<std::size_t>(net.nrSegmente()) + 1);
-    for (int s = 1; s <= net.nrSegmente(); ++s) {
-        const auto& g = net.segmente[static_cast<std::size_t>(s)];
+    const Screen screen;
+    std::vector<DrawingSegment> seg(static_cast<std::size_t>(net.segmentCount()) + 1);
+    for (int s = 1; s <= net.segmentCount(); ++s) {
+        const auto& g = net.segments[static_cast<std::size_t>(s)];
         auto& d = seg[static_cast<std::size_t>(s)];
-        d.X1 = static_cast<std::int16_t>(roundHalfEven(g.x1 * static_cast<double>(ecran.ScaraX)));
-        d.Y1 = static_cast<std::int16_t>(roundHalfEven(g.y1 * static_cast<double>(ecran.ScaraY)));
-        d.X2 = static_cast<std::int16_t>(roundHalfEven(g.x2 * static_cast<double>(ecran.ScaraX)));
-        d.Y2 = static_cast<std::int16_t>(roundHalfEven(g.y2 * static_cast<double>(ecran.ScaraY)));
+        d.X1 = static_cast<std::int16_t>(roundHalfEven(g.x1 * static_cast<double>(screen.ScaraX)));
+        d.Y1 = static_cast<std::int16_t>(roundHalfEven(g.y1 * static_cast<double>(screen.ScaraY)));
+        d.X2 = static_cast<std::int16_t>(roundHalfEven(g.x2 * static_cast<double>(screen.ScaraX)));
+        d.Y2 = static_cast<std::int16_t>(roundHalfEven(g.y2 * static_cast<double>(screen.ScaraY)));
     }
     const auto r =
-        calculIndexCelule(seg, cellSizeForWindow(ecran.LatimeEcran, ecran.InaltimeEcran));
+        computeCellIndex(seg, cellSizeForWindow(screen.LatimeEcran, screen.InaltimeEcran));
     int fullest = 0;
-    for (std::size_t c = 1; c <= kCelule; ++c)
+    for (std::size_t c = 1; c <= kCells; ++c)
         fullest = std::max<int>(fullest, r.index.NrSegmenteCelula[c]);
     report.note("map cells: at most " + std::to_string(fullest) + " segments in one cell" +
-                (r.segmenteOmise
-                     ? ", " + std::to_string(r.segmenteOmise) + " left out of full cells"
+                (r.omittedSegments
+                     ? ", " + std::to_string(r.omittedSegments) + " left out of full cells"
                      : ""));
     return r.index;
 }
@@ -125,16 +125,15 @@ CellIndex cellIndexOf(const GenNetwork& net, GenReport& report) {
 std::vector<int> representativeDays(Validity v) {
     const auto next = [&](int from, int weekday) {
         int d = from;
-        while (d <= v.panaLa && (weekdayOfDay(d) != weekday || programHoliday(d)))
+        while (d <= v.to && (weekdayOfDay(d) != weekday || programHoliday(d)))
             ++d;
         return d;
     };
-    const int tuesday = next(v.deLa + (v.panaLa - v.deLa) / 4, 2);
+    const int tuesday = next(v.from + (v.to - v.from) / 4, 2);
     std::vector<int> days;
-    for (const int d : {tuesday, next(tuesday, 6), next(v.deLa + (v.panaLa - v.deLa) / 2, 3)})
-        if (d <= v.panaLa && std::find(days.begin(), days.end(), d) == days.end())
-            days.push_back(d);
-    if (days.empty()) days.push_back(v.deLa);
+    for (const int d : {tuesday, next(tuesday, 6), next(v.from + (v.to - v.from) / 2, 3)})
+        if (d <= v.to && std::find(days.begin(), days.end(), d) == days.end()) days.push_back(d);
+    if (days.empty()) days.push_back(v.from);
     return days;
 }
 
@@ -143,7 +142,7 @@ std::vector<int> representativeDays(Validity v) {
 std::vector<JourneyCorridor> journeyCorridors(const GenNetwork& net,
                                               const std::vector<GenTrain>& all, Validity v,
                                               GenReport& report) {
-    JourneyPlanner planner(all, net.nrGari(), 5);
+    JourneyPlanner planner(all, net.stationCount(), 5);
     const std::vector<int> stations = journeyStations(net);
     const std::vector<int> days = representativeDays(v);
     std::vector<JourneyCorridor> out;
@@ -182,19 +181,19 @@ std::vector<JourneyCorridor> journeyCorridors(const GenNetwork& net,
 Validity validityOf(const SourceData& src) {
     Validity v{INT32_MAX, INT32_MIN};
     for (const auto& [id, s] : src.services) {
-        v.deLa = std::min(v.deLa, s.startDay);
-        v.panaLa = std::max(v.panaLa, s.endDay);
+        v.from = std::min(v.from, s.startDay);
+        v.to = std::max(v.to, s.endDay);
     }
-    if (v.deLa > v.panaLa) throw std::runtime_error("the feed has no service with a running day");
-    if (v.panaLa - v.deLa > kLongestValidity)
-        throw std::runtime_error("the feed's calendar runs from " + formatDayRo(v.deLa) + " to " +
-                                 formatDayRo(v.panaLa) + ": a timetable covers at most two years");
+    if (v.from > v.to) throw std::runtime_error("the feed has no service with a running day");
+    if (v.to - v.from > kLongestValidity)
+        throw std::runtime_error("the feed's calendar runs from " + formatDayRo(v.from) + " to " +
+                                 formatDayRo(v.to) + ": a timetable covers at most two years");
     return v;
 }
 
 // "ORAR 2025-26" for a timetable from 2025 into 2026.
 std::string timetableName(Validity v) {
-    const int from = ymdFromDay(v.deLa).an, to = ymdFromDay(v.panaLa).an;
+    const int from = ymdFromDay(v.from).an, to = ymdFromDay(v.to).an;
     char buf[32];
     std::snprintf(buf, sizeof buf, "ORAR %04d-%02d", from, to % 100);
     return buf;
@@ -209,13 +208,13 @@ Records buildRecords(const SourceData& src, const std::vector<const SourceTrip*>
     Records r;
     r.trains = buildTrains(trips, src, net, routes, v, programHoliday, report);
     std::stable_sort(r.trains.begin(), r.trains.end(), [](const GenTrain& a, const GenTrain& b) {
-        return std::make_tuple(categoryRank(a.nume), numberOf(a.nume), a.nume) <
-               std::make_tuple(categoryRank(b.nume), numberOf(b.nume), b.nume);
+        return std::make_tuple(categoryRank(a.name), numberOf(a.name), a.name) <
+               std::make_tuple(categoryRank(b.name), numberOf(b.name), b.name);
     });
     r.coaches = buildTrains(shippedTrips(src, v, true, report), src, net, routes, v, programHoliday,
                             report, true);
     std::stable_sort(r.coaches.begin(), r.coaches.end(), [](const GenTrain& a, const GenTrain& b) {
-        return std::make_pair(numberOf(a.nume), a.nume) < std::make_pair(numberOf(b.nume), b.nume);
+        return std::make_pair(numberOf(a.name), a.name) < std::make_pair(numberOf(b.name), b.name);
     });
     if (r.trains.empty()) throw std::runtime_error("the feed has no train that runs");
     return r;
@@ -227,12 +226,12 @@ RunningDaysSummary wrongDaysOf(const std::vector<GenTrain>& list, const std::str
     RunningDaysSummary r;
     std::string names;
     for (const auto& t : list) {
-        const std::size_t w = t.zileGresitNu.size() + t.zileGresitDa.size();
+        const std::size_t w = t.wrongDaysNo.size() + t.wrongDaysYes.size();
         r.wrongDays += w;
-        r.totalDays += t.zileRulare.size();
+        r.totalDays += t.runDays.size();
         if (w == 0) continue;
         ++r.wrongTrains;
-        names += (names.empty() ? "" : ", ") + t.nume + " (" + std::to_string(w) + ")";
+        names += (names.empty() ? "" : ", ") + t.name + " (" + std::to_string(w) + ")";
     }
     r.records = list.size();
     if (!names.empty()) report.note(what + " with wrong days: " + names);
@@ -243,10 +242,10 @@ RunningDaysSummary wrongDaysOf(const std::vector<GenTrain>& list, const std::str
 }
 
 void checkTrainCapacity(std::size_t records) {
-    if (records + 1 > kMaxTrenuri)
+    if (records + 1 > kMaxTrains)
         throw std::runtime_error("the feed gives " + std::to_string(records) +
                                  " trains, transfers and coaches; the train file holds at most " +
-                                 std::to_string(kMaxTrenuri - 1));
+                                 std::to_string(kMaxTrains - 1));
 }
 
 void step(const Progress& progress, std::string_view what) {
@@ -264,7 +263,7 @@ GeneratedDataset generateDataset(const SourceData& src, const Progress& progress
     GenReport& report = out.report;
 
     const Validity v = validityOf(src);
-    const Validity next{v.deLa + kNextShift, v.panaLa + kNextShift};
+    const Validity next{v.from + kNextShift, v.to + kNextShift};
 
     step(progress, "stations and network");
     const auto trips = shippedTrips(src, v, false, report);
@@ -274,12 +273,12 @@ GeneratedDataset generateDataset(const SourceData& src, const Progress& progress
     const Projection projection(extent);
 
     GenNetwork net = buildNetwork(src, trips, projection, report);
-    if (static_cast<std::size_t>(net.nrGari()) > kMaxGari)
-        throw std::runtime_error("the feed has " + std::to_string(net.nrGari()) +
+    if (static_cast<std::size_t>(net.stationCount()) > kMaxStations)
+        throw std::runtime_error("the feed has " + std::to_string(net.stationCount()) +
                                  " stations; the station file holds at most " +
-                                 std::to_string(kMaxGari));
+                                 std::to_string(kMaxStations));
     numberStationsInSheetOrder(net, report);
-    TabelaViiT vii;
+    ViaTable vias;
     RouteModel routes(net.links);
     step(progress, "trains");
     Records records = buildRecords(src, trips, net, routes, v, report);
@@ -292,19 +291,19 @@ GeneratedDataset generateDataset(const SourceData& src, const Progress& progress
     // Transfers and replacement coaches follow the trains in the train files.
     std::vector<GenTrain> transfers = buildTransfers(net, trains, routes, v, report);
     checkTrainCapacity(trains.size() + transfers.size() + coaches.size());
-    const std::size_t nrTrenuriReale = trains.size();
+    const std::size_t realTrainCount = trains.size();
     step(progress, "journeys and vias");
     {
         std::vector<GenTrain> all = trains;
         all.insert(all.end(), transfers.begin(), transfers.end());
         all.insert(all.end(), coaches.begin(), coaches.end());
         const std::vector<JourneyCorridor> journeys = journeyCorridors(net, all, v, report);
-        vii = buildVias(net, trains, routes, journeys, report);
+        vias = buildVias(net, trains, routes, journeys, report);
     }
     out.transfers = transfers.size();
     for (auto& t : transfers)
         trains.push_back(std::move(t));
-    const std::size_t nrTransferuri = transfers.size();
+    const std::size_t transferCount = transfers.size();
     for (auto& t : coaches)
         trains.push_back(std::move(t));
 
@@ -322,22 +321,22 @@ GeneratedDataset generateDataset(const SourceData& src, const Progress& progress
     std::vector<GenTrain> nextTrains = trains;
     for (auto& t : nextTrains) {
         if (t.transfer) {
-            for (auto& p : t.perioade)
-                p.deLa += kNextShift, p.panaLa += kNextShift;
+            for (auto& p : t.periods)
+                p.from += kNextShift, p.to += kNextShift;
             continue;
         }
         DayEncoding enc;
-        enc.perioade = t.perioade;
-        for (auto& p : enc.perioade)
-            p.deLa += kNextShift, p.panaLa += kNextShift;
-        enc.zile = t.zile;
-        std::vector<int> days = t.zileRulare;
+        enc.periods = t.periods;
+        for (auto& p : enc.periods)
+            p.from += kNextShift, p.to += kNextShift;
+        enc.days = t.days;
+        std::vector<int> days = t.runDays;
         for (auto& d : days)
             d += kNextShift;
-        listWrongDays(enc, days, next.deLa, next.panaLa, programHoliday);
-        t.perioade = enc.perioade;
-        t.zileGresitNu = enc.faraCirculatie;
-        t.zileGresitDa = enc.cuCirculatie;
+        listWrongDays(enc, days, next.from, next.to, programHoliday);
+        t.periods = enc.periods;
+        t.wrongDaysNo = enc.withoutRunning;
+        t.wrongDaysYes = enc.withRunning;
     }
     for (const auto& t : trains)
         textsNow.push_back(trainMessages(t, v));
@@ -353,26 +352,26 @@ GeneratedDataset generateDataset(const SourceData& src, const Progress& progress
     f["GARA.DAT"] = encodeEditedSegments(net);
     f["GARAA.DAT"] = encodeLinks(net);
     encodeCells(cells, f["SEG.DAT"], f["NRGSEG.DAT"]);
-    f["VII.DAT"] = encodeVias(vii);
-    f["VIIS.DAT"] = encodeViasWithCodes(vii, net);
+    f["VII.DAT"] = encodeVias(vias);
+    f["VIIS.DAT"] = encodeViasWithCodes(vias, net);
     f["COOTEXD1DIA.DAT"] = encodeLabels(labels);
     f["CONTURCFR.DAT"] = encodeLines(border);
     f["MAREAR.DAT"] = encodeLines(sea);
     f["PRETURI.DAT"] = encodeFares(buildFareTable());
-    encodeTrains(trains, now.numbers, 0, {timetableName(v), v.deLa, v.panaLa}, net, f["TREN1.DAT"],
+    encodeTrains(trains, now.numbers, 0, {timetableName(v), v.from, v.to}, net, f["TREN1.DAT"],
                  f["TREN1S.DAT"]);
     FileBytes unusedS;
-    encodeTrains(nextTrains, later.numbers, 0, {timetableName(next), next.deLa, next.panaLa}, net,
+    encodeTrains(nextTrains, later.numbers, 0, {timetableName(next), next.from, next.to}, net,
                  f["TREN1N.DAT"], unusedS);
     f["MESAJE1.DAT"] = encodeMessages(now.texts);
     f["MESAJE1N.DAT"] = encodeMessages(later.texts);
 
-    out.stations = static_cast<std::size_t>(net.nrGari());
-    report.note("stations " + std::to_string(net.nrGari()) + ", links " +
+    out.stations = static_cast<std::size_t>(net.stationCount());
+    report.note("stations " + std::to_string(net.stationCount()) + ", links " +
                 std::to_string(net.links.size()) + ", segments " +
-                std::to_string(net.nrSegmente()) + ", trains " + std::to_string(nrTrenuriReale) +
-                ", transfers " + std::to_string(nrTransferuri) + ", replacement coaches " +
-                std::to_string(trains.size() - nrTrenuriReale - nrTransferuri));
+                std::to_string(net.segmentCount()) + ", trains " + std::to_string(realTrainCount) +
+                ", transfers " + std::to_string(transferCount) + ", replacement coaches " +
+                std::to_string(trains.size() - realTrainCount - transferCount));
     return out;
 }
 
@@ -391,25 +390,26 @@ GenNetwork networkOf(const std::filesystem::path& dataDir, const SourceData& fee
         return bytes;
     };
     GenNetwork net;
-    net.gari.resize(1);
+    net.stations.resize(1);
     const auto& main = mainStationNames();
     std::map<std::int32_t, int> byCode;
     for (const TGara& g : decodeStationFile(read("NUMGSIRUESN.DAT", kStationFileSize))) {
-        if (g.NumeSimplu.view().empty() || g.NrGara < 1 || g.NrGara > static_cast<int>(kMaxGari))
+        if (g.NumeSimplu.view().empty() || g.NrGara < 1 ||
+            g.NrGara > static_cast<int>(kMaxStations))
             continue;
-        if (static_cast<std::size_t>(g.NrGara) >= net.gari.size())
-            net.gari.resize(static_cast<std::size_t>(g.NrGara) + 1);
-        GenStation& s = net.gari[static_cast<std::size_t>(g.NrGara)];
+        if (static_cast<std::size_t>(g.NrGara) >= net.stations.size())
+            net.stations.resize(static_cast<std::size_t>(g.NrGara) + 1);
+        GenStation& s = net.stations[static_cast<std::size_t>(g.NrGara)];
         s.code = g.CodSirues;
-        s.name.simplu = g.NumeSimplu.str();
-        s.principal = std::find(main.begin(), main.end(), s.name.simplu) != main.end();
+        s.name.plain = g.NumeSimplu.str();
+        s.main = std::find(main.begin(), main.end(), s.name.plain) != main.end();
         byCode.emplace(g.CodSirues, g.NrGara);
     }
     const FileBytes links = read("GARAA.DAT", TTronson::kSize);
     for (std::size_t off = 0; off + TTronson::kSize <= links.size(); off += TTronson::kSize) {
         const TTronson t = decodeTTronson(Bytes(links).subspan(off, TTronson::kSize));
-        if (t.GaraA == 0 || t.GaraB == 0 || t.GaraA >= net.gari.size() ||
-            t.GaraB >= net.gari.size())
+        if (t.GaraA == 0 || t.GaraB == 0 || t.GaraA >= net.stations.size() ||
+            t.GaraB >= net.stations.size())
             continue;
         net.links.push_back({t.GaraA, t.GaraB, t.Km, t.Segment, false});
     }
@@ -425,15 +425,15 @@ GenNetwork networkOf(const std::filesystem::path& dataDir, const SourceData& fee
         if (nr == 0) {
             try {
                 nr = net.stationByName(
-                    normalizeStationName(withCommaBelow(f.name), asciiLetters(f.name)).simplu);
+                    normalizeStationName(withCommaBelow(f.name), asciiLetters(f.name)).plain);
             } catch (const std::exception&) {
             }
         }
-        if (nr != 0) net.nrByCode[f.id] = nr;
+        if (nr != 0) net.numberByCode[f.id] = nr;
     }
-    report.note("stations of " + dataDir.string() + ": " + std::to_string(net.nrGari()) +
+    report.note("stations of " + dataDir.string() + ": " + std::to_string(net.stationCount()) +
                 ", links " + std::to_string(net.links.size()) + "; feed stops found among them " +
-                std::to_string(net.nrByCode.size()) + " of " +
+                std::to_string(net.numberByCode.size()) + " of " +
                 std::to_string(feed.feedStops.size()));
     return net;
 }
@@ -445,8 +445,8 @@ NextTimetable generateNextTimetable(const SourceData& feed, const std::filesyste
     NextTimetable out;
     GenReport& report = out.report;
     const Validity v = validityOf(feed);
-    out.deLa = v.deLa;
-    out.panaLa = v.panaLa;
+    out.from = v.from;
+    out.to = v.to;
     step(progress, "stations and network of " + dataDir.string());
     GenNetwork net = networkOf(dataDir, feed, report);
     RouteModel routes(net.links);
@@ -454,8 +454,9 @@ NextTimetable generateNextTimetable(const SourceData& feed, const std::filesyste
     const auto trips = shippedTrips(feed, v, false, report);
     std::size_t known = 0;
     for (const SourceTrip* t : trips)
-        known += std::all_of(t->stops.begin(), t->stops.end(),
-                             [&](const SourceStopTime& s) { return net.nrByCode.count(s.stopId); });
+        known += std::all_of(t->stops.begin(), t->stops.end(), [&](const SourceStopTime& s) {
+            return net.numberByCode.count(s.stopId);
+        });
     Records records = buildRecords(feed, trips, net, routes, v, report);
     out.leftOut = trips.size() - known;
     out.trains = wrongDaysOf(records.trains, "trains", report);
@@ -475,7 +476,7 @@ NextTimetable generateNextTimetable(const SourceData& feed, const std::filesyste
         texts.push_back(trainMessages(t, v));
     const MessageTable m = buildMessageTable(texts, report, "MESAJE1N.DAT");
     FileBytes unusedS;
-    encodeTrains(trains, m.numbers, 0, {timetableName(v), v.deLa, v.panaLa}, net,
+    encodeTrains(trains, m.numbers, 0, {timetableName(v), v.from, v.to}, net,
                  out.files["TREN1N.DAT"], unusedS);
     out.files["MESAJE1N.DAT"] = encodeMessages(m.texts);
     return out;

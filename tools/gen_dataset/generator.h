@@ -45,7 +45,7 @@ struct NextTimetable {
     std::size_t transfers = 0;
     std::size_t leftOut = 0; // trips calling at stations the data directory lacks
     RunningDaysSummary trains, coaches;
-    int deLa = 0, panaLa = 0; // validity, whole days
+    int from = 0, to = 0; // validity, whole days
 };
 NextTimetable generateNextTimetable(const SourceData& feed, const std::filesystem::path& dataDir,
                                     const Progress& progress = {});

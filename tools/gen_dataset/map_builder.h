@@ -12,8 +12,8 @@ namespace kalvinor::gen {
 
 // Outline units: 6.9 per design pixel; the sea file is shifted 70 design
 // pixels to the left.
-inline constexpr double kUnitatiPePixel = 6.9;
-inline constexpr double kDeplasareMare = 70;
+inline constexpr double kUnitsPerPixel = 6.9;
+inline constexpr double kSeaPan = 70;
 
 std::vector<TLinieHarta> buildBorder(const std::vector<GeoPoint>& ring, const Projection& p);
 // The sea ring, clipped to the design map.
@@ -40,7 +40,7 @@ bool touchesDot(const DesignRect& b, const MapDot& d, double margin);
 // traffic, each next to its station clear of every dot, without touching another
 // label, the toolbar band or the clock, crossing as few lines as it can. A town
 // without such a place gets no label; a main station takes the least covered one.
-std::array<TEticheta, kNrEtichete> buildLabels(const GenNetwork& net, GenReport& report);
+std::array<TEticheta, kLabelsCount> buildLabels(const GenNetwork& net, GenReport& report);
 
 // The label font at zoom 1: a cell of 11 pixels, a bold serif of a 10-pixel em.
 inline constexpr double kLabelCell = 11;

@@ -44,8 +44,8 @@ void encodeTrains(const std::vector<GenTrain>& trains,
                   const GenNetwork& net, FileBytes& train, FileBytes& trainS);
 FileBytes encodeMessages(const std::vector<std::string>& texts);
 
-// Writes the files together through the atomic writer (each temporary synced
-// before any is put in place); throws on failure, leaving the folder as it was.
+// Puts every file in place together (all or none, through the atomic writer);
+// throws naming the file on failure.
 void writeDataDirectory(const std::filesystem::path& dir, const DatasetFiles& files);
 
 } // namespace kalvinor::gen

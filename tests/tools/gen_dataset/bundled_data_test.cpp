@@ -5,8 +5,10 @@
 #include "core/data/calendar.h"
 #include "core/data/cell_index.h"
 #include "core/data/main_stations.h"
+#include "core/map/map_style.h"
 #include "core/routing/route_distance.h"
 #include "fixture_builder.h"
+#include "gen_dataset/map_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -169,6 +171,28 @@ TEST_F(BundledData, EveryStationLiesInsideTheDesignMap) {
     for (int g = 1; g <= r.NrGari; ++g)
         EXPECT_GT(onSegment[static_cast<std::size_t>(g)], 0)
             << r.NumeGari[static_cast<std::size_t>(g)];
+}
+
+// No label is drawn over a dot at zoom 1 on the design screen ("BECLEAN PE
+// SOMES" once covered Bistrita Nord's red dot): each label's text, measured with
+// the label font's widths, keeps clear of every dot the map draws.
+TEST_F(BundledData, LabelsLeaveTheDotsFree) {
+    const Screen screen;
+    const auto& r = data_->network;
+    for (std::size_t k = 1; k <= kLabelsCount; ++k) {
+        const TEticheta& e = data_->map.Etichete[k];
+        if (e.TextEticheta.empty()) continue;
+        const gen::DesignRect box = gen::labelBox(e.TextEticheta.str(), e.XEticheta, e.YEticheta);
+        for (std::size_t s = 1; s <= kMaxSegments; ++s) {
+            const DrawingSegment& g = r.Segmente[s];
+            if (g.X2 == 0 || g.Y2 == 0) continue;
+            const DotKind kind = dotKind(g.Bulina);
+            const double radius =
+                kind == DotKind::None ? pointRadius(screen) : dotRadius(screen, 1, kind);
+            EXPECT_FALSE(gen::touchesDot(box, {double(g.X2), double(g.Y2), radius}, 0))
+                << e.TextEticheta.str() << " covers the dot of segment " << s;
+        }
+    }
 }
 
 TEST_F(BundledData, CellIndexIsTheOneTheSegmentsGive) {

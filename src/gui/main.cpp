@@ -71,8 +71,9 @@ int main(int argc, char** argv) {
     pornire.dpiX = ecran ? static_cast<int>(std::lround(ecran->logicalDotsPerInchX())) : 96;
 
     const bool captura = optiuni->captura.has_value();
+    const bool scriptat = captura || optiuni->printPdf.has_value();
     Mesagerie mesaje = Mesagerie::implicita();
-    if (captura) {
+    if (scriptat) {
         // A scripted run shows no boxes; a start-up error goes to stderr once the
         // screenshot is saved.
         mesaje.eroare = [](QWidget*, const QString&) {};
@@ -160,14 +161,28 @@ int main(int argc, char** argv) {
     } else if (optiuni->deLa && !fereastra.raport().error) {
         if (const auto eroare = ruleazaInterogarea(conexiune, *optiuni)) {
             std::cerr << "kalvinor: " << eroare->toStdString() << "\n";
-            if (captura) return 1;
+            if (scriptat) return 1;
         } else if (optiuni->selectie) {
             selecteazaLegatura(conexiune.legaturi(), *optiuni->selectie);
         }
     } else if (optiuni->trenuri && !fereastra.raport().error) {
         if (const auto eroare = arataListaTrenuri(panou, optiuni->tren)) {
             std::cerr << "kalvinor: " << eroare->toStdString() << "\n";
-            if (captura) return 1;
+            if (scriptat) return 1;
+        }
+    } else if (optiuni->board && !fereastra.raport().error) {
+        if (const auto eroare =
+                arataPanouGari(panou, *optiuni->board, optiuni->boardChoice, optiuni->selectie)) {
+            std::cerr << "kalvinor: " << eroare->toStdString() << "\n";
+            if (scriptat) return 1;
+        }
+    }
+
+    if (optiuni->printPdf && !fereastra.raport().error) {
+        if (const auto eroare =
+                printToPdf(conexiune.legaturi(), *optiuni->printPdf, optiuni->printSelection)) {
+            std::cerr << "kalvinor: " << eroare->toStdString() << "\n";
+            return 1;
         }
     }
 
@@ -190,6 +205,13 @@ int main(int argc, char** argv) {
             std::cerr << "kalvinor: cannot write " << optiuni->captura->toStdString() << "\n";
             return 1;
         }
+        if (fereastra.raport().error) {
+            std::cerr << "kalvinor: " << fereastra.raport().error->text() << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    if (optiuni->printPdf) {
         if (fereastra.raport().error) {
             std::cerr << "kalvinor: " << fereastra.raport().error->text() << "\n";
             return 1;

@@ -49,11 +49,12 @@ parseazaLiniaDeComanda(int argc, char** argv, std::vector<char*>& rest, std::str
             o.captureMainWindow = true;
             continue;
         }
-        const bool cunoscuta = arg == "--data" || arg == "--today" || arg == "--geometry" ||
-                               arg == "--lang" || arg == "--zoom" || arg == "--focus" ||
-                               arg == "--screenshot" || arg == "--from" || arg == "--to" ||
-                               arg == "--via" || arg == "--date" || arg == "--page" ||
-                               arg == "--select" || arg == "--train" || arg == "--editor";
+        const bool cunoscuta =
+            arg == "--data" || arg == "--today" || arg == "--geometry" || arg == "--lang" ||
+            arg == "--zoom" || arg == "--focus" || arg == "--screenshot" || arg == "--from" ||
+            arg == "--to" || arg == "--via" || arg == "--date" || arg == "--page" ||
+            arg == "--select" || arg == "--train" || arg == "--editor" || arg == "--board" ||
+            arg == "--board-mode" || arg == "--print-pdf" || arg == "--print";
         if (!cunoscuta) {
             rest.push_back(argv[i]);
             continue;
@@ -126,6 +127,23 @@ parseazaLiniaDeComanda(int argc, char** argv, std::vector<char*>& rest, std::str
                 return std::nullopt;
             }
             o.editor = QString::fromStdString(val);
+        } else if (arg == "--board") {
+            o.board = QString::fromLocal8Bit(val.c_str());
+        } else if (arg == "--board-mode") {
+            if (val == "departures")
+                o.boardChoice = BoardChoice::Departures;
+            else if (val == "arrivals")
+                o.boardChoice = BoardChoice::Arrivals;
+            else if (val == "both")
+                o.boardChoice = BoardChoice::Both;
+            else {
+                eroare = "--board-mode is departures, arrivals or both, not \"" + val + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--print-pdf") {
+            o.printPdf = QString::fromLocal8Bit(val.c_str());
+        } else if (arg == "--print") {
+            o.printSelection = QString::fromLocal8Bit(val.c_str());
         } else if (arg == "--page") {
             bool ok = false;
             o.pagina = QString::fromStdString(val).toInt(&ok);
@@ -138,6 +156,23 @@ parseazaLiniaDeComanda(int argc, char** argv, std::vector<char*>& rest, std::str
     if (o.editor) o.trenuri = false; // --train names the train to edit
     if (o.deLa.has_value() != o.panaLa.has_value()) {
         eroare = "--from and --to go together";
+        return std::nullopt;
+    }
+    if (int(o.deLa.has_value()) + int(o.trenuri) + int(o.board.has_value()) > 1) {
+        eroare = "--from/--to, --trains and --board each open the connections window: one of them";
+        return std::nullopt;
+    }
+    if (o.printSelection && (!o.printPdf || !o.deLa)) {
+        eroare = "--print goes with --from/--to and --print-pdf";
+        return std::nullopt;
+    }
+    if (o.printPdf && !o.deLa && !o.trenuri && !o.board) {
+        eroare = "--print-pdf prints the connections (--from/--to), the train list (--trains) or "
+                 "a station board (--board)";
+        return std::nullopt;
+    }
+    if (o.printPdf && o.deLa && !o.printSelection) {
+        eroare = "--print-pdf with --from/--to needs --print with the connections to print";
         return std::nullopt;
     }
     return o;

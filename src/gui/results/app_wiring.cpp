@@ -40,6 +40,8 @@ ConexiuneLegaturi::ConexiuneLegaturi(MainWindow& principala, LoadedData& date)
         return true;
     };
     connect(legaturi_, &TForm4::fereastraInchisa, this, &ConexiuneLegaturi::dupaInchidere);
+    connect(legaturi_, &TForm4::tiparireEsuata, this,
+            [this](const QString& text) { principala_.arataEroare(text); });
     new CalendarExport(*legaturi_); // Ctrl+S and a number's context menu: save to a calendar
 
     relatie_ = new TForm3(date_.retea, q.drum, q.candidate, q.stare.DialogRelatie, date_.ecran,

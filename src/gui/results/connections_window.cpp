@@ -1,18 +1,22 @@
 #include "gui/results/connections_window.h"
 
+#include "core/results/print_texts.h"
 #include "gui/map/gdi_canvas.h"
 #include "gui/results/busy_pictures.h"
 #include "gui/results/color_button.h"
 #include "gui/results/design_units.h"
 #include "gui/results/frame_art.h"
 #include "gui/results/page_painter.h"
+#include "gui/results/print_dialog.h"
 #include "gui/shell/help_panel.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrinter>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -77,13 +81,11 @@ TForm4::TForm4(LoadedData& date, StareInterogare& interogare, const bool& Englez
     TntColorButton7 = buton(kAlbastruButoane);
     TntColorButton8 = buton(kRosuRenuntare);
     // The right panel's page buttons act for the detail panel, which enables
-    // them and shows them when its text has more than one page. Printing comes
-    // with its own dialog; until then its button stays present and disabled.
+    // them and shows them when its text has more than one page.
     TntColorButton1->setEnabled(false);
     TntColorButton2->setEnabled(false);
     TntColorButton1->hide();
     TntColorButton2->hide();
-    TntColorButton7->setEnabled(false);
 
     connect(TntColorButton3, &ColorButton::mouseApasat, this, &TForm4::paginaAnterioaraLista);
     connect(TntColorButton4, &ColorButton::mouseApasat, this, &TForm4::paginaUrmatoareLista);
@@ -92,6 +94,7 @@ TForm4::TForm4(LoadedData& date, StareInterogare& interogare, const bool& Englez
     connect(ColorButton5, &ColorButton::mouseApasat, this, &TForm4::Ajutor);
     connect(ColorButton6, &ColorButton::mouseApasat, this, &TForm4::intoarcereApasat);
     connect(ColorButton6, &ColorButton::mouseEliberat, this, &TForm4::intoarcereEliberat);
+    connect(TntColorButton7, &ColorButton::mouseApasat, this, &TForm4::TntColorButton7MouseDown);
     connect(TntColorButton8, &ColorButton::mouseApasat, this, [this] { close(); });
 
     RichEdit1 = new HelpPanel(this);
@@ -229,6 +232,7 @@ void TForm4::FormShow() {
         ColorButton5->setEnabled(true);
         ColorButton6->setEnabled(true);
     }
+    TntColorButton7->setEnabled(true);
     interogare_.drum.Intoarcere = false;
     RichEdit1->hide();
     CalculLegaturi();
@@ -294,8 +298,7 @@ void TForm4::paintEvent(QPaintEvent*) {
 
 void TForm4::schimbaPaginaLista(int pagina) {
     RichEdit1->hide();
-    if (TiparireDeschisa) { /* the print dialog comes with printing */
-    }
+    aduceTiparireaInFata();
     stopInactivitate();
     interogare_.stare.PaginaCurenta = static_cast<std::uint16_t>(pagina);
     repaint(interiorStanga(date_.ecran, interogare_.tabela.BaraStanga));
@@ -353,6 +356,7 @@ void TForm4::intoarcereEliberat() {
         // Nothing to compute: the pictures shown on the press go again.
         arataImaginile(false);
         activitate();
+        aduceTiparireaInFata();
         return;
     }
     activitate();
@@ -362,12 +366,14 @@ void TForm4::intoarcereEliberat() {
     PaginaDreapta = 1;
     arataImaginile(false);
     update();
+    aduceTiparireaInFata();
 }
 
 void TForm4::mousePressEvent(QMouseEvent* e) {
     activitate();
     RichEdit1->hide(); // FormClick
     QDialog::mousePressEvent(e);
+    aduceTiparireaInFata();
 }
 
 void TForm4::mouseReleaseEvent(QMouseEvent* e) {
@@ -455,6 +461,7 @@ bool TForm4::eventFilter(QObject* obj, QEvent* e) {
     } else if (obj == panou_ && e->type() == QEvent::MouseButtonPress) {
         activitate();
         RichEdit1->hide();
+        aduceTiparireaInFata();
     }
     return QDialog::eventFilter(obj, e);
 }
@@ -464,9 +471,93 @@ void TForm4::FormClose() {
     reseteazaLaInchidere(interogare_.drum, interogare_.capete);
     ModInformatii = false;
     ModGara = false;
+    if (form2_ && form2_->isVisible()) form2_->close();
     TiparireDeschisa = false;
     arataImaginile(false);
     calculat_ = false;
+}
+
+void TForm4::aduceTiparireaInFata() {
+    if (!TiparireDeschisa || !form2_) return;
+    form2_->raise();
+    form2_->activateWindow();
+}
+
+void TForm4::TntColorButton7MouseDown() {
+    RichEdit1->hide();
+    activitate();
+    if (ModInformatii) {
+        emit tiparireLista();
+        return;
+    }
+    if (!form2_) {
+        form2_ = new TForm2(date_.ecran, Engleza_, this);
+        connect(form2_, &TForm2::tiparireCeruta, this, &TForm4::tiparesteLegaturile);
+        connect(form2_, &TForm2::inchis, this, [this] { TiparireDeschisa = false; });
+    }
+    TiparireDeschisa = true;
+    form2_->Edit1->clear();
+    form2_->show();
+    form2_->raise();
+    form2_->activateWindow();
+}
+
+PrintOutcome TForm4::incheieTiparirea(PrintOutcome rezultat) {
+    ultimaTiparire_ = rezultat;
+    if (rezultat.kind == PrintOutcome::Kind::Failed) emit tiparireEsuata(rezultat.error);
+    return rezultat;
+}
+
+PrintOutcome TForm4::tiparesteLegaturile(const QString& selectie) {
+    ConnectionTable& tabela = interogare_.tabela;
+    const std::u16string text = selectie.toStdU16String();
+    const PrintSelection alese = parsePrintSelection(text, tabela.NrLegaturi);
+    if (!anySelected(alese)) {
+        if (avertisment) {
+            const std::u16string_view mesaj = printDialogTexts(Engleza_).nothingChosen;
+            avertisment(QString::fromUtf16(mesaj.data(), static_cast<qsizetype>(mesaj.size())));
+        }
+        return incheieTiparirea({PrintOutcome::Kind::NothingChosen, {}});
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    QWidget* parinte = form2_ && form2_->isVisible() ? static_cast<QWidget*>(form2_) : this;
+    if (!imprimanta_.choose(printer, parinte))
+        return incheieTiparirea({PrintOutcome::Kind::Cancelled, {}});
+    PrintConnectionsContext context;
+    context.retea = &date_.retea;
+    context.preturi = &date_.Preturi;
+    context.GaraSosire = interogare_.drum.GaraSosire;
+    context.DataCalatoriei = interogare_.optiuni.DataCalatoriei;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto eroare = paintPrintedPages(
+        printer, connectionsPrintFont(),
+        [&](const PrintMetrics& m) { return Tip_Leg(context, tabela, alese, m.factors); },
+        Engleza_);
+    QApplication::restoreOverrideCursor();
+    if (eroare) return incheieTiparirea({PrintOutcome::Kind::Failed, *eroare});
+    return incheieTiparirea({PrintOutcome::Kind::Printed, {}});
+}
+
+PrintOutcome TForm4::tiparesteLista(const QString& titlu, const QStringList& elemente,
+                                    const QFont& font) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!imprimanta_.choose(printer, this))
+        return incheieTiparirea({PrintOutcome::Kind::Cancelled, {}});
+    std::vector<std::u16string> linii;
+    linii.reserve(static_cast<std::size_t>(elemente.size()));
+    for (const QString& e : elemente)
+        linii.push_back(e.toStdU16String());
+    const std::u16string titlu16 = titlu.toStdU16String();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto eroare = paintPrintedPages(
+        printer, font,
+        [&](const PrintMetrics& m) {
+            return printedListPages(titlu16, linii, m.lineHeight, m.factors, m.measure);
+        },
+        Engleza_);
+    QApplication::restoreOverrideCursor();
+    if (eroare) return incheieTiparirea({PrintOutcome::Kind::Failed, *eroare});
+    return incheieTiparirea({PrintOutcome::Kind::Printed, {}});
 }
 
 void TForm4::done(int r) {

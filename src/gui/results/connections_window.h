@@ -14,6 +14,7 @@
 #include "core/results/connections_page.h"
 #include "core/results/query_state.h"
 #include "core/routing/search_observer.h"
+#include "gui/results/printing.h"
 
 #include <QDialog>
 
@@ -24,6 +25,7 @@ namespace kalvinor {
 class ColorButton;
 class HelpPanel;
 class ImagineAsteptare;
+class TForm2;
 
 class TForm4 : public QDialog {
     Q_OBJECT
@@ -71,7 +73,7 @@ class TForm4 : public QDialog {
     ColorButton* TntColorButton4 = nullptr; // list: next page
     ColorButton* ColorButton5 = nullptr;    // help
     ColorButton* ColorButton6 = nullptr;    // return journey
-    ColorButton* TntColorButton7 = nullptr; // print (comes with printing)
+    ColorButton* TntColorButton7 = nullptr; // print
     ColorButton* TntColorButton8 = nullptr; // cancel and close
     QWidget* FundalStanga = nullptr;        // behind the list's page buttons
     HelpPanel* RichEdit1 = nullptr;
@@ -88,6 +90,23 @@ class TForm4 : public QDialog {
     void activitate();            // a mouse action: count re-armed, timer on
     void FormShow();              // layout, captions, the search
 
+    // Printing. TntColorButton7MouseDown: in connections mode the print dialog
+    // TForm2 beside the window, in the information modes the list printed.
+    void TntColorButton7MouseDown();
+    // Where print jobs go: the printer dialog, or a PDF file for scripted runs.
+    PrinterChoice& tiparire() { return imprimanta_; }
+    // The print dialog; null until the print button first opens it.
+    TForm2* dialogTiparire() const { return form2_; }
+    // Tip_Leg for the selection typed in the print dialog: a warning when it
+    // names no connection, the printer, the pages; a failure in a message box.
+    PrintOutcome tiparesteLegaturile(const QString& selectie);
+    // The list of an information mode on paper: the title, a blank line and
+    // every item in its drawn form, in the list's font.
+    PrintOutcome tiparesteLista(const QString& titlu, const QStringList& elemente,
+                                const QFont& font);
+    // How the last print request ended.
+    const PrintOutcome& ultimaTiparire() const { return ultimaTiparire_; }
+
   signals:
     // A search has run (on showing and after each return journey); the
     // connection on show is LegaturaCurenta.
@@ -100,6 +119,10 @@ class TForm4 : public QDialog {
     void modInformatii(bool ModGara);
     // The window closed and the query was reset.
     void fereastraInchisa();
+    // The print button in an information mode: the list on show is to be printed.
+    void tiparireLista();
+    // A print job failed; the text says why (shown in a message box).
+    void tiparireEsuata(const QString& eroare);
 
   public slots:
     void done(int r) override;
@@ -125,6 +148,8 @@ class TForm4 : public QDialog {
     void schimbaPaginaLista(int pagina);
     void stopInactivitate();
     void FormClose();
+    void aduceTiparireaInFata(); // the print dialog to the front while it is open
+    PrintOutcome incheieTiparirea(PrintOutcome rezultat);
     QRect design(int x, int y, int w, int h) const;
 
     LoadedData& date_;
@@ -136,6 +161,9 @@ class TForm4 : public QDialog {
     bool calculat_ = false;
     bool pictat_ = false; // a paint has happened since the window was shown
     bool cursorAsteptare_ = false;
+    TForm2* form2_ = nullptr;
+    PrinterChoice imprimanta_;
+    PrintOutcome ultimaTiparire_;
 };
 
 } // namespace kalvinor

@@ -19,4 +19,13 @@ class ConexiuneLegaturi;
 std::optional<QString> ruleazaInterogarea(ConexiuneLegaturi& conexiune,
                                           const OptiuniProgram& optiuni);
 
+class TForm4;
+
+// Prints into PDF file `pdf` through the print button, as a user would: in
+// connections mode the print dialog with `selection` typed and its print
+// button, in an information mode the list on show. The reason when nothing
+// was printed.
+std::optional<QString> printToPdf(TForm4& fereastra, const QString& pdf,
+                                  const std::optional<QString>& selection);
+
 } // namespace kalvinor

@@ -54,6 +54,7 @@ class MainWindow : public QMainWindow {
     QAction* meniuDespreAutor() const { return despreAutor_; }
     QAction* meniuSelectie() const { return selectie_; }
     QAction* meniuDespreTrenuri() const { return despreTrenuri_; }
+    QAction* meniuDespreGari() const { return despreGari_; }
     QAction* meniuOptiuni() const { return optiuni_; }
     QAction* trainCorrectionsAction() const { return corectiiTrenuri_; } // "Corectii trenuri"
     QMenu* correctionsMenu() const { return corectii_; }                 // "Corectii"
@@ -73,6 +74,7 @@ class MainWindow : public QMainWindow {
     void timerInactivitate(bool pornit);     // starts or stops the idle timer
     void tickInactivitate();                 // one tick of the idle timer
     void avertizeaza(const QString& text) { mesaje_.avertisment(this, text); }
+    void arataEroare(const QString& text) { mesaje_.eroare(this, text); }
 
     // Height of a title bar drawn around the window instead of the window
     // manager's (scripted screenshots): the whole window still fits the screen.

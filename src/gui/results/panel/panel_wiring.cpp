@@ -1,9 +1,11 @@
 #include "gui/results/panel/panel_wiring.h"
 
+#include "gui/dialogs/station_combo_box.h"
 #include "gui/results/busy_pictures.h"
 #include "gui/results/color_button.h"
 #include "gui/results/connections_window.h"
 #include "gui/results/panel/right_panel.h"
+#include "gui/results/panel/station_board_mode.h"
 #include "gui/results/panel/train_list_mode.h"
 #include "gui/shell/help_panel.h"
 #include "gui/shell/main_window.h"
@@ -11,6 +13,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -25,6 +29,7 @@ PanouFereastra::PanouFereastra(TForm4& f, std::function<TDate()> azi)
                             q.capete.YSosire};
     });
     lista_ = new ModListaTrenuri(&f, f.date());
+    gari_ = new StationBoardMode(&f, f.date(), *lista_);
     // The window paints its left half; the right half paints itself.
     f.DrawDreapta = [](QPainter&) {};
     for (QWidget* w :
@@ -47,7 +52,11 @@ PanouFereastra::PanouFereastra(TForm4& f, std::function<TDate()> azi)
             panou_->golesteText();
         else
             panou_->afiseazaLegatura(t.LegaturaCurenta);
-        if (!f_.ModInformatii) lista_->ascunde();
+        if (!f_.ModInformatii) {
+            lista_->ascunde();
+            gari_->ascunde();
+            panou_->setMarcajGara(std::nullopt);
+        }
     });
     connect(&f, &TForm4::legaturaSelectata, this, [this, pregateste](int n) {
         pregateste();
@@ -61,16 +70,37 @@ PanouFereastra::PanouFereastra(TForm4& f, std::function<TDate()> azi)
     connect(&f, &TForm4::modInformatii, this, [this, pregateste](bool ModGara) {
         pregateste();
         panou_->golesteText();
-        if (ModGara)
-            lista_->ascunde(); // the station board comes with its own controls
-        else
+        if (ModGara) {
+            gari_->arata(f_.Engleza()); // builds the board once
+        } else {
+            gari_->ascunde();
+            panou_->setMarcajGara(std::nullopt);
             lista_->arata(f_.Engleza(), azi_ ? azi_() : 0);
+        }
     });
+    // Every new board: the sketch at rest without a route, an empty panel, the
+    // marker on the board's station.
+    connect(gari_, &StationBoardMode::boardRebuilt, this, [this] {
+        panou_->golesteText();
+        panou_->opresteAnimatia();
+        const StationBoard& b = gari_->board();
+        if (b.GaraPanou != 0 && b.XGaraPanou > 0 && b.YGaraPanou > 0)
+            panou_->setMarcajGara(
+                MarcajGara{b.XGaraPanou, b.YGaraPanou,
+                           QString::fromStdU16String(f_.date().retea.NumeGariW[b.GaraPanou])});
+        else
+            panou_->setMarcajGara(std::nullopt);
+        f_.update();
+    });
+    connect(gari_, &StationBoardMode::activitate, &f, &TForm4::activitate);
+    connect(&f, &TForm4::tiparireLista, this, &PanouFereastra::tiparesteLista);
     connect(&f, &TForm4::fereastraInchisa, this, [this] {
         panou_->opresteAnimatia();
         panou_->setScrieDreapta(true);
         panou_->setModInformatii(false);
+        panou_->setMarcajGara(std::nullopt);
         lista_->ascunde();
+        gari_->ascunde();
     });
     connect(lista_, &ModListaTrenuri::trenAles, this, [this](const std::string& nume) {
         if (panou_->afiseazaTren(nume)) f_.update();
@@ -96,11 +126,44 @@ void PanouFereastra::deschideListaTrenuri() {
     f_.deschide(true, false);
 }
 
+void PanouFereastra::deschidePanouGari() {
+    RouteState& d = f_.interogare().drum;
+    d.GaraPlecare = 0;
+    d.GaraSosire = 0;
+    d.DrumGari[0] = 0;
+    d.DrumKm[0] = 0;
+    d.DistantaTotala = 0;
+    d.NrSegmenteDrum = 0;
+    panou_->golesteText();
+    panou_->reiaAnimatia();
+    gari_->RadioButton(BoardChoice::Both)->setChecked(true);
+    f_.deschide(true, true);
+}
+
+void PanouFereastra::tiparesteLista() {
+    QStringList elemente;
+    QListWidget* lista = lista_->TntListBox3();
+    for (int i = 0; i < lista->count(); ++i)
+        elemente << lista->item(i)->text();
+    QString titlu = lista_->Label1()->text();
+    // On paper there is no station box: the title names the station.
+    const std::uint16_t gara = gari_->board().GaraPanou;
+    if (f_.ModGara && gara != 0)
+        titlu += QStringLiteral(" ") + QString::fromStdU16String(f_.date().retea.NumeGariW[gara]);
+    // The list's font in points on the printer: its pixels were laid out at 96 per inch.
+    QFont font = lista->font();
+    font.setPointSizeF(font.pixelSize() > 0 ? font.pixelSize() * 72.0 / 96.0 : font.pointSizeF());
+    f_.tiparesteLista(titlu, elemente, font);
+}
+
 void PanouFereastra::conecteazaMeniul(MainWindow& principala) {
     for (QAction* a : {principala.meniuDespreTrenuri(), principala.actiune(GlifBara::Trenuri)}) {
         a->setEnabled(true);
         connect(a, &QAction::triggered, this, &PanouFereastra::deschideListaTrenuri);
     }
+    principala.meniuDespreGari()->setEnabled(true);
+    connect(principala.meniuDespreGari(), &QAction::triggered, this,
+            &PanouFereastra::deschidePanouGari);
 }
 
 void selecteazaLegatura(TForm4& f, int n) {
@@ -134,6 +197,37 @@ std::optional<QString> arataListaTrenuri(PanouFereastra& p, const std::optional<
         lista->setCurrentRow(gasit);
     }
     p.lista().alegeElementul();
+    QCoreApplication::processEvents();
+    return std::nullopt;
+}
+
+std::optional<QString> arataPanouGari(PanouFereastra& p, const QString& gara, BoardChoice alegere,
+                                      std::optional<int> element) {
+    p.deschidePanouGari();
+    QElapsedTimer ceas;
+    ceas.start();
+    QListWidget* lista = p.lista().TntListBox3();
+    while (!lista->isVisible() && ceas.elapsed() < 30000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    if (!lista->isVisible()) return QStringLiteral("the station board did not open");
+    StationBoardMode& panou = p.panouGari();
+    panou.TntComboBox1()->setEditText(gara);
+    if (alegere == panou.choice())
+        panou.TntComboBox1Select();
+    else
+        panou.RadioButton(alegere)->setChecked(true); // rebuilds the board
+    const std::uint16_t g = findBoardStation(p.fereastra().date().retea, gara.toStdU16String());
+    if (g == 0 || panou.board().GaraPanou != g)
+        return QStringLiteral("no station \"%1\"").arg(gara);
+    if (element) {
+        if (*element < 1 || *element > lista->count())
+            return QStringLiteral("the board lists %1 trains, not %2")
+                .arg(lista->count())
+                .arg(*element);
+        lista->setCurrentRow(*element - 1);
+        lista->scrollToItem(lista->currentItem(), QAbstractItemView::PositionAtCenter);
+        p.lista().alegeElementul();
+    }
     QCoreApplication::processEvents();
     return std::nullopt;
 }

@@ -5,6 +5,7 @@
 // the left with the chosen train described on the right.
 
 #include "core/data/train_record.h"
+#include "core/results/station_board.h"
 
 #include <QObject>
 #include <QString>
@@ -18,6 +19,7 @@ class ConexiuneLegaturi;
 class MainWindow;
 class ModListaTrenuri;
 class PanouDreapta;
+class StationBoardMode;
 class TForm4;
 
 class PanouFereastra : public QObject {
@@ -30,10 +32,17 @@ class PanouFereastra : public QObject {
 
     PanouDreapta& panou() { return *panou_; }
     ModListaTrenuri& lista() { return *lista_; }
+    StationBoardMode& panouGari() { return *gari_; }
+    TForm4& fereastra() { return f_; }
 
     // The menu entry and the toolbar button of the train information: the
     // query cleared, the window shown in train-list mode.
     void deschideListaTrenuri();
+    // The menu entry "Despre gari si trenuri": the query cleared, the window
+    // shown as the station board.
+    void deschidePanouGari();
+    // The print button in an information mode: the title and the list on show.
+    void tiparesteLista();
     // Both, from the main window's menu and toolbar.
     void conecteazaMeniul(MainWindow& principala);
 
@@ -42,6 +51,7 @@ class PanouFereastra : public QObject {
     std::function<TDate()> azi_;
     PanouDreapta* panou_ = nullptr;
     ModListaTrenuri* lista_ = nullptr;
+    StationBoardMode* gari_ = nullptr;
 };
 
 // For scripted runs: click connection n's number on the window on show.
@@ -49,5 +59,10 @@ void selecteazaLegatura(TForm4& fereastra, int n);
 // For scripted runs: the train list, with train `tren` (default: the item the
 // list opens on) chosen as Enter chooses it. The reason when it cannot.
 std::optional<QString> arataListaTrenuri(PanouFereastra& panou, const std::optional<QString>& tren);
+// For scripted runs: the station board of station `gara` with the choice
+// given, as if chosen in the window, and item `element` (1-based) chosen as
+// Enter chooses it. The reason when it cannot.
+std::optional<QString> arataPanouGari(PanouFereastra& panou, const QString& gara,
+                                      BoardChoice alegere, std::optional<int> element = {});
 
 } // namespace kalvinor

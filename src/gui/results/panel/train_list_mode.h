@@ -56,6 +56,9 @@ class ModListaTrenuri : public QObject {
     // and focused.
     void arata(bool Engleza, TDate azi);
     void ascunde();
+    // The list box's place, fonts and item height for the screen (also the
+    // station board's), the type buttons' and Label1's.
+    void aplicaEcran();
 
     // RadioButton1MouseUp .. RadioButton4MouseUp (grup 0..3): jump to a group.
     void salt(int grup);
@@ -75,7 +78,6 @@ class ModListaTrenuri : public QObject {
     void activitate();
 
   private:
-    void aplicaEcran();
     void umpleLista(bool faraDiacritice);
 
     QWidget* gazda_;

@@ -22,21 +22,21 @@ QString qtext(std::u16string_view s) {
 
 } // namespace
 
-TForm2::TForm2(const Screen& ecran, const bool& Engleza, QWidget* parent)
-    : QDialog(parent), ecran_(ecran), Engleza_(Engleza) {
+TForm2::TForm2(const Screen& screen, const bool& Engleza, QWidget* parent)
+    : QDialog(parent), screen_(screen), English_(Engleza) {
     setModal(false);
     Label1 = new QLabel(this);
     Edit1 = new QLineEdit(this);
     Edit1->installEventFilter(this);
     Button1 = new PanelButton(this);
-    Button1->setColour(qColour(kCuloareButonOk));
+    Button1->setColour(qColour(kOkButtonColour));
     Button2 = new PanelButton(this);
-    Button2->setColour(qColour(kCuloareButonRenuntare));
+    Button2->setColour(qColour(kCancelButtonColour));
     for (PanelButton* b : {Button1, Button2})
         b->setMinimumHeight(34);
-    connect(Button1, &PanelButton::clicked, this, [this] { emit tiparireCeruta(Edit1->text()); });
+    connect(Button1, &PanelButton::clicked, this, [this] { emit printRequested(Edit1->text()); });
     connect(Button2, &PanelButton::clicked, this, &QDialog::close);
-    connect(Edit1, &QLineEdit::returnPressed, this, [this] { emit tiparireCeruta(Edit1->text()); });
+    connect(Edit1, &QLineEdit::returnPressed, this, [this] { emit printRequested(Edit1->text()); });
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Button1, 1);
@@ -57,35 +57,35 @@ void TForm2::showEvent(QShowEvent* e) {
 }
 
 void TForm2::FormShow() {
-    const bool wide = ecran_.LatimeEcran >= 900;
+    const bool wide = screen_.LatimeEcran >= 900;
     QFont font(wide ? QStringLiteral("Times New Roman") : QStringLiteral("Arial"));
-    const int size = ecran_.FonturiMari ? (wide ? 7 : 9) : (wide ? 9 : 11);
-    font.setPointSize(std::max(1, roundHalfEven(size * double(ecran_.ScaraY))));
+    const int size = screen_.FonturiMari ? (wide ? 7 : 9) : (wide ? 9 : 11);
+    font.setPointSize(std::max(1, roundHalfEven(size * double(screen_.ScaraY))));
     font.setBold(true);
     Button1->setFont(font);
     Button2->setFont(font);
-    const PrintDialogTexts& t = printDialogTexts(Engleza_);
+    const PrintDialogTexts& t = printDialogTexts(English_);
     setWindowTitle(qtext(t.caption));
     Label1->setText(qtext(t.prompt));
     Button1->setCaption(qtext(t.print));
     Button2->setCaption(qtext(t.cancel));
     Button1->setFrameShadow(QFrame::Raised);
     Button2->setFrameShadow(QFrame::Raised);
-    Edit1->setMinimumWidth(px(ecran_, 330));
-    move(pp(ecran_, 520, 340));
+    Edit1->setMinimumWidth(px(screen_, 330));
+    move(pp(screen_, 520, 340));
     Edit1->setFocus();
 }
 
 void TForm2::hideEvent(QHideEvent* e) {
     QDialog::hideEvent(e);
-    if (!e->spontaneous()) emit inchis();
+    if (!e->spontaneous()) emit closed();
 }
 
 bool TForm2::shortcut(QKeyEvent* e) {
     if (e->type() != QEvent::KeyRelease || e->isAutoRepeat()) return false;
     if (!(e->modifiers() & Qt::ControlModifier)) return false;
     if (e->key() != Qt::Key_P && e->key() != Qt::Key_F1) return false;
-    emit tiparireCeruta(Edit1->text());
+    emit printRequested(Edit1->text());
     return true;
 }
 

@@ -19,8 +19,8 @@ class PanelButton;
 class TForm2 : public QDialog {
     Q_OBJECT
   public:
-    // `ecran` and `Engleza` belong to the application and outlive the dialog.
-    TForm2(const Screen& ecran, const bool& Engleza, QWidget* parent = nullptr);
+    // `screen` and `Engleza` belong to the application and outlive the dialog.
+    TForm2(const Screen& screen, const bool& Engleza, QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr;
     QLineEdit* Edit1 = nullptr;
@@ -32,9 +32,9 @@ class TForm2 : public QDialog {
 
   signals:
     // The print button or the key shortcut, with the selection typed.
-    void tiparireCeruta(const QString& selectie);
+    void printRequested(const QString& selection);
     // FormClose: the dialog was closed or hidden (TiparireDeschisa := false).
-    void inchis();
+    void closed();
 
   protected:
     void showEvent(QShowEvent* e) override;
@@ -45,8 +45,8 @@ class TForm2 : public QDialog {
   private:
     bool shortcut(QKeyEvent* e);
 
-    const Screen& ecran_;
-    const bool& Engleza_;
+    const Screen& screen_;
+    const bool& English_;
 };
 
 } // namespace kalvinor

@@ -11,13 +11,12 @@
 
 namespace kalvinor {
 
-class ConexiuneLegaturi;
+class QueryController;
 
 // Sets the query, shows the connections window, waits for its search and
 // turns to the page asked for (the last one when there are fewer). Returns the
 // reason when the names do not make a relation.
-std::optional<QString> ruleazaInterogarea(ConexiuneLegaturi& conexiune,
-                                          const OptiuniProgram& optiuni);
+std::optional<QString> runQuery(QueryController& controller, const ProgramOptions& options);
 
 class TForm4;
 
@@ -25,7 +24,7 @@ class TForm4;
 // connections mode the print dialog with `selection` typed and its print
 // button, in an information mode the list on show. The reason when nothing
 // was printed.
-std::optional<QString> printToPdf(TForm4& fereastra, const QString& pdf,
+std::optional<QString> printToPdf(TForm4& window, const QString& pdf,
                                   const std::optional<QString>& selection);
 
 } // namespace kalvinor

@@ -21,21 +21,21 @@ namespace {
 
 // The longest names the station table holds (25 characters) and train names of 13.
 std::unique_ptr<Network> longNames() {
-    return test::reteaCuNume({{1, "Campulung Moldovenesc Hmx"},
-                              {2, "Bucuresti Basarab"},
-                              {3, "Dornesti Statie Cf Halta "},
-                              {4, "WWWWWWWWWWWWWWWWWWWWWWWWW"}});
+    return test::namedNetwork({{1, "Campulung Moldovenesc Hmx"},
+                               {2, "Bucuresti Basarab"},
+                               {3, "Dornesti Statie Cf Halta "},
+                               {4, "WWWWWWWWWWWWWWWWWWWWWWWWW"}});
 }
 
 void fill(ConnectionTable& t) {
     for (int c = 0; c < 40; ++c) {
-        t.Legaturi[static_cast<std::size_t>(c)] = test::legatura({{1, "IRN 123456789", 60},
-                                                                  {3, "IRN 123456789", 70, 999},
-                                                                  {3, "PM 12345+6789", 80},
-                                                                  {2, "PM 12345+6789", 200, 999},
-                                                                  {2, "TWWWWWWWWWWWW", 210},
-                                                                  {4, "TWWWWWWWWWWWW", 230, 999}},
-                                                                 {1, 2});
+        t.Legaturi[static_cast<std::size_t>(c)] = test::connection({{1, "IRN 123456789", 60},
+                                                                    {3, "IRN 123456789", 70, 999},
+                                                                    {3, "PM 12345+6789", 80},
+                                                                    {2, "PM 12345+6789", 200, 999},
+                                                                    {2, "TWWWWWWWWWWWW", 210},
+                                                                    {4, "TWWWWWWWWWWWW", 230, 999}},
+                                                                   {1, 2});
         t.PretCl2[static_cast<std::size_t>(c)] = 99999.99f;
         t.PretCl1[static_cast<std::size_t>(c)] = 99999.99f;
     }
@@ -114,7 +114,7 @@ class PrintingTest : public QObject {
         auto table = std::make_unique<ConnectionTable>();
         fill(*table);
         PrintConnectionsContext context;
-        context.retea = network.get();
+        context.network = network.get();
         context.GaraSosire = 4;
         context.DataCalatoriei = 46037;
         PrintSelection all{};

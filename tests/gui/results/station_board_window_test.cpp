@@ -6,8 +6,8 @@
 
 #include "bundled_data_copy.h"
 
+#include "core/app/startup.h"
 #include "core/data/calendar.h"
-#include "core/data/startup.h"
 #include "core/results/station_board.h"
 #include "gui/dialogs/station_combo_box.h"
 #include "gui/results/app_wiring.h"
@@ -53,14 +53,14 @@ class StationBoardWindowTest : public QObject {
     std::unique_ptr<QTemporaryDir> copy;
     std::unique_ptr<LoadedData> data;
     std::unique_ptr<MainWindow> w;
-    std::unique_ptr<ConexiuneLegaturi> wiring;
-    std::unique_ptr<PanouFereastra> panel;
+    std::unique_ptr<QueryController> wiring;
+    std::unique_ptr<PanelWindowWiring> panel;
     QStringList errors;
 
-    TForm4& f() { return wiring->legaturi(); }
-    StationBoardMode& board() { return panel->panouGari(); }
-    QListWidget* list() { return panel->lista().TntListBox3(); }
-    std::uint16_t station(const char16_t* name) { return findBoardStation(data->retea, name); }
+    TForm4& f() { return wiring->connections(); }
+    StationBoardMode& board() { return panel->stationBoard(); }
+    QListWidget* list() { return panel->list().TntListBox3(); }
+    std::uint16_t station(const char16_t* name) { return findBoardStation(data->network, name); }
 
     void openBoard() {
         w->meniuDespreGari()->trigger();
@@ -78,23 +78,23 @@ class StationBoardWindowTest : public QObject {
 
   private slots:
     void init() {
-        if (!test::dateleLivrateExista()) QSKIP("the bundled data directory is not there");
-        copy = test::copieDateLivrate();
+        if (!test::bundledDataExists()) QSKIP("the bundled data directory is not there");
+        copy = test::copyOfBundledData();
         QVERIFY(copy);
         data = std::make_unique<LoadedData>();
         StartupOptions o;
         o.CaleDate = copy->path().toStdString();
         o.today = [] { return kDay; };
-        Mesagerie m;
-        m.avertisment = [](QWidget*, const QString&) {};
-        m.eroare = [this](QWidget*, const QString& text) { errors << text; };
-        m.informatie = [](QWidget*, const QString&) {};
+        Messenger m;
+        m.warning = [](QWidget*, const QString&) {};
+        m.error = [this](QWidget*, const QString& text) { errors << text; };
+        m.info = [](QWidget*, const QString&) {};
         w = std::make_unique<MainWindow>(*data, o, runStartup, m);
-        QVERIFY(!w->raport().error);
+        QVERIFY(!w->report().error);
         w->show();
-        wiring = std::make_unique<ConexiuneLegaturi>(*w, *data);
-        panel = std::make_unique<PanouFereastra>(f(), [] { return kDay; });
-        panel->conecteazaMeniul(*w);
+        wiring = std::make_unique<QueryController>(*w, *data);
+        panel = std::make_unique<PanelWindowWiring>(f(), [] { return kDay; });
+        panel->connectMenu(*w);
         errors.clear();
     }
     void cleanup() {
@@ -112,16 +112,16 @@ class StationBoardWindowTest : public QObject {
         QVERIFY(board().RadioButton(BoardChoice::Both)->isChecked());
         QCOMPARE(board().TntComboBox1()->currentText(), QStringLiteral("București Nord"));
         QCOMPARE(listed(list()),
-                 expected(buildStationBoard(data->mers, data->retea, station(u"București Nord"),
-                                            BoardChoice::Both)));
+                 expected(buildStationBoard(data->timetable, data->network,
+                                            station(u"București Nord"), BoardChoice::Both)));
         QVERIFY(list()->count() > 50);
 
         chooseStation(QStringLiteral("brasov"));
         const std::uint16_t brasov = station(u"Brașov");
         QCOMPARE(board().board().GaraPanou, brasov);
-        QCOMPARE(listed(list()),
-                 expected(buildStationBoard(data->mers, data->retea, brasov, BoardChoice::Both)));
-        QLabel* title = panel->lista().Label1();
+        QCOMPARE(listed(list()), expected(buildStationBoard(data->timetable, data->network, brasov,
+                                                            BoardChoice::Both)));
+        QLabel* title = panel->list().Label1();
         QCOMPARE(title->text(), QStringLiteral("TRENURILE CARE SOSESC SI PLEACA DIN GARA :"));
         const int x25 = title->x();
 
@@ -131,14 +131,14 @@ class StationBoardWindowTest : public QObject {
             QVERIFY(board().RadioButton(c)->isChecked());
             QCOMPARE(board().choice(), c);
             QCOMPARE(listed(list()),
-                     expected(buildStationBoard(data->mers, data->retea, brasov, c)));
+                     expected(buildStationBoard(data->timetable, data->network, brasov, c)));
             QCOMPARE(title->text(), QString::fromStdU16String(boardTitle(c, false)));
         }
         QTest::mouseClick(board().RadioButton(BoardChoice::Arrivals), Qt::LeftButton, {},
                           QPoint(6, 8));
         QVERIFY2(title->x() > x25, "the short title stands at x 70");
         // The train list's type buttons are a group of their own.
-        QVERIFY(panel->lista().RadioButton(0)->isChecked());
+        QVERIFY(panel->list().RadioButton(0)->isChecked());
 
         // A name that is no station leaves the list as it was.
         const QStringList before = listed(list());
@@ -149,18 +149,18 @@ class StationBoardWindowTest : public QObject {
     void enterOnAnItemDescribesItsTrainAndTheMarkerIsPainted() {
         openBoard();
         chooseStation(QStringLiteral("BRASOV"));
-        PanouDreapta& right = panel->panou();
-        QVERIFY(right.informatii().linii.empty());
+        RightPanel& right = panel->panel();
+        QVERIFY(right.information().lines.empty());
         QVERIFY(!right.Timer1().isActive());
 
         // The marker: a red disc centred on the station, a white name box to its right.
         const StationBoard& b = board().board();
         QVERIFY(b.XGaraPanou > 0 && b.YGaraPanou > 0);
-        const Screen& e = data->ecran;
+        const Screen& e = data->screen;
         const int cx = roundHalfEven(b.XGaraPanou * 0.44) + roundHalfEven(531 * double(e.ScaraX));
         const int cy = roundHalfEven(b.YGaraPanou * 0.44) + roundHalfEven(-1 * double(e.ScaraY));
         const int tx = roundHalfEven(b.XGaraPanou * 0.44) + roundHalfEven(538 * double(e.ScaraX));
-        QWidget* sketch = right.widgetSchita();
+        QWidget* sketch = right.sketchWidget();
         const QImage image = sketch->grab().toImage();
         const QPoint origin = sketch->pos();
         const QColor disc = image.pixelColor(QPoint(cx, cy) - origin);
@@ -174,10 +174,10 @@ class StationBoardWindowTest : public QObject {
         QTest::keyClick(list(), Qt::Key_Return);
         const QString name =
             list()->item(3)->text().section(QLatin1Char('='), 1).section(QLatin1Char(':'), 0, 0);
-        QVERIFY(!right.informatii().linii.empty());
-        QVERIFY(QString::fromStdU16String(right.informatii().linii.front())
+        QVERIFY(!right.information().lines.empty());
+        QVERIFY(QString::fromStdU16String(right.information().lines.front())
                     .contains(QStringLiteral("DESPRE TRENUL ") + name));
-        QVERIFY(right.schita().tren);
+        QVERIFY(right.sketch().train);
         // The marker stays on the sketch while the train's path is drawn.
         const QImage withTrain = sketch->grab().toImage();
         const QColor still = withTrain.pixelColor(QPoint(tx - 1, cy + 1) - origin);
@@ -195,10 +195,10 @@ class StationBoardWindowTest : public QObject {
         chooseStation(QStringLiteral("Sibiu"));
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("board.pdf"));
-        f().tiparire().setPdfFile(pdf);
+        f().printerChoice().setPdfFile(pdf);
         QTest::mousePress(f().TntColorButton7, Qt::LeftButton);
         QTest::mouseRelease(f().TntColorButton7, Qt::LeftButton);
-        QCOMPARE(f().ultimaTiparire().kind, PrintOutcome::Kind::Printed);
+        QCOMPARE(f().lastPrint().kind, PrintOutcome::Kind::Printed);
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QVERIFY(text.waitForFinished(30000));
@@ -216,9 +216,9 @@ class StationBoardWindowTest : public QObject {
         }
 
         // A job that cannot start is reported in a message box; nothing else changes.
-        f().tiparire().setPdfFile(out.filePath(QStringLiteral("no/such/folder/board.pdf")));
+        f().printerChoice().setPdfFile(out.filePath(QStringLiteral("no/such/folder/board.pdf")));
         QTest::mousePress(f().TntColorButton7, Qt::LeftButton);
-        QCOMPARE(f().ultimaTiparire().kind, PrintOutcome::Kind::Failed);
+        QCOMPARE(f().lastPrint().kind, PrintOutcome::Kind::Failed);
         QCOMPARE(errors.size(), 1);
         QVERIFY(errors.front().contains(QStringLiteral("Tiparirea")));
         QVERIFY(f().isVisible());

@@ -20,16 +20,15 @@
 
 namespace kalvinor {
 
-PanouFereastra::PanouFereastra(TForm4& f, std::function<TDate()> azi)
-    : f_(f), azi_(std::move(azi)) {
-    StareInterogare& q = f.interogare();
-    panou_ = new PanouDreapta(&f, f.date(), q.tabela, q.drum, f.TntColorButton1, f.TntColorButton2);
-    panou_->setFurnizorCapete([&q] {
-        return CapeteSchita{q.capete.XPlecare, q.capete.YPlecare, q.capete.XSosire,
-                            q.capete.YSosire};
+PanelWindowWiring::PanelWindowWiring(TForm4& f, std::function<TDate()> today)
+    : f_(f), today_(std::move(today)) {
+    PlannerSession& q = f.query();
+    panel_ = new RightPanel(&f, f.data(), q.table, q.route, f.TntColorButton1, f.TntColorButton2);
+    panel_->setEndsProvider([&q] {
+        return SketchEnds{q.ends.XPlecare, q.ends.YPlecare, q.ends.XSosire, q.ends.YSosire};
     });
-    lista_ = new ModListaTrenuri(&f, f.date());
-    gari_ = new StationBoardMode(&f, f.date(), *lista_);
+    list_ = new TrainListMode(&f, f.data());
+    board_ = new StationBoardMode(&f, f.data(), *list_);
     // The window paints its left half; the right half paints itself.
     f.DrawDreapta = [](QPainter&) {};
     for (QWidget* w :
@@ -39,194 +38,195 @@ PanouFereastra::PanouFereastra(TForm4& f, std::function<TDate()> azi)
           static_cast<QWidget*>(f.Image3), static_cast<QWidget*>(f.Image5)})
         w->raise();
 
-    auto pregateste = [this] {
-        panou_->setEngleza(f_.Engleza());
-        panou_->setModelGrafic(f_.interogare().optiuni.ModelGrafic);
-        panou_->setModInformatii(f_.ModInformatii);
-        panou_->aplicaEcran();
+    auto prepare = [this] {
+        panel_->setEnglish(f_.Engleza());
+        panel_->setModelGrafic(f_.query().options.ModelGrafic);
+        panel_->setModInformatii(f_.ModInformatii);
+        panel_->applyScreen();
     };
-    connect(&f, &TForm4::legaturiCalculate, this, [this, pregateste] {
-        pregateste();
-        const ConnectionTable& t = f_.interogare().tabela;
+    connect(&f, &TForm4::connectionsComputed, this, [this, prepare] {
+        prepare();
+        const ConnectionTable& t = f_.query().table;
         if (f_.ModInformatii || t.NrLegaturi == 0)
-            panou_->golesteText();
+            panel_->clearText();
         else
-            panou_->afiseazaLegatura(t.LegaturaCurenta);
+            panel_->showConnection(t.LegaturaCurenta);
         if (!f_.ModInformatii) {
-            lista_->ascunde();
-            gari_->ascunde();
-            panou_->setMarcajGara(std::nullopt);
+            list_->hideList();
+            board_->hideList();
+            panel_->setStationMarker(std::nullopt);
         }
     });
-    connect(&f, &TForm4::legaturaSelectata, this, [this, pregateste](int n) {
-        pregateste();
-        panou_->afiseazaLegatura(n);
+    connect(&f, &TForm4::connectionSelected, this, [this, prepare](int n) {
+        prepare();
+        panel_->showConnection(n);
     });
-    connect(&f, &TForm4::trenSelectat, this, [this, pregateste](int n, const QString& tren) {
-        pregateste();
-        panou_->setLegatura(n);
-        panou_->afiseazaTren(tren.toStdString());
+    connect(&f, &TForm4::trainSelected, this, [this, prepare](int n, const QString& train) {
+        prepare();
+        panel_->setConnection(n);
+        panel_->showTrain(train.toStdString());
     });
-    connect(&f, &TForm4::modInformatii, this, [this, pregateste](bool ModGara) {
-        pregateste();
-        panou_->golesteText();
+    connect(&f, &TForm4::informationMode, this, [this, prepare](bool ModGara) {
+        prepare();
+        panel_->clearText();
         if (ModGara) {
-            gari_->arata(f_.Engleza()); // builds the board once
+            board_->show(f_.Engleza()); // builds the board once
         } else {
-            gari_->ascunde();
-            panou_->setMarcajGara(std::nullopt);
-            lista_->arata(f_.Engleza(), azi_ ? azi_() : 0);
+            board_->hideList();
+            panel_->setStationMarker(std::nullopt);
+            list_->show(f_.Engleza(), today_ ? today_() : 0);
         }
     });
     // Every new board: the sketch at rest without a route, an empty panel, the
     // marker on the board's station.
-    connect(gari_, &StationBoardMode::boardRebuilt, this, [this] {
-        panou_->golesteText();
-        panou_->opresteAnimatia();
-        const StationBoard& b = gari_->board();
+    connect(board_, &StationBoardMode::boardRebuilt, this, [this] {
+        panel_->clearText();
+        panel_->stopAnimation();
+        const StationBoard& b = board_->board();
         if (b.GaraPanou != 0 && b.XGaraPanou > 0 && b.YGaraPanou > 0)
-            panou_->setMarcajGara(
-                MarcajGara{b.XGaraPanou, b.YGaraPanou,
-                           QString::fromStdU16String(f_.date().retea.NumeGariW[b.GaraPanou])});
+            panel_->setStationMarker(
+                StationMarker{b.XGaraPanou, b.YGaraPanou,
+                              QString::fromStdU16String(f_.data().network.NumeGariW[b.GaraPanou])});
         else
-            panou_->setMarcajGara(std::nullopt);
+            panel_->setStationMarker(std::nullopt);
         f_.update();
     });
-    connect(gari_, &StationBoardMode::activitate, &f, &TForm4::activitate);
-    connect(&f, &TForm4::tiparireLista, this, &PanouFereastra::tiparesteLista);
-    connect(&f, &TForm4::fereastraInchisa, this, [this] {
-        panou_->opresteAnimatia();
-        panou_->setScrieDreapta(true);
-        panou_->setModInformatii(false);
-        panou_->setMarcajGara(std::nullopt);
-        lista_->ascunde();
-        gari_->ascunde();
+    connect(board_, &StationBoardMode::activity, &f, &TForm4::activity);
+    connect(&f, &TForm4::listPrintRequested, this, &PanelWindowWiring::printList);
+    connect(&f, &TForm4::windowClosed, this, [this] {
+        panel_->stopAnimation();
+        panel_->setScrieDreapta(true);
+        panel_->setModInformatii(false);
+        panel_->setStationMarker(std::nullopt);
+        list_->hideList();
+        board_->hideList();
     });
-    connect(lista_, &ModListaTrenuri::trenAles, this, [this](const std::string& nume) {
-        if (panou_->afiseazaTren(nume)) f_.update();
+    connect(list_, &TrainListMode::chosenTrain, this, [this](const std::string& name) {
+        if (panel_->showTrain(name)) f_.update();
     });
-    connect(lista_, &ModListaTrenuri::activitate, &f, &TForm4::activitate);
-    connect(panou_, &PanouDreapta::activitate, &f, &TForm4::activitate);
-    connect(panou_, &PanouDreapta::inactivitateOprita, this, [this] {
-        if (f_.timerInactivitate) f_.timerInactivitate(false);
+    connect(list_, &TrainListMode::activity, &f, &TForm4::activity);
+    connect(panel_, &RightPanel::activity, &f, &TForm4::activity);
+    connect(panel_, &RightPanel::idleStopped, this, [this] {
+        if (f_.idleTimer) f_.idleTimer(false);
     });
 }
 
-void PanouFereastra::deschideListaTrenuri() {
-    RouteState& d = f_.interogare().drum;
+void PanelWindowWiring::openTrainList() {
+    RouteState& d = f_.query().route;
     d.GaraPlecare = 0;
     d.GaraSosire = 0;
     d.DrumGari[0] = 0;
     d.DrumKm[0] = 0;
     d.DistantaTotala = 0;
     d.NrSegmenteDrum = 0;
-    panou_->golesteText();
-    panou_->reiaAnimatia();
-    lista_->RadioButton(0)->setChecked(true);
-    f_.deschide(true, false);
+    panel_->clearText();
+    panel_->resumeAnimation();
+    list_->RadioButton(0)->setChecked(true);
+    f_.openWindow(true, false);
 }
 
-void PanouFereastra::deschidePanouGari() {
-    RouteState& d = f_.interogare().drum;
+void PanelWindowWiring::openStationBoard() {
+    RouteState& d = f_.query().route;
     d.GaraPlecare = 0;
     d.GaraSosire = 0;
     d.DrumGari[0] = 0;
     d.DrumKm[0] = 0;
     d.DistantaTotala = 0;
     d.NrSegmenteDrum = 0;
-    panou_->golesteText();
-    panou_->reiaAnimatia();
-    gari_->RadioButton(BoardChoice::Both)->setChecked(true);
-    f_.deschide(true, true);
+    panel_->clearText();
+    panel_->resumeAnimation();
+    board_->RadioButton(BoardChoice::Both)->setChecked(true);
+    f_.openWindow(true, true);
 }
 
-void PanouFereastra::tiparesteLista() {
-    QStringList elemente;
-    QListWidget* lista = lista_->TntListBox3();
-    for (int i = 0; i < lista->count(); ++i)
-        elemente << lista->item(i)->text();
-    QString titlu = lista_->Label1()->text();
+void PanelWindowWiring::printList() {
+    QStringList items;
+    QListWidget* list = list_->TntListBox3();
+    for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+    QString title = list_->Label1()->text();
     // On paper there is no station box: the title names the station.
-    const std::uint16_t gara = gari_->board().GaraPanou;
-    if (f_.ModGara && gara != 0)
-        titlu += QStringLiteral(" ") + QString::fromStdU16String(f_.date().retea.NumeGariW[gara]);
+    const std::uint16_t station = board_->board().GaraPanou;
+    if (f_.ModGara && station != 0)
+        title +=
+            QStringLiteral(" ") + QString::fromStdU16String(f_.data().network.NumeGariW[station]);
     // The list's font in points on the printer: its pixels were laid out at 96 per inch.
-    QFont font = lista->font();
+    QFont font = list->font();
     font.setPointSizeF(font.pixelSize() > 0 ? font.pixelSize() * 72.0 / 96.0 : font.pointSizeF());
-    f_.tiparesteLista(titlu, elemente, font);
+    f_.printList(title, items, font);
 }
 
-void PanouFereastra::conecteazaMeniul(MainWindow& principala) {
-    for (QAction* a : {principala.meniuDespreTrenuri(), principala.actiune(GlifBara::Trenuri)}) {
+void PanelWindowWiring::connectMenu(MainWindow& main) {
+    for (QAction* a : {main.trainsAboutMenu(), main.action(BarGlyph::Trenuri)}) {
         a->setEnabled(true);
-        connect(a, &QAction::triggered, this, &PanouFereastra::deschideListaTrenuri);
+        connect(a, &QAction::triggered, this, &PanelWindowWiring::openTrainList);
     }
-    principala.meniuDespreGari()->setEnabled(true);
-    connect(principala.meniuDespreGari(), &QAction::triggered, this,
-            &PanouFereastra::deschidePanouGari);
+    main.meniuDespreGari()->setEnabled(true);
+    connect(main.meniuDespreGari(), &QAction::triggered, this,
+            &PanelWindowWiring::openStationBoard);
 }
 
-void selecteazaLegatura(TForm4& f, int n) {
-    ConnectionTable& t = f.interogare().tabela;
+void selectConnection(TForm4& f, int n) {
+    ConnectionTable& t = f.query().table;
     if (n < 1 || n > t.NrLegaturi) return;
     t.LegaturaCurenta = n;
-    emit f.legaturaSelectata(n);
+    emit f.connectionSelected(n);
     QCoreApplication::processEvents();
 }
 
-std::optional<QString> arataListaTrenuri(PanouFereastra& p, const std::optional<QString>& tren) {
-    p.deschideListaTrenuri();
-    QElapsedTimer ceas;
-    ceas.start();
-    QListWidget* lista = p.lista().TntListBox3();
-    while (!lista->isVisible() && ceas.elapsed() < 30000)
+std::optional<QString> showTrainList(PanelWindowWiring& p, const std::optional<QString>& train) {
+    p.openTrainList();
+    QElapsedTimer clock;
+    clock.start();
+    QListWidget* list = p.list().TntListBox3();
+    while (!list->isVisible() && clock.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!lista->isVisible()) return QStringLiteral("the train list did not open");
-    if (tren) {
-        int gasit = -1;
-        for (int i = 0; i < lista->count() && gasit < 0; ++i)
-            if (lista->item(i)->text().startsWith(*tren + QStringLiteral(":"))) gasit = i;
-        if (gasit < 0) return QStringLiteral("no train \"%1\" in the list").arg(*tren);
+    if (!list->isVisible()) return QStringLiteral("the train list did not open");
+    if (train) {
+        int found = -1;
+        for (int i = 0; i < list->count() && found < 0; ++i)
+            if (list->item(i)->text().startsWith(*train + QStringLiteral(":"))) found = i;
+        if (found < 0) return QStringLiteral("no train \"%1\" in the list").arg(*train);
         // The type button of the train's group, as if the user had jumped there first.
-        const int grup = tren->startsWith(QLatin1String("IR")) ? 1
-                         : tren->startsWith(QLatin1Char('I'))  ? 2
-                         : tren->startsWith(QLatin1Char('E'))  ? 3
-                                                               : 0;
-        p.lista().RadioButton(grup)->setChecked(true);
-        lista->scrollToItem(lista->item(gasit), QAbstractItemView::PositionAtTop);
-        lista->setCurrentRow(gasit);
+        const int group = train->startsWith(QLatin1String("IR")) ? 1
+                          : train->startsWith(QLatin1Char('I'))  ? 2
+                          : train->startsWith(QLatin1Char('E'))  ? 3
+                                                                 : 0;
+        p.list().RadioButton(group)->setChecked(true);
+        list->scrollToItem(list->item(found), QAbstractItemView::PositionAtTop);
+        list->setCurrentRow(found);
     }
-    p.lista().alegeElementul();
+    p.list().chooseItem();
     QCoreApplication::processEvents();
     return std::nullopt;
 }
 
-std::optional<QString> arataPanouGari(PanouFereastra& p, const QString& gara, BoardChoice alegere,
-                                      std::optional<int> element) {
-    p.deschidePanouGari();
-    QElapsedTimer ceas;
-    ceas.start();
-    QListWidget* lista = p.lista().TntListBox3();
-    while (!lista->isVisible() && ceas.elapsed() < 30000)
+std::optional<QString> showStationBoard(PanelWindowWiring& p, const QString& station,
+                                        BoardChoice choice, std::optional<int> element) {
+    p.openStationBoard();
+    QElapsedTimer clock;
+    clock.start();
+    QListWidget* list = p.list().TntListBox3();
+    while (!list->isVisible() && clock.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!lista->isVisible()) return QStringLiteral("the station board did not open");
-    StationBoardMode& panou = p.panouGari();
-    panou.TntComboBox1()->setEditText(gara);
-    if (alegere == panou.choice())
-        panou.TntComboBox1Select();
+    if (!list->isVisible()) return QStringLiteral("the station board did not open");
+    StationBoardMode& panel = p.stationBoard();
+    panel.TntComboBox1()->setEditText(station);
+    if (choice == panel.choice())
+        panel.TntComboBox1Select();
     else
-        panou.RadioButton(alegere)->setChecked(true); // rebuilds the board
-    const std::uint16_t g = findBoardStation(p.fereastra().date().retea, gara.toStdU16String());
-    if (g == 0 || panou.board().GaraPanou != g)
-        return QStringLiteral("no station \"%1\"").arg(gara);
+        panel.RadioButton(choice)->setChecked(true); // rebuilds the board
+    const std::uint16_t g = findBoardStation(p.window().data().network, station.toStdU16String());
+    if (g == 0 || panel.board().GaraPanou != g)
+        return QStringLiteral("no station \"%1\"").arg(station);
     if (element) {
-        if (*element < 1 || *element > lista->count())
+        if (*element < 1 || *element > list->count())
             return QStringLiteral("the board lists %1 trains, not %2")
-                .arg(lista->count())
+                .arg(list->count())
                 .arg(*element);
-        lista->setCurrentRow(*element - 1);
-        lista->scrollToItem(lista->currentItem(), QAbstractItemView::PositionAtCenter);
-        p.lista().alegeElementul();
+        list->setCurrentRow(*element - 1);
+        list->scrollToItem(list->currentItem(), QAbstractItemView::PositionAtCenter);
+        p.list().chooseItem();
     }
     QCoreApplication::processEvents();
     return std::nullopt;

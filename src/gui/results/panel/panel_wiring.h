@@ -15,54 +15,54 @@
 
 namespace kalvinor {
 
-class ConexiuneLegaturi;
+class QueryController;
 class MainWindow;
-class ModListaTrenuri;
-class PanouDreapta;
+class TrainListMode;
+class RightPanel;
 class StationBoardMode;
 class TForm4;
 
-class PanouFereastra : public QObject {
+class PanelWindowWiring : public QObject {
     Q_OBJECT
   public:
-    // `azi` gives today's date (the type buttons' captions depend on it). The
+    // `today` gives today's date (the type buttons' captions depend on it). The
     // panel's widgets belong to the window; this object only connects them and
     // must not outlive the window.
-    PanouFereastra(TForm4& fereastra, std::function<TDate()> azi);
+    PanelWindowWiring(TForm4& window, std::function<TDate()> today);
 
-    PanouDreapta& panou() { return *panou_; }
-    ModListaTrenuri& lista() { return *lista_; }
-    StationBoardMode& panouGari() { return *gari_; }
-    TForm4& fereastra() { return f_; }
+    RightPanel& panel() { return *panel_; }
+    TrainListMode& list() { return *list_; }
+    StationBoardMode& stationBoard() { return *board_; }
+    TForm4& window() { return f_; }
 
     // The menu entry and the toolbar button of the train information: the
     // query cleared, the window shown in train-list mode.
-    void deschideListaTrenuri();
+    void openTrainList();
     // The menu entry "Despre gari si trenuri": the query cleared, the window
     // shown as the station board.
-    void deschidePanouGari();
+    void openStationBoard();
     // The print button in an information mode: the title and the list on show.
-    void tiparesteLista();
+    void printList();
     // Both, from the main window's menu and toolbar.
-    void conecteazaMeniul(MainWindow& principala);
+    void connectMenu(MainWindow& main);
 
   private:
     TForm4& f_;
-    std::function<TDate()> azi_;
-    PanouDreapta* panou_ = nullptr;
-    ModListaTrenuri* lista_ = nullptr;
-    StationBoardMode* gari_ = nullptr;
+    std::function<TDate()> today_;
+    RightPanel* panel_ = nullptr;
+    TrainListMode* list_ = nullptr;
+    StationBoardMode* board_ = nullptr;
 };
 
 // For scripted runs: click connection n's number on the window on show.
-void selecteazaLegatura(TForm4& fereastra, int n);
-// For scripted runs: the train list, with train `tren` (default: the item the
+void selectConnection(TForm4& window, int n);
+// For scripted runs: the train list, with train `train` (default: the item the
 // list opens on) chosen as Enter chooses it. The reason when it cannot.
-std::optional<QString> arataListaTrenuri(PanouFereastra& panou, const std::optional<QString>& tren);
-// For scripted runs: the station board of station `gara` with the choice
+std::optional<QString> showTrainList(PanelWindowWiring& panel, const std::optional<QString>& train);
+// For scripted runs: the station board of station `station` with the choice
 // given, as if chosen in the window, and item `element` (1-based) chosen as
 // Enter chooses it. The reason when it cannot.
-std::optional<QString> arataPanouGari(PanouFereastra& panou, const QString& gara,
-                                      BoardChoice alegere, std::optional<int> element = {});
+std::optional<QString> showStationBoard(PanelWindowWiring& panel, const QString& station,
+                                        BoardChoice choice, std::optional<int> element = {});
 
 } // namespace kalvinor

@@ -30,8 +30,8 @@ QFont sizedFont(const QString& family, double pixels, bool bold) {
 
 } // namespace
 
-StationBoardMode::StationBoardMode(QWidget* host, const LoadedData& date, ModListaTrenuri& list)
-    : QObject(host), host_(host), date_(date), list_(list) {
+StationBoardMode::StationBoardMode(QWidget* host, const LoadedData& data, TrainListMode& list)
+    : QObject(host), host_(host), data_(data), list_(list) {
     group_ = new QGroupBox(host);
     // A group of their own, apart from the train list's type buttons on the same window.
     auto* buttons = new QButtonGroup(this);
@@ -40,7 +40,7 @@ StationBoardMode::StationBoardMode(QWidget* host, const LoadedData& date, ModLis
         buttons->addButton(*b);
         connect(*b, &QRadioButton::toggled, this, [this](bool on) {
             if (!on || building_) return;
-            emit activitate();
+            emit activity();
             TntComboBox1Select();
         });
     }
@@ -50,7 +50,7 @@ StationBoardMode::StationBoardMode(QWidget* host, const LoadedData& date, ModLis
 
     box_ = new StationComboBox(host);
     QStringList names;
-    for (const std::u16string& name : boardStationNames(date_.retea))
+    for (const std::u16string& name : boardStationNames(data_.network))
         names << qtext(name);
     box_->setNames(names);
     box_->setEditText(QStringLiteral("București Nord"));
@@ -61,7 +61,7 @@ StationBoardMode::StationBoardMode(QWidget* host, const LoadedData& date, ModLis
                 box_->setEditText(name);
                 TntComboBox1Select();
             });
-    ascunde();
+    hideList();
 }
 
 QRadioButton* StationBoardMode::RadioButton(BoardChoice choice) const {
@@ -83,11 +83,11 @@ BoardChoice StationBoardMode::choice() const {
 }
 
 void StationBoardMode::applyScreen() {
-    const Screen& e = date_.ecran;
+    const Screen& e = data_.screen;
     const bool small = e.FonturiMari && e.LatimeEcran < 900;
     const QString serif = QStringLiteral("Times New Roman");
     const QFont choiceFont =
-        sizedFont(small ? QStringLiteral("Arial") : serif, pixeliFont(e, small ? 7 : 9), false);
+        sizedFont(small ? QStringLiteral("Arial") : serif, fontPixels(e, small ? 7 : 9), false);
     group_->setGeometry(QRect(pp(e, 350, 10), QSize(px(e, 150), py(e, 82))));
     group_->setFont(choiceFont);
     const int height = std::max(py(e, 17), 17);
@@ -96,17 +96,17 @@ void StationBoardMode::applyScreen() {
     both_->setGeometry(QRect(pp(e, 355, 65), QSize(px(e, 140), height)));
     for (QRadioButton* b : {departures_, arrivals_, both_})
         b->setFont(choiceFont);
-    box_->setFont(sizedFont(numeFont(e), pixeliFont(e, e.FonturiMari ? 10 : 12), true));
+    box_->setFont(sizedFont(fontName(e), fontPixels(e, e.FonturiMari ? 10 : 12), true));
     box_->move(pp(e, 90, 55));
     box_->setFixedWidth(px(e, 193));
-    list_.aplicaEcran();
+    list_.applyScreen();
     list_.Label1()->setFont(
-        sizedFont(small ? QStringLiteral("Arial") : serif, pixeliFont(e, small ? 8 : 10), true));
+        sizedFont(small ? QStringLiteral("Arial") : serif, fontPixels(e, small ? 8 : 10), true));
 }
 
-void StationBoardMode::arata(bool Engleza) {
-    Engleza_ = Engleza;
-    list_.ascunde();
+void StationBoardMode::show(bool Engleza) {
+    English_ = Engleza;
+    list_.hideList();
     applyScreen();
     group_->setTitle(Engleza ? QStringLiteral("Departures-Arrivals")
                              : QStringLiteral("Plecari-Sosiri"));
@@ -126,7 +126,7 @@ void StationBoardMode::arata(bool Engleza) {
     box_->setFocus();
 }
 
-void StationBoardMode::ascunde() {
+void StationBoardMode::hideList() {
     for (QWidget* w : std::initializer_list<QWidget*>{group_, departures_, arrivals_, both_, box_})
         w->hide();
 }
@@ -135,22 +135,22 @@ void StationBoardMode::TntComboBox1Select() {
     const QString text = box_->currentText();
     if (text.isEmpty()) return;
     const std::uint16_t station = findBoardStation(
-        date_.retea, std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                         static_cast<std::size_t>(text.size())));
+        data_.network, std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                           static_cast<std::size_t>(text.size())));
     const BoardChoice c = choice();
     if (station != 0) {
         // A name typed without its diacritics or capitals shows as the station's.
-        const QString name = qtext(date_.retea.NumeGariW[station]);
+        const QString name = qtext(data_.network.NumeGariW[station]);
         if (name.compare(text.trimmed(), Qt::CaseInsensitive) != 0) box_->setEditText(name);
-        board_ = buildStationBoard(date_.mers, date_.retea, station, c);
+        board_ = buildStationBoard(data_.timetable, data_.network, station, c);
         QListWidget* list = list_.TntListBox3();
         list->clear();
         for (const BoardItem& item : board_.items)
             list->addItem(qtext(item.text));
     }
     QLabel* title = list_.Label1();
-    title->setText(qtext(boardTitle(c, Engleza_)));
-    title->move(pp(date_.ecran, boardTitleX(c, Engleza_), kBoardTitleY));
+    title->setText(qtext(boardTitle(c, English_)));
+    title->move(pp(data_.screen, boardTitleX(c, English_), kBoardTitleY));
     title->adjustSize();
     emit boardRebuilt();
 }

@@ -5,7 +5,7 @@
 // list (TntListBox3, shared with the train-list mode, which also chooses its
 // trains). The board itself is built in the core (station_board.h).
 
-#include "core/data/startup.h"
+#include "core/app/startup.h"
 #include "core/results/station_board.h"
 
 #include <QObject>
@@ -17,18 +17,18 @@ class QWidget;
 
 namespace kalvinor {
 
-class ModListaTrenuri;
+class TrainListMode;
 class StationComboBox;
 
 class StationBoardMode : public QObject {
     Q_OBJECT
   public:
     // The box is filled with the station names at once (the window's creation).
-    StationBoardMode(QWidget* host, const LoadedData& date, ModListaTrenuri& list);
+    StationBoardMode(QWidget* host, const LoadedData& data, TrainListMode& list);
 
     // FormShow in this mode: layout and captions, Both chosen, the board built once.
-    void arata(bool Engleza);
-    void ascunde();
+    void show(bool Engleza);
+    void hideList();
 
     // TntComboBox1Select: the board of the station in the box for the choice made.
     void TntComboBox1Select();
@@ -38,28 +38,28 @@ class StationBoardMode : public QObject {
     QRadioButton* RadioButton(BoardChoice choice) const;
     BoardChoice choice() const;
     const StationBoard& board() const { return board_; }
-    bool Engleza() const { return Engleza_; }
+    bool Engleza() const { return English_; }
 
   signals:
     // The board was built again (also when the name matched no station, the list
     // then staying as it was): the panel empties, the marker moves.
     void boardRebuilt();
     // A mouse action: ContorInactivitate := 120, idle timer on.
-    void activitate();
+    void activity();
 
   private:
     void applyScreen();
 
     QWidget* host_;
-    const LoadedData& date_;
-    ModListaTrenuri& list_;
+    const LoadedData& data_;
+    TrainListMode& list_;
     StationComboBox* box_ = nullptr;
     QGroupBox* group_ = nullptr;
     QRadioButton* departures_ = nullptr;
     QRadioButton* arrivals_ = nullptr;
     QRadioButton* both_ = nullptr;
     StationBoard board_;
-    bool Engleza_ = false;
+    bool English_ = false;
     bool building_ = false;
 };
 

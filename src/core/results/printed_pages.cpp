@@ -54,6 +54,12 @@ class PageWriter {
         }
     }
 
+    // The next row starts a new page at `top`, unless one is already due.
+    void breakBefore(int& y, int top) {
+        if (!pages_.empty()) breakPending_ = true;
+        y = top;
+    }
+
     // An empty row: none at the top of a page not yet started.
     void skip(int& y, int step, int top) {
         if (!(breakPending_ && y == top)) advance(y, step, top);
@@ -198,7 +204,12 @@ std::vector<PrintedPage> printedListPages(std::u16string_view title,
     const int restWidth = firstWidth - factors.toX(kIndent);
     const auto put = [&](std::u16string_view line) {
         int x = kLeft;
-        for (std::u16string& piece : wrapLine(line, firstWidth, restWidth, measure)) {
+        std::vector<std::u16string> pieces = wrapLine(line, firstWidth, restWidth, measure);
+        // A broken line is kept on one page when a page can hold it.
+        const int lastRow = y + lineStep * static_cast<int>(pieces.size() - 1);
+        if (pieces.size() > 1 && y != kTop && factors.pastPageLimit(lastRow))
+            out.breakBefore(y, kTop);
+        for (std::u16string& piece : pieces) {
             out.text(x, y, std::move(piece));
             out.advance(y, lineStep, kTop);
             x = kLeft + kIndent;

@@ -124,8 +124,8 @@ void TForm5::FormShow() {
     const QFont font = qButtonFont(optionsButtonsFont(screen_));
     Button1->setFont(font);
     Button2->setFont(font);
-    Button1->setFrameShadow(QFrame::Raised);
-    Button2->setFrameShadow(QFrame::Raised);
+    Button1->popUp();
+    Button2->popUp();
     fillList(ComboBox1, 0, 6, 1, kChangeRows);
     fillList(ComboBox2, 5, 50, 5, 10);
     fillList(ComboBox3, 0, 4, 1, 5);

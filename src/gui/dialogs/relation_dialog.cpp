@@ -73,8 +73,8 @@ void TForm3::FormShow() {
     const QFont font = qButtonFont(relationButtonsFont(screen_));
     Button1->setFont(font);
     Button2->setFont(font);
-    Button1->setFrameShadow(QFrame::Raised);
-    Button2->setFrameShadow(QFrame::Raised);
+    Button1->popUp();
+    Button2->popUp();
 
     const RelationTexts& t = relationTexts(English_);
     setWindowTitle(qText(t.window));

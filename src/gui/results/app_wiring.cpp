@@ -35,6 +35,8 @@ QueryController::QueryController(MainWindow& main, LoadedData& data)
     connect(connections_, &TForm4::warningRaised, &main_, &MainWindow::warn);
     main_.setConnectionsWindow(connections_);
     connect(connections_, &TForm4::windowClosed, this, &QueryController::afterClosing);
+    connect(connections_, &TForm4::printFailed, this,
+            [this](const QString& text) { main_.showError(text); });
     new CalendarExport(*connections_); // Ctrl+S and a number's context menu: save to a calendar
 
     relation_ = new TForm3(data_.network, q.route, q.state.DialogRelatie, data_.screen,

@@ -14,6 +14,7 @@
 #include "core/results/connections_page.h"
 #include "core/results/planner_session.h"
 #include "core/routing/search_observer.h"
+#include "gui/results/printing.h"
 
 #include <QDialog>
 
@@ -24,6 +25,7 @@ namespace kalvinor {
 class BevelButton;
 class HelpPanel;
 class WaitImage;
+class TForm2;
 
 class TForm4 : public QDialog {
     Q_OBJECT
@@ -62,7 +64,7 @@ class TForm4 : public QDialog {
     BevelButton* TntColorButton4 = nullptr; // list: next page
     BevelButton* ColorButton5 = nullptr;    // help
     BevelButton* ColorButton6 = nullptr;    // return journey
-    BevelButton* TntColorButton7 = nullptr; // print (comes with printing)
+    BevelButton* TntColorButton7 = nullptr; // print
     BevelButton* TntColorButton8 = nullptr; // cancel and close
     QWidget* FundalStanga = nullptr;        // behind the list's page buttons
     HelpPanel* RichEdit1 = nullptr;
@@ -78,6 +80,22 @@ class TForm4 : public QDialog {
     void returnReleased();   // ColorButton6MouseUp
     void activity();         // a mouse action: count re-armed, timer on
     void FormShow();         // layout, captions, the search
+
+    // Printing. TntColorButton7MouseDown: in connections mode the print dialog
+    // TForm2 beside the window, in the information modes the list printed.
+    void TntColorButton7MouseDown();
+    // Where print jobs go: the printer dialog, or a PDF file for scripted runs.
+    PrinterChoice& printerChoice() { return printerChoice_; }
+    // The print dialog; null until the print button first opens it.
+    TForm2* printDialog() const { return printDialog_; }
+    // Tip_Leg for the selection typed in the print dialog: a warning when it
+    // names no connection, the printer, the pages; a failure in a message box.
+    PrintOutcome printConnections(const QString& selection);
+    // The list of an information mode on paper: the title, a blank line and
+    // every item in its drawn form, in the list's font.
+    PrintOutcome printList(const QString& title, const QStringList& items, const QFont& font);
+    // How the last print request ended.
+    const PrintOutcome& lastPrint() const { return lastPrint_; }
 
   signals:
     // A search has run (on showing and after each return journey); the
@@ -100,6 +118,10 @@ class TForm4 : public QDialog {
     void warningRaised(const QString& text);
     // At the end of every paint, for what draws the right half on the window.
     void DrawDreapta(QPainter& p);
+    // The print button in an information mode: the list on show is to be printed.
+    void listPrintRequested();
+    // A print job failed; the text says why (shown in a message box).
+    void printFailed(const QString& error);
 
   public slots:
     void done(int r) override;
@@ -127,6 +149,8 @@ class TForm4 : public QDialog {
     void turnListPage(int page);
     void stopIdle();
     void FormClose();
+    void raisePrintDialog(); // the print dialog to the front while it is open
+    PrintOutcome finishPrint(PrintOutcome result);
     QRect design(int x, int y, int w, int h) const;
 
     LoadedData& data_;
@@ -138,6 +162,9 @@ class TForm4 : public QDialog {
     bool computed_ = false;
     bool painted_ = false; // a paint has happened since the window was shown
     bool waitCursor_ = false;
+    TForm2* printDialog_ = nullptr;
+    PrinterChoice printerChoice_;
+    PrintOutcome lastPrint_;
 };
 
 } // namespace kalvinor

@@ -54,6 +54,7 @@ class MainWindow : public QMainWindow {
     QAction* authorAboutMenu() const { return aboutAuthor_; }
     QAction* selectionMenu() const { return selection_; }
     QAction* trainsAboutMenu() const { return aboutTrains_; }
+    QAction* stationsAboutMenu() const { return aboutStations_; }
     QAction* optionsMenu() const { return options_; }
     QAction* trainCorrectionsAction() const { return trainsCorrections_; } // "Corectii trenuri"
     QMenu* correctionsMenu() const { return corrections_; }                // "Corectii"
@@ -85,6 +86,7 @@ class MainWindow : public QMainWindow {
     void idleTimer(bool started); // starts or stops the idle timer
     void rearmIdleCount();        // ContorInactivitate = 120
     void warn(const QString& text) { messages_.warning(this, text); }
+    void showError(const QString& text) { messages_.error(this, text); }
 
   signals:
     // The interface language changed (the windows read it when they show).

@@ -514,7 +514,8 @@ PrintOutcome TForm4::printConnections(const QString& selection) {
     const PrintSelection chosen = parsePrintSelection(text, table.NrLegaturi);
     if (!anySelected(chosen)) {
         const std::u16string_view message = printDialogTexts(English_).nothingChosen;
-        emit warningRaised(QString::fromUtf16(message.data(), static_cast<qsizetype>(message.size())));
+        emit warningRaised(
+            QString::fromUtf16(message.data(), static_cast<qsizetype>(message.size())));
         return finishPrint({PrintOutcome::Kind::NothingChosen, {}});
     }
     QPrinter printer(QPrinter::HighResolution);

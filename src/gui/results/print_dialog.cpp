@@ -3,8 +3,8 @@
 #include "core/dialogs/dialog_texts.h"
 #include "core/results/print_texts.h"
 #include "gui/dialogs/dialog_support.h"
-#include "gui/widgets/bevel_button.h"
 #include "gui/results/design_units.h"
+#include "gui/widgets/bevel_button.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

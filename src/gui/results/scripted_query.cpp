@@ -1,10 +1,10 @@
 #include "gui/results/scripted_query.h"
 
 #include "core/results/print_texts.h"
-#include "gui/widgets/bevel_button.h"
 #include "gui/results/app_wiring.h"
 #include "gui/results/connections_window.h"
 #include "gui/results/print_dialog.h"
+#include "gui/widgets/bevel_button.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

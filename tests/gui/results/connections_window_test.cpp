@@ -9,17 +9,16 @@
 #include "core/map/map_controller.h"
 #include "core/routing/station_lookup.h"
 #include "gui/dialogs/options_dialog.h"
-#include "gui/widgets/bevel_button.h"
 #include "gui/dialogs/relation_dialog.h"
 #include "gui/dialogs/station_combo_box.h"
 #include "gui/map/map_widget.h"
 #include "gui/results/app_wiring.h"
 #include "gui/results/busy_pictures.h"
-#include "gui/widgets/bevel_button.h"
 #include "gui/results/connections_window.h"
 #include "gui/results/print_dialog.h"
 #include "gui/shell/help_panel.h"
 #include "gui/shell/main_window.h"
+#include "gui/widgets/bevel_button.h"
 
 #include "bundled_data_copy.h"
 

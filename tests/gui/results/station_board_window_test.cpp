@@ -11,13 +11,13 @@
 #include "core/results/station_board.h"
 #include "gui/dialogs/station_combo_box.h"
 #include "gui/results/app_wiring.h"
-#include "gui/widgets/bevel_button.h"
 #include "gui/results/connections_window.h"
 #include "gui/results/panel/panel_wiring.h"
 #include "gui/results/panel/right_panel.h"
 #include "gui/results/panel/station_board_mode.h"
 #include "gui/results/panel/train_list_mode.h"
 #include "gui/shell/main_window.h"
+#include "gui/widgets/bevel_button.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -475,7 +475,7 @@ std::int32_t ConnectionSearch::CalculLegaturi(const SearchArguments& q, SearchOb
 
     const int N = filter(q);
     writeTable(q, N);
-    priceConnections(q.table, q.fares);
+    priceConnections(q.table, q.fares, q.route.GaraSosire);
 
     RouteOfCurrentConnection(q);
     if (observer) observer->searchFinished();

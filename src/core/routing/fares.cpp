@@ -97,13 +97,15 @@ void Calcul_Pret(ConnectionTable& table, const TPreturi& fares, std::int32_t Dis
     table.PretCl1[idx] = price.PretCl1;
 }
 
-void priceConnections(ConnectionTable& table, const TPreturi& fares) {
+void priceConnections(ConnectionTable& table, const TPreturi& fares, std::uint16_t GaraSosire) {
     const auto count = static_cast<std::size_t>(std::max<std::int16_t>(table.NrLegaturi, 0));
     for (std::size_t n = 0; n < count && n < kNrLegaturi; ++n) {
         const TLegatura& connection = table.Legaturi[n];
         std::int32_t km = 0;
-        for (std::size_t p = 1; p <= kConnectionPositions && connection.LegGari[p] != 0; ++p)
+        for (std::size_t p = 1; p <= kConnectionPositions && connection.LegGari[p] != 0; ++p) {
             km += connection.LegKm[p];
+            if (p % 2 == 0 && connection.LegGari[p] == GaraSosire) break;
+        }
         table.km[n] = km;
         table.times[n] = TimpiLegatura(connection);
         Calcul_Pret(table, fares, km, static_cast<int>(n));

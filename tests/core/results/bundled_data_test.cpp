@@ -371,7 +371,7 @@ TEST_F(BundledData, DirectConnectionAndConnectionWithAChange) {
     }
 
     // The list page: the real fares in both formats.
-    priceConnections(*table, data->Preturi);
+    priceConnections(*table, data->Preturi, trainB.Gari[kB - 1]);
     PageContext page;
     page.network = &data->network;
     page.GaraSosire = trainB.Gari[kB - 1];

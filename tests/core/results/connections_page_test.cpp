@@ -102,7 +102,7 @@ class ConnectionsPage : public ::testing::Test {
         for (auto& v : fares.RegioCl1)
             v = Extended80::fromDouble(1234.5);
 
-        priceConnections(*table, fares); // what the search does when it finishes
+        priceConnections(*table, fares, 5); // what the search does when it finishes
         context.network = network.get();
         context.GaraSosire = 5;
         context.travelDate = u"15.01.2026";

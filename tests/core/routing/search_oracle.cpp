@@ -816,7 +816,7 @@ struct Literal {
         q.route.DistantaTotala = 0;
         calculDistPret(q.route.GaraPlecare, q.route.GaraSosire);
         // The prices, km and times stored with the result.
-        priceConnections(T, q.fares);
+        priceConnections(T, q.fares, q.route.GaraSosire);
         // 23
         if (observer) observer->searchFinished();
         return N;

@@ -70,7 +70,6 @@ struct WindowSearch {
     ConnectionSearch engine;
     std::unique_ptr<RouteState> route = std::make_unique<RouteState>();
     std::unique_ptr<ConnectionTable> table = std::make_unique<ConnectionTable>();
-    CandidateList candidate;
     SearchResultState state;
     TOptiuni options;
 
@@ -79,12 +78,12 @@ struct WindowSearch {
         state = SearchResultState{};
         options = optionsAtStartup(data.DataCalatoriei);
         openRelation(*route, state.DialogRelatie);
-        if (!computeRelation(data.network, *route, candidate,
+        if (!computeRelation(data.network, *route,
                              {fromBytesLatin1(from), u"", fromBytesLatin1(to)}, window)
                  .valid)
             return "invalid";
         engine.CalculLegaturi(
-            {data.network, data.timetable, options, *route, candidate, *table, state});
+            {data.network, data.timetable, data.Preturi, options, *route, *table, state});
         return departures(*table);
     }
 };
@@ -125,8 +124,8 @@ TEST(ConnectionsCliScreens, TheWindowsZonesAtEveryScreenSize) {
                 const std::string from = network.NumeGari[static_cast<std::size_t>(a)];
                 const std::string to = network.NumeGari[static_cast<std::size_t>(b)];
                 const RelationResult relation = computeRelation(
-                    data->network, *search.route, search.candidate,
-                    {fromBytesLatin1(from), u"", fromBytesLatin1(to)}, data->screen);
+                    data->network, *search.route, {fromBytesLatin1(from), u"", fromBytesLatin1(to)},
+                    data->screen);
                 if (!relation.valid) continue;
                 const auto zones = [&](const Screen& e) {
                     return std::pair{positionZone(relation.XPlecare, relation.YPlecare,

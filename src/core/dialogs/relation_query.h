@@ -5,7 +5,6 @@
 
 #include "core/data/network.h"
 #include "core/data/screen.h"
-#include "core/routing/candidate_list.h"
 #include "core/routing/route_state.h"
 
 #include <cstdint>
@@ -42,13 +41,13 @@ void openRelation(RouteState& route, bool& DialogRelatie);
 // LatimeEcran × InaltimeEcran pixels of `screen` (the screen height minus 1).
 // Every caller (dialog, map, command line) passes the screen the tables were
 // loaded for, so the zones, and with them the via alternatives, always agree.
-RelationResult computeRelation(Network& network, RouteState& route, CandidateList& candidate,
-                               const RelationName& name, const Screen& screen);
+RelationResult computeRelation(const Network& network, RouteState& route, const RelationName& name,
+                               const Screen& screen);
 
 // Closing, however it happens: DialogRelatie off, no destination, the route
 // output cleared (the vias stay for the search's recomputation until the next
 // opening clears them).
-void closeRelation(RouteState& route, CandidateList& candidate, bool& DialogRelatie);
+void closeRelation(RouteState& route, bool& DialogRelatie);
 
 // The zone 1..100 of a base position on a window cut into 10 × 10 zones
 // numbered row by row. A position off the window (or a window too small to cut)

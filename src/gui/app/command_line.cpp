@@ -125,7 +125,9 @@ const std::vector<Option>& options() {
              o.page = *p;
              return std::nullopt;
          }},
-        {"--select", "N", "then click connection N's number (its description and route)",
+        {"--select", "N",
+         "then click connection N's number (its description and route); with --board, choose "
+         "the board's N-th train",
          [](ProgramOptions& o, const std::string& v) -> std::optional<std::string> {
              o.selection = wholeNumber(v);
              if (!o.selection || *o.selection < 1)
@@ -142,6 +144,35 @@ const std::vector<Option>& options() {
          [](ProgramOptions& o, const std::string& v) -> std::optional<std::string> {
              o.train = text(v);
              o.trains = true;
+             return std::nullopt;
+         }},
+        {"--board", "NAME", "open the station board of station NAME instead of a query",
+         [](ProgramOptions& o, const std::string& v) -> std::optional<std::string> {
+             o.board = text(v);
+             return std::nullopt;
+         }},
+        {"--board-mode", "departures|arrivals|both", "the trains the board lists (default: both)",
+         [](ProgramOptions& o, const std::string& v) -> std::optional<std::string> {
+             if (v == "departures")
+                 o.boardChoice = BoardChoice::Departures;
+             else if (v == "arrivals")
+                 o.boardChoice = BoardChoice::Arrivals;
+             else if (v == "both")
+                 o.boardChoice = BoardChoice::Both;
+             else
+                 return "--board-mode is departures, arrivals or both, not \"" + v + "\"";
+             return std::nullopt;
+         }},
+        {"--print-pdf", "FILE",
+         "print into a PDF file as the print button does (the connections chosen, or the list "
+         "on show with --board or --trains), then exit",
+         [](ProgramOptions& o, const std::string& v) -> std::optional<std::string> {
+             o.printPdf = text(v);
+             return std::nullopt;
+         }},
+        {"--print", "\"1,3,5-7\"", "with --print-pdf and --from/--to: the connections to print",
+         [](ProgramOptions& o, const std::string& v) -> std::optional<std::string> {
+             o.printSelection = text(v);
              return std::nullopt;
          }},
         {"--editor", "trains|fares|vias",
@@ -224,6 +255,23 @@ std::optional<ProgramOptions> parseCommandLine(int argc, char** argv, std::vecto
     if (o.editor) o.trains = false; // --train names the train to edit
     if (o.from.has_value() != o.to.has_value()) {
         error = "--from and --to go together";
+        return std::nullopt;
+    }
+    if (int(o.from.has_value()) + int(o.trains) + int(o.board.has_value()) > 1) {
+        error = "--from/--to, --trains and --board each open the connections window: one of them";
+        return std::nullopt;
+    }
+    if (o.printSelection && (!o.printPdf || !o.from)) {
+        error = "--print goes with --from/--to and --print-pdf";
+        return std::nullopt;
+    }
+    if (o.printPdf && !o.from && !o.trains && !o.board) {
+        error = "--print-pdf prints the connections (--from/--to), the train list (--trains) or "
+                "a station board (--board)";
+        return std::nullopt;
+    }
+    if (o.printPdf && o.from && !o.printSelection) {
+        error = "--print-pdf with --from/--to needs --print with the connections to print";
         return std::nullopt;
     }
     return o;

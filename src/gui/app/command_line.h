@@ -8,6 +8,7 @@
 // Qt; whatever Qt does not take is refused the same way (see qtLeftUnknown).
 
 #include "core/data/train_record.h"
+#include "core/results/station_board.h"
 
 #include <QPoint>
 #include <QSize>
@@ -27,15 +28,19 @@ struct ProgramOptions {
     int zoom = 1;
     std::optional<QPoint> focus;
     std::optional<QString> screenshot;
-    std::optional<QString> from, to, via; // --from, --to, --via
-    std::optional<TDate> travelDate;      // --date
-    int page = 1;                         // --page
-    std::optional<int> selection;         // --select
-    bool trains = false;                  // --trains
-    std::optional<QString> train;         // --train
-    std::optional<QString> editor;        // --editor: "trains", "fares", "vias"
-    bool passwordDialog = false;          // --password-dialog
-    bool captureMainWindow = false;       // --capture-main
+    std::optional<QString> from, to, via;        // --from, --to, --via
+    std::optional<TDate> travelDate;             // --date
+    int page = 1;                                // --page
+    std::optional<int> selection;                // --select
+    bool trains = false;                         // --trains
+    std::optional<QString> train;                // --train
+    std::optional<QString> board;                // --board
+    BoardChoice boardChoice = BoardChoice::Both; // --board-mode
+    std::optional<QString> printPdf;             // --print-pdf
+    std::optional<QString> printSelection;       // --print
+    std::optional<QString> editor;               // --editor: "trains", "fares", "vias"
+    bool passwordDialog = false;                 // --password-dialog
+    bool captureMainWindow = false;              // --capture-main
 };
 
 // Parses argv[1..]; Qt's own single-dash arguments are left in `rest` (argv[0]

@@ -113,16 +113,14 @@ class PanelSizesTest : public QObject {
         }
         QVERIFY(described > 100);
 
-        CandidateList candidate;
         SearchResultState state;
         const TOptiuni options = optionsAtStartup(kDay);
         openRelation(*route, state.DialogRelatie);
-        QVERIFY(computeRelation(data->network, *route, candidate,
-                                {u"Timisoara Nord", u"", u"Constanta"}, e)
+        QVERIFY(computeRelation(data->network, *route, {u"Timisoara Nord", u"", u"Constanta"}, e)
                     .valid);
         ConnectionSearch search;
-        QVERIFY(search.CalculLegaturi({data->network, data->timetable, options, *route, candidate,
-                                       *table, state}) > 0);
+        QVERIFY(search.CalculLegaturi({data->network, data->timetable, data->Preturi, options,
+                                       *route, *table, state}) > 0);
         panel.setModInformatii(false);
         for (const bool english : {false, true}) {
             panel.setEnglish(english);

@@ -247,7 +247,8 @@ class MainWindowTest : public QObject {
         QVERIFY(errors[0].contains(QStringLiteral("FISGARIS.DAT")));
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("KALVINOR DE CALATORI"));
-        // Step 24 never ran: the display timer's rule does not show a clock never placed.
+        // The start-up stopped before placing the clock: a tick of the display
+        // timer does not show a clock never placed.
         w->clock()->showTime();
         QVERIFY(!w->clock()->image()->isVisible());
     }

@@ -1,4 +1,4 @@
-#include "gui/results/color_button.h"
+#include "gui/widgets/bevel_button.h"
 
 #include <QEvent>
 #include <QFontInfo>
@@ -8,28 +8,29 @@
 
 namespace kalvinor {
 
-ColorButton::ColorButton(QWidget* parent) : QWidget(parent) {
+BevelButton::BevelButton(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::PointingHandCursor);
 }
 
-void ColorButton::setCaption(const QString& caption) {
+void BevelButton::setCaption(const QString& caption) {
     caption_ = caption;
     update();
 }
 
-void ColorButton::setColour(const QColor& colour) {
+void BevelButton::setColour(const QColor& colour) {
     colour_ = colour;
     update();
 }
 
-void ColorButton::popUp() {
-    if (!pressed_) return;
+void BevelButton::popUp() {
+    if (!pressed_ && !flat_) return;
     pressed_ = false;
+    flat_ = false;
     update();
 }
 
-void ColorButton::changeEvent(QEvent* e) {
+void BevelButton::changeEvent(QEvent* e) {
     if (e->type() == QEvent::EnabledChange) {
         pressed_ = false;
         update();
@@ -45,7 +46,7 @@ QRect face(const QRect& r) {
 
 } // namespace
 
-QFont ColorButton::captionFont() const {
+QFont BevelButton::captionFont() const {
     QFont f = font();
     const QRect area = face(rect());
     if (caption_.isEmpty() || area.isEmpty()) return f;
@@ -59,7 +60,7 @@ QFont ColorButton::captionFont() const {
     return f;
 }
 
-void ColorButton::paintEvent(QPaintEvent*) {
+void BevelButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
     // A disabled button keeps its hue, washed out.
@@ -68,20 +69,22 @@ void ColorButton::paintEvent(QPaintEvent*) {
             ? colour_
             : QColor::fromHsv(colour_.hsvHue(), colour_.hsvSaturation() / 3, colour_.value());
     p.fillRect(r, drawnFace);
-    // Two-pixel bevel: light over the top and left, dark under the bottom and
-    // right, swapped while pressed.
-    const QColor light = drawnFace.lighter(165);
-    const QColor shadow = drawnFace.darker(200);
-    const QColor top = pressed_ ? shadow : light;
-    const QColor bottom = pressed_ ? light : shadow;
-    for (int k = 0; k < 2; ++k) {
-        const QRect b = r.adjusted(k, k, -1 - k, -1 - k);
-        p.setPen(top);
-        p.drawLine(b.topLeft(), b.topRight());
-        p.drawLine(b.topLeft(), b.bottomLeft());
-        p.setPen(bottom);
-        p.drawLine(b.bottomLeft(), b.bottomRight());
-        p.drawLine(b.topRight(), b.bottomRight());
+    if (!flat_ || pressed_) {
+        // Two-pixel bevel: light over the top and left, dark under the bottom and
+        // right, swapped while pressed.
+        const QColor light = drawnFace.lighter(165);
+        const QColor shadow = drawnFace.darker(200);
+        const QColor top = pressed_ ? shadow : light;
+        const QColor bottom = pressed_ ? light : shadow;
+        for (int k = 0; k < 2; ++k) {
+            const QRect b = r.adjusted(k, k, -1 - k, -1 - k);
+            p.setPen(top);
+            p.drawLine(b.topLeft(), b.topRight());
+            p.drawLine(b.topLeft(), b.bottomLeft());
+            p.setPen(bottom);
+            p.drawLine(b.bottomLeft(), b.bottomRight());
+            p.drawLine(b.topRight(), b.bottomRight());
+        }
     }
     p.setPen(QColor(30, 30, 30));
     p.drawRect(r.adjusted(0, 0, -1, -1));
@@ -92,19 +95,28 @@ void ColorButton::paintEvent(QPaintEvent*) {
     p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption_);
 }
 
-void ColorButton::mousePressEvent(QMouseEvent* e) {
+void BevelButton::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     pressed_ = true;
     repaint();
     emit mousePressed();
 }
 
-void ColorButton::mouseReleaseEvent(QMouseEvent* e) {
+void BevelButton::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
     const bool pressedWas = pressed_;
     pressed_ = false;
+    const bool over = rect().contains(e->position().toPoint());
+    if (pressedWas && over && flatAfterRelease_) flat_ = true;
     update();
-    if (pressedWas) emit mouseReleased();
+    if (!pressedWas) return;
+    emit mouseReleased();
+    if (over) emit clicked();
+}
+
+QSize BevelButton::sizeHint() const {
+    const QFontMetrics fm(font());
+    return {fm.horizontalAdvance(caption_) + 4 * fm.averageCharWidth() + 6, fm.height() * 2 + 6};
 }
 
 } // namespace kalvinor

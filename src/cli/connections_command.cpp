@@ -7,6 +7,7 @@
 // station is unknown, the data did not load or FILE cannot be read, 2 on a
 // malformed command line.
 
+#include "cli/batch_line.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "core/data/calendar.h"
@@ -335,20 +336,6 @@ std::string jsonEroare(const std::string& mesaj) {
     return j.str();
 }
 
-// Splits "FROM<TAB>TO<TAB>YYYY-MM-DD"; false when the line has another form.
-bool desparteInterogarea(std::string linie, std::string& deLa, std::string& panaLa, TDate& data) {
-    if (!linie.empty() && linie.back() == '\r') linie.pop_back();
-    const auto t1 = linie.find('\t');
-    const auto t2 = t1 == std::string::npos ? t1 : linie.find('\t', t1 + 1);
-    if (t2 == std::string::npos || linie.find('\t', t2 + 1) != std::string::npos) return false;
-    deLa = linie.substr(0, t1);
-    panaLa = linie.substr(t1 + 1, t2 - t1 - 1);
-    const auto d = parseIsoDate(linie.substr(t2 + 1));
-    if (!d) return false;
-    data = *d;
-    return true;
-}
-
 } // namespace
 
 int runConnections(const Args& args) {
@@ -424,10 +411,9 @@ int runConnections(const Args& args) {
         return 0;
     }
 
-    std::error_code ec;
-    if (std::filesystem::is_directory(*lot, ec)) {
+    if (const auto problema = batchFileProblem(*lot)) {
         std::fprintf(stderr, "kalvinor-cli connections: cannot read %s: %s\n", lot->c_str(),
-                     std::strerror(EISDIR));
+                     problema->c_str());
         return 1;
     }
     std::ifstream fisier(*lot);
@@ -436,18 +422,20 @@ int runConnections(const Args& args) {
                      std::strerror(errno));
         return 1;
     }
-    std::string linie;
-    for (long nr = 1; std::getline(fisier, linie); ++nr) {
-        if (linie.empty() || linie == "\r") continue;
-        std::string deLa, panaLa;
-        TDate dataCalatoriei = 0;
+    long nr = 0;
+    while (const auto linie = nextBatchLine(fisier)) {
+        const std::string unde = "line " + std::to_string(++nr) + ": ";
+        if (linie->text.empty() || linie->text == "\r") continue;
         std::string rezultat;
-        if (!desparteInterogarea(linie, deLa, panaLa, dataCalatoriei)) {
-            rezultat =
-                jsonEroare("line " + std::to_string(nr) + ": expected FROM<TAB>TO<TAB>YYYY-MM-DD");
+        const auto interogare = linie->tooLong ? std::nullopt : parseBatchLine(linie->text);
+        if (linie->tooLong) {
+            rezultat = jsonEroare(unde + "longer than " + std::to_string(kMaxBatchLine) +
+                                  " bytes, not a query");
+        } else if (!interogare) {
+            rezultat = jsonEroare(unde + "expected FROM<TAB>TO<TAB>YYYY-MM-DD");
         } else {
-            const std::string mesaj = cautare->ruleaza(setari, deLa, panaLa, dataCalatoriei,
-                                                       "line " + std::to_string(nr) + ": ");
+            const std::string mesaj =
+                cautare->ruleaza(setari, interogare->from, interogare->to, interogare->date, unde);
             rezultat = mesaj.empty() ? cautare->json() : jsonEroare(mesaj);
         }
         std::printf("%s\n", rezultat.c_str());

@@ -6,3 +6,5 @@ scripts/setup.sh
 cmake --preset debug
 cmake --build --preset debug
 QT_QPA_PLATFORM=offscreen ctest --preset debug --timeout 600 -j2
+# Every fuzz target briefly (clang 14, ASan, UBSan); scripts/fuzz.sh runs them longer.
+scripts/fuzz.sh --seconds 20

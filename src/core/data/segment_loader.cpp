@@ -17,7 +17,12 @@ void incarcaSegmente(Network& retea, const Screen& ecran, Bytes file, LoadWarnin
     const std::size_t nrInregistrari = file.size() / TSegment::kSize;
     for (std::size_t r = 0; r < nrInregistrari; ++r) {
         const TSegment s = decodeTSegment(file.subspan(r * TSegment::kSize, TSegment::kSize));
-        if (s.Nr < 1 || s.Nr > kMaxSegmente) continue;
+        if (s.Nr == 0) continue; // an empty record
+        if (s.Nr > kMaxSegmente) {
+            avertismente.add(std::string(kFisier) + " record " + std::to_string(r) +
+                             ": Nr = " + std::to_string(s.Nr) + " outside 0..399, record skipped");
+            continue;
+        }
 
         SegmentDesen& d = retea.Segmente[s.Nr];
         d.X1 = roundHalfEven16(s.X1 * static_cast<double>(ecran.ScaraX));

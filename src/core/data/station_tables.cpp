@@ -1,5 +1,6 @@
 #include "core/data/station_tables.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kalvinor {
@@ -49,6 +50,9 @@ void Numele_garilor(Network& retea, const std::vector<TGara>& intrari, LoadWarni
         const TGara& g = intrari[r];
         if (g.NumeSimplu.empty()) continue;
         ++nrIntrari;
+        if (g.NumeSimplu.raw[0] > decltype(g.NumeSimplu)::capacity)
+            avertizeaza(inregistrarea(r) + "NumeSimplu length " +
+                        std::to_string(g.NumeSimplu.raw[0]) + " above 30, limited to 30");
         if (g.NrGara < 1 || g.NrGara > static_cast<std::int32_t>(kMaxGari)) {
             avertizeaza(inregistrarea(r) + "NrGara = " + std::to_string(g.NrGara) +
                         " outside 1..2500, entry not loaded");
@@ -69,6 +73,8 @@ void Numele_garilor(Network& retea, const std::vector<TGara>& intrari, LoadWarni
         const TGara* g = primaCuNumarul[i];
         if (g == nullptr) break; // the number stays missing for every later step
         retea.GariSirues[i] = *g;
+        auto& lungime = retea.GariSirues[i].NumeSimplu.raw[0];
+        lungime = std::min<std::uint8_t>(lungime, decltype(g->NumeSimplu)::capacity);
         retea.NumeGari[i] = std::string(g->NumeSimplu.view().substr(0, 25));
         retea.NumeGariW[i] = numeCuDiacritice(g->NumeDia);
         if (faraLitere(retea.NumeGari[i]))

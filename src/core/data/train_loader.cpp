@@ -73,6 +73,11 @@ void verificaTren(TTren& t, std::size_t r, std::uint16_t nrGari, LoadWarnings& a
             t.MesajeTren[k] = avertismente.checked(kFisier, r, fieldAt("MesajeTren", k + 1),
                                                    t.MesajeTren[k], kMaxNrMesaj);
     verificaPerioade(t, r, avertismente);
+    if (t.Nume.raw[0] > decltype(t.Nume)::capacity) {
+        avertismente.add(std::string(kFisier) + " record " + std::to_string(r) + ": Nume length " +
+                         std::to_string(t.Nume.raw[0]) + " above 13, limited to 13");
+        t.Nume.raw[0] = decltype(t.Nume)::capacity;
+    }
     if (suspenda && t.Stare != 0) {
         t.Stare = 0;
         avertismente.add(std::string(kFisier) + " record " + std::to_string(r) + ": train " +

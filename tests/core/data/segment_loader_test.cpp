@@ -81,6 +81,8 @@ TEST_F(SegmentLoad, RecordsNumbered0Or400AreSkippedAndNotCounted) {
     EXPECT_EQ(retea.NrSegmente, 2);
     EXPECT_EQ(retea.PrimSegmentLiber, 3);
     EXPECT_EQ(retea.GariSegment[399][1], 2);
+    EXPECT_EQ(mesaje, (std::vector<std::string>{
+                          "FISGARIS.DAT record 2: Nr = 400 outside 0..399, record skipped"}));
 }
 
 TEST_F(SegmentLoad, OutOfRangeStationsAreClearedAndCountsLimited) {

@@ -53,6 +53,7 @@ TEST(NumeleGarilor, EntriesNotLoadedAndNamelessStationsAreReported) {
                                   gara(3, 3, u"C", "   "),  gara(4, 2, u"D", "D"),
                                   gara(5, 2600, u"E", "E"), gara(6, -1, u"F", "F"),
                                   gara(7, 5, u"G", "G"),    gara(8, 6, u"H", "H")};
+    intrari[0].NumeSimplu.raw[0] = 40; // longer than its 30 characters
     intrari.resize(kMaxGari);
     Network retea;
     std::vector<std::string> mesaje;
@@ -60,8 +61,10 @@ TEST(NumeleGarilor, EntriesNotLoadedAndNamelessStationsAreReported) {
     Numele_garilor(retea, intrari, &w);
     EXPECT_EQ(retea.NrGari, 3);
     EXPECT_EQ(retea.NumeGariW[2], u"B"); // no NumeDia: the plain name stands in
+    EXPECT_EQ(retea.GariSirues[1].NumeSimplu.length(), 30u);
     EXPECT_EQ(mesaje,
               (std::vector<std::string>{
+                  "NUMGSIRUESN.DAT record 0: NumeSimplu length 40 above 30, limited to 30",
                   "NUMGSIRUESN.DAT record 3: NrGara = 2 repeats record 1's, entry not loaded",
                   "NUMGSIRUESN.DAT record 4: NrGara = 2600 outside 1..2500, entry not loaded",
                   "NUMGSIRUESN.DAT record 5: NrGara = -1 outside 1..2500, entry not loaded",

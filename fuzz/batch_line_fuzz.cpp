@@ -31,7 +31,7 @@ bool validJsonText(const std::string& s) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const Network& retea = fuzz::bundledStations();
+    const Network& network = fuzz::bundledStations();
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     while (const auto line = cli::nextBatchLine(in)) {
         if (line->text.size() > cli::kMaxBatchLine) __builtin_trap();
@@ -39,10 +39,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto query = cli::parseBatchLine(line->text);
         if (!query) continue;
         for (const std::string* name : {&query->from, &query->to}) {
-            if (name->size() > 100 || cautaGara(retea, *name) != 0) continue;
+            if (name->size() > 100 || findStation(network, *name) != 0) continue;
             std::string message = "unknown station \"" + *name + "\"; close matches:";
-            for (const std::uint16_t g : gariAsemanatoare(retea, *name, 5))
-                message += " " + retea.NumeGari[g];
+            for (const std::uint16_t g : similarStations(network, *name, 5))
+                message += " " + network.NumeGari[g];
             JsonWriter j;
             j.beginObject().field("error", message).endObject();
             if (!validJsonText(j.str())) __builtin_trap();

@@ -14,14 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Bytes nrgseg = in.size() >= kSegFileSize + kNrgSegFileSize
                              ? in.subspan(kSegFileSize, kNrgSegFileSize)
                              : Bytes(bundled.bytes);
-    static Network retea;
+    static Network network;
     fuzz::Warnings w;
-    incarcaCeluleHarta(retea, in.first(kSegFileSize), nrgseg, w.w);
-    for (std::size_t n = 1; n <= kCelule; ++n) {
-        if (retea.celule.NrSegmenteCelula[n] > kSegmentePeCelula) __builtin_trap();
-        for (std::size_t k = 1; k <= kSegmentePeCelula; ++k)
-            if (retea.celule.SegmenteCelula[n][k] < 0 ||
-                retea.celule.SegmenteCelula[n][k] > kMaxNrSegment)
+    loadMapCells(network, in.first(kSegFileSize), nrgseg, w.w);
+    for (std::size_t n = 1; n <= kCells; ++n) {
+        if (network.cells.NrSegmenteCelula[n] > kSegmentsPerCell) __builtin_trap();
+        for (std::size_t k = 1; k <= kSegmentsPerCell; ++k)
+            if (network.cells.SegmenteCelula[n][k] < 0 ||
+                network.cells.SegmenteCelula[n][k] > kMaxNrSegment)
                 __builtin_trap();
     }
     return 0;

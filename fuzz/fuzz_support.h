@@ -31,7 +31,7 @@ inline std::optional<Bytes> record(Bytes in, std::size_t size) {
 // The bundled station tables, loaded once: the context of the loaders that
 // check station numbers.
 inline const Network& bundledStations() {
-    static const Network* retea = [] {
+    static const Network* network = [] {
         auto* r = new Network;
         const FileContent f =
             readSingleRecordFile(KALVINOR_BUNDLED_DATA_DIR, "NUMGSIRUESN.DAT", kStationFileSize);
@@ -39,7 +39,7 @@ inline const Network& bundledStations() {
         Numele_garilor(*r, decodeStationFile(f.bytes));
         return r;
     }();
-    return *retea;
+    return *network;
 }
 
 // Collects the warnings of one run (and drops them).

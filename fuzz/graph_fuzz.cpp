@@ -6,12 +6,12 @@
 using namespace kalvinor;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Network retea = fuzz::bundledStations();
+    static Network network = fuzz::bundledStations();
     const Bytes in = fuzz::input(data, size);
     fuzz::Warnings w;
-    Read_DOD(retea, in.first(in.size() - in.size() % TTronson::kSize), w.w);
-    if (retea.NrNoduri > retea.NrGari) __builtin_trap();
-    for (const TMuchie& m : retea.Muchii)
-        if (m.Nod < 1 || m.Nod > retea.NrNoduri || m.Segment > kMaxNrSegment) __builtin_trap();
+    Read_DOD(network, in.first(in.size() - in.size() % TTronson::kSize), w.w);
+    if (network.NrNoduri > network.NrGari) __builtin_trap();
+    for (const TMuchie& m : network.Edges)
+        if (m.Nod < 1 || m.Nod > network.NrNoduri || m.Segment > kMaxNrSegment) __builtin_trap();
     return 0;
 }

@@ -10,9 +10,9 @@ using namespace kalvinor;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto file = fuzz::record(fuzz::input(data, size), kLabelFileSize);
     if (!file) return 0;
-    static MapGeometry harta;
+    static MapGeometry map;
     fuzz::Warnings w;
-    incarcaEtichete(harta, screenFromMetrics(1920, 1080), *file, w.w);
-    rezolvaEtichete(fuzz::bundledStations(), harta);
+    loadLabels(map, screenFromMetrics(1920, 1080), *file, w.w);
+    resolveLabels(fuzz::bundledStations(), map);
     return 0;
 }

@@ -8,10 +8,10 @@ using namespace kalvinor;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto file = fuzz::record(fuzz::input(data, size), kMesajeFileSize);
     if (!file) return 0;
-    static Timetable mers;
+    static Timetable timetable;
     fuzz::Warnings w;
-    incarcaMesaje(mers, *file, w.w);
-    for (std::size_t k = 1; k <= kNrMesaje; ++k)
-        if (mers.Mesaje[k].raw[0] > TMesaj::capacity) __builtin_trap();
+    loadMessages(timetable, *file, w.w);
+    for (std::size_t k = 1; k <= kMessagesCount; ++k)
+        if (timetable.Mesaje[k].raw[0] > TMesaj::capacity) __builtin_trap();
     return 0;
 }

@@ -11,13 +11,13 @@ using namespace kalvinor;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const Bytes in = fuzz::input(data, size);
     const Bytes file = in.first(in.size() - in.size() % TLinieHarta::kSize);
-    static MapGeometry harta;
+    static MapGeometry map;
     fuzz::Warnings w;
-    const Screen ecran = screenFromMetrics(3840, 2160);
-    incarcaMare(harta, ecran, file, w.w);
-    incarcaContur(harta, ecran, file, w.w);
-    if (harta.NrLiniiContur > static_cast<int>(kMaxLiniiHarta)) __builtin_trap();
-    for (int k = 1; k <= harta.NrLiniiContur; ++k)
-        if (!std::isfinite(harta.LiniiContur[static_cast<std::size_t>(k)].X1)) __builtin_trap();
+    const Screen screen = screenFromMetrics(3840, 2160);
+    loadSea(map, screen, file, w.w);
+    loadOutline(map, screen, file, w.w);
+    if (map.OutlineLineCount > static_cast<int>(kMaxMapLines)) __builtin_trap();
+    for (int k = 1; k <= map.OutlineLineCount; ++k)
+        if (!std::isfinite(map.LiniiContur[static_cast<std::size_t>(k)].X1)) __builtin_trap();
     return 0;
 }

@@ -7,14 +7,14 @@
 using namespace kalvinor;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static Network retea = fuzz::bundledStations();
+    static Network network = fuzz::bundledStations();
     const Bytes in = fuzz::input(data, size);
     fuzz::Warnings w;
     // Start-up refuses a partial record; a screen size from the input's first byte.
-    const Screen ecran = screenFromMetrics(800 + (size ? data[0] : 0) * 8, 600);
-    incarcaSegmente(retea, ecran, in.first(in.size() - in.size() % TSegment::kSize), w.w);
-    for (std::size_t s = 1; s <= kMaxSegmente; ++s)
-        for (std::size_t k = 1; k <= kGariPeSegment; ++k)
-            if (retea.GariSegment[s][k] > retea.NrGari) __builtin_trap();
+    const Screen screen = screenFromMetrics(800 + (size ? data[0] : 0) * 8, 600);
+    loadSegments(network, screen, in.first(in.size() - in.size() % TSegment::kSize), w.w);
+    for (std::size_t s = 1; s <= kMaxSegments; ++s)
+        for (std::size_t k = 1; k <= kStationsPerSegment; ++k)
+            if (network.GariSegment[s][k] > network.NrGari) __builtin_trap();
     return 0;
 }

@@ -9,8 +9,8 @@
 //   below), position (16 bits, scaled to the file's size), length n, n bytes.
 #include "fuzz_support.h"
 
+#include "core/app/startup.h"
 #include "core/data/calendar.h"
-#include "core/data/startup.h"
 
 #include <array>
 #include <cstdio>
@@ -103,7 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     o.CaleDate = b.folder;
     o.today = [today] { return today; };
     const StartupReport r = runStartup(*loaded, o);
-    if (loaded->retea.NrGari > kMaxGari || loaded->mers.NrTrenuri > static_cast<int>(kMaxTrenuri))
+    if (loaded->network.NrGari > kMaxStations ||
+        loaded->timetable.NrTrenuri > static_cast<int>(kMaxTrains))
         __builtin_trap();
     // Whatever the files held, the folder still has both timetables, each whole,
     // and trains and messages under the same names come from the same timetable.

@@ -8,10 +8,10 @@ using namespace kalvinor;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto file = fuzz::record(fuzz::input(data, size), kStationFileSize);
     if (!file) return 0;
-    static Network retea;
+    static Network network;
     fuzz::Warnings w;
-    Numele_garilor(retea, decodeStationFile(*file), &w.w);
-    calculGariPrincipale(retea);
-    if (retea.NrGari > kMaxGari) __builtin_trap();
+    Numele_garilor(network, decodeStationFile(*file), &w.w);
+    computeMainStations(network);
+    if (network.NrGari > kMaxStations) __builtin_trap();
     return 0;
 }

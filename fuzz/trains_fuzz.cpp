@@ -7,12 +7,12 @@ using namespace kalvinor;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < TTren::kSize) return 0; // start-up refuses a file without its header
-    static Timetable mers;
+    static Timetable timetable;
     fuzz::Warnings w;
-    incarcaTrenuri(mers, fuzz::input(data, size), w.w, fuzz::bundledStations().NrGari);
-    for (int i = 1; i <= mers.NrTrenuri; ++i) {
-        const TTren& t = mers.Trenuri[static_cast<std::size_t>(i)];
-        for (std::size_t k = 0; k < kStatiiPeTren; ++k)
+    loadTrains(timetable, fuzz::input(data, size), w.w, fuzz::bundledStations().NrGari);
+    for (int i = 1; i <= timetable.NrTrenuri; ++i) {
+        const TTren& t = timetable.Trenuri[static_cast<std::size_t>(i)];
+        for (std::size_t k = 0; k < kStopsPerTrain; ++k)
             if (t.Sosiri[k] > kUltimulMinut || t.Plecari[k] > kUltimulMinut ||
                 t.Gari[k] > fuzz::bundledStations().NrGari)
                 __builtin_trap();

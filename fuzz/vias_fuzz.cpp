@@ -8,11 +8,11 @@ using namespace kalvinor;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto file = fuzz::record(fuzz::input(data, size), kZone * kViiRecordSize);
     if (!file) return 0;
-    static Network retea = fuzz::bundledStations();
+    static Network network = fuzz::bundledStations();
     fuzz::Warnings w;
-    incarcaVii(retea, *file, w.w);
-    for (const TVia& via : retea.TabelaVii.vii)
+    loadVias(network, *file, w.w);
+    for (const TVia& via : network.TabelaVii.vias)
         for (const std::uint16_t g : via.Gari)
-            if (g > retea.NrGari) __builtin_trap();
+            if (g > network.NrGari) __builtin_trap();
     return 0;
 }

@@ -27,7 +27,7 @@ constexpr const char* kBoardUsage =
     "         [--departures|--arrivals|--both] [--date YYYY-MM-DD] [--json]\n";
 
 std::string hhmm(std::uint16_t minutes) {
-    return toUtf8(oraText(minutes));
+    return toUtf8(timeText(minutes));
 }
 
 void printJson(const Network& network, const StationBoard& board, BoardChoice choice) {
@@ -98,17 +98,17 @@ int runBoard(const Args& args) {
 
     auto data = std::make_unique<LoadedData>();
     if (loadData(*options, *data).error) return 1;
-    const Network& network = data->retea;
+    const Network& network = data->network;
     const std::uint16_t g = findBoardStation(network, fromUtf8(*station));
     if (g == 0) {
         std::string message = "kalvinor-cli board: unknown station \"" + *station + "\"";
-        const auto close = gariAsemanatoare(network, *station, 5);
+        const auto close = similarStations(network, *station, 5);
         for (std::size_t i = 0; i < close.size(); ++i)
             message += (i ? ", " : "; close matches: ") + toUtf8(network.NumeGariW[close[i]]);
         std::fprintf(stderr, "%s\n", message.c_str());
         return 1;
     }
-    const StationBoard board = buildStationBoard(data->mers, network, g, choice, date);
+    const StationBoard board = buildStationBoard(data->timetable, network, g, choice, date);
     options->json ? printJson(network, board, choice) : printText(network, board, choice);
     return 0;
 }

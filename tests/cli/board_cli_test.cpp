@@ -27,11 +27,12 @@ class BoardCli : public testing::Test {
     static void SetUpTestSuite() {
         tmp_ = std::make_unique<test::TempDir>("cli-board");
         test::DataFixture f = test::DataFixture::small();
-        TTren sunday = test::tren("R 7", {4, 5}, {3});
+        TTren sunday = test::train("R 7", {4, 5}, {3});
         sunday.Sosiri = {1260, 1410};
         sunday.Plecari = {1260, 1410};
-        sunday.Zile = kNuLuni | kNuMarti | kNuMiercuri | kNuJoi | kNuVineri | kNuSambata;
-        f.trenuri.push_back(sunday);
+        sunday.Zile =
+            kNotMonday | kNotTuesday | kNotWednesday | kNotThursday | kNotFriday | kNotSaturday;
+        f.trains.push_back(sunday);
         f.write(tmp_->path());
     }
     static void TearDownTestSuite() { tmp_.reset(); }
@@ -69,18 +70,20 @@ TEST_F(BoardCli, TextOfEachChoice) {
 TEST_F(BoardCli, JsonAndRunningDays) {
     const CliRun r = cli("board --station Brașov --arrivals --date 2026-03-08 --json");
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, R"({"station":"Brașov","title":"TRENURILE CARE SOSESC IN GARA :","items":[)"
-                     R"({"train":"IR 1621","relation":"Arad-Brașov","arr":"08:00","dep":null,"hour":8},)"
-                     R"({"train":"R 7","relation":"Sibiu-Brașov","arr":"23:30","dep":null,"hour":23}]})"
-                     "\n");
+    EXPECT_EQ(r.out,
+              R"({"station":"Brașov","title":"TRENURILE CARE SOSESC IN GARA :","items":[)"
+              R"({"train":"IR 1621","relation":"Arad-Brașov","arr":"08:00","dep":null,"hour":8},)"
+              R"({"train":"R 7","relation":"Sibiu-Brașov","arr":"23:30","dep":null,"hour":23}]})"
+              "\n");
     // A Wednesday: no R 7; after the timetable's periods: nothing.
     EXPECT_EQ(cli("board --station Brasov --date 2026-03-04").out,
               "TRENURILE CARE SOSESC SI PLEACA DIN GARA : Brașov\n"
               "\n"
               "IR 1621: Arad-Brașov  << sos. 08:00 - pl. 08:02 >>\n");
-    EXPECT_EQ(cli("board --station Brasov --date 2027-01-10 --json").out,
-              R"({"station":"Brașov","title":"TRENURILE CARE SOSESC SI PLEACA DIN GARA :","items":[]})"
-              "\n");
+    EXPECT_EQ(
+        cli("board --station Brasov --date 2027-01-10 --json").out,
+        R"({"station":"Brașov","title":"TRENURILE CARE SOSESC SI PLEACA DIN GARA :","items":[]})"
+        "\n");
 }
 
 TEST_F(BoardCli, RefusedCommandLines) {
@@ -93,8 +96,8 @@ TEST_F(BoardCli, RefusedCommandLines) {
     };
     for (const auto& [args, status] : cases)
         EXPECT_EQ(cli(args).status, status) << args;
-    EXPECT_NE(cli("board --station Brasoov").out.find(
-                  "unknown station \"Brasoov\"; close matches: Brașov"),
+    EXPECT_NE(cli("board --station Brasoov")
+                  .out.find("unknown station \"Brasoov\"; close matches: Brașov"),
               std::string::npos);
 }
 

@@ -41,7 +41,7 @@ FeedTimetable buildFeedTimetable(const gen::SourceData& src,
         if (known != dataStations.end())
             name = known->second;
         else if (s.inFeed)
-            name = gen::normalizeStationName(s.nameComma, s.nameAscii).simplu;
+            name = gen::normalizeStationName(s.nameComma, s.nameAscii).plain;
         groupByCode[s.code] = groupOf(name);
     }
     for (const auto& trip : src.trips) {

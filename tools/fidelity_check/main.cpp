@@ -130,7 +130,7 @@ struct Day {
 std::string isoDate(int day) {
     const gen::Ymd d = gen::ymdFromDay(day);
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.an, d.luna, d.zi);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.an, d.month, d.day);
     return buf;
 }
 

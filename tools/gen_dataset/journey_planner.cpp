@@ -13,20 +13,20 @@ constexpr int kLongestWait = 720;
 
 } // namespace
 
-JourneyPlanner::JourneyPlanner(const std::vector<GenTrain>& trains, int nrGari, int minChange)
-    : trains_(trains), nrGari_(nrGari), minChange_(minChange) {
+JourneyPlanner::JourneyPlanner(const std::vector<GenTrain>& trains, int stationCount, int minChange)
+    : trains_(trains), nrGari_(stationCount), minChange_(minChange) {
     // Times within a run: a time not later than the one before it is the next day.
     for (const GenTrain& t : trains_) {
-        std::vector<int> sos(t.gari.size()), plec(t.gari.size());
-        int zi = 0, anterior = -1;
-        for (std::size_t i = 0; i < t.gari.size(); ++i) {
-            int a = t.sosiri[i] + 1440 * zi;
-            if (i > 0 && a <= anterior) a += 1440, ++zi;
-            int d = t.plecari[i] + 1440 * zi;
-            if (d < a) d += 1440, ++zi;
+        std::vector<int> sos(t.stations.size()), plec(t.stations.size());
+        int day = 0, previous = -1;
+        for (std::size_t i = 0; i < t.stations.size(); ++i) {
+            int a = t.arrivals[i] + 1440 * day;
+            if (i > 0 && a <= previous) a += 1440, ++day;
+            int d = t.departures[i] + 1440 * day;
+            if (d < a) d += 1440, ++day;
             sos[i] = a;
             plec[i] = d;
-            anterior = d;
+            previous = d;
         }
         sosiri_.push_back(std::move(sos));
         plecari_.push_back(std::move(plec));
@@ -35,8 +35,8 @@ JourneyPlanner::JourneyPlanner(const std::vector<GenTrain>& trains, int nrGari, 
 
 bool JourneyPlanner::runsOn(std::size_t train, int day) const {
     const GenTrain& t = trains_[train];
-    if (t.zileRulare.empty()) return t.transfer;
-    return std::binary_search(t.zileRulare.begin(), t.zileRulare.end(), day);
+    if (t.runDays.empty()) return t.transfer;
+    return std::binary_search(t.runDays.begin(), t.runDays.end(), day);
 }
 
 void JourneyPlanner::prepareDay(int day) {
@@ -49,8 +49,8 @@ void JourneyPlanner::prepareDay(int day) {
             if (runsOn(t, d)) runs_.push_back({static_cast<std::uint32_t>(t), (d - day) * 1440});
     for (std::uint32_t r = 0; r < runs_.size(); ++r) {
         const GenTrain& t = trains_[runs_[r].train];
-        for (std::size_t k = 0; k + 1 < t.gari.size(); ++k)
-            departures_[static_cast<std::size_t>(t.gari[k])].push_back(
+        for (std::size_t k = 0; k + 1 < t.stations.size(); ++k)
+            departures_[static_cast<std::size_t>(t.stations[k])].push_back(
                 {plecari_[runs_[r].train][k] + runs_[r].base, r, static_cast<std::uint16_t>(k)});
     }
     for (auto& v : departures_)
@@ -106,8 +106,8 @@ JourneyPlanner::fastestFrom(int origin, int day, const std::vector<int>& targets
         auto ride = [&](std::size_t r, std::uint32_t run, std::uint16_t board) {
             const GenTrain& t = trains_[runs_[run].train];
             const auto& sos = sosiri_[runs_[run].train];
-            for (std::size_t k = board + 1u; k < t.gari.size(); ++k)
-                improve(r, static_cast<std::size_t>(t.gari[k]),
+            for (std::size_t k = board + 1u; k < t.stations.size(); ++k)
+                improve(r, static_cast<std::size_t>(t.stations[k]),
                         Label{sos[k] + runs_[run].base, run, board, static_cast<std::uint16_t>(k),
                               false});
         };
@@ -154,7 +154,7 @@ JourneyPlanner::fastestFrom(int origin, int day, const std::vector<int>& targets
                     l = &label[--q][static_cast<std::size_t>(at)];
                 const std::uint32_t train = runs_[l->run].train;
                 j.legs.insert(j.legs.begin(), PlannedLeg{train, l->board, l->alight});
-                at = trains_[train].gari[l->board];
+                at = trains_[train].stations[l->board];
             }
             best[static_cast<std::size_t>(g)] = std::move(j);
         }
@@ -177,7 +177,7 @@ std::vector<int> JourneyPlanner::corridor(const PlannedJourney& j) const {
     std::vector<int> c;
     for (const PlannedLeg& l : j.legs)
         for (std::size_t k = l.from; k <= l.to; ++k) {
-            const int g = trains_[l.train].gari[k];
+            const int g = trains_[l.train].stations[k];
             // A station met again closes a loop (out to a terminus and back): the
             // traveller may as well stay there, and a route cannot run both ways.
             const auto seen = std::find(c.begin(), c.end(), g);

@@ -25,8 +25,8 @@ struct PlannedJourney {
 
 class JourneyPlanner {
   public:
-    // A train runs on the days of zileRulare; a transfer without them runs daily.
-    JourneyPlanner(const std::vector<GenTrain>& trains, int nrGari, int minChange);
+    // A train runs on the days of runDays; a transfer without them runs daily.
+    JourneyPlanner(const std::vector<GenTrain>& trains, int stationCount, int minChange);
 
     // For each station of `targets`, the journey with the least travel time that
     // leaves `origin` on `day` (00:00..23:59) with at most maxChanges changes;

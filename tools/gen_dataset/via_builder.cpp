@@ -32,12 +32,12 @@ int zoneOf(int x, int y, int w, int h) {
     return (x - 1) / w + 10 * ((y - 1) / h) + 1;
 }
 
-const char* const kNumeBucuresti[] = {"Carpati h", "Bucuresti Basarab h", "Bucuresti Basarab",
+const char* const kBucurestiName[] = {"Carpati h", "Bucuresti Basarab h", "Bucuresti Basarab",
                                       "Bucuresti Nord"};
 
 bool isBucharestName(const GenNetwork& net, int station) {
-    const auto& n = net.gari[static_cast<std::size_t>(station)].name.simplu;
-    return std::any_of(std::begin(kNumeBucuresti), std::end(kNumeBucuresti),
+    const auto& n = net.stations[static_cast<std::size_t>(station)].name.plain;
+    return std::any_of(std::begin(kBucurestiName), std::end(kBucurestiName),
                        [&](const char* b) { return n == b; });
 }
 
@@ -48,18 +48,18 @@ Exclusion candidateOnRoute(const GenNetwork& net, const GenTrain& t, std::size_t
                            const std::vector<int>& route, int origin, int destination) {
     const std::size_t L = route.size();
     bool matched = false;
-    for (std::size_t i = from + 1; i < t.gari.size() && !matched; ++i)
+    for (std::size_t i = from + 1; i < t.stations.size() && !matched; ++i)
         for (std::size_t k = 1; k < L; ++k)
-            if (route[k] == t.gari[i] && t.gari[i] != origin) {
+            if (route[k] == t.stations[i] && t.stations[i] != origin) {
                 matched = true;
                 break;
             }
     if (!matched) return Exclusion::NotOnRoute;
     if (L >= 8) {
         int count = 0;
-        for (std::size_t i = from; i < t.gari.size(); ++i)
-            if (isBucharestName(net, t.gari[i]) &&
-                std::find(route.begin(), route.end(), t.gari[i]) != route.end())
+        for (std::size_t i = from; i < t.stations.size(); ++i)
+            if (isBucharestName(net, t.stations[i]) &&
+                std::find(route.begin(), route.end(), t.stations[i]) != route.end())
                 ++count;
         if (count >= 2 && count <= 7 && !isBucharestName(net, origin) &&
             !isBucharestName(net, destination))
@@ -72,8 +72,8 @@ Exclusion candidateOnRoute(const GenNetwork& net, const GenTrain& t, std::size_t
 
 Network segmentTables(const GenNetwork& net) {
     Network core;
-    for (int s = 1; s <= net.nrSegmente() && s <= static_cast<int>(kMaxSegmente); ++s) {
-        const auto& seg = net.segmente[static_cast<std::size_t>(s)];
+    for (int s = 1; s <= net.segmentCount() && s <= static_cast<int>(kMaxSegments); ++s) {
+        const auto& seg = net.segments[static_cast<std::size_t>(s)];
         const BaseSegment b = baseOf(seg);
         auto& d = core.Segmente[static_cast<std::size_t>(s)];
         d.X1 = static_cast<std::int16_t>(b.x1);
@@ -81,27 +81,27 @@ Network segmentTables(const GenNetwork& net) {
         d.X2 = static_cast<std::int16_t>(b.x2);
         d.Y2 = static_cast<std::int16_t>(b.y2);
         core.NrGariSegment[static_cast<std::size_t>(s)] =
-            static_cast<std::uint8_t>(seg.gari.size());
-        for (std::size_t k = 0; k < seg.gari.size() && k < kGariPeSegment; ++k)
+            static_cast<std::uint8_t>(seg.stations.size());
+        for (std::size_t k = 0; k < seg.stations.size() && k < kStationsPerSegment; ++k)
             core.GariSegment[static_cast<std::size_t>(s)][k + 1] =
-                static_cast<std::uint16_t>(seg.gari[k]);
+                static_cast<std::uint16_t>(seg.stations[k]);
     }
-    core.NrSegmente = static_cast<std::int16_t>(net.nrSegmente());
+    core.NrSegmente = static_cast<std::int16_t>(net.segmentCount());
     return core;
 }
 
-ZonePair dialogZones(const Network& segmente, const Route& route) {
-    if (route.segmente.empty()) return {};
+ZonePair dialogZones(const Network& segments, const Route& route) {
+    if (route.segments.empty()) return {};
     const Screen e;
     const int w = e.LatimeEcran / 10, h = e.InaltimeEcran / 10;
     std::int32_t x = 0, y = 0;
     ZonePair z;
-    Calcul_CoXY(segmente, static_cast<std::uint16_t>(route.segmente.front()),
-                static_cast<std::uint16_t>(route.gari.front()), x, y);
-    z.plecare = zoneOf(x, y, w, h);
-    Calcul_CoXY(segmente, static_cast<std::uint16_t>(route.segmente.back()),
-                static_cast<std::uint16_t>(route.gari.back()), x, y);
-    z.sosire = zoneOf(x, y, w, h);
+    Calcul_CoXY(segments, static_cast<std::uint16_t>(route.segments.front()),
+                static_cast<std::uint16_t>(route.stations.front()), x, y);
+    z.departure = zoneOf(x, y, w, h);
+    Calcul_CoXY(segments, static_cast<std::uint16_t>(route.segments.back()),
+                static_cast<std::uint16_t>(route.stations.back()), x, y);
+    z.arrival = zoneOf(x, y, w, h);
     return z;
 }
 
@@ -110,14 +110,14 @@ int mapZoneOf(const GenNetwork& net, int station) {
     const int w = (e.LatimeEcran - 30) / 10, h = (e.InaltimeEcran - 30) / 10;
     // Where the map draws the station: its share of the line of the first
     // segment holding it (the end point when it ends there).
-    for (int s = 1; s <= net.nrSegmente(); ++s) {
-        const auto& seg = net.segmente[static_cast<std::size_t>(s)];
-        const auto it = std::find(seg.gari.begin(), seg.gari.end(), station);
-        if (it == seg.gari.end()) continue;
+    for (int s = 1; s <= net.segmentCount(); ++s) {
+        const auto& seg = net.segments[static_cast<std::size_t>(s)];
+        const auto it = std::find(seg.stations.begin(), seg.stations.end(), station);
+        if (it == seg.stations.end()) continue;
         const BaseSegment b = baseOf(seg);
-        const double t = seg.gari.size() > 1 ? static_cast<double>(it - seg.gari.begin()) /
-                                                   static_cast<double>(seg.gari.size() - 1)
-                                             : 1;
+        const double t = seg.stations.size() > 1 ? static_cast<double>(it - seg.stations.begin()) /
+                                                       static_cast<double>(seg.stations.size() - 1)
+                                                 : 1;
         return zoneOf(roundHalfEven(b.x1 + t * (b.x2 - b.x1)),
                       roundHalfEven(b.y1 + t * (b.y2 - b.y1)), w, h);
     }
@@ -131,17 +131,17 @@ ZonePair mapZones(const GenNetwork& net, int origin, int destination) {
 std::vector<int> journeyStations(const GenNetwork& net) {
     std::map<int, std::vector<int>> byZone;
     std::vector<int> out;
-    for (int g = 1; g <= net.nrGari(); ++g) {
-        const GenStation& st = net.gari[static_cast<std::size_t>(g)];
-        if (st.principal)
+    for (int g = 1; g <= net.stationCount(); ++g) {
+        const GenStation& st = net.stations[static_cast<std::size_t>(g)];
+        if (st.main)
             out.push_back(g);
         else if (st.trainsStopping > 0)
             byZone[mapZoneOf(net, g)].push_back(g);
     }
     for (auto& [zone, list] : byZone) {
         std::stable_sort(list.begin(), list.end(), [&](int a, int b) {
-            return net.gari[static_cast<std::size_t>(a)].trainsStopping >
-                   net.gari[static_cast<std::size_t>(b)].trainsStopping;
+            return net.stations[static_cast<std::size_t>(a)].trainsStopping >
+                   net.stations[static_cast<std::size_t>(b)].trainsStopping;
         });
         for (std::size_t i = 0; i < list.size() && i < 2; ++i)
             out.push_back(list[i]);
@@ -155,7 +155,8 @@ bool viasForCorridor(RouteModel& routes, const std::vector<int>& corridor, std::
     for (std::size_t i : forcingVias(routes, corridor))
         vias.push_back(corridor[i]);
     return vias.size() <= 4 &&
-           routeHoldsStops(routes.route(corridor.front(), corridor.back(), vias).gari, corridor);
+           routeHoldsStops(routes.route(corridor.front(), corridor.back(), vias).stations,
+                           corridor);
 }
 
 namespace {
@@ -172,18 +173,18 @@ struct Demand {
 };
 
 std::string corridorName(const GenNetwork& net, int a, int b, const std::string& how) {
-    return net.gari[static_cast<std::size_t>(a)].name.simplu + "-" +
-           net.gari[static_cast<std::size_t>(b)].name.simplu + " (" + how + ")";
+    return net.stations[static_cast<std::size_t>(a)].name.plain + "-" +
+           net.stations[static_cast<std::size_t>(b)].name.plain + " (" + how + ")";
 }
 
 } // namespace
 
-TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains, RouteModel& routes,
-                     const std::vector<JourneyCorridor>& journeys, GenReport& report) {
-    std::vector<int> principale;
+ViaTable buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains, RouteModel& routes,
+                   const std::vector<JourneyCorridor>& journeys, GenReport& report) {
+    std::vector<int> main;
     for (const auto& name : mainStationNames()) {
         const int st = net.stationByName(name);
-        if (st) principale.push_back(st);
+        if (st) main.push_back(st);
     }
     // Corridors between main stations linked by a direct train.
     struct Corridor {
@@ -195,20 +196,18 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
     std::map<std::vector<int>, Corridor> corridors;
     std::set<std::pair<int, int>> pairs;
     for (const auto& t : trains) {
-        for (std::size_t i = 0; i < t.gari.size(); ++i) {
-            if (std::find(principale.begin(), principale.end(), t.gari[i]) == principale.end())
-                continue;
-            for (std::size_t j = i + 1; j < t.gari.size(); ++j) {
-                if (std::find(principale.begin(), principale.end(), t.gari[j]) == principale.end())
-                    continue;
-                if (t.gari[j] == t.gari[i]) continue;
-                std::vector<int> stops(t.gari.begin() + static_cast<std::ptrdiff_t>(i),
-                                       t.gari.begin() + static_cast<std::ptrdiff_t>(j) + 1);
+        for (std::size_t i = 0; i < t.stations.size(); ++i) {
+            if (std::find(main.begin(), main.end(), t.stations[i]) == main.end()) continue;
+            for (std::size_t j = i + 1; j < t.stations.size(); ++j) {
+                if (std::find(main.begin(), main.end(), t.stations[j]) == main.end()) continue;
+                if (t.stations[j] == t.stations[i]) continue;
+                std::vector<int> stops(t.stations.begin() + static_cast<std::ptrdiff_t>(i),
+                                       t.stations.begin() + static_cast<std::ptrdiff_t>(j) + 1);
                 auto& c = corridors[stops];
-                c.a = t.gari[i];
-                c.b = t.gari[j];
+                c.a = t.stations[i];
+                c.b = t.stations[j];
                 c.stops = stops;
-                c.trains.push_back(t.nume);
+                c.trains.push_back(t.name);
                 c.uses.push_back({&t, i});
                 pairs.insert({c.a, c.b});
             }
@@ -221,18 +220,18 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
     // and by a click on the map.
     std::map<std::pair<int, int>, Route> plain;
     std::map<std::pair<int, int>, std::vector<ZonePair>> zonesOf;
-    const Network segmente = segmentTables(net);
-    std::vector<int> mapZone(static_cast<std::size_t>(net.nrGari()) + 1, 0);
-    for (int g = 1; g <= net.nrGari(); ++g)
+    const Network segments = segmentTables(net);
+    std::vector<int> mapZone(static_cast<std::size_t>(net.stationCount()) + 1, 0);
+    for (int g = 1; g <= net.stationCount(); ++g)
         mapZone[static_cast<std::size_t>(g)] = mapZoneOf(net, g);
     for (const auto& [a, b] : pairs) {
         plain[{a, b}] = routes.route(a, b, {});
-        const ZonePair dz = dialogZones(segmente, plain[{a, b}]);
+        const ZonePair dz = dialogZones(segments, plain[{a, b}]);
         const ZonePair mz{mapZone[static_cast<std::size_t>(a)],
                           mapZone[static_cast<std::size_t>(b)]};
         std::vector<ZonePair> z;
         for (const ZonePair& x : {dz, mz})
-            if (x.plecare >= 1 && x.plecare <= 100 && x.sosire >= 1 && x.sosire <= 100 &&
+            if (x.departure >= 1 && x.departure <= 100 && x.arrival >= 1 && x.arrival <= 100 &&
                 std::find(z.begin(), z.end(), x) == z.end())
                 z.push_back(x);
         zonesOf[{a, b}] = z;
@@ -243,9 +242,9 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
     const auto follows = [&](const Demand& d, const std::vector<int>& route) {
         if (!routeHoldsStops(route, d.stops)) return false;
         for (const auto& [t, from] : d.legs) {
-            const auto at = std::find(t->gari.begin(), t->gari.end(), d.a);
+            const auto at = std::find(t->stations.begin(), t->stations.end(), d.a);
             const std::size_t s0 =
-                at == t->gari.end() ? 0 : static_cast<std::size_t>(at - t->gari.begin());
+                at == t->stations.end() ? 0 : static_cast<std::size_t>(at - t->stations.begin());
             if (candidateOnRoute(net, *t, s0, route, d.a, d.b) != Exclusion::None) return false;
         }
         return true;
@@ -256,7 +255,7 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
     int onShortest = 0, needVias = 0, impossible = 0;
     std::vector<std::string> impossibleList;
     for (const auto& [key, c] : corridors) {
-        if (routeHoldsStops(plain[{c.a, c.b}].gari, c.stops)) {
+        if (routeHoldsStops(plain[{c.a, c.b}].stations, c.stops)) {
             ++onShortest;
             continue;
         }
@@ -286,7 +285,7 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
         d.stops = j.stops;
         d.legs = j.legs;
         d.weight = j.weight;
-        if (follows(d, plain[{j.a, j.b}].gari)) {
+        if (follows(d, plain[{j.a, j.b}].stations)) {
             ++journeysPlain[ch];
             continue;
         }
@@ -297,7 +296,7 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
 
     // Per zone pair, the alternative serving the most direct trains, then the
     // most journeys, until five are chosen or none serves anything more.
-    TabelaViiT table;
+    ViaTable table;
     int derived = 0, zonePairs = 0, directLeftOut = 0;
     for (auto& [z, demands] : wanted) {
         std::vector<std::vector<int>> candidates;
@@ -312,7 +311,7 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
             for (std::size_t d = 0; d < demands.size(); ++d) {
                 const Demand& x = demands[d];
                 serves[c][d] = (x.vias == candidates[c] && x.direct) ||
-                               follows(x, routes.route(x.a, x.b, candidates[c]).gari);
+                               follows(x, routes.route(x.a, x.b, candidates[c]).stations);
             }
         std::vector<char> held(demands.size(), 0);
         std::vector<char> used(candidates.size(), 0);
@@ -335,7 +334,7 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
             used[best] = 1;
             for (std::size_t d = 0; d < demands.size(); ++d)
                 if (serves[best][d]) held[d] = 1;
-            TVia& via = table.at(z.plecare, z.sosire, ++chosen);
+            TVia& via = table.at(z.departure, z.arrival, ++chosen);
             for (std::size_t k = 0; k < candidates[best].size() && k < 4; ++k)
                 via.Gari[k] = static_cast<std::uint16_t>(candidates[best][k]);
             ++derived;
@@ -348,12 +347,12 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
     // The route a query between two stations may take: the plain one and those
     // through the alternatives of its zone pairs.
     const auto routesTried = [&](int a, int b, const ZonePair& z) {
-        std::vector<std::vector<int>> tried{plain[{a, b}].gari};
-        for (int alt = 1; alt <= 5; ++alt) {
-            const TVia& via = table.at(z.plecare, z.sosire, alt);
+        std::vector<std::vector<int>> tried{plain[{a, b}].stations};
+        for (int other = 1; other <= 5; ++other) {
+            const TVia& via = table.at(z.departure, z.arrival, other);
             if (via.Gari[0] == 0) continue;
             tried.push_back(
-                routes.route(a, b, std::vector<int>(via.Gari.begin(), via.Gari.end())).gari);
+                routes.route(a, b, std::vector<int>(via.Gari.begin(), via.Gari.end())).stations);
         }
         return tried;
     };
@@ -383,8 +382,9 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
             bool candidate = false;
             Exclusion why = Exclusion::NotOnRoute;
             const auto& zs = zonesOf[{c.a, c.b}];
-            const auto tried = zs.empty() ? std::vector<std::vector<int>>{plain[{c.a, c.b}].gari}
-                                          : routesTried(c.a, c.b, zs.front());
+            const auto tried = zs.empty()
+                                   ? std::vector<std::vector<int>>{plain[{c.a, c.b}].stations}
+                                   : routesTried(c.a, c.b, zs.front());
             for (const auto& r : tried) {
                 const Exclusion e = candidateOnRoute(net, *t, from, r, c.a, c.b);
                 if (e == Exclusion::None)
@@ -393,11 +393,11 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
                     why = e;
             }
             const std::size_t j = from + c.stops.size() - 1;
-            const bool arrivesTooLate = t->sosiri[j] >= 1439;
+            const bool arrivesTooLate = t->arrivals[j] >= 1439;
             if (!candidate || arrivesTooLate)
                 excluded.push_back(
-                    t->nume + " " + net.gari[static_cast<std::size_t>(c.a)].name.simplu + "-" +
-                    net.gari[static_cast<std::size_t>(c.b)].name.simplu +
+                    t->name + " " + net.stations[static_cast<std::size_t>(c.a)].name.plain + "-" +
+                    net.stations[static_cast<std::size_t>(c.b)].name.plain +
                     (arrivesTooLate ? " [arrival 23:59 is outside the search's time window]"
                      : why == Exclusion::BucharestRule
                          ? " [two or more stops named Carpati h / Bucuresti Basarab / Bucuresti "

@@ -63,24 +63,24 @@ FileContent readRegularFile(const std::filesystem::path& path, const std::string
     return c;
 }
 
-FileContent readDataFile(const std::filesystem::path& caleDate, const std::string& name,
+FileContent readDataFile(const std::filesystem::path& dataPath, const std::string& name,
                          std::size_t maxSize) {
-    return readRegularFile(caleDate / name, name, maxSize);
+    return readRegularFile(dataPath / name, name, maxSize);
 }
 
-FileContent readSingleRecordFile(const std::filesystem::path& caleDate, const std::string& name,
+FileContent readSingleRecordFile(const std::filesystem::path& dataPath, const std::string& name,
                                  std::size_t size) {
-    FileContent c = readDataFile(caleDate, name, size);
+    FileContent c = readDataFile(dataPath, name, size);
     if (c.failure) return c;
     if (c.bytes.size() < size) return failed(name, tooShort(c.bytes.size(), size));
     return c;
 }
 
-FileContent readRecordFile(const std::filesystem::path& caleDate, const std::string& name,
+FileContent readRecordFile(const std::filesystem::path& dataPath, const std::string& name,
                            std::size_t size, std::size_t minRecords, PartialRecord partial,
                            std::size_t maxRecords) {
     if (maxRecords == 0) maxRecords = kMaxDataFileSize / size;
-    FileContent c = readDataFile(caleDate, name, maxRecords * size);
+    FileContent c = readDataFile(dataPath, name, maxRecords * size);
     if (c.failure) return c;
     const std::size_t have = c.bytes.size();
     if (have < minRecords * size) return failed(name, tooShort(have, minRecords * size));
@@ -96,11 +96,11 @@ std::string extraBytesWarning(const FileContent& content) {
            std::to_string(content.bytes.size()) + " its format holds, ignored";
 }
 
-std::optional<FileFailure> writeDataFileAtomic(const std::filesystem::path& caleDate,
+std::optional<FileFailure> writeDataFileAtomic(const std::filesystem::path& dataPath,
                                                const std::string& name,
                                                const std::vector<std::uint8_t>& bytes) {
-    const auto path = caleDate / name;
-    const auto temp = caleDate / (name + ".tmp");
+    const auto path = dataPath / name;
+    const auto temp = dataPath / (name + ".tmp");
     {
         FilePtr f(std::fopen(temp.c_str(), "wb"));
         if (!f) return FileFailure{name, std::strerror(errno)};

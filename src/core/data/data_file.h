@@ -34,13 +34,13 @@ FileContent readRegularFile(const std::filesystem::path& path, const std::string
 // No data file of any format comes near this; a larger one is not read beyond it.
 inline constexpr std::size_t kMaxDataFileSize = std::size_t{64} << 20;
 
-// caleDate / name, up to maxSize bytes.
-FileContent readDataFile(const std::filesystem::path& caleDate, const std::string& name,
+// dataPath / name, up to maxSize bytes.
+FileContent readDataFile(const std::filesystem::path& dataPath, const std::string& name,
                          std::size_t maxSize = kMaxDataFileSize);
 
 // A file of one record of exactly `size` bytes (longer files: the first record,
 // the rest counted in extraBytes).
-FileContent readSingleRecordFile(const std::filesystem::path& caleDate, const std::string& name,
+FileContent readSingleRecordFile(const std::filesystem::path& dataPath, const std::string& name,
                                  std::size_t size);
 
 enum class PartialRecord { Refused, Ignored };
@@ -49,7 +49,7 @@ enum class PartialRecord { Refused, Ignored };
 // `maxRecords` of them (those beyond are counted in extraBytes; by default as
 // many as kMaxDataFileSize holds). A trailing partial record is refused as a
 // truncated file, or left for the caller to ignore.
-FileContent readRecordFile(const std::filesystem::path& caleDate, const std::string& name,
+FileContent readRecordFile(const std::filesystem::path& dataPath, const std::string& name,
                            std::size_t size, std::size_t minRecords = 0,
                            PartialRecord partial = PartialRecord::Refused,
                            std::size_t maxRecords = 0);
@@ -58,7 +58,7 @@ FileContent readRecordFile(const std::filesystem::path& caleDate, const std::str
 std::string extraBytesWarning(const FileContent& content);
 
 // Writes a file whole or not at all: a temporary file beside it, flushed, then renamed.
-std::optional<FileFailure> writeDataFileAtomic(const std::filesystem::path& caleDate,
+std::optional<FileFailure> writeDataFileAtomic(const std::filesystem::path& dataPath,
                                                const std::string& name,
                                                const std::vector<std::uint8_t>& bytes);
 

@@ -13,6 +13,6 @@ namespace kalvinor {
 // its number; a known node keeps its station. Records whose nodes name no loaded
 // station (outside 1..NrGari) or carry stations other than their own numbers are
 // refused; segments above 399 are cleared.
-void Read_DOD(Network& retea, Bytes file, LoadWarnings& avertismente);
+void Read_DOD(Network& network, Bytes file, LoadWarnings& warnings);
 
 } // namespace kalvinor

@@ -13,6 +13,6 @@ namespace kalvinor {
 // A station field that is no station code is taken as a station number (files
 // written from the in-memory tables hold numbers); one that names no loaded station
 // (outside 0..NrGari) is cleared.
-void incarcaSegmente(Network& retea, const Screen& ecran, Bytes file, LoadWarnings& avertismente);
+void loadSegments(Network& network, const Screen& screen, Bytes file, LoadWarnings& warnings);
 
 } // namespace kalvinor

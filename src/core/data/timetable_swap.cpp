@@ -101,8 +101,8 @@ void finishHalfRenames(const fs::path& folder) {
 
 struct Validity {
     TDate from = 0, to = 0;
-    bool covers(std::int32_t day) const { return day >= ziIntreaga(from) && day <= ziIntreaga(to); }
-    bool startsAfter(std::int32_t day) const { return ziIntreaga(from) > day; }
+    bool covers(std::int32_t day) const { return day >= wholeDay(from) && day <= wholeDay(to); }
+    bool startsAfter(std::int32_t day) const { return wholeDay(from) > day; }
 };
 
 std::optional<Validity> headerValidity(const fs::path& folder, const char* name,
@@ -245,7 +245,7 @@ std::optional<Identity> identity(const fs::path& path) {
 
 void readBoth(const fs::path& folder, TimetableFiles& out) {
     out.trains =
-        readRecordFile(folder, kTrains, TTren::kSize, 1, PartialRecord::Ignored, kMaxTrenuri);
+        readRecordFile(folder, kTrains, TTren::kSize, 1, PartialRecord::Ignored, kMaxTrains);
     out.messages = readSingleRecordFile(folder, kMessages, kMesajeFileSize);
 }
 
@@ -267,10 +267,10 @@ bool readUnlocked(const fs::path& folder, TimetableFiles& out) {
 
 } // namespace
 
-TimetableValidity validityOn(TDate today, TDate valabilDeLa, TDate valabilPanaLa) {
-    const std::int32_t day = ziIntreaga(today);
-    if (day < ziIntreaga(valabilDeLa)) return TimetableValidity::NotYetValid;
-    if (day > ziIntreaga(valabilPanaLa)) return TimetableValidity::Expired;
+TimetableValidity validityOn(TDate today, TDate validFrom, TDate validTo) {
+    const std::int32_t day = wholeDay(today);
+    if (day < wholeDay(validFrom)) return TimetableValidity::NotYetValid;
+    if (day > wholeDay(validTo)) return TimetableValidity::Expired;
     return TimetableValidity::Valid;
 }
 
@@ -281,7 +281,7 @@ void setSwapStepHookForTesting(std::function<int(int step)> hook) {
 TimetableFiles readCurrentTimetable(const fs::path& folder, TDate today,
                                     std::chrono::milliseconds lockTimeout) {
     TimetableFiles out;
-    const std::int32_t day = ziIntreaga(today);
+    const std::int32_t day = wholeDay(today);
     // Readers take the lock only when something must be renamed, so that a
     // read-only data folder still loads; a swap seen under way sends them to it.
     const Plan seen = plan(folder, day);

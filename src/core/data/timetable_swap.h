@@ -39,7 +39,7 @@ TimetableFiles readCurrentTimetable(const std::filesystem::path& folder, TDate t
                                     std::chrono::milliseconds lockTimeout);
 
 // Where today lies relative to the validity of a loaded timetable (whole days).
-TimetableValidity validityOn(TDate today, TDate valabilDeLa, TDate valabilPanaLa);
+TimetableValidity validityOn(TDate today, TDate validFrom, TDate validTo);
 
 // Test seam: asked before each rename of the swap, with its place 1..6 in the
 // sequence TREN1→TREN0, MESAJE1→MESAJE0, TREN1N→TREN1, MESAJE1N→MESAJE1,

@@ -73,45 +73,45 @@ class PageWriter {
     bool breakPending_ = false;
 };
 
-std::u16string stationName(const Network& retea, std::uint16_t station) {
-    return station < retea.NumeGari.size() ? dinOctetiLatin1(retea.NumeGari[station])
-                                           : std::u16string();
+std::u16string stationName(const Network& network, std::uint16_t station) {
+    return station < network.NumeGari.size() ? fromBytesLatin1(network.NumeGari[station])
+                                             : std::u16string();
 }
 
 // The train name on paper: the "PM" name cut before its "+"; a transfer keeps its name.
 std::u16string printedTrainName(const std::string& name) {
-    return esteTransbordare(name) ? dinOctetiLatin1(name) : numeAfisatTren(name);
+    return isTransfer(name) ? fromBytesLatin1(name) : shownTrainName(name);
 }
 
-void printConnection(PageWriter& out, const PrintConnectionsContext& ctx, ConnectionTable& tabela,
+void printConnection(PageWriter& out, const PrintConnectionsContext& ctx, ConnectionTable& table,
                      std::size_t c, int& y) {
-    const Network& retea = *ctx.retea;
-    const TLegatura& leg = tabela.Legaturi[c];
+    const Network& network = *ctx.network;
+    const TLegatura& leg = table.Legaturi[c];
     const int n = static_cast<int>(c) + 1;
     const auto row = [&] { out.advance(y, kPrintedRowStep, kPrintedFirstRow); };
     std::int32_t distance = 0;
-    for (std::size_t s = 1; s <= kPozitiiLegatura && leg.LegGari[s] != 0; ++s) {
+    for (std::size_t s = 1; s <= kConnectionPositions && leg.LegGari[s] != 0; ++s) {
         distance += leg.LegKm[s];
         const std::uint16_t station = leg.LegGari[s];
-        const std::u16string time = oraText(leg.LegOre[s]);
+        const std::u16string time = timeText(leg.LegOre[s]);
         if (s % 2 == 1) {
             if (s == 1) {
-                out.text(kX0 + deplasareNumarLegatura(n), y, textNumarLegatura(n));
-                out.text(kX0 + 50, y, laMajuscule(stationName(retea, station)));
+                out.text(kX0 + connectionNumberPan(n), y, connectionNumberText(n));
+                out.text(kX0 + 50, y, atCapitals(stationName(network, station)));
             }
             out.text(kX0 + 370, y, printedTrainName(leg.LegTrenuri[s]));
             out.text(kX0 + 590, y, u"pl. ");
         } else {
             const std::string& name =
-                station < retea.NumeGari.size() ? retea.NumeGari[station] : std::string();
-            if (station != ctx.GaraSosire && !esteGaraBucurestiCinci(name)) {
-                out.text(kX0 + 65, y, dinOctetiLatin1(name));
+                station < network.NumeGari.size() ? network.NumeGari[station] : std::string();
+            if (station != ctx.GaraSosire && !isBucurestiStationFive(name)) {
+                out.text(kX0 + 65, y, fromBytesLatin1(name));
             } else {
                 if (s == 2 && leg.LegVii[1] != 0 && leg.LegVii[2] != 0) {
-                    out.text(kX0 + 65, y, u"Via :" + stationName(retea, leg.LegVii[2]));
+                    out.text(kX0 + 65, y, u"Via :" + stationName(network, leg.LegVii[2]));
                     row();
                 }
-                out.text(kX0 + 50, y, laMajuscule(dinOctetiLatin1(name)));
+                out.text(kX0 + 50, y, atCapitals(fromBytesLatin1(name)));
             }
             out.text(kX0 + 590, y, u"sos. ");
         }
@@ -120,19 +120,19 @@ void printConnection(PageWriter& out, const PrintConnectionsContext& ctx, Connec
     }
     out.skip(y, kPrintedRowStep, kPrintedFirstRow);
 
-    if (ctx.preturi) Calcul_Pret(tabela, *ctx.preturi, distance, static_cast<int>(c));
-    const TimpiLegaturaRezultat times = TimpiLegatura(leg);
+    if (ctx.fares) Calcul_Pret(table, *ctx.fares, distance, static_cast<int>(c));
+    const ConnectionTimes times = TimpiLegatura(leg);
     const std::int32_t minutes = times.TimpMers + times.TimpAsteptare;
-    std::u16string duration = u"Durata calatoriei : " + numarText(minutes / 60) + u" h ";
+    std::u16string duration = u"Durata calatoriei : " + textNumber(minutes / 60) + u" h ";
     if (minutes % 60 < 10) duration += u'0';
-    duration += numarText(minutes % 60) + u" min";
+    duration += textNumber(minutes % 60) + u" min";
 
     out.text(kX0 + 5, y,
-             u"Pret întreg Clasa 2: " + textPret(tabela.PretCl2[c], false) + u" Lei(RON)");
-    out.text(kX0 + 665, y, u"Distanta  relatie  : " + numarText(distance) + u" Km");
+             u"Pret întreg Clasa 2: " + priceText(table.PretCl2[c], false) + u" Lei(RON)");
+    out.text(kX0 + 665, y, u"Distanta  relatie  : " + textNumber(distance) + u" Km");
     row();
     out.text(kX0 + 5, y,
-             u"Pret întreg Clasa 1: " + textPret(tabela.PretCl1[c], false) + u" Lei(RON)");
+             u"Pret întreg Clasa 1: " + priceText(table.PretCl1[c], false) + u" Lei(RON)");
     out.text(kX0 + 665, y, duration);
     row();
     out.line(17, y, 1041, y);
@@ -168,19 +168,19 @@ std::vector<std::u16string> wrapLine(std::u16string_view text, int firstWidth, i
 
 } // namespace
 
-std::vector<PrintedPage> Tip_Leg(const PrintConnectionsContext& context, ConnectionTable& tabela,
+std::vector<PrintedPage> Tip_Leg(const PrintConnectionsContext& context, ConnectionTable& table,
                                  const PrintSelection& selection, const PrinterFactors& factors) {
     PageWriter out(factors);
-    const std::string date = dataScurta(context.DataCalatoriei, false);
+    const std::string date = shortDate(context.DataCalatoriei, false);
     out.text(290, 30, u"LISTA LEGATURI :   din  " + std::u16string(date.begin(), date.end()));
     out.line(7, 70, 1041, 70);
-    if (!context.retea) return out.take();
+    if (!context.network) return out.take();
     int y = kPrintedFirstRow;
-    const int count = std::clamp<int>(tabela.NrLegaturi, 0, static_cast<int>(kNrLegaturi));
+    const int count = std::clamp<int>(table.NrLegaturi, 0, static_cast<int>(kNrLegaturi));
     for (int n = 1; n <= count && n <= kMaxPrintedConnections; ++n) {
         const auto c = static_cast<std::size_t>(n - 1);
-        if (tabela.Legaturi[c].LegValida && selection[static_cast<std::size_t>(n)])
-            printConnection(out, context, tabela, c, y);
+        if (table.Legaturi[c].LegValida && selection[static_cast<std::size_t>(n)])
+            printConnection(out, context, table, c, y);
     }
     return out.take();
 }

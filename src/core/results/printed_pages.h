@@ -56,8 +56,8 @@ inline constexpr int kPrintedFirstRow = 85;
 inline constexpr int kPrintedRowStep = 34;
 
 struct PrintConnectionsContext {
-    const Network* retea = nullptr;    // NumeGari names
-    const TPreturi* preturi = nullptr; // fares recomputed for each connection printed
+    const Network* network = nullptr; // NumeGari names
+    const TPreturi* fares = nullptr;  // fares recomputed for each connection printed
     std::uint16_t GaraSosire = 0;
     TDate DataCalatoriei = 0;
 };
@@ -68,7 +68,7 @@ struct PrintConnectionsContext {
 // start past the page limit starts a new page at y 85, without a header. Writes
 // PretCl2/PretCl1 of the connections printed. A page is only started when
 // something is drawn on it, so no blank sheet ends the job.
-std::vector<PrintedPage> Tip_Leg(const PrintConnectionsContext& context, ConnectionTable& tabela,
+std::vector<PrintedPage> Tip_Leg(const PrintConnectionsContext& context, ConnectionTable& table,
                                  const PrintSelection& selection, const PrinterFactors& factors);
 
 // Pixel width of a text in the print-out's font on the printer.

@@ -57,15 +57,15 @@ int hourOf(std::uint16_t minutes) {
 // a time not later than the one before it lies on the next day (a departure
 // equal to its own arrival does not). Times of 0 are no times.
 struct RunDays {
-    std::array<int, kStatiiPeTren> arrival{}, departure{};
+    std::array<int, kStopsPerTrain> arrival{}, departure{};
 };
 
-RunDays runDays(const TTren& tren, int stops) {
+RunDays runDays(const TTren& train, int stops) {
     RunDays days;
     int day = 0, previous = -1;
     for (int i = 0; i < stops; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const int a = tren.Sosiri[k], d = tren.Plecari[k];
+        const int a = train.Sosiri[k], d = train.Plecari[k];
         if (a != 0) {
             if (previous >= 0 && a <= previous) ++day;
             previous = a;
@@ -80,35 +80,35 @@ RunDays runDays(const TTren& tren, int stops) {
     return days;
 }
 
-bool runsOnDayStarted(const TTren& tren, TDate passing, int daysAfterStart) {
-    const TDate start = static_cast<TDate>(ziIntreaga(passing) - daysAfterStart);
-    return circulaLaData(tren, start, calculMascaZi(start));
+bool runsOnDayStarted(const TTren& train, TDate passing, int daysAfterStart) {
+    const TDate start = static_cast<TDate>(wholeDay(passing) - daysAfterStart);
+    return runsOnDate(train, start, computeDayMask(start));
 }
 
 } // namespace
 
-std::uint16_t findBoardStation(const Network& retea, std::u16string_view text) {
+std::uint16_t findBoardStation(const Network& network, std::u16string_view text) {
     const std::size_t first = text.find_first_not_of(u' ');
     if (first == std::u16string_view::npos) return 0;
     text = text.substr(first, text.find_last_not_of(u' ') + 1 - first);
-    const int last = std::min<int>(retea.NrGari, static_cast<int>(retea.NumeGariW.size()) - 1);
+    const int last = std::min<int>(network.NrGari, static_cast<int>(network.NumeGariW.size()) - 1);
     const std::u16string wanted = narrowUpper(text);
     for (int g = 1; g <= last; ++g)
-        if (narrowUpper(retea.NumeGariW[static_cast<std::size_t>(g)]) == wanted)
+        if (narrowUpper(network.NumeGariW[static_cast<std::size_t>(g)]) == wanted)
             return static_cast<std::uint16_t>(g);
-    const std::u16string folded = pliazaNume(text);
+    const std::u16string folded = foldName(text);
     for (int g = 1; g <= last; ++g)
-        if (pliazaNume(retea.NumeGariW[static_cast<std::size_t>(g)]) == folded)
+        if (foldName(network.NumeGariW[static_cast<std::size_t>(g)]) == folded)
             return static_cast<std::uint16_t>(g);
     return 0;
 }
 
-std::vector<std::u16string> boardStationNames(const Network& retea) {
+std::vector<std::u16string> boardStationNames(const Network& network) {
     std::vector<std::pair<std::u16string, std::u16string>> keyed; // folded, name
-    const int last = std::min<int>(retea.NrGari, static_cast<int>(retea.NumeGariW.size()) - 1);
+    const int last = std::min<int>(network.NrGari, static_cast<int>(network.NumeGariW.size()) - 1);
     for (int g = 1; g <= last; ++g) {
-        const std::u16string& name = retea.NumeGariW[static_cast<std::size_t>(g)];
-        if (name.size() > 2) keyed.emplace_back(pliazaNume(name), name);
+        const std::u16string& name = network.NumeGariW[static_cast<std::size_t>(g)];
+        if (name.size() > 2) keyed.emplace_back(foldName(name), name);
     }
     std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first < b.first : a.second < b.second;
@@ -119,36 +119,39 @@ std::vector<std::u16string> boardStationNames(const Network& retea) {
     return names;
 }
 
-StationBoard buildStationBoard(const Timetable& mers, const Network& retea, std::uint16_t GaraPanou,
-                               BoardChoice choice, std::optional<TDate> runningOn) {
+StationBoard buildStationBoard(const Timetable& timetable, const Network& network,
+                               std::uint16_t GaraPanou, BoardChoice choice,
+                               std::optional<TDate> runningOn) {
     StationBoard board;
     if (GaraPanou == 0) return board;
     board.GaraPanou = GaraPanou;
     const int segments =
-        std::min<int>(kMaxSegmente + 1, static_cast<int>(retea.NrGariSegment.size()) - 1);
+        std::min<int>(kMaxSegments + 1, static_cast<int>(network.NrGariSegment.size()) - 1);
     for (int s = 1; s <= segments; ++s) {
         const auto seg = static_cast<std::size_t>(s);
-        const int n = std::min<int>(retea.NrGariSegment[seg], static_cast<int>(kGariPeSegment));
+        const int n =
+            std::min<int>(network.NrGariSegment[seg], static_cast<int>(kStationsPerSegment));
         bool found = false;
         for (int k = 1; k <= n && !found; ++k)
-            found = retea.GariSegment[seg][static_cast<std::size_t>(k)] == GaraPanou;
+            found = network.GariSegment[seg][static_cast<std::size_t>(k)] == GaraPanou;
         if (found) {
-            Calcul_CoXY(retea, static_cast<std::uint16_t>(s), GaraPanou, board.XGaraPanou,
+            Calcul_CoXY(network, static_cast<std::uint16_t>(s), GaraPanou, board.XGaraPanou,
                         board.YGaraPanou);
             break;
         }
     }
 
-    const int trains = std::min<int>(mers.NrTrenuri, static_cast<int>(mers.Trenuri.size()) - 1);
+    const int trains =
+        std::min<int>(timetable.NrTrenuri, static_cast<int>(timetable.Trenuri.size()) - 1);
     for (int t = 1; t <= trains; ++t) {
-        const TTren& tren = mers.Trenuri[static_cast<std::size_t>(t)];
-        if (tren.Stare == 0 || tren.Nume.empty() || esteTransbordare(tren.Nume.view())) continue;
+        const TTren& train = timetable.Trenuri[static_cast<std::size_t>(t)];
+        if (train.Stare == 0 || train.Nume.empty() || isTransfer(train.Nume.view())) continue;
         int stops = 0;
-        while (stops < static_cast<int>(kStatiiPeTren) &&
-               tren.Gari[static_cast<std::size_t>(stops)] != 0)
+        while (stops < static_cast<int>(kStopsPerTrain) &&
+               train.Gari[static_cast<std::size_t>(stops)] != 0)
             ++stops;
         int e = 0; // 0-based first stop at the station
-        while (e < stops && tren.Gari[static_cast<std::size_t>(e)] != GaraPanou)
+        while (e < stops && train.Gari[static_cast<std::size_t>(e)] != GaraPanou)
             ++e;
         if (e == stops) continue;
 
@@ -156,10 +159,10 @@ StationBoard buildStationBoard(const Timetable& mers, const Network& retea, std:
         // from the stop before.
         const auto ek = static_cast<std::size_t>(e);
         const std::size_t other = e == 0 ? 1 : ek - 1;
-        const std::size_t arrivalStop = tren.Sosiri[ek] != 0 ? ek : other;
-        const std::size_t departureStop = tren.Plecari[ek] != 0 ? ek : other;
-        const std::uint16_t arrival = tren.Sosiri[arrivalStop];
-        const std::uint16_t departure = tren.Plecari[departureStop];
+        const std::size_t arrivalStop = train.Sosiri[ek] != 0 ? ek : other;
+        const std::size_t departureStop = train.Plecari[ek] != 0 ? ek : other;
+        const std::uint16_t arrival = train.Sosiri[arrivalStop];
+        const std::uint16_t departure = train.Plecari[departureStop];
 
         bool asArrival = false, asDeparture = false, asBoth = false;
         if (arrival != departure) {
@@ -177,31 +180,32 @@ StationBoard buildStationBoard(const Timetable& mers, const Network& retea, std:
         if (!asArrival && !asDeparture && !asBoth) continue;
 
         if (runningOn) {
-            const RunDays days = runDays(tren, stops);
+            const RunDays days = runDays(train, stops);
             const int day = asDeparture ? days.departure[departureStop] : days.arrival[arrivalStop];
-            if (!runsOnDayStarted(tren, *runningOn, day)) continue;
+            if (!runsOnDayStarted(train, *runningOn, day)) continue;
         }
 
         BoardItem item;
         item.train = static_cast<std::uint16_t>(t);
-        item.name = std::string(tren.Nume.view());
-        item.relation = relationText(tren, retea);
+        item.name = std::string(train.Nume.view());
+        item.relation = relationText(train, network);
         std::u16string timePart;
         if (asDeparture) {
             item.departure = departure;
             item.hour = hourOf(departure);
-            timePart = u"  << pl. " + oraText(departure) + u" >>";
+            timePart = u"  << pl. " + timeText(departure) + u" >>";
         } else if (asArrival) {
             item.arrival = arrival;
             item.hour = hourOf(arrival);
-            timePart = u"  << sos. " + oraText(arrival) + u" >>";
+            timePart = u"  << sos. " + timeText(arrival) + u" >>";
         } else {
             item.arrival = arrival;
             item.departure = departure;
             item.hour = hourOf(arrival);
-            timePart = u"  << sos. " + oraText(arrival) + u" - pl. " + oraText(departure) + u" >>";
+            timePart =
+                u"  << sos. " + timeText(arrival) + u" - pl. " + timeText(departure) + u" >>";
         }
-        item.text = hourKey(item.hour) + u"=" + dinOctetiLatin1(item.name) + u": " + item.relation +
+        item.text = hourKey(item.hour) + u"=" + fromBytesLatin1(item.name) + u": " + item.relation +
                     timePart;
         board.items.push_back(std::move(item));
     }

@@ -37,19 +37,20 @@ struct StationBoard {
 // NumeGariW name equals it without regard to the case of a..z (cedilla and
 // comma-below letters alike); failing that, the first whose name equals it
 // without regard to case and diacritics ("brasov" finds "Brașov"). 0 = none.
-std::uint16_t findBoardStation(const Network& retea, std::u16string_view text);
+std::uint16_t findBoardStation(const Network& network, std::u16string_view text);
 
 // The station box's list: every NumeGariW name longer than 2 characters, once,
 // sorted without regard to case and diacritics.
-std::vector<std::u16string> boardStationNames(const Network& retea);
+std::vector<std::u16string> boardStationNames(const Network& network);
 
 // The board of station `GaraPanou`: one item per train in service whose name
 // does not begin with "T" and that stops there (its first stop there), sorted as
 // the list box sorts its text: by hour key, then by train name. With
 // `runningOn`, only the trains that pass the station on that date (the day
 // their run started, counted back over midnight, is a running day).
-StationBoard buildStationBoard(const Timetable& mers, const Network& retea, std::uint16_t GaraPanou,
-                               BoardChoice choice, std::optional<TDate> runningOn = std::nullopt);
+StationBoard buildStationBoard(const Timetable& timetable, const Network& network,
+                               std::uint16_t GaraPanou, BoardChoice choice,
+                               std::optional<TDate> runningOn = std::nullopt);
 
 // Label1: "TRENURILE CARE PLEACA DIN GARA :" / "THE TRAINS WHAT DEPART FROM :" and the
 // other two forms, at y 32 and at x 70, or x 25 for the two long forms.

@@ -11,33 +11,33 @@ namespace {
 
 class Verificare {
   public:
-    explicit Verificare(LoadWarnings& avertismente) : avertismente_(avertismente) {}
+    explicit Verificare(LoadWarnings& warnings) : warnings_(warnings) {}
 
-    template <std::size_t N> void operator()(std::string_view camp, std::array<Extended80, N>& v) {
+    template <std::size_t N> void operator()(std::string_view field, std::array<Extended80, N>& v) {
         for (std::size_t i = 0; i < N; ++i)
-            verifica(std::string(camp) + "[" + std::to_string(i + 1) + "]", v[i]);
+            verifica(std::string(field) + "[" + std::to_string(i + 1) + "]", v[i]);
     }
-    void operator()(std::string_view camp, Extended80& v) { verifica(std::string(camp), v); }
+    void operator()(std::string_view field, Extended80& v) { verifica(std::string(field), v); }
 
   private:
-    void verifica(const std::string& camp, Extended80& v) {
-        const double pret = v.toDouble();
-        if (pret >= 0 && pret <= kPretMaxim) return; // NaN fails both
+    void verifica(const std::string& field, Extended80& v) {
+        const double price = v.toDouble();
+        if (price >= 0 && price <= kPretMaxim) return; // NaN fails both
         std::ostringstream text;
-        text << "PRETURI.DAT record 0: " << camp << " = " << pret << " outside 0.." << kPretMaxim
+        text << "PRETURI.DAT record 0: " << field << " = " << price << " outside 0.." << kPretMaxim
              << ", cleared to 0";
-        avertismente_.add(text.str());
+        warnings_.add(text.str());
         v = Extended80::fromDouble(0.0);
     }
 
-    LoadWarnings& avertismente_;
+    LoadWarnings& warnings_;
 };
 
 } // namespace
 
-TPreturi incarcaPreturi(Bytes file, LoadWarnings& avertismente) {
+TPreturi incarcaPreturi(Bytes file, LoadWarnings& warnings) {
     TPreturi p = decodeTPreturi(file);
-    Verificare v(avertismente);
+    Verificare v(warnings);
     v("RegioCl2", p.RegioCl2);
     v("RegioCl1", p.RegioCl1);
     v("SuplimInterRCl2", p.SuplimInterRCl2);

@@ -12,6 +12,6 @@ inline constexpr double kPretMaxim = 1000000.0;
 
 // file is the 2780-byte record. A fare that is no number, is negative or above
 // kPretMaxim is cleared to 0 and reported.
-TPreturi incarcaPreturi(Bytes file, LoadWarnings& avertismente);
+TPreturi incarcaPreturi(Bytes file, LoadWarnings& warnings);
 
 } // namespace kalvinor

@@ -1,7 +1,7 @@
 #include "core/data/data_file.h"
 
+#include "core/app/startup.h"
 #include "core/data/calendar.h"
-#include "core/data/startup.h"
 #include "fixture_builder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "core/data/timetable_swap.h"
 
+#include "core/app/startup.h"
 #include "core/data/calendar.h"
-#include "core/data/startup.h"
 #include "fixture_builder.h"
 
 #include <gtest/gtest.h>
@@ -29,8 +29,8 @@ namespace {
 // (from 2026-12-13), each with its own messages: message 800 says which.
 DataFixture twoTimetables() {
     DataFixture f = DataFixture::small();
-    f.mesaje[799] = mesaj("messages of 2025-12-14");
-    (*f.mesajeUrmatoare)[799] = mesaj("messages of 2026-12-13");
+    f.messages[799] = message("messages of 2025-12-14");
+    (*f.nextMessages)[799] = message("messages of 2026-12-13");
     return f;
 }
 
@@ -45,7 +45,7 @@ std::string holds(const fs::path& dir, const std::string& name) {
     const FileContent c = readSingleRecordFile(dir, name, trains ? TTren::kSize : kMesajeFileSize);
     if (c.failure) return "-";
     if (trains) return formatIsoDate(decodeTTren(c.bytes).Perioade[0].DeLa);
-    const std::string marker = decodeMesaje(c.bytes)[799].str();
+    const std::string marker = decodeMessageFile(c.bytes)[799].str();
     return marker.substr(marker.find_last_of(' ') + 1);
 }
 
@@ -66,9 +66,9 @@ struct Started {
     std::unique_ptr<LoadedData> data = std::make_unique<LoadedData>();
     StartupReport report;
     // The timetable the trains and the messages loaded come from.
-    std::string trains() const { return formatIsoDate(data->mers.ValabilDeLa); }
+    std::string trains() const { return formatIsoDate(data->timetable.ValabilDeLa); }
     std::string messages() const {
-        const std::string m = data->mers.Mesaje[800].str();
+        const std::string m = data->timetable.Mesaje[800].str();
         return m.substr(m.find_last_of(' ') + 1);
     }
 };
@@ -213,7 +213,7 @@ TEST(TimetableSwap, NextTimetableTakesOverOnlyWhenItIsTheBetterOne) {
     // The current timetable expired and the next one begins after today: it takes over.
     TempDir dir("swap-gap");
     DataFixture f = twoTimetables();
-    (*f.trenuriUrmatoare)[0].Perioade[0].DeLa = dateFromYmd(2026, 12, 20);
+    (*f.nextTrains)[0].Perioade[0].DeLa = dateFromYmd(2026, 12, 20);
     f.write(dir.path());
     const Started s = start(dir.path(), "2026-12-14");
     EXPECT_TRUE(s.report.swapped);
@@ -307,7 +307,7 @@ TEST(TimetableSwap, ConcurrentAndKilledStartUpsNeverLoseOrMixTimetables) {
                     dir.path(), *parseIsoDate(kAfterExpiry), std::chrono::seconds(10));
                 std::string line = "error";
                 if (!t.trains.failure && !t.messages.failure) {
-                    const std::string m = decodeMesaje(t.messages.bytes)[799].str();
+                    const std::string m = decodeMessageFile(t.messages.bytes)[799].str();
                     line = formatIsoDate(decodeTTren(t.trains.bytes).Perioade[0].DeLa) + " " +
                            m.substr(m.find_last_of(' ') + 1);
                 }

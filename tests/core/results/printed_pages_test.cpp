@@ -36,15 +36,15 @@ Lines lines(const PrintedPage& page) {
 }
 
 struct Fixture {
-    std::unique_ptr<Network> network = test::reteaCuNume({{kArad, "Arad"},
-                                                          {kDeva, "Deva"},
-                                                          {kSibiu, "Sibiu"},
-                                                          {kBrasov, "Brasov"},
-                                                          {kBasarab, "Bucuresti Basarab"}});
+    std::unique_ptr<Network> network = test::namedNetwork({{kArad, "Arad"},
+                                                           {kDeva, "Deva"},
+                                                           {kSibiu, "Sibiu"},
+                                                           {kBrasov, "Brasov"},
+                                                           {kBasarab, "Bucuresti Basarab"}});
     std::unique_ptr<ConnectionTable> table = std::make_unique<ConnectionTable>();
     PrintConnectionsContext context() const {
         PrintConnectionsContext c;
-        c.retea = network.get();
+        c.network = network.get();
         c.GaraSosire = kBrasov;
         c.DataCalatoriei = 46037; // 15 January 2026
         return c;
@@ -55,16 +55,16 @@ TEST(PrintedConnections, RowsFaresAndTravelTimeOfTwoConnections) {
     Fixture f;
     ConnectionTable& t = *f.table;
     // 1: direct, with a via; 2: three trains, a transfer, a change at Bucharest Basarab.
-    t.Legaturi[0] =
-        test::legatura({{kArad, "IR 1621", 480}, {kBrasov, "IR 1621", 600, 150}}, {kArad, kSibiu});
-    t.Legaturi[1] = test::legatura({{kArad, "R 3001", 300},
-                                    {kDeva, "R 3001", 320, 12},
-                                    {kDeva, "T 9", 330},
-                                    {kBasarab, "T 9", 350, 0},
-                                    {kBasarab, "PM 123+456", 370},
-                                    {kBrasov, "PM 123+456", 425, 180}},
-                                   {kArad, kSibiu});
-    t.Legaturi[2] = test::legatura({{kArad, "R 1", 100}, {kBrasov, "R 1", 200, 5}});
+    t.Legaturi[0] = test::connection({{kArad, "IR 1621", 480}, {kBrasov, "IR 1621", 600, 150}},
+                                     {kArad, kSibiu});
+    t.Legaturi[1] = test::connection({{kArad, "R 3001", 300},
+                                      {kDeva, "R 3001", 320, 12},
+                                      {kDeva, "T 9", 330},
+                                      {kBasarab, "T 9", 350, 0},
+                                      {kBasarab, "PM 123+456", 370},
+                                      {kBrasov, "PM 123+456", 425, 180}},
+                                     {kArad, kSibiu});
+    t.Legaturi[2] = test::connection({{kArad, "R 1", 100}, {kBrasov, "R 1", 200, 5}});
     t.NrLegaturi = 3;
     t.PretCl2[0] = 45.5f;
     t.PretCl1[0] = 1234.5f;
@@ -122,7 +122,7 @@ TEST(PrintedConnections, InvalidAndUnchosenConnectionsAreLeftOut) {
     Fixture f;
     ConnectionTable& t = *f.table;
     for (int c = 0; c < 12; ++c)
-        t.Legaturi[static_cast<std::size_t>(c)] = test::legatura(
+        t.Legaturi[static_cast<std::size_t>(c)] = test::connection(
             {{kArad, "R 1", static_cast<std::uint16_t>(60 * c)}, {kBrasov, "R 1", 700, 5}});
     t.Legaturi[4].LegValida = false;
     t.NrLegaturi = 12;
@@ -140,10 +140,10 @@ TEST(PrintedConnections, PageBreaksKeepEveryRowAboveTheLimit) {
     Fixture f;
     ConnectionTable& t = *f.table;
     for (int c = 0; c < 60; ++c)
-        t.Legaturi[static_cast<std::size_t>(c)] = test::legatura({{kArad, "R 1", 60},
-                                                                  {kDeva, "R 1", 70, 12},
-                                                                  {kDeva, "IR 2", 80},
-                                                                  {kBrasov, "IR 2", 200, 100}});
+        t.Legaturi[static_cast<std::size_t>(c)] = test::connection({{kArad, "R 1", 60},
+                                                                    {kDeva, "R 1", 70, 12},
+                                                                    {kDeva, "IR 2", 80},
+                                                                    {kBrasov, "IR 2", 200, 100}});
     t.NrLegaturi = 60;
     const PrintSelection all = parsePrintSelection(u"1-60", 60);
     // Letter portrait at 300 pixels per inch less quarter-inch margins, and a
@@ -166,10 +166,14 @@ TEST(PrintedConnections, PageBreaksKeepEveryRowAboveTheLimit) {
                     },
                     item);
                 top = std::min(top, y);
-                if (y > 85) EXPECT_FALSE(factors.pastPageLimit(y)) << "row at " << y;
+                if (y > 85) {
+                    EXPECT_FALSE(factors.pastPageLimit(y)) << "row at " << y;
+                }
                 if (const auto* text = std::get_if<PrintedText>(&item)) {
                     if (text->x == 24 || text->x == 26) ++numbers;
-                    if (p > 0) EXPECT_EQ(text->text.find(u"LISTA"), std::u16string::npos);
+                    if (p > 0) {
+                        EXPECT_EQ(text->text.find(u"LISTA"), std::u16string::npos);
+                    }
                 }
             }
             EXPECT_EQ(top, p == 0 ? 30 : 85) << "page " << p + 1;

@@ -21,11 +21,11 @@ using Lines = std::vector<std::string>;
 constexpr std::uint16_t kArad = 1, kBrasov = 2, kCluj = 3, kDeva = 4, kSibiu = 5;
 
 std::unique_ptr<Network> network() {
-    auto n = test::reteaCuNume({{kArad, "Arad"},
-                                {kBrasov, "Brașov"},
-                                {kCluj, "Cluj"},
-                                {kDeva, "Deva"},
-                                {kSibiu, "Sibiu"}});
+    auto n = test::namedNetwork({{kArad, "Arad"},
+                                 {kBrasov, "Brașov"},
+                                 {kCluj, "Cluj"},
+                                 {kDeva, "Deva"},
+                                 {kSibiu, "Sibiu"}});
     n->Segmente[1] = {100, 200, 300, 200, 0, 0, 0, 0};
     n->GariSegment[1][1] = kArad;
     n->GariSegment[1][2] = kBrasov;
@@ -34,28 +34,28 @@ std::unique_ptr<Network> network() {
 }
 
 std::unique_ptr<Timetable> timetable() {
-    auto t = test::mersCu({
+    auto t = test::timetableWith({
         // Times differ at Brașov.
-        test::tren("IR 1621", {{kArad, 0, 480}, {kBrasov, 530, 535}, {kCluj, 600, 0}},
-                   {kArad, kCluj}),
+        test::train("IR 1621", {{kArad, 0, 480}, {kBrasov, 530, 535}, {kCluj, 600, 0}},
+                    {kArad, kCluj}),
         // Starts at Brașov without an arrival: its second stop's arrival is taken.
-        test::tren("R 3001", {{kBrasov, 0, 490}, {kSibiu, 520, 0}}, {kBrasov, kSibiu}),
+        test::train("R 3001", {{kBrasov, 0, 490}, {kSibiu, 520, 0}}, {kBrasov, kSibiu}),
         // Stops at Brașov twice: listed once, for the first stop.
-        test::tren("P 7",
-                   {{kDeva, 0, 300}, {kBrasov, 360, 365}, {kSibiu, 400, 405}, {kBrasov, 450, 0}},
-                   {kDeva, kBrasov}),
+        test::train("P 7",
+                    {{kDeva, 0, 300}, {kBrasov, 360, 365}, {kSibiu, 400, 405}, {kBrasov, 450, 0}},
+                    {kDeva, kBrasov}),
         // Equal times at a stop in between (no dwell): both a departure and an arrival.
-        test::tren("A 5", {{kArad, 0, 700}, {kBrasov, 760, 760}, {kCluj, 800, 0}}, {kArad, kCluj}),
-        test::tren("E 9",
-                   {{kArad, 0, 900}, {kDeva, 930, 931}, {kBrasov, 1000, 1000}, {kCluj, 1100, 0}},
-                   {kArad, kCluj}),
+        test::train("A 5", {{kArad, 0, 700}, {kBrasov, 760, 760}, {kCluj, 800, 0}}, {kArad, kCluj}),
+        test::train("E 9",
+                    {{kArad, 0, 900}, {kDeva, 930, 931}, {kBrasov, 1000, 1000}, {kCluj, 1100, 0}},
+                    {kArad, kCluj}),
         // Equal times where a run ends: an arrival only; where it starts: a departure only.
-        test::tren("R 11", {{kArad, 1320, 1320}, {kBrasov, 1380, 1380}}, {kArad, kBrasov}),
-        test::tren("R 12", {{kBrasov, 1200, 1200}, {kCluj, 1260, 1260}}, {kBrasov, kCluj}),
+        test::train("R 11", {{kArad, 1320, 1320}, {kBrasov, 1380, 1380}}, {kArad, kBrasov}),
+        test::train("R 12", {{kBrasov, 1200, 1200}, {kCluj, 1260, 1260}}, {kBrasov, kCluj}),
         // Never listed: a transfer, a suspended train, a train not stopping there.
-        test::tren("T 1", {{kBrasov, 0, 600}, {kSibiu, 0, 630}}, {kBrasov, kSibiu}),
-        test::tren("IC 2", {{kArad, 0, 500}, {kBrasov, 540, 545}}, {kArad, kBrasov}),
-        test::tren("R 8", {{kDeva, 0, 500}, {kSibiu, 540, 0}}, {kDeva, kSibiu}),
+        test::train("T 1", {{kBrasov, 0, 600}, {kSibiu, 0, 630}}, {kBrasov, kSibiu}),
+        test::train("IC 2", {{kArad, 0, 500}, {kBrasov, 540, 545}}, {kArad, kBrasov}),
+        test::train("R 8", {{kDeva, 0, 500}, {kSibiu, 540, 0}}, {kDeva, kSibiu}),
     });
     t->Trenuri[10].Stare = 0; // IC 2
     return t;
@@ -96,10 +96,10 @@ TEST(StationBoard, ItemsOfEachChoiceInListOrder) {
 
 TEST(StationBoard, SameHourOrderedByNameNotByMinute) {
     const auto n = network();
-    const auto t = test::mersCu({
-        test::tren("R 1", {{kArad, 0, 485}, {kBrasov, 500, 0}}, {kArad, kBrasov}),
-        test::tren("IR 9", {{kArad, 0, 520}, {kBrasov, 538, 0}}, {kArad, kBrasov}),
-        test::tren("r 2", {{kArad, 0, 400}, {kBrasov, 490, 0}}, {kArad, kBrasov}),
+    const auto t = test::timetableWith({
+        test::train("R 1", {{kArad, 0, 485}, {kBrasov, 500, 0}}, {kArad, kBrasov}),
+        test::train("IR 9", {{kArad, 0, 520}, {kBrasov, 538, 0}}, {kArad, kBrasov}),
+        test::train("r 2", {{kArad, 0, 400}, {kBrasov, 490, 0}}, {kArad, kBrasov}),
     });
     const StationBoard board = buildStationBoard(*t, *n, kBrasov, BoardChoice::Arrivals);
     ASSERT_EQ(board.items.size(), 3u);
@@ -174,13 +174,13 @@ TEST(StationBoard, RunningOnADateCountsTheDayTheRunStarted) {
     const TDate saturday = dateFromYmd(2026, 3, 7);
     // Runs on Saturdays only and passes Brașov at 00:30, after midnight.
     TTren night =
-        test::tren("IR 1", {{kArad, 0, 1400}, {kBrasov, 30, 35}, {kCluj, 90, 0}}, {kArad, kCluj});
-    night.Zile = kNuDuminica | kNuLuni | kNuMarti | kNuMiercuri | kNuJoi | kNuVineri;
+        test::train("IR 1", {{kArad, 0, 1400}, {kBrasov, 30, 35}, {kCluj, 90, 0}}, {kArad, kCluj});
+    night.Zile = kNotSunday | kNotMonday | kNotTuesday | kNotWednesday | kNotThursday | kNotFriday;
     // Runs every day of a period that ends on that Saturday.
-    TTren day = test::tren("R 2", {{kArad, 0, 600}, {kBrasov, 650, 655}}, {kArad, kBrasov});
+    TTren day = test::train("R 2", {{kArad, 0, 600}, {kBrasov, 650, 655}}, {kArad, kBrasov});
     for (TTren* t : {&night, &day})
         t->Perioade[0] = {dateFromYmd(2026, 1, 1), saturday};
-    const auto t = test::mersCu({night, day});
+    const auto t = test::timetableWith({night, day});
     const auto names = [&](TDate date) {
         Lines out;
         for (const BoardItem& item :

@@ -20,8 +20,8 @@ TEST(IncarcaPreturi, FaresOutsideTheirRangeAreClearedAndReported) {
     p.TichetRegioInterregio = Extended80::fromDouble(kPretMaxim);
     std::vector<std::uint8_t> file(TPreturi::kSize);
     encodeTPreturi(p, file);
-    std::vector<std::string> mesaje;
-    LoadWarnings w(mesaje);
+    std::vector<std::string> messages;
+    LoadWarnings w(messages);
     const TPreturi l = incarcaPreturi(file, w);
     EXPECT_EQ(l.RegioCl2[0].toDouble(), 2.5);
     EXPECT_EQ(l.TichetRegioInterregio.toDouble(), kPretMaxim);
@@ -29,7 +29,7 @@ TEST(IncarcaPreturi, FaresOutsideTheirRangeAreClearedAndReported) {
          {l.RegioCl2[3], l.SuplimIntercityCl1[24], l.ZonaGrupa3Cl1[11], l.DormitCl2})
         EXPECT_EQ(v.toDouble(), 0.0);
     EXPECT_EQ(
-        mesaje,
+        messages,
         (std::vector<std::string>{
             "PRETURI.DAT record 0: RegioCl2[4] = nan outside 0..1e+06, cleared to 0",
             "PRETURI.DAT record 0: SuplimIntercityCl1[25] = -1 outside 0..1e+06, cleared to 0",

@@ -16,17 +16,17 @@ int hm(const char* t) {
 }
 
 // Stops as (station, arrival, departure).
-GenTrain train(const std::string& nume,
+GenTrain train(const std::string& name,
                std::vector<std::tuple<int, const char*, const char*>> stops,
                std::vector<int> days = {kDay - 1, kDay, kDay + 1}) {
     GenTrain t;
-    t.nume = nume;
+    t.name = name;
     for (const auto& [g, arrival, departure] : stops) {
-        t.gari.push_back(g);
-        t.sosiri.push_back(hm(arrival));
-        t.plecari.push_back(hm(departure));
+        t.stations.push_back(g);
+        t.arrivals.push_back(hm(arrival));
+        t.departures.push_back(hm(departure));
     }
-    t.zileRulare = std::move(days);
+    t.runDays = std::move(days);
     return t;
 }
 
@@ -34,8 +34,8 @@ std::string describe(const std::vector<GenTrain>& trains, const PlannedJourney& 
     std::string s;
     for (const PlannedLeg& l : j.legs) {
         const GenTrain& t = trains[l.train];
-        s += (s.empty() ? "" : " / ") + t.nume + " " + std::to_string(t.gari[l.from]) + "-" +
-             std::to_string(t.gari[l.to]);
+        s += (s.empty() ? "" : " / ") + t.name + " " + std::to_string(t.stations[l.from]) + "-" +
+             std::to_string(t.stations[l.to]);
     }
     return s + " " + std::to_string(j.departure) + ".." + std::to_string(j.arrival);
 }

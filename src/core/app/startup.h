@@ -1,12 +1,8 @@
 #pragma once
-// The data side of start-up: every data file loaded into the tables, in order.
+// Start-up: every data file loaded into the tables, in order.
 
-#include "core/data/network.h"
-#include "core/data/screen.h"
-#include "core/data/timetable.h"
+#include "core/app/loaded_data.h"
 #include "core/data/timetable_swap.h"
-#include "core/map/map_geometry.h"
-#include "core/routing/fare_record.h"
 
 #include <filesystem>
 #include <functional>
@@ -15,17 +11,6 @@
 #include <vector>
 
 namespace kalvinor {
-
-// Everything loaded at start, owned by the application (or a test).
-struct LoadedData {
-    Screen ecran;
-    Network retea;
-    MapGeometry harta;
-    Timetable mers;
-    TPreturi Preturi;
-    std::filesystem::path CaleDate;
-    TDate DataCalatoriei = 0; // today at start; the default travel date
-};
 
 struct StartupOptions {
     std::filesystem::path CaleDate; // the data directory

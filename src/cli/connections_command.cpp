@@ -434,8 +434,8 @@ int runConnections(const Args& args) {
         } else if (!query) {
             result = errorJson(where + "expected FROM<TAB>TO<TAB>YYYY-MM-DD");
         } else {
-            const std::string message = search->run(settings, query->from, query->to, query->date,
-                                                    where);
+            const std::string message =
+                search->run(settings, query->from, query->to, query->date, where);
             result = message.empty() ? search->json() : errorJson(message);
         }
         std::printf("%s\n", result.c_str());

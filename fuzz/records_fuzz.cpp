@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     roundTrip(in, TEticheta::kSize, decodeTEticheta, encodeTEticheta);
     roundTrip(in, TLinieHarta::kSize, decodeTLinieHarta, encodeTLinieHarta);
     roundTrip(in, TPreturi::kSize, decodeTPreturi, encodeTPreturi);
-    roundTrip(in, kNumgRecordSize, decodeNumeGara, encodeNumeGara);
+    roundTrip(in, kNumgRecordSize, decodeStationName, encodeStationName);
     roundTrip(in, kNumg1RecordSize, decodeNumg1Record, encodeNumg1Record);
     roundTrip(in, kNrSegFileSize, decodeNrSeg, encodeNrSeg);
     roundTrip(in, kCodGariFileSize, decodeCodGari, encodeCodGari);
@@ -56,6 +56,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     viiS = repeated(kZone * kViiSRecordSize);
     roundTrip(viiS, viiS.size(), decodeViiS, encodeViiS);
     mesaje = repeated(kMesajeFileSize);
-    roundTrip(mesaje, mesaje.size(), decodeMesaje, encodeMesaje);
+    roundTrip(mesaje, mesaje.size(), decodeMessageFile, encodeMessageFile);
     return 0;
 }

@@ -14,5 +14,7 @@ int runRoute(const Args& args);
 int runFare(const Args& args);
 int runConnections(const Args& args);
 int runUserData(const Args& args);
+int runUpdate(const Args& args);
+int runUpdateSettings(const Args& args);
 
 } // namespace kalvinor::cli

@@ -14,6 +14,8 @@
 #include "gui/results/scripted_query.h"
 #include "gui/shell/clock_panel.h"
 #include "gui/shell/main_window.h"
+#include "gui/update/startup_update.h"
+#include "update_client/curl_ftp_client.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -72,6 +74,18 @@ int main(int argc, char** argv) {
         mesaje.eroare = [](QWidget*, const QString&) {};
         mesaje.avertisment = [](QWidget*, const QString&) {};
         mesaje.informatie = [](QWidget*, const QString&) {};
+    }
+
+    // The update check, before any data file is read. A scripted screenshot
+    // stays off the network unless it names a settings file.
+    if (!captura || optiuni->config) {
+        std::error_code ec;
+        const std::filesystem::path dosar =
+            pornire.CaleDate.empty() ? std::filesystem::current_path(ec) : pornire.CaleDate;
+        CurlFtpClient ftp;
+        const UpdateResult actualizare =
+            runStartupUpdateCheck(dosar, optiuni->config.value_or(QString()), ftp);
+        if (actualizare.installerStarted) return 0; // the installer takes over
     }
 
     auto date = std::make_unique<LoadedData>();

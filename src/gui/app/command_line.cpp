@@ -45,7 +45,7 @@ parseazaLiniaDeComanda(int argc, char** argv, std::vector<char*>& rest, std::str
                                arg == "--lang" || arg == "--zoom" || arg == "--focus" ||
                                arg == "--screenshot" || arg == "--from" || arg == "--to" ||
                                arg == "--via" || arg == "--date" || arg == "--page" ||
-                               arg == "--select" || arg == "--train";
+                               arg == "--select" || arg == "--train" || arg == "--config";
         if (!cunoscuta) {
             rest.push_back(argv[i]);
             continue;
@@ -57,6 +57,8 @@ parseazaLiniaDeComanda(int argc, char** argv, std::vector<char*>& rest, std::str
         const std::string val = argv[++i];
         if (arg == "--data") {
             o.dataDir = QString::fromLocal8Bit(val.c_str());
+        } else if (arg == "--config") {
+            o.config = QString::fromLocal8Bit(val.c_str());
         } else if (arg == "--today") {
             o.today = parseIsoDate(val);
             if (!o.today) {

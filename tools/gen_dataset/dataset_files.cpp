@@ -9,14 +9,16 @@
 namespace kalvinor::gen {
 
 FileBytes encodeStations(const GenNetwork& net) {
+    // Unused entries: code 0, number 0, a name of 30 spaces and an empty plain name.
     std::vector<TGara> gari(kMaxGari);
+    for (auto& g : gari)
+        g.NumeDia.fill(u' ');
     for (int i = 1; i <= net.nrGari(); ++i) {
         const auto& s = net.gari[static_cast<std::size_t>(i)];
         TGara& g = gari[static_cast<std::size_t>(i - 1)];
         g.CodSirues = s.code;
         g.NrGara = i;
         // Space padded: the name ends before the first pair of spaces.
-        g.NumeDia.fill(u' ');
         for (std::size_t k = 0; k < s.name.dia.size() && k < g.NumeDia.size(); ++k)
             g.NumeDia[k] = s.name.dia[k];
         g.NumeSimplu.set(s.name.simplu);
@@ -27,6 +29,12 @@ FileBytes encodeStations(const GenNetwork& net) {
 }
 
 namespace {
+// A segment record's km of a station: the length of the link that ends there
+// (0 for the first station), as the station-code rebuild reads it back.
+std::uint16_t linkKm(const GenSegment& g, std::size_t k) {
+    return static_cast<std::uint16_t>(k == 0 ? 0 : g.km[k] - g.km[k - 1]);
+}
+
 // The drawing fields shared by FISGARIS.DAT and GARA.DAT records.
 template <typename Record, typename Segment>
 void setDrawing(Record& r, int number, const Segment& g) {
@@ -50,7 +58,7 @@ FileBytes encodeSegments(const GenNetwork& net) {
         setDrawing(r, s, g);
         for (std::size_t k = 0; k < g.gari.size(); ++k) {
             r.CoduriGariSegment[k] = net.gari[static_cast<std::size_t>(g.gari[k])].code;
-            r.KmGariSegment[k] = static_cast<std::uint16_t>(g.km[k]);
+            r.KmGariSegment[k] = linkKm(g, k);
         }
         r.NrGariPeSegment = static_cast<std::uint8_t>(g.gari.size());
         encodeTSegment(r, MutableBytes(bytes).subspan(
@@ -67,7 +75,7 @@ FileBytes encodeEditedSegments(const GenNetwork& net) {
         setDrawing(r, s, g);
         for (std::size_t k = 0; k < g.gari.size(); ++k) {
             r.NumeGariSegment[k].set(net.gari[static_cast<std::size_t>(g.gari[k])].name.simplu);
-            r.KmGariSegment[k] = static_cast<std::uint16_t>(g.km[k]);
+            r.KmGariSegment[k] = linkKm(g, k);
         }
         encodeTSegmentEditat(
             r, MutableBytes(bytes).subspan(static_cast<std::size_t>(s - 1) * TSegmentEditat::kSize,

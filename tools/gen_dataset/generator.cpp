@@ -1,12 +1,16 @@
 #include "gen_dataset/generator.h"
+#include "gen_dataset/master_sheet.h"
+#include "gen_dataset/sheet_order.h"
 
 #include "core/data/cell_index.h"
 #include "core/data/screen.h"
 #include "gen_dataset/fare_builder.h"
 #include "gen_dataset/map_builder.h"
+#include "gen_dataset/master_sheet.h"
 #include "gen_dataset/message_builder.h"
 #include "gen_dataset/network_builder.h"
 #include "gen_dataset/route_model.h"
+#include "gen_dataset/sheet_order.h"
 #include "gen_dataset/running_days.h"
 #include "gen_dataset/source_data.h"
 #include "gen_dataset/train_builder.h"
@@ -124,6 +128,7 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
     const Projection projection(extent);
 
     GenNetwork net = buildNetwork(src, trips, projection, report);
+    numberStationsInSheetOrder(net, report);
     RouteModel routes(net.links);
     std::vector<GenTrain> trains = buildTrains(trips, src, net, routes, v, programHoliday, report);
     std::stable_sort(trains.begin(), trains.end(), [](const GenTrain& a, const GenTrain& b) {
@@ -196,6 +201,7 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
 
     auto& f = out.files;
     f["NUMGSIRUESN.DAT"] = encodeStations(net);
+    f[kMasterSheetFile] = encodeMasterSheet(net);
     f["FISGARIS.DAT"] = encodeSegments(net);
     f["GARA.DAT"] = encodeEditedSegments(net);
     f["GARAA.DAT"] = encodeLinks(net);

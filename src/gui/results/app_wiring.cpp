@@ -5,6 +5,7 @@
 #include "gui/dialogs/options_dialog.h"
 #include "gui/dialogs/relation_dialog.h"
 #include "gui/map/map_widget.h"
+#include "gui/results/calendar_export.h"
 #include "gui/results/connections_window.h"
 #include "gui/shell/main_window.h"
 
@@ -39,6 +40,7 @@ ConexiuneLegaturi::ConexiuneLegaturi(MainWindow& principala, LoadedData& date)
         return true;
     };
     connect(legaturi_, &TForm4::fereastraInchisa, this, &ConexiuneLegaturi::dupaInchidere);
+    new ExportCalendar(*legaturi_); // Ctrl+S and a number's context menu: save to a calendar
 
     relatie_ = new TForm3(date_.retea, q.drum, q.candidate, q.stare.DialogRelatie, date_.ecran,
                           principala_.limba(), &principala_);

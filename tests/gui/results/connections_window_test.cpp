@@ -246,9 +246,10 @@ class ConnectionsWindowTest : public QObject {
         QCOMPARE(legaturi.size(), 1);
         QCOMPARE(legaturi.at(0).at(0).toInt(), int(zona.legatura));
         QCOMPARE(q().tabela.LegaturaCurenta, int(zona.legatura));
-        // The right button does not select.
+        // The right button does not select (it opens the number's context menu).
         QTest::mouseClick(&f(), Qt::RightButton, {}, centruZona(pagina.ZoneLegaturi[0]));
         QCOMPARE(legaturi.size(), 1);
+        if (QWidget* meniu = QApplication::activePopupWidget()) meniu->close();
 
         const ZonaTren tren = pagina.ZoneTrenuri[0];
         QVERIFY(tren.legatura != 0);

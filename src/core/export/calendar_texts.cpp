@@ -1,0 +1,19 @@
+#include "core/export/calendar_texts.h"
+
+namespace kalvinor {
+
+std::u16string textSalvareCalendar(bool Engleza) {
+    return Engleza ? u"Save to calendar (.ics)…" : u"Salvează în calendar (.ics)…";
+}
+
+std::u16string titluSalvareCalendar(bool Engleza) {
+    return Engleza ? u"Save the connection to a calendar" : u"Salvarea legăturii în calendar";
+}
+
+std::u16string textSalvareEsuata(const std::u16string& motiv, bool Engleza) {
+    return (Engleza ? u"The connection could not be saved: "
+                    : u"Legătura nu a putut fi salvată: ") +
+           motiv;
+}
+
+} // namespace kalvinor

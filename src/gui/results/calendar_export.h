@@ -1,0 +1,41 @@
+#pragma once
+// Saving a connection of the connections window as an iCalendar file: Ctrl+S
+// saves the connection on show, the context menu of a connection's number saves
+// that one. The file's text is made in the core (connection_calendar.h).
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QMenu;
+class QPoint;
+
+namespace kalvinor {
+
+class TForm4;
+
+class ExportCalendar : public QObject {
+    Q_OBJECT
+  public:
+    explicit ExportCalendar(TForm4& fereastra);
+
+    // The file to write, asked with a save dialog; an empty text cancels. The
+    // argument is the proposed path. Tests put their own answer here.
+    std::function<QString(const QString& propunere)> alegeFisier;
+
+    // Saves connection `legatura` (1-based) of the list; true when the file was written.
+    bool salveaza(int legatura);
+    // The connection Ctrl+S saves: the one on show, else the best one; 0 = none.
+    int legaturaAfisata() const;
+
+  protected:
+    bool eventFilter(QObject* obj, QEvent* e) override;
+
+  private:
+    QString alegeCuDialog(const QString& propunere);
+
+    TForm4& f_;
+};
+
+} // namespace kalvinor

@@ -292,21 +292,21 @@ struct Cautare {
 
     // Writes connection `numar` (1-based; 0 = the best) as an iCalendar file;
     // an error text when there is no such connection or the file cannot be written.
-    std::string salveazaCalendar(const std::string& fisier, int numar) {
+    std::string saveCalendar(const std::string& file, int number) {
         ConnectionTable& T = *tabela;
-        if (numar == 0) numar = T.LegaturaOptima;
-        if (numar < 1 || numar > T.NrLegaturi)
-            return "--select: there is no connection " + std::to_string(numar) + " (" +
+        if (number == 0) number = T.LegaturaOptima;
+        if (number < 1 || number > T.NrLegaturi)
+            return "--select: there is no connection " + std::to_string(number) + " (" +
                    std::to_string(T.NrLegaturi) + " found)";
         const CalendarConnection c =
-            calendarConnection(T, numar, data.retea, data.Preturi, optiuni.DataCalatoriei);
-        const std::string text =
+            calendarConnection(T, number, data.retea, data.Preturi, optiuni.DataCalatoriei);
+        const std::string icsText =
             connectionIcs(c, CalendarSettings{true, static_cast<std::int64_t>(std::time(nullptr))});
-        const std::vector<std::uint8_t> octeti(text.begin(), text.end());
-        if (const auto esec = writeFileAtomic(fisier, octeti))
-            return "cannot write " + fisier + ": " + esec->message;
+        const std::vector<std::uint8_t> bytes(icsText.begin(), icsText.end());
+        if (const auto failure = writeFileAtomic(file, bytes))
+            return "cannot write " + file + ": " + failure->message;
         std::fprintf(stderr, "kalvinor-cli connections: connection %d saved to %s (%zu events)\n",
-                     numar, fisier.c_str(), c.legs.size());
+                     number, file.c_str(), c.legs.size());
         return {};
     }
 };
@@ -397,9 +397,9 @@ int runConnections(const Args& args) {
         else
             cautare->text();
         if (const auto ics = o->get("ics")) {
-            const std::string eroareIcs = cautare->salveazaCalendar(*ics, selectie);
-            if (!eroareIcs.empty()) {
-                std::fprintf(stderr, "kalvinor-cli connections: %s\n", eroareIcs.c_str());
+            const std::string icsError = cautare->saveCalendar(*ics, selectie);
+            if (!icsError.empty()) {
+                std::fprintf(stderr, "kalvinor-cli connections: %s\n", icsError.c_str());
                 return 1;
             }
         }

@@ -23,49 +23,49 @@ constexpr const char* kUsage =
 } // namespace
 
 int runUserData(const Args& args) {
-    std::string eroare;
-    const auto o = parseCliOptions(args, eroare, {"reset"}, false);
+    std::string error;
+    const auto o = parseCliOptions(args, error, {"reset"}, false);
     if (!o || !o->positional.empty()) {
-        std::fprintf(stderr, "kalvinor-cli user-data: %s\n%s", eroare.c_str(), kUsage);
+        std::fprintf(stderr, "kalvinor-cli user-data: %s\n%s", error.c_str(), kUsage);
         return 2;
     }
-    for (const auto& [nume, valoare] : o->values)
-        if (nume != "installed" && nume != "folder" && nume != "reset" && nume != "lang") {
-            std::fprintf(stderr, "kalvinor-cli user-data: unknown option --%s\n%s", nume.c_str(),
+    for (const auto& [name, value] : o->values)
+        if (name != "installed" && name != "folder" && name != "reset" && name != "lang") {
+            std::fprintf(stderr, "kalvinor-cli user-data: unknown option --%s\n%s", name.c_str(),
                          kUsage);
             return 2;
         }
-    const std::string limba = o->get("lang").value_or("en");
-    if (limba != "ro" && limba != "en") {
+    const std::string language = o->get("lang").value_or("en");
+    if (language != "ro" && language != "en") {
         std::fprintf(stderr, "kalvinor-cli user-data: --lang is ro or en\n%s", kUsage);
         return 2;
     }
-    std::filesystem::path instalat;
+    std::filesystem::path installed;
     if (const auto d = o->get("installed"))
-        instalat = *d;
-    else if (const auto gasit = installedDataFolder())
-        instalat = *gasit;
+        installed = *d;
+    else if (const auto found = installedDataFolder())
+        installed = *found;
     else {
         std::fputs("kalvinor-cli user-data: no installed data beside this program; give "
                    "--installed DIR\n",
                    stderr);
         return 1;
     }
-    const std::filesystem::path dosar =
+    const std::filesystem::path folder =
         o->has("folder") ? std::filesystem::path(*o->get("folder")) : userDataFolder();
-    if (dosar.empty()) {
+    if (folder.empty()) {
         std::fputs("kalvinor-cli user-data: neither XDG_DATA_HOME nor HOME names a folder; give "
                    "--folder DIR\n",
                    stderr);
         return 1;
     }
-    const TDate azi = o->todayOrClock();
-    const UserDataReport raport = o->has("reset") ? resetUserData(instalat, dosar, azi)
-                                                  : updateUserData(instalat, dosar, azi);
-    for (const std::string& linie : userDataMessages(raport, limba == "en"))
-        std::fprintf(stderr, "kalvinor-cli user-data: %s\n", linie.c_str());
-    std::printf("%s\n", raport.folder.c_str());
-    return raport.error.empty() ? 0 : 1;
+    const TDate today = o->todayOrClock();
+    const UserDataReport report = o->has("reset") ? resetUserData(installed, folder, today)
+                                                  : updateUserData(installed, folder, today);
+    for (const std::string& line : userDataMessages(report, language == "en"))
+        std::fprintf(stderr, "kalvinor-cli user-data: %s\n", line.c_str());
+    std::printf("%s\n", report.folder.c_str());
+    return report.error.empty() ? 0 : 1;
 }
 
 } // namespace kalvinor::cli

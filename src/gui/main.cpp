@@ -48,15 +48,16 @@ int main(int argc, char** argv) {
     // Without --data an installed program runs on the user's copy of the installed
     // data (made at the first start, brought up to a newer installation later);
     // a program that is not installed runs in the working directory.
-    std::optional<UserDataReport> dateUtilizator;
+    std::optional<UserDataReport> userData;
     if (optiuni->dataDir) {
         pornire.CaleDate = optiuni->dataDir->toStdString();
-    } else if (const auto instalat = installedDataFolder(); instalat && !userDataFolder().empty()) {
-        dateUtilizator = updateUserData(*instalat, userDataFolder(),
-                                        optiuni->today.value_or(todayFromSystemClock()));
-        pornire.CaleDate = dateUtilizator->folder;
-        for (const std::string& linie : userDataMessages(*dateUtilizator, optiuni->engleza))
-            std::cerr << "kalvinor: " << linie << "\n";
+    } else if (const auto installed = installedDataFolder();
+               installed && !userDataFolder().empty()) {
+        userData = updateUserData(*installed, userDataFolder(),
+                                  optiuni->today.value_or(todayFromSystemClock()));
+        pornire.CaleDate = userData->folder;
+        for (const std::string& line : userDataMessages(*userData, optiuni->engleza))
+            std::cerr << "kalvinor: " << line << "\n";
     }
     if (optiuni->today) {
         const TDate azi = *optiuni->today;
@@ -93,10 +94,10 @@ int main(int argc, char** argv) {
     if (captura) fereastra.setTitluSimulat(kInaltimeTitluCaptura);
     fereastra.setEngleza(optiuni->engleza);
     fereastra.show();
-    if (dateUtilizator && userDataNeedsAttention(*dateUtilizator)) {
+    if (userData && userDataNeedsAttention(*userData)) {
         QString text;
-        for (const std::string& linie : userDataMessages(*dateUtilizator, optiuni->engleza))
-            text += (text.isEmpty() ? "" : "\n\n") + QString::fromStdString(linie);
+        for (const std::string& line : userDataMessages(*userData, optiuni->engleza))
+            text += (text.isEmpty() ? "" : "\n\n") + QString::fromStdString(line);
         mesaje.informatie(&fereastra, text);
     }
     ConexiuneLegaturi conexiune(fereastra, *date);

@@ -14,23 +14,23 @@ namespace kalvinor {
 
 namespace {
 
-std::string numeGara(const Network& retea, std::uint16_t gara) {
-    if (gara >= retea.NumeGariW.size()) return {};
-    if (!retea.NumeGariW[gara].empty()) return textUtf8(retea.NumeGariW[gara]);
-    return textUtf8(dinOctetiLatin1(retea.NumeGari[gara]));
+std::string stationName(const Network& network, std::uint16_t station) {
+    if (station >= network.NumeGariW.size()) return {};
+    if (!network.NumeGariW[station].empty()) return toUtf8(network.NumeGariW[station]);
+    return toUtf8(dinOctetiLatin1(network.NumeGari[station]));
 }
 
-// "20260304T053000": the local date and time of a minute count from the travel day.
-std::string dataOraLocala(TDate ziua, std::int32_t minute) {
-    const DataCalendaristica d = ymdFromDate(ziua + minute / 1440);
-    const int m = minute % 1440;
+// "20260304T053000": the local date and time of a minutes count from the travel day.
+std::string localDateTime(TDate day, std::int32_t minutes) {
+    const DataCalendaristica d = ymdFromDate(day + minutes / 1440);
+    const int m = minutes % 1440;
     char buf[32];
     std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d00", d.an, d.luna, d.zi, m / 60, m % 60);
     return buf;
 }
 
-std::string dataOraUtc(std::int64_t secunde) {
-    const std::time_t t = static_cast<std::time_t>(secunde);
+std::string utcDateTime(std::int64_t seconds) {
+    const std::time_t t = static_cast<std::time_t>(seconds);
     std::tm u{};
     gmtime_r(&t, &u);
     char buf[32];
@@ -39,14 +39,14 @@ std::string dataOraUtc(std::int64_t secunde) {
 }
 
 // "05:55", or "00:13 (05.03.2026)" on a later day than the travel day.
-std::string oraCuZi(TDate ziua, std::int32_t minute) {
-    std::string text = textUtf8(oraText(minute));
-    if (minute >= 1440) text += " (" + textUtf8(textDataScurta(ziua + minute / 1440)) + ")";
+std::string timeWithDay(TDate day, std::int32_t minutes) {
+    std::string text = toUtf8(oraText(minutes));
+    if (minutes >= 1440) text += " (" + toUtf8(textDataScurta(day + minutes / 1440)) + ")";
     return text;
 }
 
 // The page's texts pad numbers into fixed fields; one blank is enough here.
-std::string faraBlancuriInPlus(const std::string& text) {
+std::string singleBlanks(const std::string& text) {
     std::string out;
     for (const char c : text)
         if (c != ' ' || (!out.empty() && out.back() != ' ')) out += c;
@@ -55,50 +55,50 @@ std::string faraBlancuriInPlus(const std::string& text) {
     return out;
 }
 
-std::string descriereEtapa(const CalendarConnection& c, const CalendarLeg& l) {
-    return l.train + ", " + l.from + " " + oraCuZi(c.travelDate, l.departure) + " → " + l.to + " " +
-           oraCuZi(c.travelDate, l.arrival) + ", " + std::to_string(l.km) + " km";
+std::string legLine(const CalendarConnection& c, const CalendarLeg& l) {
+    return l.train + ", " + l.from + " " + timeWithDay(c.travelDate, l.departure) + " → " + l.to +
+           " " + timeWithDay(c.travelDate, l.arrival) + ", " + std::to_string(l.km) + " km";
 }
 
-std::string descriere(const CalendarConnection& c, std::size_t etapa, bool en) {
+std::string eventDescription(const CalendarConnection& c, std::size_t leg, bool en) {
     const std::size_t n = c.legs.size();
-    std::string text = descriereEtapa(c, c.legs[etapa]) + "\n\n";
+    std::string text = legLine(c, c.legs[leg]) + "\n\n";
     text += (en ? "Connection " : "Legătura ") + std::to_string(c.number) + ", " +
-            textUtf8(textDataScurta(c.travelDate)) + ": " + c.legs.front().from + " → " +
-            c.legs.back().to + (en ? ", leg " : ", etapa ") + std::to_string(etapa + 1) +
+            toUtf8(textDataScurta(c.travelDate)) + ": " + c.legs.front().from + " → " +
+            c.legs.back().to + (en ? ", leg " : ", etapa ") + std::to_string(leg + 1) +
             (en ? " of " : " din ") + std::to_string(n) + "\n";
     for (std::size_t k = 0; k < n; ++k)
-        text += std::to_string(k + 1) + ". " + descriereEtapa(c, c.legs[k]) + "\n";
+        text += std::to_string(k + 1) + ". " + legLine(c, c.legs[k]) + "\n";
     const std::int32_t durata = c.legs.back().arrival - c.legs.front().departure;
-    text += faraBlancuriInPlus(textUtf8(textDistanta(c.km, en))) + "\n";
-    text += faraBlancuriInPlus(textUtf8(textDurata(durata, en))) + "\n";
-    text += faraBlancuriInPlus(textUtf8(textPretClasa2(c.priceCl2, en))) + "\n";
-    text += faraBlancuriInPlus(textUtf8(textPretClasa1(c.priceCl1, en)));
+    text += singleBlanks(toUtf8(textDistanta(c.km, en))) + "\n";
+    text += singleBlanks(toUtf8(textDurata(durata, en))) + "\n";
+    text += singleBlanks(toUtf8(textPretClasa2(c.priceCl2, en))) + "\n";
+    text += singleBlanks(toUtf8(textPretClasa1(c.priceCl1, en)));
     return text;
 }
 
 // FNV-1a of the connection's legs: the same journey always gets the same UIDs.
-std::uint64_t amprenta(const CalendarConnection& c) {
+std::uint64_t journeyKey(const CalendarConnection& c) {
     std::uint64_t h = 1469598103934665603ull;
-    const auto adauga = [&h](const std::string& s) {
+    const auto add = [&h](const std::string& s) {
         for (const unsigned char b : s)
             h = (h ^ b) * 1099511628211ull;
         h = (h ^ 0xFF) * 1099511628211ull;
     };
-    adauga(formatIsoDate(c.travelDate));
+    add(formatIsoDate(c.travelDate));
     for (const CalendarLeg& l : c.legs) {
-        adauga(l.train);
-        adauga(l.from);
-        adauga(l.to);
-        adauga(std::to_string(l.departure) + "-" + std::to_string(l.arrival));
+        add(l.train);
+        add(l.from);
+        add(l.to);
+        add(std::to_string(l.departure) + "-" + std::to_string(l.arrival));
     }
     return h;
 }
 
 // The Romanian letters with diacritics as their base letter, in UTF-8.
-char literaDeBaza(unsigned char b1, unsigned char b2) {
-    const unsigned cod = (b1 << 8) | b2;
-    switch (cod) {
+char baseLetter(unsigned char b1, unsigned char b2) {
+    const unsigned code = (b1 << 8) | b2;
+    switch (code) {
     case 0xC483:
     case 0xC482:
     case 0xC3A2:
@@ -133,7 +133,7 @@ std::string slug(const std::string& utf8) {
         else if (b >= 'A' && b <= 'Z')
             c = static_cast<char>(b - 'A' + 'a');
         else if (b >= 0xC0 && i + 1 < utf8.size())
-            c = literaDeBaza(b, static_cast<unsigned char>(utf8[i + 1]));
+            c = baseLetter(b, static_cast<unsigned char>(utf8[i + 1]));
         if (b >= 0xC0) {
             while (i + 1 < utf8.size() && (static_cast<unsigned char>(utf8[i + 1]) & 0xC0) == 0x80)
                 ++i;
@@ -150,35 +150,35 @@ std::string slug(const std::string& utf8) {
 
 } // namespace
 
-CalendarConnection calendarConnection(ConnectionTable& tabela, int number, const Network& retea,
-                                      const TPreturi& preturi, TDate travelDate) {
+CalendarConnection calendarConnection(ConnectionTable& table, int number, const Network& network,
+                                      const TPreturi& fares, TDate travelDate) {
     CalendarConnection c;
     c.travelDate = travelDate;
     c.number = number;
-    if (number < 1 || number > tabela.NrLegaturi) return c;
+    if (number < 1 || number > table.NrLegaturi) return c;
     const std::size_t n = static_cast<std::size_t>(number - 1);
-    const TLegatura& l = tabela.Legaturi[n];
-    std::int32_t zi = 0, ultima = -1; // day offset in minutes, last clock time seen
+    const TLegatura& l = table.Legaturi[n];
+    std::int32_t dayOffset = 0, lastClock = -1; // day offset in minutes, last clock time seen
     for (std::size_t p = 1; p + 1 <= kPozitiiLegatura && l.LegGari[p] != 0 && l.LegGari[p + 1] != 0;
          p += 2) {
         CalendarLeg e;
-        e.train = textUtf8(numeAfisatTren(l.LegTrenuri[p]));
-        e.from = numeGara(retea, l.LegGari[p]);
-        e.to = numeGara(retea, l.LegGari[p + 1]);
+        e.train = toUtf8(numeAfisatTren(l.LegTrenuri[p]));
+        e.from = stationName(network, l.LegGari[p]);
+        e.to = stationName(network, l.LegGari[p + 1]);
         // A wait ends the same day unless the departure is earlier than the arrival.
-        if (ultima >= 0 && l.LegOre[p] < ultima) zi += 1440;
-        e.departure = zi + l.LegOre[p];
+        if (lastClock >= 0 && l.LegOre[p] < lastClock) dayOffset += 1440;
+        e.departure = dayOffset + l.LegOre[p];
         // A ride ends the same day only when its arrival is strictly later.
-        if (l.LegOre[p + 1] <= l.LegOre[p]) zi += 1440;
-        e.arrival = zi + l.LegOre[p + 1];
-        ultima = l.LegOre[p + 1];
+        if (l.LegOre[p + 1] <= l.LegOre[p]) dayOffset += 1440;
+        e.arrival = dayOffset + l.LegOre[p + 1];
+        lastClock = l.LegOre[p + 1];
         e.km = l.LegKm[p + 1];
         c.km += e.km;
         c.legs.push_back(std::move(e));
     }
-    Calcul_Pret(tabela, preturi, c.km, static_cast<int>(n));
-    c.priceCl2 = tabela.PretCl2[n];
-    c.priceCl1 = tabela.PretCl1[n];
+    Calcul_Pret(table, fares, c.km, static_cast<int>(n));
+    c.priceCl2 = table.PretCl2[n];
+    c.priceCl1 = table.PretCl1[n];
     return c;
 }
 
@@ -190,20 +190,20 @@ std::string connectionIcs(const CalendarConnection& c, const CalendarSettings& s
     w.property("CALSCALE", "GREGORIAN");
     w.property("METHOD", "PUBLISH");
     w.bucharestTimezone();
-    const std::string stamp = dataOraUtc(settings.stampUtc);
-    char cheie[24];
-    std::snprintf(cheie, sizeof cheie, "%016llx", static_cast<unsigned long long>(amprenta(c)));
+    const std::string stamp = utcDateTime(settings.stampUtc);
+    char key[24];
+    std::snprintf(key, sizeof key, "%016llx", static_cast<unsigned long long>(journeyKey(c)));
     const std::string tz = ";TZID=" + std::string(kBucharestTzid);
     for (std::size_t k = 0; k < c.legs.size(); ++k) {
         const CalendarLeg& l = c.legs[k];
         w.begin("VEVENT");
-        w.property("UID", std::string(cheie) + "-" + std::to_string(k + 1) + "@kalvinor");
+        w.property("UID", std::string(key) + "-" + std::to_string(k + 1) + "@kalvinor");
         w.property("DTSTAMP", stamp);
-        w.property("DTSTART" + tz, dataOraLocala(c.travelDate, l.departure));
-        w.property("DTEND" + tz, dataOraLocala(c.travelDate, l.arrival));
+        w.property("DTSTART" + tz, localDateTime(c.travelDate, l.departure));
+        w.property("DTEND" + tz, localDateTime(c.travelDate, l.arrival));
         w.text("SUMMARY", l.train + " " + l.from + " → " + l.to);
         w.text("LOCATION", l.from);
-        w.text("DESCRIPTION", descriere(c, k, settings.Engleza));
+        w.text("DESCRIPTION", eventDescription(c, k, settings.Engleza));
         w.property("TRANSP", "OPAQUE");
         w.end("VEVENT");
     }
@@ -212,9 +212,9 @@ std::string connectionIcs(const CalendarConnection& c, const CalendarSettings& s
 }
 
 std::string calendarFileName(const CalendarConnection& c) {
-    std::string nume = "kalvinor";
-    if (!c.legs.empty()) nume += "-" + slug(c.legs.front().from) + "-" + slug(c.legs.back().to);
-    return nume + "-" + formatIsoDate(c.travelDate) + ".ics";
+    std::string name = "kalvinor";
+    if (!c.legs.empty()) name += "-" + slug(c.legs.front().from) + "-" + slug(c.legs.back().to);
+    return name + "-" + formatIsoDate(c.travelDate) + ".ics";
 }
 
 } // namespace kalvinor

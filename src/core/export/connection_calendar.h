@@ -34,8 +34,8 @@ struct CalendarConnection {
 // (Calcul_Pret). A time not later than the one before it lies on the next day,
 // and a leg whose arrival equals its departure rides a whole day, as the travel
 // time counts them.
-CalendarConnection calendarConnection(ConnectionTable& tabela, int number, const Network& retea,
-                                      const TPreturi& preturi, TDate travelDate);
+CalendarConnection calendarConnection(ConnectionTable& table, int number, const Network& network,
+                                      const TPreturi& fares, TDate travelDate);
 
 struct CalendarSettings {
     bool Engleza = false;
@@ -45,9 +45,9 @@ struct CalendarSettings {
 // The iCalendar file: the Bucharest time zone and one VEVENT per leg. Saving
 // the same connection again gives the same event UIDs, so a calendar updates
 // its events instead of doubling them.
-std::string connectionIcs(const CalendarConnection& legatura, const CalendarSettings& settings);
+std::string connectionIcs(const CalendarConnection& connection, const CalendarSettings& settings);
 
 // "kalvinor-constanta-timisoara-nord-2026-03-04.ics": ASCII, no blanks.
-std::string calendarFileName(const CalendarConnection& legatura);
+std::string calendarFileName(const CalendarConnection& connection);
 
 } // namespace kalvinor

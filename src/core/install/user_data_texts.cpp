@@ -6,7 +6,7 @@ namespace kalvinor {
 
 namespace {
 
-std::string lista(const std::vector<std::string>& names) {
+std::string joined(const std::vector<std::string>& names) {
     std::string out;
     for (const std::string& n : names)
         out += (out.empty() ? "" : ", ") + n;
@@ -27,14 +27,14 @@ std::vector<std::string> userDataMessages(const UserDataReport& r, bool en) {
         m.push_back(en ? "Copied the installed data into " + folder + "."
                        : "Datele instalate au fost copiate în " + folder + ".");
     else if (!r.updated.empty())
-        m.push_back(en ? "Updated from the installed version: " + lista(r.updated) + "."
-                       : "Actualizate din versiunea instalată: " + lista(r.updated) + ".");
+        m.push_back(en ? "Updated from the installed version: " + joined(r.updated) + "."
+                       : "Actualizate din versiunea instalată: " + joined(r.updated) + ".");
     if (!r.kept.empty()) {
         m.push_back(
-            en ? "Kept your changed files: " + lista(r.kept) +
+            en ? "Kept your changed files: " + joined(r.kept) +
                      ". The installed version of them changed too; it is in " +
                      r.installed.string() + "."
-               : "Fișierele modificate de dumneavoastră au fost păstrate: " + lista(r.kept) +
+               : "Fișierele modificate de dumneavoastră au fost păstrate: " + joined(r.kept) +
                      ". Și versiunea lor instalată s-a schimbat; se află în " +
                      r.installed.string() + ".");
         m.push_back(en ? "To start again from the installed data, run: kalvinor-cli user-data "

@@ -73,7 +73,7 @@ std::u16string oraText(std::int32_t minute) {
     return out;
 }
 
-std::string textUtf8(std::u16string_view text) {
+std::string toUtf8(std::u16string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {

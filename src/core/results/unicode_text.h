@@ -28,6 +28,6 @@ std::u16string numarText(std::int64_t n);
 std::u16string oraText(std::int32_t minute);
 
 // UTF-8 of a UTF-16 text; a lone surrogate becomes U+FFFD.
-std::string textUtf8(std::u16string_view text);
+std::string toUtf8(std::u16string_view text);
 
 } // namespace kalvinor

@@ -40,7 +40,7 @@ ConexiuneLegaturi::ConexiuneLegaturi(MainWindow& principala, LoadedData& date)
         return true;
     };
     connect(legaturi_, &TForm4::fereastraInchisa, this, &ConexiuneLegaturi::dupaInchidere);
-    new ExportCalendar(*legaturi_); // Ctrl+S and a number's context menu: save to a calendar
+    new CalendarExport(*legaturi_); // Ctrl+S and a number's context menu: save to a calendar
 
     relatie_ = new TForm3(date_.retea, q.drum, q.candidate, q.stare.DialogRelatie, date_.ecran,
                           principala_.limba(), &principala_);

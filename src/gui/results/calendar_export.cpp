@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QShortcut>
@@ -19,71 +20,71 @@ namespace kalvinor {
 
 namespace {
 
-QString q(const std::u16string& s) {
+QString qs(const std::u16string& s) {
     return QString::fromUtf16(s.data(), static_cast<qsizetype>(s.size()));
 }
 
 } // namespace
 
-ExportCalendar::ExportCalendar(TForm4& fereastra) : QObject(&fereastra), f_(fereastra) {
-    alegeFisier = [this](const QString& propunere) { return alegeCuDialog(propunere); };
-    auto* tasta = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &f_);
-    connect(tasta, &QShortcut::activated, this, [this] {
-        if (const int n = legaturaAfisata()) salveaza(n);
+CalendarExport::CalendarExport(TForm4& window) : QObject(&window), f_(window) {
+    chooseFile = [this](const QString& proposal) { return chooseWithDialog(proposal); };
+    auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &f_);
+    connect(key, &QShortcut::activated, this, [this] {
+        if (const int n = connectionOnShow()) save(n);
     });
     f_.installEventFilter(this);
 }
 
-int ExportCalendar::legaturaAfisata() const {
+int CalendarExport::connectionOnShow() const {
     const ConnectionTable& t = f_.interogare().tabela;
     if (f_.ModInformatii || !f_.calculat() || t.NrLegaturi == 0) return 0;
     if (t.LegaturaCurenta >= 1 && t.LegaturaCurenta <= t.NrLegaturi) return t.LegaturaCurenta;
     return t.LegaturaOptima;
 }
 
-bool ExportCalendar::salveaza(int legatura) {
-    StareInterogare& interogare = f_.interogare();
-    LoadedData& date = f_.date();
-    const CalendarConnection c = calendarConnection(
-        interogare.tabela, legatura, date.retea, date.Preturi, interogare.optiuni.DataCalatoriei);
+bool CalendarExport::save(int number) {
+    StareInterogare& query = f_.interogare();
+    LoadedData& data = f_.date();
+    const CalendarConnection c = calendarConnection(query.tabela, number, data.retea, data.Preturi,
+                                                    query.optiuni.DataCalatoriei);
     if (c.legs.empty()) return false;
-    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString propunere = QDir(docs.isEmpty() ? QDir::homePath() : docs)
-                                  .filePath(QString::fromStdString(calendarFileName(c)));
-    QString fisier = alegeFisier(propunere);
-    if (fisier.isEmpty()) return false;
-    if (!fisier.endsWith(QStringLiteral(".ics"), Qt::CaseInsensitive)) fisier += ".ics";
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString proposal = QDir(documents.isEmpty() ? QDir::homePath() : documents)
+                                 .filePath(QString::fromStdString(calendarFileName(c)));
+    QString file = chooseFile(proposal);
+    if (file.isEmpty()) return false;
+    if (!file.endsWith(QStringLiteral(".ics"), Qt::CaseInsensitive)) file += ".ics";
     const std::string text = connectionIcs(c, {f_.Engleza(), QDateTime::currentSecsSinceEpoch()});
-    const std::vector<std::uint8_t> octeti(text.begin(), text.end());
-    if (const auto esec = writeFileAtomic(fisier.toStdString(), octeti)) {
-        const QString motiv = fisier + ": " + QString::fromStdString(esec->message);
-        const QString mesaj = q(textSalvareEsuata(motiv.toStdU16String(), f_.Engleza()));
-        if (f_.avertisment) f_.avertisment(mesaj);
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    if (const auto failure = writeFileAtomic(QFile::encodeName(file).toStdString(), bytes)) {
+        const QString reason = file + ": " + QString::fromStdString(failure->message);
+        const QString message = qs(saveFailedText(reason.toStdU16String(), f_.Engleza()));
+        if (f_.avertisment) f_.avertisment(message);
         return false;
     }
     return true;
 }
 
-QString ExportCalendar::alegeCuDialog(const QString& propunere) {
-    return QFileDialog::getSaveFileName(&f_, q(titluSalvareCalendar(f_.Engleza())), propunere,
+QString CalendarExport::chooseWithDialog(const QString& proposal) {
+    return QFileDialog::getSaveFileName(&f_, qs(saveToCalendarTitle(f_.Engleza())), proposal,
                                         QStringLiteral("iCalendar (*.ics)"));
 }
 
-bool ExportCalendar::eventFilter(QObject* obj, QEvent* e) {
+bool CalendarExport::eventFilter(QObject* obj, QEvent* e) {
     if (obj != &f_ || e->type() != QEvent::ContextMenu || f_.ModInformatii) return false;
     const auto* ev = static_cast<QContextMenuEvent*>(e);
     const SelectieLista s =
         selectieLaClic(f_.paginaAfisata(), f_.date().ecran, ev->pos().x(), ev->pos().y());
     if (s.tip != TipSelectie::Legatura) return false;
-    auto* meniu = new QMenu(&f_);
-    meniu->setAttribute(Qt::WA_DeleteOnClose);
-    const int legatura = s.legatura;
-    QAction* salvare = meniu->addAction(q(textSalvareCalendar(f_.Engleza())), this,
-                                        [this, legatura] { salveaza(legatura); });
-    salvare->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S)); // shown; the window's key acts
-    salvare->setShortcutContext(Qt::WidgetShortcut);
-    salvare->setShortcutVisibleInContextMenu(true);
-    meniu->popup(ev->globalPos());
+    auto* menu = new QMenu(&f_);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const int number = s.legatura;
+    QAction* entry = menu->addAction(qs(saveToCalendarText(f_.Engleza())), this,
+                                     [this, number] { save(number); });
+    entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S)); // shown; the window's key acts
+    entry->setShortcutContext(Qt::WidgetShortcut);
+    entry->setShortcutVisibleInContextMenu(true);
+    menu->popup(ev->globalPos());
     return true;
 }
 

@@ -15,25 +15,25 @@ namespace kalvinor {
 
 class TForm4;
 
-class ExportCalendar : public QObject {
+class CalendarExport : public QObject {
     Q_OBJECT
   public:
-    explicit ExportCalendar(TForm4& fereastra);
+    explicit CalendarExport(TForm4& window);
 
     // The file to write, asked with a save dialog; an empty text cancels. The
     // argument is the proposed path. Tests put their own answer here.
-    std::function<QString(const QString& propunere)> alegeFisier;
+    std::function<QString(const QString& proposal)> chooseFile;
 
-    // Saves connection `legatura` (1-based) of the list; true when the file was written.
-    bool salveaza(int legatura);
+    // Saves connection `number` (1-based) of the list; true when the file was written.
+    bool save(int number);
     // The connection Ctrl+S saves: the one on show, else the best one; 0 = none.
-    int legaturaAfisata() const;
+    int connectionOnShow() const;
 
   protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
   private:
-    QString alegeCuDialog(const QString& propunere);
+    QString chooseWithDialog(const QString& proposal);
 
     TForm4& f_;
 };

@@ -35,18 +35,18 @@ void fill(TLegatura& l, const std::vector<Leg>& legs) {
 }
 
 struct Fixture {
-    std::unique_ptr<Network> retea = std::make_unique<Network>();
-    std::unique_ptr<ConnectionTable> tabela = std::make_unique<ConnectionTable>();
-    TPreturi preturi{};
+    std::unique_ptr<Network> network = std::make_unique<Network>();
+    std::unique_ptr<ConnectionTable> table = std::make_unique<ConnectionTable>();
+    TPreturi fares{};
     Fixture() {
         // Names with diacritics where the station file has them, Latin-1 otherwise.
-        retea->NumeGari[1] = "Deda";
-        retea->NumeGari[2] = "Beclean pe Somes";
-        retea->NumeGariW[2] = u"Beclean pe Someș";
-        retea->NumeGari[3] = "Sighetu Marmatiei";
-        retea->NumeGariW[3] = u"Sighetu Marmației";
-        retea->NumeGari[4] = "Borsa";
-        retea->NrGari = 4;
+        network->NumeGari[1] = "Deda";
+        network->NumeGari[2] = "Beclean pe Somes";
+        network->NumeGariW[2] = u"Beclean pe Someș";
+        network->NumeGari[3] = "Sighetu Marmatiei";
+        network->NumeGariW[3] = u"Sighetu Marmației";
+        network->NumeGari[4] = "Borsa";
+        network->NrGari = 4;
     }
 };
 
@@ -54,12 +54,12 @@ TEST(ConnectionCalendar, LegsGetTheirDaysAsTheTravelTimeCountsThem) {
     Fixture f;
     // Deda 23:21 -> Beclean 00:36 (past midnight), a night's wait, Sighet 06:29 -> 10:50,
     // a change at the same minute, then a leg whose arrival equals its departure (a whole day).
-    fill(f.tabela->Legaturi[0], {{1, 2, 23 * 60 + 21, 36, "IRN 406", 80},
-                                 {2, 3, 6 * 60 + 29, 10 * 60 + 50, "R 4112", 120},
-                                 {3, 4, 10 * 60 + 50, 10 * 60 + 50, "TBorsa", 60}});
-    f.tabela->NrLegaturi = 1;
-    const TDate zi = dateFromYmd(2026, 3, 28);
-    const CalendarConnection c = calendarConnection(*f.tabela, 1, *f.retea, f.preturi, zi);
+    fill(f.table->Legaturi[0], {{1, 2, 23 * 60 + 21, 36, "IRN 406", 80},
+                                {2, 3, 6 * 60 + 29, 10 * 60 + 50, "R 4112", 120},
+                                {3, 4, 10 * 60 + 50, 10 * 60 + 50, "TBorsa", 60}});
+    f.table->NrLegaturi = 1;
+    const TDate day = dateFromYmd(2026, 3, 28);
+    const CalendarConnection c = calendarConnection(*f.table, 1, *f.network, f.fares, day);
 
     ASSERT_EQ(c.legs.size(), 3u);
     const std::vector<std::pair<int, int>> expected = {{23 * 60 + 21, 1440 + 36},
@@ -69,7 +69,7 @@ TEST(ConnectionCalendar, LegsGetTheirDaysAsTheTravelTimeCountsThem) {
         EXPECT_EQ(c.legs[k].departure, expected[k].first) << "leg " << k;
         EXPECT_EQ(c.legs[k].arrival, expected[k].second) << "leg " << k;
     }
-    const auto timpi = TimpiLegatura(f.tabela->Legaturi[0]);
+    const auto timpi = TimpiLegatura(f.table->Legaturi[0]);
     EXPECT_EQ(c.legs.back().arrival - c.legs.front().departure,
               timpi.TimpMers + timpi.TimpAsteptare);
     EXPECT_EQ(c.km, 260);
@@ -91,13 +91,13 @@ TEST(ConnectionCalendar, LegsGetTheirDaysAsTheTravelTimeCountsThem) {
 
 TEST(ConnectionCalendar, TheSameJourneyKeepsItsEventIdsAndAnotherGetsNewOnes) {
     Fixture f;
-    fill(f.tabela->Legaturi[0], {{1, 2, 600, 660, "R 1", 10}, {2, 3, 670, 700, "R 2", 10}});
-    fill(f.tabela->Legaturi[1], {{1, 2, 600, 660, "R 1", 10}, {2, 3, 680, 710, "R 3", 10}});
-    f.tabela->NrLegaturi = 2;
-    const TDate zi = dateFromYmd(2026, 3, 4);
+    fill(f.table->Legaturi[0], {{1, 2, 600, 660, "R 1", 10}, {2, 3, 670, 700, "R 2", 10}});
+    fill(f.table->Legaturi[1], {{1, 2, 600, 660, "R 1", 10}, {2, 3, 680, 710, "R 3", 10}});
+    f.table->NrLegaturi = 2;
+    const TDate day = dateFromYmd(2026, 3, 4);
     const auto uids = [&](int n) {
         const std::string ics =
-            connectionIcs(calendarConnection(*f.tabela, n, *f.retea, f.preturi, zi), {false, 0});
+            connectionIcs(calendarConnection(*f.table, n, *f.network, f.fares, day), {false, 0});
         std::vector<std::string> v;
         for (std::size_t p = 0; (p = ics.find("UID:", p)) != std::string::npos; ++p)
             v.push_back(ics.substr(p, ics.find("\r\n", p) - p));
@@ -112,10 +112,10 @@ TEST(ConnectionCalendar, TheSameJourneyKeepsItsEventIdsAndAnotherGetsNewOnes) {
 
 TEST(ConnectionCalendar, DescriptionNamesEveryLegKmAndFaresInTheChosenLanguage) {
     Fixture f;
-    fill(f.tabela->Legaturi[0], {{1, 2, 600, 660, "R 1", 10}, {2, 3, 670, 700, "IR 2", 25}});
-    f.tabela->NrLegaturi = 1;
-    const TDate zi = dateFromYmd(2026, 3, 4);
-    CalendarConnection c = calendarConnection(*f.tabela, 1, *f.retea, f.preturi, zi);
+    fill(f.table->Legaturi[0], {{1, 2, 600, 660, "R 1", 10}, {2, 3, 670, 700, "IR 2", 25}});
+    f.table->NrLegaturi = 1;
+    const TDate day = dateFromYmd(2026, 3, 4);
+    CalendarConnection c = calendarConnection(*f.table, 1, *f.network, f.fares, day);
     c.priceCl2 = 45.5f;
     c.priceCl1 = 67.8f;
     const std::string ro = connectionIcs(c, {false, 0});
@@ -139,9 +139,9 @@ TEST(ConnectionCalendar, DescriptionNamesEveryLegKmAndFaresInTheChosenLanguage) 
 
 TEST(ConnectionCalendar, ANumberOutsideTheTableGivesNoLegs) {
     Fixture f;
-    f.tabela->NrLegaturi = 0;
-    EXPECT_TRUE(calendarConnection(*f.tabela, 1, *f.retea, f.preturi, 0).legs.empty());
-    EXPECT_TRUE(calendarConnection(*f.tabela, 0, *f.retea, f.preturi, 0).legs.empty());
+    f.table->NrLegaturi = 0;
+    EXPECT_TRUE(calendarConnection(*f.table, 1, *f.network, f.fares, 0).legs.empty());
+    EXPECT_TRUE(calendarConnection(*f.table, 0, *f.network, f.fares, 0).legs.empty());
 }
 
 } // namespace

@@ -24,7 +24,7 @@ using namespace kalvinor;
 
 namespace {
 
-const TDate kMarti = dateFromYmd(2027, 1, 12); // a Tuesday inside the bundled validity
+const TDate kTuesday = dateFromYmd(2027, 1, 12); // a Tuesday inside the bundled validity
 
 QString readAll(const QString& path) {
     QFile f(path);
@@ -44,38 +44,38 @@ QStringList starts(const QString& ics) {
 class CalendarExportTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> copie;
-    std::unique_ptr<QTemporaryDir> iesireDir; // one per test
-    QTemporaryDir& iesire() { return *iesireDir; }
-    std::unique_ptr<LoadedData> date;
+    std::unique_ptr<QTemporaryDir> dataCopy;
+    std::unique_ptr<QTemporaryDir> outputDir; // one per test
+    QTemporaryDir& output() { return *outputDir; }
+    std::unique_ptr<LoadedData> loaded;
     std::unique_ptr<MainWindow> w;
-    std::unique_ptr<ConexiuneLegaturi> conexiune;
-    QStringList avertismente;
-    QStringList propuneri; // the paths offered by the save dialog
-    QString raspuns;       // what the save dialog answers
+    std::unique_ptr<ConexiuneLegaturi> wiring;
+    QStringList warnings;
+    QStringList proposals; // the paths offered by the save dialog
+    QString answer;        // what the save dialog answers
 
-    TForm4& f() { return conexiune->legaturi(); }
-    ExportCalendar& exportCalendar() { return *f().findChild<ExportCalendar*>(); }
-    const ConnectionTable& tabela() { return conexiune->interogare().tabela; }
+    TForm4& f() { return wiring->legaturi(); }
+    CalendarExport& calendarExport() { return *f().findChild<CalendarExport*>(); }
+    const ConnectionTable& table() { return wiring->interogare().tabela; }
 
     // The query by names, then the window, waiting for its search.
-    void deschide(const char* de, const char* la) {
+    void openQuery(const char* from, const char* to) {
         QVERIFY(
-            conexiune->interogareDinNume(QString::fromUtf8(de), QString(), QString::fromUtf8(la)));
+            wiring->interogareDinNume(QString::fromUtf8(from), QString(), QString::fromUtf8(to)));
         f().deschide();
         QVERIFY(QTest::qWaitForWindowExposed(&f()));
         QTRY_VERIFY(f().calculat());
         f().repaint(); // the page and its zones
     }
-    QPoint centruZona(const ZonaLegatura& z) {
-        const Screen& e = date->ecran;
+    QPoint numberCentre(const ZonaLegatura& z) {
+        const Screen& e = loaded->ecran;
         return {roundHalfEven(35 * double(e.ScaraX)), roundHalfEven((z.y + 12) * double(e.ScaraY))};
     }
     // The departure times of connection n (1-based) as the file writes them.
     QStringList expectedStarts(int n) {
-        const TLegatura& l = tabela().Legaturi[static_cast<std::size_t>(n - 1)];
+        const TLegatura& l = table().Legaturi[static_cast<std::size_t>(n - 1)];
         QStringList out;
-        const auto d = ymdFromDate(conexiune->interogare().optiuni.DataCalatoriei);
+        const auto d = ymdFromDate(wiring->interogare().optiuni.DataCalatoriei);
         for (std::size_t p = 1; p + 1 <= kPozitiiLegatura && l.LegGari[p] != 0; p += 2)
             out << QStringLiteral("%1%2%3T%4%5")
                            .arg(d.an, 4, 10, QChar('0'))
@@ -90,108 +90,108 @@ class CalendarExportTest : public QObject {
   private slots:
     void init() {
         if (!test::dateleLivrateExista()) QSKIP("the bundled data directory is not there");
-        if (!copie) copie = test::copieDateLivrate();
-        QVERIFY(copie);
-        date = std::make_unique<LoadedData>();
+        if (!dataCopy) dataCopy = test::copieDateLivrate();
+        QVERIFY(dataCopy);
+        loaded = std::make_unique<LoadedData>();
         StartupOptions o;
-        o.CaleDate = copie->path().toStdString();
-        o.today = [] { return kMarti; };
+        o.CaleDate = dataCopy->path().toStdString();
+        o.today = [] { return kTuesday; };
         Mesagerie m;
-        m.avertisment = [this](QWidget*, const QString& t) { avertismente << t; };
-        m.eroare = [this](QWidget*, const QString& t) { avertismente << t; };
+        m.avertisment = [this](QWidget*, const QString& t) { warnings << t; };
+        m.eroare = [this](QWidget*, const QString& t) { warnings << t; };
         m.informatie = [](QWidget*, const QString&) {};
-        w = std::make_unique<MainWindow>(*date, o, runStartup, m);
+        w = std::make_unique<MainWindow>(*loaded, o, runStartup, m);
         QVERIFY(!w->raport().error);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        conexiune = std::make_unique<ConexiuneLegaturi>(*w, *date);
-        avertismente.clear();
-        propuneri.clear();
-        iesireDir = std::make_unique<QTemporaryDir>();
-        exportCalendar().alegeFisier = [this](const QString& propunere) {
-            propuneri << propunere;
-            return raspuns;
+        wiring = std::make_unique<ConexiuneLegaturi>(*w, *loaded);
+        warnings.clear();
+        proposals.clear();
+        outputDir = std::make_unique<QTemporaryDir>();
+        calendarExport().chooseFile = [this](const QString& proposal) {
+            proposals << proposal;
+            return answer;
         };
     }
     void cleanup() {
         setWriteFaultHookForTesting({});
-        if (conexiune && f().isVisible()) f().close();
-        conexiune.reset();
+        if (wiring && f().isVisible()) f().close();
+        wiring.reset();
         w.reset();
-        date.reset();
+        loaded.reset();
     }
 
     void numbersContextMenuSavesThatConnection() {
-        deschide("Constanta", "Timisoara Nord");
+        openQuery("Constanta", "Timisoara Nord");
         // A connection on the page with a change, not the one on show.
         int n = 0;
-        ZonaLegatura zona;
+        ZonaLegatura zone;
         for (const ZonaLegatura& z : f().paginaAfisata().ZoneLegaturi) {
-            const TLegatura& l = tabela().Legaturi[static_cast<std::size_t>(z.legatura - 1)];
-            if (z.legatura != 0 && z.legatura != tabela().LegaturaCurenta && l.LegGari[3] != 0) {
+            const TLegatura& l = table().Legaturi[static_cast<std::size_t>(z.legatura - 1)];
+            if (z.legatura != 0 && z.legatura != table().LegaturaCurenta && l.LegGari[3] != 0) {
                 n = z.legatura;
-                zona = z;
+                zone = z;
                 break;
             }
         }
         QVERIFY2(n != 0, "no connection with a change on the first page");
-        raspuns = iesire().filePath(QStringLiteral("journey")); // ".ics" is added
-        QContextMenuEvent ev(QContextMenuEvent::Mouse, centruZona(zona),
-                             f().mapToGlobal(centruZona(zona)));
+        answer = output().filePath(QStringLiteral("journey")); // ".ics" is added
+        QContextMenuEvent ev(QContextMenuEvent::Mouse, numberCentre(zone),
+                             f().mapToGlobal(numberCentre(zone)));
         QApplication::sendEvent(&f(), &ev);
-        auto* meniu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QVERIFY(meniu);
-        QCOMPARE(meniu->actions().size(), 1);
-        QVERIFY(meniu->actions()[0]->text().startsWith(QStringLiteral("Salvează în calendar")));
-        meniu->actions()[0]->trigger();
-        meniu->close();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QCOMPARE(menu->actions().size(), 1);
+        QVERIFY(menu->actions()[0]->text().startsWith(QStringLiteral("Salvează în calendar")));
+        menu->actions()[0]->trigger();
+        menu->close();
 
-        QCOMPARE(propuneri.size(), 1);
-        QVERIFY(propuneri[0].endsWith(
+        QCOMPARE(proposals.size(), 1);
+        QVERIFY(proposals[0].endsWith(
             QStringLiteral("kalvinor-constanta-timisoara-nord-2027-01-12.ics")));
-        const QString ics = readAll(raspuns + ".ics");
+        const QString ics = readAll(answer + ".ics");
         QVERIFY(ics.startsWith(QStringLiteral("BEGIN:VCALENDAR\r\n")));
         QCOMPARE(starts(ics), expectedStarts(n));
         QVERIFY(ics.contains(QStringLiteral("Legătura %1").arg(n)));
-        QVERIFY(avertismente.isEmpty());
+        QVERIFY(warnings.isEmpty());
     }
 
     void ctrlSSavesTheConnectionOnShowAndACancelWritesNothing() {
-        deschide("Constanta", "Timisoara Nord");
+        openQuery("Constanta", "Timisoara Nord");
         f().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&f()));
-        const int n = exportCalendar().legaturaAfisata();
+        const int n = calendarExport().connectionOnShow();
         QVERIFY(n >= 1);
-        QCOMPARE(n, tabela().LegaturaCurenta);
+        QCOMPARE(n, table().LegaturaCurenta);
 
-        raspuns.clear(); // the dialog cancelled
+        answer.clear(); // the dialog cancelled
         QTest::keyClick(&f(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(propuneri.size(), 1);
-        QVERIFY(QDir(iesire().path()).isEmpty());
+        QCOMPARE(proposals.size(), 1);
+        QVERIFY(QDir(output().path()).isEmpty());
 
-        raspuns = iesire().filePath(QStringLiteral("shown.ics"));
+        answer = output().filePath(QStringLiteral("shown.ics"));
         QTest::keyClick(&f(), Qt::Key_S, Qt::ControlModifier);
-        QCOMPARE(propuneri.size(), 2);
-        QCOMPARE(starts(readAll(raspuns)), expectedStarts(n));
+        QCOMPARE(proposals.size(), 2);
+        QCOMPARE(starts(readAll(answer)), expectedStarts(n));
     }
 
     void aContextMenuOffTheNumbersOffersNothing() {
-        deschide("Constanta", "Timisoara Nord");
-        const QPoint departe(f().width() / 4, f().height() - 5);
-        QContextMenuEvent ev(QContextMenuEvent::Mouse, departe, f().mapToGlobal(departe));
+        openQuery("Constanta", "Timisoara Nord");
+        const QPoint away(f().width() / 4, f().height() - 5);
+        QContextMenuEvent ev(QContextMenuEvent::Mouse, away, f().mapToGlobal(away));
         QApplication::sendEvent(&f(), &ev);
         QVERIFY(!QApplication::activePopupWidget());
     }
 
     void aFailedWriteIsReportedAndLeavesNoFile() {
-        deschide("Constanta", "Timisoara Nord");
-        raspuns = iesire().filePath(QStringLiteral("full.ics"));
+        openQuery("Constanta", "Timisoara Nord");
+        answer = output().filePath(QStringLiteral("full.ics"));
         setWriteFaultHookForTesting([](const std::string&, WriteStep) { return ENOSPC; });
-        QVERIFY(!exportCalendar().salveaza(exportCalendar().legaturaAfisata()));
-        QCOMPARE(avertismente.size(), 1);
-        QVERIFY(avertismente[0].contains(QStringLiteral("full.ics")));
-        QVERIFY(avertismente[0].startsWith(QStringLiteral("Legătura nu a putut fi salvată")));
-        QVERIFY(!QFile::exists(raspuns));
+        QVERIFY(!calendarExport().save(calendarExport().connectionOnShow()));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(warnings[0].contains(QStringLiteral("full.ics")));
+        QVERIFY(warnings[0].startsWith(QStringLiteral("Legătura nu a putut fi salvată")));
+        QVERIFY(!QFile::exists(answer));
     }
 };
 

@@ -7,6 +7,9 @@
 #include "core/install/user_data_update.h"
 #include "gui/app/command_line.h"
 #include "gui/app/screenshot.h"
+#include "gui/maintenance/maintenance_controller.h"
+#include "gui/maintenance/password_dialog.h"
+#include "gui/maintenance/train_editor_window.h"
 #include "gui/map/map_widget.h"
 #include "gui/results/app_wiring.h"
 #include "gui/results/connections_window.h"
@@ -104,6 +107,21 @@ int main(int argc, char** argv) {
     PanouFereastra panou(conexiune.legaturi(), [&date] { return date->DataCalatoriei; });
     panou.conecteazaMeniul(fereastra);
 
+    MaintenanceHooks hooks;
+    hooks.window = &fereastra;
+    hooks.trainCorrections = fereastra.trainCorrectionsAction();
+    hooks.corrections = fereastra.correctionsMenu();
+    hooks.plainMessage = [&fereastra, &mesaje](const QString& t) {
+        mesaje.informatie(&fereastra, t);
+    };
+    hooks.warning = [&fereastra, &mesaje](const QString& t) { mesaje.avertisment(&fereastra, t); };
+    MaintenanceController maintenance(*date, hooks);
+    QObject::connect(&fereastra, &MainWindow::adminKeyPressed, &maintenance,
+                     [&maintenance] { maintenance.askPassword(); });
+    // A saved timetable may carry a new validity in its header.
+    QObject::connect(&maintenance, &MaintenanceController::timetableSaved, &fereastra,
+                     [&fereastra] { fereastra.Forma(); });
+
     if (!optiuni->geometrie && ecran) {
         QObject::connect(
             ecran, &QScreen::geometryChanged, &fereastra, [&fereastra, ecran](const QRect& g) {
@@ -121,7 +139,30 @@ int main(int argc, char** argv) {
         harta->update();
     }
 
-    if (optiuni->deLa && !fereastra.raport().error) {
+    if (optiuni->passwordDialog) {
+        maintenance.passwordDialog()->show();
+    } else if (optiuni->editor && !fereastra.raport().error) {
+        // The password comes on standard input, never on the command line.
+        std::string parola;
+        std::getline(std::cin, parola);
+        if (!parola.empty() && parola.back() == '\r') parola.pop_back();
+        if (!maintenance.unlockWith(QString::fromUtf8(parola.c_str()))) {
+            std::cerr << "Parola gresita !\n";
+            return 1;
+        }
+        if (optiuni->tren) {
+            TrainEditor& editor = maintenance.trainEditor();
+            editor.form().trainName = optiuni->tren->toLatin1().toStdString();
+            if (editor.findTrain(editor.form().trainName) == 0) {
+                std::cerr << "kalvinor: no train named \"" << optiuni->tren->toStdString()
+                          << "\"\n";
+                return 1;
+            }
+            editor.loadNamedTrain();
+            maintenance.trainEditorWindow()->showForm();
+        }
+        maintenance.showTrainEditor();
+    } else if (optiuni->deLa && !fereastra.raport().error) {
         if (const auto eroare = ruleazaInterogarea(conexiune, *optiuni)) {
             std::cerr << "kalvinor: " << eroare->toStdString() << "\n";
             if (captura) return 1;
@@ -139,8 +180,13 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         fereastra.ceas()->afiseaza(); // what the display timer would show 300 ms later
         const bool legaturi = conexiune.legaturi().isVisible();
-        const QImage imagine =
-            legaturi ? conexiune.legaturi().grab().toImage() : capturaFereastra(fereastra);
+        QWidget* editor = optiuni->passwordDialog
+                              ? static_cast<QWidget*>(maintenance.passwordDialog())
+                          : optiuni->editor ? maintenance.trainEditorWindow()
+                                            : nullptr;
+        const QImage imagine = editor     ? editor->grab().toImage()
+                               : legaturi ? conexiune.legaturi().grab().toImage()
+                                          : capturaFereastra(fereastra);
         if (!imagine.save(*optiuni->captura, "PNG")) {
             std::cerr << "kalvinor: cannot write " << optiuni->captura->toStdString() << "\n";
             return 1;

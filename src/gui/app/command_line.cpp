@@ -41,11 +41,15 @@ parseazaLiniaDeComanda(int argc, char** argv, std::vector<char*>& rest, std::str
             o.trenuri = true;
             continue;
         }
-        const bool cunoscuta = arg == "--data" || arg == "--today" || arg == "--geometry" ||
-                               arg == "--lang" || arg == "--zoom" || arg == "--focus" ||
-                               arg == "--screenshot" || arg == "--from" || arg == "--to" ||
-                               arg == "--via" || arg == "--date" || arg == "--page" ||
-                               arg == "--select" || arg == "--train" || arg == "--config";
+        if (arg == "--password-dialog") {
+            o.passwordDialog = true;
+            continue;
+        }
+        const bool cunoscuta =
+            arg == "--data" || arg == "--today" || arg == "--geometry" || arg == "--lang" ||
+            arg == "--zoom" || arg == "--focus" || arg == "--screenshot" || arg == "--from" ||
+            arg == "--to" || arg == "--via" || arg == "--date" || arg == "--page" ||
+            arg == "--select" || arg == "--train" || arg == "--editor" || arg == "--config";
         if (!cunoscuta) {
             rest.push_back(argv[i]);
             continue;
@@ -114,6 +118,12 @@ parseazaLiniaDeComanda(int argc, char** argv, std::vector<char*>& rest, std::str
         } else if (arg == "--train") {
             o.tren = QString::fromLocal8Bit(val.c_str());
             o.trenuri = true;
+        } else if (arg == "--editor") {
+            if (val != "trains") {
+                eroare = "--editor is trains, not \"" + val + "\"";
+                return std::nullopt;
+            }
+            o.editor = QString::fromStdString(val);
         } else if (arg == "--page") {
             bool ok = false;
             o.pagina = QString::fromStdString(val).toInt(&ok);
@@ -123,6 +133,7 @@ parseazaLiniaDeComanda(int argc, char** argv, std::vector<char*>& rest, std::str
             }
         }
     }
+    if (o.editor) o.trenuri = false; // --train names the train to edit
     if (o.deLa.has_value() != o.panaLa.has_value()) {
         eroare = "--from and --to go together";
         return std::nullopt;

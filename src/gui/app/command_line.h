@@ -17,6 +17,11 @@
 //   --trains [--train NAME]
 //                         open the train list instead and describe train NAME
 //                         (default: the train the list opens on)
+//   --editor trains [--train NAME]
+//                         open the train editor as after the administrator's
+//                         password, read from standard input, with train NAME
+//                         loaded; a wrong password ends with status 1
+//   --password-dialog     open the administrator's password dialog, as F1 does
 
 #include "core/data/train_record.h"
 
@@ -45,6 +50,8 @@ struct OptiuniProgram {
     std::optional<int> selectie;               // --select
     bool trenuri = false;                      // --trains
     std::optional<QString> tren;               // --train
+    std::optional<QString> editor;             // --editor: "trains"
+    bool passwordDialog = false;               // --password-dialog
 };
 
 // Parses argv[1..]; the arguments it does not know are left in `rest` (argv[0] first).

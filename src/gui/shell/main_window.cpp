@@ -103,7 +103,8 @@ MainWindow::MainWindow(LoadedData& date, const StartupOptions& pornire, Incarcar
         harta_->controller().tastaF3();
         harta_->update();
     });
-    // F1 opens the administrator's password dialog, which this version does not have yet.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, &MainWindow::adminKeyPressed);
 
     Forma();
 }

@@ -55,6 +55,8 @@ class MainWindow : public QMainWindow {
     QAction* meniuSelectie() const { return selectie_; }
     QAction* meniuDespreTrenuri() const { return despreTrenuri_; }
     QAction* meniuOptiuni() const { return optiuni_; }
+    QAction* trainCorrectionsAction() const { return corectiiTrenuri_; } // "Corectii trenuri"
+    QMenu* correctionsMenu() const { return corectii_; }                 // "Corectii"
 
     bool Engleza() const { return engleza_; }
     // The flag itself, for the windows that read the language when they are shown.
@@ -78,6 +80,9 @@ class MainWindow : public QMainWindow {
 
     // A new screen size: the tables are loaded again for the new scale.
     void aplicaEcran(int latime, int inaltime, int dpiX);
+
+  signals:
+    void adminKeyPressed(); // F1: the administrator's password dialog
 
   private:
     void construiesteMeniul();

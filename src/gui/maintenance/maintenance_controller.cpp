@@ -1,0 +1,101 @@
+#include "gui/maintenance/maintenance_controller.h"
+
+#include "gui/maintenance/admin_settings.h"
+#include "gui/maintenance/change_password_dialog.h"
+#include "gui/maintenance/editor_message_boxes.h"
+#include "gui/maintenance/password_dialog.h"
+#include "gui/maintenance/train_editor_window.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+namespace kalvinor {
+
+MaintenanceController::MaintenanceController(LoadedData& data, MaintenanceHooks hooks,
+                                             EditorDialogs* dialogs, QObject* parent)
+    : QObject(parent), data_(data), hooks_(std::move(hooks)) {
+    if (!dialogs) {
+        boxes_ = std::make_unique<EditorMessageBoxes>(nullptr);
+        dialogs = boxes_.get();
+    }
+    editor_ = std::make_unique<TrainEditor>(data_, *dialogs);
+    window_ = std::make_unique<TrainEditorWindow>(*editor_);
+    if (boxes_) boxes_->setParent(window_.get());
+    password_ = std::make_unique<PasswordDialog>(&storedPasswordHash, hooks_.window);
+    connect(window_.get(), &TrainEditorWindow::timetableSaved, this,
+            &MaintenanceController::timetableSaved);
+
+    connect(password_.get(), &PasswordDialog::passwordRefused, this, [this] {
+        if (hooks_.corrections) hooks_.corrections->menuAction()->setVisible(false);
+    });
+    connect(password_.get(), &PasswordDialog::refusalShown, this, [this](const QString& text) {
+        if (hooks_.plainMessage) hooks_.plainMessage(text);
+    });
+    connect(password_.get(), &PasswordDialog::passwordAccepted, this, [this] {
+        unlocked_ = true;
+        prepareEditors(TrainListSource::DataFile);
+        if (hooks_.corrections) hooks_.corrections->menuAction()->setVisible(true);
+    });
+
+    if (hooks_.trainCorrections) {
+        hooks_.trainCorrections->setEnabled(true);
+        connect(hooks_.trainCorrections, &QAction::triggered, this,
+                &MaintenanceController::trainCorrections);
+    }
+    if (QMenu* menu = hooks_.corrections) {
+        const QList<QAction*> items = menu->actions();
+        if (!items.isEmpty()) {
+            items.front()->setEnabled(true); // "&Trenuri"
+            connect(items.front(), &QAction::triggered, this,
+                    &MaintenanceController::showTrainEditor);
+        }
+        menu->addSeparator();
+        changePassword_ = menu->addAction(QStringLiteral("Schimbare parola"));
+        connect(changePassword_, &QAction::triggered, this, [this] {
+            ChangePasswordDialog dialog(&storedPasswordHash, &storePasswordHash, hooks_.window);
+            connect(&dialog, &ChangePasswordDialog::refusalShown, this,
+                    [this](const QString& text) {
+                        if (hooks_.warning) hooks_.warning(text);
+                    });
+            dialog.exec();
+        });
+    }
+}
+
+MaintenanceController::~MaintenanceController() = default;
+
+bool MaintenanceController::askPassword() {
+    password_->exec();
+    return password_->result() == QDialog::Accepted;
+}
+
+bool MaintenanceController::unlockWith(const QString& password) {
+    password_->Edit1()->setText(password);
+    password_->OK()->click();
+    return unlocked_;
+}
+
+void MaintenanceController::prepareEditors(TrainListSource source) {
+    editor_->prepare(source);
+    window_->showForm();
+}
+
+void MaintenanceController::trainCorrections() {
+    if (!unlocked_ && !askPassword()) return;
+    prepareEditors(TrainListSource::Table);
+    showWindow();
+}
+
+void MaintenanceController::showTrainEditor() {
+    showWindow();
+}
+
+void MaintenanceController::showWindow() {
+    window_->showNormal();
+    window_->raise();
+    window_->activateWindow();
+}
+
+} // namespace kalvinor

@@ -1,0 +1,73 @@
+#pragma once
+// Administrator access on the main window: F1 opens the password dialog, the
+// right password shows the "Corectii" menu and prepares the editors, and
+// "Corectii trenuri" asks for the password once per run before the train editor.
+
+#include "core/data/startup.h"
+#include "core/maintenance/train_editor.h"
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+
+namespace kalvinor {
+
+class ChangePasswordDialog;
+class EditorMessageBoxes;
+class PasswordDialog;
+class TrainEditorWindow;
+
+// The parts of the main window that maintenance uses.
+struct MaintenanceHooks {
+    QWidget* window = nullptr;
+    QAction* trainCorrections = nullptr; // "Corectii trenuri"
+    QMenu* corrections = nullptr;        // "Corectii", hidden until the password is given
+    std::function<void(const QString&)> plainMessage; // the platform's plain message box
+    std::function<void(const QString&)> warning;      // "Mesaj de atentionare !"
+};
+
+class MaintenanceController : public QObject {
+    Q_OBJECT
+  public:
+    // dialogs: the editors' message boxes; nullptr = real boxes over the editor.
+    MaintenanceController(LoadedData& data, MaintenanceHooks hooks,
+                          EditorDialogs* dialogs = nullptr, QObject* parent = nullptr);
+    ~MaintenanceController() override;
+
+    // F1: the password dialog, modal. True when the right password was given.
+    bool askPassword();
+    // The password given without the dialog (scripted runs): as OK with that entry.
+    bool unlockWith(const QString& password);
+    // "Corectii trenuri".
+    void trainCorrections();
+    // "Corectii" → "&Trenuri": the train editor as the password prepared it.
+    void showTrainEditor();
+
+    bool unlocked() const { return unlocked_; }
+    PasswordDialog* passwordDialog() const { return password_.get(); }
+    TrainEditorWindow* trainEditorWindow() const { return window_.get(); }
+    TrainEditor& trainEditor() { return *editor_; }
+    QAction* changePasswordAction() const { return changePassword_; }
+
+  signals:
+    void timetableSaved(); // the planner's train tables were replaced
+
+  private:
+    void prepareEditors(TrainListSource source);
+    void showWindow();
+
+    LoadedData& data_;
+    MaintenanceHooks hooks_;
+    std::unique_ptr<EditorMessageBoxes> boxes_;
+    std::unique_ptr<TrainEditor> editor_;
+    std::unique_ptr<TrainEditorWindow> window_;
+    std::unique_ptr<PasswordDialog> password_;
+    QAction* changePassword_ = nullptr;
+    bool unlocked_ = false;
+};
+
+} // namespace kalvinor

@@ -1,0 +1,17 @@
+#!/bin/sh
+# Screenshots of the administrator's password dialog and of the train editor
+# with a real train loaded, on a copy of the bundled data:
+#   tools/screenshots/maintenance.sh [BUILD_DIR] [OUT_DIR]
+# The settings go to a temporary folder, so the default password applies.
+set -eu
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-$root/build/debug}
+out=${2:-$root/docs/screenshots}
+copy=$(mktemp -d)
+trap 'rm -rf "$copy"' EXIT
+mkdir "$copy/data" "$copy/config"
+cp "$root"/data/* "$copy/data"/
+mkdir -p "$out"
+k="env QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$copy/config $build/src/gui/kalvinor --data $copy/data --today 2026-03-04 --geometry 1024x768"
+$k --password-dialog --screenshot "$out/password_dialog.png"
+echo 7069 | $k --editor trains --train "IR 72" --screenshot "$out/train_editor.png"

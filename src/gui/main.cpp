@@ -7,9 +7,11 @@
 #include "core/install/user_data_update.h"
 #include "gui/app/command_line.h"
 #include "gui/app/screenshot.h"
+#include "gui/maintenance/fare_editor_window.h"
 #include "gui/maintenance/maintenance_controller.h"
 #include "gui/maintenance/password_dialog.h"
 #include "gui/maintenance/train_editor_window.h"
+#include "gui/maintenance/via_editor_window.h"
 #include "gui/map/map_widget.h"
 #include "gui/results/app_wiring.h"
 #include "gui/results/connections_window.h"
@@ -118,6 +120,8 @@ int main(int argc, char** argv) {
     MaintenanceController maintenance(*date, hooks);
     QObject::connect(&fereastra, &MainWindow::adminKeyPressed, &maintenance,
                      [&maintenance] { maintenance.askPassword(); });
+    QObject::connect(&maintenance, &MaintenanceController::zoneGridChanged, fereastra.harta(),
+                     &MapWidget::setZoneGrid);
     // A saved timetable may carry a new validity in its header.
     QObject::connect(&maintenance, &MaintenanceController::timetableSaved, &fereastra,
                      [&fereastra] { fereastra.Forma(); });
@@ -161,7 +165,12 @@ int main(int argc, char** argv) {
             editor.loadNamedTrain();
             maintenance.trainEditorWindow()->showForm();
         }
-        maintenance.showTrainEditor();
+        if (*optiuni->editor == QLatin1String("fares"))
+            maintenance.showFareEditor();
+        else if (*optiuni->editor == QLatin1String("vias"))
+            maintenance.showViaEditor();
+        else
+            maintenance.showTrainEditor();
     } else if (optiuni->deLa && !fereastra.raport().error) {
         if (const auto eroare = ruleazaInterogarea(conexiune, *optiuni)) {
             std::cerr << "kalvinor: " << eroare->toStdString() << "\n";
@@ -180,10 +189,14 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         fereastra.ceas()->afiseaza(); // what the display timer would show 300 ms later
         const bool legaturi = conexiune.legaturi().isVisible();
-        QWidget* editor = optiuni->passwordDialog
-                              ? static_cast<QWidget*>(maintenance.passwordDialog())
-                          : optiuni->editor ? maintenance.trainEditorWindow()
-                                            : nullptr;
+        QWidget* editor = nullptr;
+        if (optiuni->passwordDialog)
+            editor = maintenance.passwordDialog();
+        else if (optiuni->editor && !optiuni->captureMainWindow)
+            editor = *optiuni->editor == QLatin1String("fares") ? maintenance.fareEditorWindow()
+                     : *optiuni->editor == QLatin1String("vias")
+                         ? static_cast<QWidget*>(maintenance.viaEditorWindow())
+                         : maintenance.trainEditorWindow();
         const QImage imagine = editor     ? editor->grab().toImage()
                                : legaturi ? conexiune.legaturi().grab().toImage()
                                           : capturaFereastra(fereastra);

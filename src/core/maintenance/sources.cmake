@@ -8,4 +8,7 @@ list(APPEND KALVINOR_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/train_editor.cpp
   ${CMAKE_CURRENT_LIST_DIR}/train_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/train_save.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fare_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fare_editor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/via_editor.cpp
 )

@@ -45,6 +45,10 @@ parseazaLiniaDeComanda(int argc, char** argv, std::vector<char*>& rest, std::str
             o.passwordDialog = true;
             continue;
         }
+        if (arg == "--capture-main") {
+            o.captureMainWindow = true;
+            continue;
+        }
         const bool cunoscuta =
             arg == "--data" || arg == "--today" || arg == "--geometry" || arg == "--lang" ||
             arg == "--zoom" || arg == "--focus" || arg == "--screenshot" || arg == "--from" ||
@@ -119,8 +123,8 @@ parseazaLiniaDeComanda(int argc, char** argv, std::vector<char*>& rest, std::str
             o.tren = QString::fromLocal8Bit(val.c_str());
             o.trenuri = true;
         } else if (arg == "--editor") {
-            if (val != "trains") {
-                eroare = "--editor is trains, not \"" + val + "\"";
+            if (val != "trains" && val != "fares" && val != "vias") {
+                eroare = "--editor is trains, fares or vias, not \"" + val + "\"";
                 return std::nullopt;
             }
             o.editor = QString::fromStdString(val);

@@ -17,11 +17,13 @@
 //   --trains [--train NAME]
 //                         open the train list instead and describe train NAME
 //                         (default: the train the list opens on)
-//   --editor trains [--train NAME]
-//                         open the train editor as after the administrator's
-//                         password, read from standard input, with train NAME
-//                         loaded; a wrong password ends with status 1
+//   --editor trains [--train NAME] | fares | vias
+//                         open that editor as after the administrator's
+//                         password, read from standard input (the train editor
+//                         with train NAME loaded); a wrong password ends with status 1
 //   --password-dialog     open the administrator's password dialog, as F1 does
+//   --capture-main        with --editor: the screenshot shows the main window
+//                         (with the via editor's zone grid) instead of the editor
 
 #include "core/data/train_record.h"
 
@@ -50,8 +52,9 @@ struct OptiuniProgram {
     std::optional<int> selectie;               // --select
     bool trenuri = false;                      // --trains
     std::optional<QString> tren;               // --train
-    std::optional<QString> editor;             // --editor: "trains"
+    std::optional<QString> editor;             // --editor: "trains", "fares", "vias"
     bool passwordDialog = false;               // --password-dialog
+    bool captureMainWindow = false;            // --capture-main
 };
 
 // Parses argv[1..]; the arguments it does not know are left in `rest` (argv[0] first).

@@ -4,7 +4,9 @@
 // "Corectii trenuri" asks for the password once per run before the train editor.
 
 #include "core/data/startup.h"
+#include "core/maintenance/fare_editor.h"
 #include "core/maintenance/train_editor.h"
+#include "core/maintenance/via_editor.h"
 
 #include <QObject>
 
@@ -18,6 +20,8 @@ namespace kalvinor {
 
 class ChangePasswordDialog;
 class EditorMessageBoxes;
+class FareEditorWindow;
+class ViaEditorWindow;
 class PasswordDialog;
 class TrainEditorWindow;
 
@@ -46,15 +50,25 @@ class MaintenanceController : public QObject {
     void trainCorrections();
     // "Corectii" → "&Trenuri": the train editor as the password prepared it.
     void showTrainEditor();
+    // "Corectii" → "&Preturi", or the train editor's "Corectie preturi".
+    void showFareEditor();
+    // "Corectii" → "&Via".
+    void showViaEditor();
 
     bool unlocked() const { return unlocked_; }
     PasswordDialog* passwordDialog() const { return password_.get(); }
     TrainEditorWindow* trainEditorWindow() const { return window_.get(); }
     TrainEditor& trainEditor() { return *editor_; }
+    FareEditorWindow* fareEditorWindow() const { return fareWindow_.get(); }
+    ViaEditorWindow* viaEditorWindow() const { return viaWindow_.get(); }
     QAction* changePasswordAction() const { return changePassword_; }
 
   signals:
     void timetableSaved(); // the planner's train tables were replaced
+    void faresChanged();   // the fare table was applied
+    void viasChanged();    // the via table was applied
+    // The map's zone grid while the via editor is shown (origin and destination cells).
+    void zoneGridChanged(bool shown, int origin, int destination);
 
   private:
     void prepareEditors(TrainListSource source);
@@ -65,6 +79,10 @@ class MaintenanceController : public QObject {
     std::unique_ptr<EditorMessageBoxes> boxes_;
     std::unique_ptr<TrainEditor> editor_;
     std::unique_ptr<TrainEditorWindow> window_;
+    std::unique_ptr<FareEditor> fares_;
+    std::unique_ptr<FareEditorWindow> fareWindow_;
+    std::unique_ptr<ViaEditor> vias_;
+    std::unique_ptr<ViaEditorWindow> viaWindow_;
     std::unique_ptr<PasswordDialog> password_;
     QAction* changePassword_ = nullptr;
     bool unlocked_ = false;

@@ -53,6 +53,13 @@ void MapWidget::tabeleSchimbate() {
     update();
 }
 
+void MapWidget::setZoneGrid(bool shown, int origin, int destination) {
+    zoneGrid_ = shown;
+    zoneOrigin_ = origin;
+    zoneDestination_ = destination;
+    update();
+}
+
 MapScene MapWidget::scena() const {
     MapScene s;
     s.retea = &date_.retea;
@@ -66,6 +73,9 @@ MapScene MapWidget::scena() const {
     s.DeplasareY = v.DeplasareY;
     s.ModelGrafic = controller_->ModelGrafic;
     s.ModHarta = controller_->ModHarta;
+    s.ArataCaroiaj = zoneGrid_;
+    s.ViaOrigine = zoneOrigin_;
+    s.ViaDestinatie = zoneDestination_;
     s.client = rect();
     return s;
 }

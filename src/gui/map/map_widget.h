@@ -28,6 +28,8 @@ class MapWidget : public QWidget {
     const MapController& controller() const { return *controller_; }
     // After the tables change (a load, an editor): labels are resolved again.
     void tabeleSchimbate();
+    // The zone grid of the via editor, with its origin and destination cells.
+    void setZoneGrid(bool shown, int origin, int destination);
     // The block-arrow cursors are used once start-up has registered them; the
     // map then starts with cursor number 1 until the mouse first moves.
     void activeazaCursoare(bool da);
@@ -52,6 +54,8 @@ class MapWidget : public QWidget {
     void resizeEvent(QResizeEvent*) override;
 
   private:
+    bool zoneGrid_ = false;
+    int zoneOrigin_ = 0, zoneDestination_ = 0;
     void trateaza(const Reactie& r);
     void aplicaCursorul();
     void actualizeazaNumele();

@@ -7,6 +7,7 @@
 #include "gui/update/startup_update.h"
 #include "update_client/curl_ftp_client.h"
 
+#include "../results/bundled_data_copy.h"
 #include "fixture_builder.h"
 #include "folder_snapshot.h"
 #include "ftp_server.h"
@@ -185,29 +186,32 @@ class StartupUpdateTest : public QObject {
         QCOMPARE(defaultSettingsFileName().toStdString(), defaultSettingsFile().string());
     }
 
-    // As before the update client existed: no network, no box, no file written.
+    // On the bundled data, as before the update client existed: no network, no
+    // box, no file written, whether the settings file is missing or has no host.
     void withoutAHostStartUpTouchesNothing() {
-        prepare("VTRENURI-6;VPRETURI-4;VKIT-3;");
-        std::filesystem::remove(data / kLocalVersionFile);
-        const FolderSnapshot before = snapshot(data);
+        if (!dateleLivrateExista()) QSKIP("no bundled data");
+        const auto copy = copieDateLivrate();
+        QVERIFY(copy);
+        const std::filesystem::path bundled = copy->path().toStdString();
+        const FolderSnapshot before = snapshot(bundled);
+        put(home.filePath("nohost.ini").toStdString(), "[update]\nport=2121\n");
         for (const QString& settings :
              {QString(), home.filePath("missing.ini"), home.filePath("nohost.ini")}) {
-            put(home.filePath("nohost.ini").toStdString(), "[update]\nport=2121\n");
             FakeFtp ftp;
             int spoken = 0;
             UpdateDialogs dialogs;
             dialogs.ask = [&spoken](UpdateQuestion) { return ++spoken, true; };
             dialogs.tell = [&spoken](const QString&) { ++spoken; };
-            const UpdateResult r = runStartupUpdateCheck(data, settings, ftp, dialogs);
+            const UpdateResult r = runStartupUpdateCheck(bundled, settings, ftp, dialogs);
             QCOMPARE(r.outcome, UpdateOutcome::Skipped);
             QCOMPARE(ftp.calls, 0);
             QCOMPARE(spoken, 0);
-            QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
-                    std::none_of(QApplication::topLevelWidgets().begin(),
-                                 QApplication::topLevelWidgets().end(),
+            const auto windows = QApplication::topLevelWidgets();
+            QVERIFY(std::none_of(windows.begin(), windows.end(),
                                  [](QWidget* w) { return w->isVisible(); }));
-            QCOMPARE(snapshot(data), before);
+            QCOMPARE(snapshot(bundled), before);
         }
+        QVERIFY(!QFile::exists(defaultSettingsFileName())); // nothing written there either
     }
 
     void yesInTheBoxFetchesTheFaresWithProgress() {

@@ -22,11 +22,12 @@ namespace {
 
 using test::CliRun;
 
-TTren trenCuOre(const char* nume, std::vector<std::uint16_t> gari, std::vector<std::uint16_t> ore) {
-    TTren t = test::tren(nume, gari, {});
-    for (std::size_t i = 0; i < gari.size(); ++i) {
-        t.Sosiri[i] = i == 0 ? 0 : ore[i];
-        t.Plecari[i] = i + 1 == gari.size() ? 0 : ore[i];
+TTren trainWithTimes(const char* name, std::vector<std::uint16_t> stations,
+                     std::vector<std::uint16_t> hours) {
+    TTren t = test::train(name, stations, {});
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        t.Sosiri[i] = i == 0 ? 0 : hours[i];
+        t.Plecari[i] = i + 1 == stations.size() ? 0 : hours[i];
     }
     return t;
 }
@@ -37,11 +38,11 @@ class ConnectionsCli : public testing::Test {
         tmp_ = std::make_unique<test::TempDir>("cli-connections");
         dir_ = tmp_->path();
         test::DataFixture f = test::DataFixture::small();
-        f.trenuri.push_back(trenCuOre("R 3001", {1, 2, 3}, {300, 320, 340}));
-        f.trenuri.push_back(trenCuOre("IC 531", {3, 4, 5}, {370, 400, 470}));
-        for (std::size_t b = 0; b < kBenziKm; ++b)
-            f.preturi.SuplimIntercityCl2[b] = Extended80::fromDouble(static_cast<double>(b + 1));
-        f.preturi.TichetIntercityEurocity = Extended80::fromDouble(3);
+        f.trains.push_back(trainWithTimes("R 3001", {1, 2, 3}, {300, 320, 340}));
+        f.trains.push_back(trainWithTimes("IC 531", {3, 4, 5}, {370, 400, 470}));
+        for (std::size_t b = 0; b < kKmBands; ++b)
+            f.fares.SuplimIntercityCl2[b] = Extended80::fromDouble(static_cast<double>(b + 1));
+        f.fares.TichetIntercityEurocity = Extended80::fromDouble(3);
         f.write(dir_);
         std::ofstream(dir_ / "queries.txt") << "Arad\tBrasov\t2026-03-04\n"
                                             << "Arad\tBrasov\t2026-12-25\n"
@@ -88,17 +89,17 @@ TEST_F(ConnectionsCli, JsonList) {
 }
 
 TEST_F(ConnectionsCli, OptionsNarrowTheSearch) {
-    const std::string doarIR =
+    const std::string onlyIr =
         R"({"connections":[{"number":1,"best":true,"legs":[)"
         R"({"train":"IR 1621","from":"Arad","dep":"06:02","to":"Brasov","arr":"08:00","km":190}],)"
         R"("km":190,"riding_min":118,"waiting_min":0,"price_cl1":61.5,"price_cl2":39}],)"
         R"("only_from":"","only_to":"","pages":[1]})"
         "\n";
     // A departure at exactly --after is too early.
-    EXPECT_EQ(cli("connections --json --from Arad --to Brasov --after 05:00").out, doarIR);
+    EXPECT_EQ(cli("connections --json --from Arad --to Brasov --after 05:00").out, onlyIr);
     // No change, and a wait that rounds to no 30-minute step, even when widened.
     EXPECT_EQ(cli("connections --json --from Arad --to Brasov --changes 0 --wait 00:14").out,
-              doarIR);
+              onlyIr);
     // Regio trains only: the journey stops at Sibiu.
     EXPECT_EQ(cli("connections --json --from Arad --to Brasov --ranks regio").out,
               R"({"connections":[],"only_from":"","only_to":"","pages":[0]})"
@@ -145,6 +146,38 @@ TEST_F(ConnectionsCli, Refusals) {
           "--from Arad --to Brasov --speed 3"})
         EXPECT_EQ(cli(std::string("connections ") + bad).status, 2) << bad;
     EXPECT_EQ(cli("connections --batch /nonexistent/queries.txt").status, 1);
+}
+
+// Input a user or a script can get wrong: each is refused with a message (or,
+// in a batch, answered with valid JSON) instead of being ignored or hanging.
+TEST_F(ConnectionsCli, BadInputIsRefusedOrAnsweredWithValidJson) {
+    EXPECT_EQ(cli("connections --from Arad --to Brasov --via Nowhere").out,
+              "stderr:\nkalvinor-cli connections: Nu ati selectat corect garile ! unknown via "
+              "station \"Nowhere\"\n");
+    const CliRun director = cli("connections --batch '" + dir_.string() + "'");
+    EXPECT_EQ(director.status, 1);
+    EXPECT_NE(director.out.find("Is a directory"), std::string::npos) << director.out;
+
+    // A name far longer than any station's is refused without a similarity search.
+    const std::string longText(100000, 'A');
+    const CliRun r = cli("connections --from " + longText + " --to Brasov");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "stderr:\nkalvinor-cli connections: Nu ati selectat corect garile ! unknown "
+                     "origin station: a name of 100000 bytes is longer than any station name\n");
+
+    std::ofstream(dir_ / "foreign.txt") << "Ar\xe0"
+                                           "d\tBra\xbaov\t2026-03-04\n"
+                                        << std::string(300000, 'x') << "\tBrasov\t2026-03-04\n";
+    EXPECT_EQ(
+        cli("connections --batch '" + (dir_ / "foreign.txt").string() + "'").out,
+        R"({"error":"Nu ati selectat corect garile ! unknown origin station \"Ar\ufffdd\"; close matches: Arad"})"
+        "\n"
+        R"({"error":"Nu ati selectat corect garile ! unknown origin station: a name of 300000 bytes is longer than any station name"})"
+        "\n");
+
+    // Unused running periods (both dates 0) never match, not even on day 0.
+    EXPECT_EQ(cli("connections --from Arad --to Brasov --date 1899-12-30").out,
+              "Arad - Brasov, 1899-12-30: 0 connections, 1 page\nno connections\n");
 }
 
 } // namespace

@@ -33,7 +33,7 @@ struct CliScene {
         put(data.path() / "VERSIUNILOCO.TXT", "VTRENURI-5\r\nVPRETURI-3\r\nVKIT-2\r\n");
         std::filesystem::create_directories(remote);
         test::DataFixture next = test::DataFixture::small();
-        next.preturi.TichetRegioInterregio = Extended80::fromDouble(2.0);
+        next.fares.TichetRegioInterregio = Extended80::fromDouble(2.0);
         next.write(root.path() / "next");
         std::filesystem::copy_file(root.path() / "next" / "PRETURI.DAT", remote / "PRETURI.DAT");
         put(remote / "VERSIUNISERVER.TXT", serverLine);

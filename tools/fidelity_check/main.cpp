@@ -130,7 +130,7 @@ struct Day {
 std::string isoDate(int day) {
     const gen::Ymd d = gen::ymdFromDay(day);
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.an, d.luna, d.zi);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.an, d.month, d.day);
     return buf;
 }
 
@@ -174,8 +174,8 @@ std::string describe(const FeedTimetable& tt, const FeedJourney& j) {
     std::string s;
     for (const auto& l : j.legs) {
         if (!s.empty()) s += ", ";
-        s += tt.trips[l.trip].nume + " " + tt.numeStatii[static_cast<std::size_t>(l.from)] + " " +
-             hm(l.dep) + " - " + tt.numeStatii[static_cast<std::size_t>(l.to)] + " " + hm(l.arr);
+        s += tt.trips[l.trip].name + " " + tt.stationNames[static_cast<std::size_t>(l.from)] + " " +
+             hm(l.dep) + " - " + tt.stationNames[static_cast<std::size_t>(l.to)] + " " + hm(l.arr);
     }
     return s;
 }
@@ -194,16 +194,16 @@ std::string describe(const JsonValue& connection) {
 // its train reaches the boarding stop; -1 when the train or stop is unknown.
 int runStartDay(const FeedTimetable& tt, const FeedTrip& t, const std::string& from, int dep,
                 int legDay) {
-    const auto g = tt.statieDupaNume.find(from);
-    if (g == tt.statieDupaNume.end()) return -1;
+    const auto g = tt.stationByName.find(from);
+    if (g == tt.stationByName.end()) return -1;
     int bestK = -1, bestDiff = 1441;
-    for (std::size_t k = 0; k < t.statii.size(); ++k) {
-        if (t.statii[k] != g->second) continue;
-        const int diff = std::abs(t.plecari[k] % 1440 - dep);
+    for (std::size_t k = 0; k < t.stations.size(); ++k) {
+        if (t.stations[k] != g->second) continue;
+        const int diff = std::abs(t.departures[k] % 1440 - dep);
         if (diff < bestDiff) bestDiff = diff, bestK = static_cast<int>(k);
     }
     if (bestK < 0) return -1;
-    return legDay - t.plecari[static_cast<std::size_t>(bestK)] / 1440;
+    return legDay - t.departures[static_cast<std::size_t>(bestK)] / 1440;
 }
 
 } // namespace
@@ -233,12 +233,12 @@ int main(int argc, char** argv) {
         std::vector<Query> queries;
         for (const auto& p : fidelityPairs()) {
             for (const char* name : {p.from, p.to})
-                if (!tt.statieDupaNume.count(name))
+                if (!tt.stationByName.count(name))
                     throw std::runtime_error(std::string("no station named ") + name);
             for (const auto& d : days)
                 queries.push_back({&p, &d,
-                                   fastestJourney(tt, tt.statieDupaNume.at(p.from),
-                                                  tt.statieDupaNume.at(p.to), d.day, 2, 5)});
+                                   fastestJourney(tt, tt.stationByName.at(p.from),
+                                                  tt.stationByName.at(p.to), d.day, 2, 5)});
         }
 
         // The program, on a copy of the data directory.
@@ -296,13 +296,17 @@ int main(int argc, char** argv) {
                     if (arr <= dep) ++offset;
                     previous = arr;
                     const std::string& train = l["train"].text;
-                    if (train.empty() || train[0] == 'T') continue;
+                    if (train.empty()) continue;
+                    // Transfer records: the replacement coaches ("T Auto…") carry
+                    // their trip; the changes by other means run daily.
+                    const bool coach = train.rfind("T Auto", 0) == 0;
+                    if (train[0] == 'T' && !coach) continue;
                     ++legsChecked;
-                    const auto t = tt.tripDupaNume.find(train);
+                    const auto t = tt.tripByName.find(train);
                     const std::string where = std::string(q.pair->from) + " - " + q.pair->to + " " +
                                               isoDate(q.day->day) + ": " + train + " " +
                                               l["from"].text + " " + l["dep"].text;
-                    if (t == tt.tripDupaNume.end()) {
+                    if (t == tt.tripByName.end()) {
                         wrongDays.push_back(where + " (train not in the feed)");
                         continue;
                     }

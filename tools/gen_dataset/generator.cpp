@@ -4,14 +4,16 @@
 
 #include "core/data/cell_index.h"
 #include "core/data/screen.h"
+#include "gen_dataset/day_numbers.h"
 #include "gen_dataset/fare_builder.h"
+#include "gen_dataset/journey_planner.h"
 #include "gen_dataset/map_builder.h"
 #include "gen_dataset/master_sheet.h"
 #include "gen_dataset/message_builder.h"
 #include "gen_dataset/network_builder.h"
 #include "gen_dataset/route_model.h"
-#include "gen_dataset/sheet_order.h"
 #include "gen_dataset/running_days.h"
+#include "gen_dataset/sheet_order.h"
 #include "gen_dataset/source_data.h"
 #include "gen_dataset/train_builder.h"
 #include "gen_dataset/transfer_builder.h"
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace kalvinor::gen {
 
@@ -30,18 +33,18 @@ namespace {
 // weekdays stay).
 constexpr int kNextShift = 364;
 
-int categoryRank(const std::string& nume) {
-    const std::string cat = nume.substr(0, nume.find(' '));
+int categoryRank(const std::string& name) {
+    const std::string cat = name.substr(0, name.find(' '));
     static const std::vector<std::string> order = {"IC",  "ICN", "IR",  "IRN",
                                                    "R-E", "R",   "R-M", "T"};
     const auto it = std::find(order.begin(), order.end(), cat);
     return static_cast<int>(it - order.begin());
 }
 
-long numberOf(const std::string& nume) {
-    const auto sp = nume.find(' ');
+long numberOf(const std::string& name) {
+    const auto sp = name.find(' ');
     try {
-        return std::stol(nume.substr(sp + 1));
+        return std::stol(name.substr(sp + 1));
     } catch (...) {
         return 0;
     }
@@ -52,29 +55,29 @@ long numberOf(const std::string& nume) {
 // no train grey.
 void styleSegments(GenNetwork& net, const std::vector<GenTrain>& trains, Validity v,
                    GenReport& report) {
-    const std::size_t n = net.segmente.size();
+    const std::size_t n = net.segments.size();
     std::vector<double> trainDays(n, 0);
     std::vector<int> rank(n, 0); // 0 none, 1 Regio, 2 InterRegio, 3 InterCity
     for (const auto& t : trains) {
-        const int r = t.nume.rfind("IC", 0) == 0 ? 3 : t.nume.rfind("IR", 0) == 0 ? 2 : 1;
-        for (int s : std::set<int>(t.segmenteTraseu.begin(), t.segmenteTraseu.end())) {
-            trainDays[static_cast<std::size_t>(s)] += static_cast<double>(t.zileRulare.size());
+        const int r = t.name.rfind("IC", 0) == 0 ? 3 : t.name.rfind("IR", 0) == 0 ? 2 : 1;
+        for (int s : std::set<int>(t.routeSegments.begin(), t.routeSegments.end())) {
+            trainDays[static_cast<std::size_t>(s)] += static_cast<double>(t.runDays.size());
             rank[static_cast<std::size_t>(s)] = std::max(rank[static_cast<std::size_t>(s)], r);
         }
     }
-    const double days = v.panaLa - v.deLa + 1;
+    const double days = v.to - v.from + 1;
     std::array<int, 5> widths{};
     for (std::size_t s = 1; s < n; ++s) {
-        auto& seg = net.segmente[s];
+        auto& seg = net.segments[s];
         const double perDay = trainDays[s] / days;
-        seg.grosime = perDay < 6 ? 1 : perDay < 20 ? 2 : perDay < 50 ? 3 : 4;
-        static const std::uint8_t kCuloare[4] = {8, 1, 4, 2};
-        seg.culoare = kCuloare[rank[s]];
+        seg.thickness = perDay < 6 ? 1 : perDay < 20 ? 2 : perDay < 50 ? 3 : 4;
+        static const std::uint8_t kColour[4] = {8, 1, 4, 2};
+        seg.colour = kColour[rank[s]];
         if (seg.transfer) {
-            seg.grosime = 1;
-            seg.culoare = 8;
+            seg.thickness = 1;
+            seg.colour = 8;
         }
-        ++widths[seg.grosime];
+        ++widths[seg.thickness];
     }
     char buf[160];
     std::snprintf(
@@ -85,26 +88,83 @@ void styleSegments(GenNetwork& net, const std::vector<GenTrain>& trains, Validit
 }
 
 CellIndex cellIndexOf(const GenNetwork& net, GenReport& report) {
-    const Screen ecran;
-    std::vector<SegmentDesen> seg(static_cast<std::size_t>(net.nrSegmente()) + 1);
-    for (int s = 1; s <= net.nrSegmente(); ++s) {
-        const auto& g = net.segmente[static_cast<std::size_t>(s)];
+    const Screen screen;
+    std::vector<DrawingSegment> seg(static_cast<std::size_t>(net.segmentCount()) + 1);
+    for (int s = 1; s <= net.segmentCount(); ++s) {
+        const auto& g = net.segments[static_cast<std::size_t>(s)];
         auto& d = seg[static_cast<std::size_t>(s)];
-        d.X1 = static_cast<std::int16_t>(roundHalfEven(g.x1 * static_cast<double>(ecran.ScaraX)));
-        d.Y1 = static_cast<std::int16_t>(roundHalfEven(g.y1 * static_cast<double>(ecran.ScaraY)));
-        d.X2 = static_cast<std::int16_t>(roundHalfEven(g.x2 * static_cast<double>(ecran.ScaraX)));
-        d.Y2 = static_cast<std::int16_t>(roundHalfEven(g.y2 * static_cast<double>(ecran.ScaraY)));
+        d.X1 = static_cast<std::int16_t>(roundHalfEven(g.x1 * static_cast<double>(screen.ScaraX)));
+        d.Y1 = static_cast<std::int16_t>(roundHalfEven(g.y1 * static_cast<double>(screen.ScaraY)));
+        d.X2 = static_cast<std::int16_t>(roundHalfEven(g.x2 * static_cast<double>(screen.ScaraX)));
+        d.Y2 = static_cast<std::int16_t>(roundHalfEven(g.y2 * static_cast<double>(screen.ScaraY)));
     }
     const auto r =
-        calculIndexCelule(seg, cellSizeForWindow(ecran.LatimeEcran, ecran.InaltimeEcran));
+        computeCellIndex(seg, cellSizeForWindow(screen.LatimeEcran, screen.InaltimeEcran));
     int fullest = 0;
-    for (std::size_t c = 1; c <= kCelule; ++c)
+    for (std::size_t c = 1; c <= kCells; ++c)
         fullest = std::max<int>(fullest, r.index.NrSegmenteCelula[c]);
     report.note("map cells: at most " + std::to_string(fullest) + " segments in one cell" +
-                (r.segmenteOmise
-                     ? ", " + std::to_string(r.segmenteOmise) + " left out of full cells"
+                (r.omittedSegments
+                     ? ", " + std::to_string(r.omittedSegments) + " left out of full cells"
                      : ""));
     return r.index;
+}
+
+// The days whose fastest journeys the via table follows: a Tuesday and the
+// Saturday after it a quarter into the validity, and a Wednesday in its middle
+// (a public holiday moves a week on); fewer when the validity is short.
+std::vector<int> representativeDays(Validity v) {
+    const auto next = [&](int from, int weekday) {
+        int d = from;
+        while (d <= v.to && (weekdayOfDay(d) != weekday || programHoliday(d)))
+            ++d;
+        return d;
+    };
+    const int tuesday = next(v.from + (v.to - v.from) / 4, 2);
+    std::vector<int> days;
+    for (const int d : {tuesday, next(tuesday, 6), next(v.from + (v.to - v.from) / 2, 3)})
+        if (d <= v.to && std::find(days.begin(), days.end(), d) == days.end()) days.push_back(d);
+    if (days.empty()) days.push_back(v.from);
+    return days;
+}
+
+// The fastest journeys, with up to two changes of at least 5 minutes, between
+// the stations the via table serves, on the representative days.
+std::vector<JourneyCorridor> journeyCorridors(const GenNetwork& net,
+                                              const std::vector<GenTrain>& all, Validity v,
+                                              GenReport& report) {
+    JourneyPlanner planner(all, net.stationCount(), 5);
+    const std::vector<int> stations = journeyStations(net);
+    const std::vector<int> days = representativeDays(v);
+    std::vector<JourneyCorridor> out;
+    std::map<std::tuple<int, int, std::vector<int>>, std::size_t> seen;
+    for (const int day : days)
+        for (const int a : stations)
+            for (const PlannedJourney& j : planner.fastestFrom(a, day, stations, 2)) {
+                std::vector<int> stops = planner.corridor(j);
+                const auto key = std::make_tuple(j.origin, j.destination, stops);
+                const auto it = seen.find(key);
+                if (it != seen.end()) {
+                    ++out[it->second].weight;
+                    continue;
+                }
+                seen[key] = out.size();
+                JourneyCorridor c;
+                c.a = j.origin;
+                c.b = j.destination;
+                c.stops = std::move(stops);
+                for (const PlannedLeg& l : j.legs)
+                    c.legs.push_back({&all[l.train], l.from});
+                c.changes = static_cast<int>(j.legs.size()) - 1;
+                out.push_back(std::move(c));
+            }
+    std::string list;
+    for (const int d : days)
+        list += (list.empty() ? "" : ", ") + formatDayRo(d);
+    report.note("journeys planned between " + std::to_string(stations.size()) +
+                " stations (the main ones and the two busiest of each map zone) on " + list + ": " +
+                std::to_string(out.size()) + " distinct fastest journeys");
+    return out;
 }
 
 } // namespace
@@ -116,12 +176,13 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
 
     Validity v{INT32_MAX, INT32_MIN};
     for (const auto& [id, s] : src.services) {
-        v.deLa = std::min(v.deLa, s.startDay);
-        v.panaLa = std::max(v.panaLa, s.endDay);
+        v.from = std::min(v.from, s.startDay);
+        v.to = std::max(v.to, s.endDay);
     }
-    const Validity next{v.deLa + kNextShift, v.panaLa + kNextShift};
+    const Validity next{v.from + kNextShift, v.to + kNextShift};
 
-    const auto trips = shippedTrips(src, v, report);
+    const auto trips = shippedTrips(src, v, false, report);
+    const auto coachTrips = shippedTrips(src, v, true, report);
     std::vector<GeoPoint> extent = src.border;
     for (const auto& s : src.stations)
         if (s.inFeed) extent.push_back({s.lon, s.lat});
@@ -129,38 +190,56 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
 
     GenNetwork net = buildNetwork(src, trips, projection, report);
     numberStationsInSheetOrder(net, report);
+    ViaTable vias;
     RouteModel routes(net.links);
     std::vector<GenTrain> trains = buildTrains(trips, src, net, routes, v, programHoliday, report);
     std::stable_sort(trains.begin(), trains.end(), [](const GenTrain& a, const GenTrain& b) {
-        return std::make_tuple(categoryRank(a.nume), numberOf(a.nume), a.nume) <
-               std::make_tuple(categoryRank(b.nume), numberOf(b.nume), b.nume);
+        return std::make_tuple(categoryRank(a.name), numberOf(a.name), a.name) <
+               std::make_tuple(categoryRank(b.name), numberOf(b.name), b.name);
     });
     styleSegments(net, trains, v, report);
+    std::vector<GenTrain> coaches =
+        buildTrains(coachTrips, src, net, routes, v, programHoliday, report, true);
+    std::stable_sort(coaches.begin(), coaches.end(), [](const GenTrain& a, const GenTrain& b) {
+        return std::make_pair(numberOf(a.name), a.name) < std::make_pair(numberOf(b.name), b.name);
+    });
     // Running days: how many train-days the records get wrong.
-    {
-        std::size_t wrongDays = 0, wrongTrains = 0, totalDays = 0;
-        for (const auto& t : trains) {
-            const std::size_t w = t.zileGresitNu.size() + t.zileGresitDa.size();
-            wrongDays += w;
-            wrongTrains += w > 0;
-            totalDays += t.zileRulare.size();
-        }
-        std::string list;
-        for (const auto& t : trains) {
-            const std::size_t w = t.zileGresitNu.size() + t.zileGresitDa.size();
+    const auto wrongDaysOf = [&](const std::vector<GenTrain>& list, const std::string& what) {
+        RunningDaysSummary r;
+        std::string names;
+        for (const auto& t : list) {
+            const std::size_t w = t.wrongDaysNo.size() + t.wrongDaysYes.size();
+            r.wrongDays += w;
+            r.totalDays += t.runDays.size();
             if (w == 0) continue;
-            list += (list.empty() ? "" : ", ") + t.nume + " (" + std::to_string(w) + ")";
+            ++r.wrongTrains;
+            names += (names.empty() ? "" : ", ") + t.name + " (" + std::to_string(w) + ")";
         }
-        if (!list.empty()) report.note("trains with wrong days: " + list);
-        report.note("running days: " + std::to_string(wrongDays) + " train-days of " +
-                    std::to_string(totalDays) + " wrong in " + std::to_string(wrongTrains) +
-                    " of " + std::to_string(trains.size()) + " trains");
-    }
+        r.records = list.size();
+        if (!names.empty()) report.note(what + " with wrong days: " + names);
+        report.note("running days of the " + what + ": " + std::to_string(r.wrongDays) + " of " +
+                    std::to_string(r.totalDays) + " days wrong in " +
+                    std::to_string(r.wrongTrains) + " of " + std::to_string(r.records));
+        return r;
+    };
+    out.trains = wrongDaysOf(trains, "trains");
+    out.coaches = wrongDaysOf(coaches, "replacement coaches");
 
-    TabelaViiT vii = buildVias(net, trains, routes, report);
-    // Transfers follow the trains in the train files.
-    const std::size_t nrTrenuriReale = trains.size();
-    for (auto& t : buildTransfers(net, trains, routes, v, report))
+    // Transfers and replacement coaches follow the trains in the train files.
+    std::vector<GenTrain> transfers = buildTransfers(net, trains, routes, v, report);
+    const std::size_t realTrainCount = trains.size();
+    {
+        std::vector<GenTrain> all = trains;
+        all.insert(all.end(), transfers.begin(), transfers.end());
+        all.insert(all.end(), coaches.begin(), coaches.end());
+        const std::vector<JourneyCorridor> journeys = journeyCorridors(net, all, v, report);
+        vias = buildVias(net, trains, routes, journeys, report);
+    }
+    out.transfers = transfers.size();
+    for (auto& t : transfers)
+        trains.push_back(std::move(t));
+    const std::size_t nrTransferuri = transfers.size();
+    for (auto& t : coaches)
         trains.push_back(std::move(t));
 
     CellIndex cells = cellIndexOf(net, report);
@@ -175,22 +254,22 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
     std::vector<GenTrain> nextTrains = trains;
     for (auto& t : nextTrains) {
         if (t.transfer) {
-            for (auto& p : t.perioade)
-                p.deLa += kNextShift, p.panaLa += kNextShift;
+            for (auto& p : t.periods)
+                p.from += kNextShift, p.to += kNextShift;
             continue;
         }
         DayEncoding enc;
-        enc.perioade = t.perioade;
-        for (auto& p : enc.perioade)
-            p.deLa += kNextShift, p.panaLa += kNextShift;
-        enc.zile = t.zile;
-        std::vector<int> days = t.zileRulare;
+        enc.periods = t.periods;
+        for (auto& p : enc.periods)
+            p.from += kNextShift, p.to += kNextShift;
+        enc.days = t.days;
+        std::vector<int> days = t.runDays;
         for (auto& d : days)
             d += kNextShift;
-        listWrongDays(enc, days, next.deLa, next.panaLa, programHoliday);
-        t.perioade = enc.perioade;
-        t.zileGresitNu = enc.faraCirculatie;
-        t.zileGresitDa = enc.cuCirculatie;
+        listWrongDays(enc, days, next.from, next.to, programHoliday);
+        t.periods = enc.periods;
+        t.wrongDaysNo = enc.withoutRunning;
+        t.wrongDaysYes = enc.withRunning;
     }
     for (const auto& t : trains)
         textsNow.push_back(trainMessages(t, v));
@@ -206,24 +285,26 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
     f["GARA.DAT"] = encodeEditedSegments(net);
     f["GARAA.DAT"] = encodeLinks(net);
     encodeCells(cells, f["SEG.DAT"], f["NRGSEG.DAT"]);
-    f["VII.DAT"] = encodeVias(vii);
-    f["VIIS.DAT"] = encodeViasWithCodes(vii, net);
+    f["VII.DAT"] = encodeVias(vias);
+    f["VIIS.DAT"] = encodeViasWithCodes(vias, net);
     f["COOTEXD1DIA.DAT"] = encodeLabels(labels);
     f["CONTURCFR.DAT"] = encodeLines(border);
     f["MAREAR.DAT"] = encodeLines(sea);
     f["PRETURI.DAT"] = encodeFares(buildFareTable());
-    encodeTrains(trains, now.numbers, 0, {"ORAR 2025-26", v.deLa, v.panaLa}, net, f["TREN1.DAT"],
+    encodeTrains(trains, now.numbers, 0, {"ORAR 2025-26", v.from, v.to}, net, f["TREN1.DAT"],
                  f["TREN1S.DAT"]);
     FileBytes unusedS;
-    encodeTrains(nextTrains, later.numbers, 0, {"ORAR 2026-27", next.deLa, next.panaLa}, net,
+    encodeTrains(nextTrains, later.numbers, 0, {"ORAR 2026-27", next.from, next.to}, net,
                  f["TREN1N.DAT"], unusedS);
     f["MESAJE1.DAT"] = encodeMessages(now.texts);
     f["MESAJE1N.DAT"] = encodeMessages(later.texts);
 
-    report.note("stations " + std::to_string(net.nrGari()) + ", links " +
+    out.stations = static_cast<std::size_t>(net.stationCount());
+    report.note("stations " + std::to_string(net.stationCount()) + ", links " +
                 std::to_string(net.links.size()) + ", segments " +
-                std::to_string(net.nrSegmente()) + ", trains " + std::to_string(nrTrenuriReale) +
-                ", transfers " + std::to_string(trains.size() - nrTrenuriReale));
+                std::to_string(net.segmentCount()) + ", trains " + std::to_string(realTrainCount) +
+                ", transfers " + std::to_string(nrTransferuri) + ", replacement coaches " +
+                std::to_string(trains.size() - realTrainCount - nrTransferuri));
     return out;
 }
 

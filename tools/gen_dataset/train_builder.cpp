@@ -14,7 +14,7 @@ std::string trainName(const std::string& category, const std::string& number) {
     return cat + " " + number;
 }
 
-int stopMinutes(const SourceTrip& trip, std::vector<int>& sosiri, std::vector<int>& plecari) {
+int stopMinutes(const SourceTrip& trip, std::vector<int>& arrivals, std::vector<int>& departures) {
     const std::size_t n = trip.stops.size();
     std::vector<int> arr(n), dep(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -36,36 +36,46 @@ int stopMinutes(const SourceTrip& trip, std::vector<int>& sosiri, std::vector<in
         arr[i] = a;
         dep[i] = d;
     }
-    sosiri.resize(n);
-    plecari.resize(n);
+    arrivals.resize(n);
+    departures.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        sosiri[i] = arr[i] % 1440;
-        plecari[i] = dep[i] % 1440;
+        arrivals[i] = arr[i] % 1440;
+        departures[i] = dep[i] % 1440;
     }
     return moved;
 }
 
-std::vector<const SourceTrip*> shippedTrips(const SourceData& src, Validity v, GenReport& report) {
+std::string coachName(const std::string& tripId) {
+    std::string lower = tripId.substr(0, 4);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return "T " + (lower == "auto" ? "Auto" + tripId.substr(4) : tripId);
+}
+
+bool isReplacementCoach(const SourceTrip& trip) {
+    std::string lower = trip.tripId.substr(0, 4);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return trip.routeType == 200 || lower == "auto";
+}
+
+std::vector<const SourceTrip*> shippedTrips(const SourceData& src, Validity v, bool coaches,
+                                            GenReport& report) {
     std::vector<const SourceTrip*> out;
-    int coaches = 0, neverRuns = 0;
+    int neverRuns = 0;
     for (const auto& t : src.trips) {
-        std::string lower = t.tripId.substr(0, 4);
-        std::transform(lower.begin(), lower.end(), lower.begin(),
-                       [](unsigned char c) { return std::tolower(c); });
-        if (t.routeType == 200 || lower == "auto") {
-            ++coaches;
-            continue;
-        }
+        if (isReplacementCoach(t) != coaches) continue;
         const auto svc = src.services.find(t.serviceId);
-        if (svc == src.services.end() || runningDays(svc->second, v.deLa, v.panaLa).empty()) {
+        if (svc == src.services.end() || runningDays(svc->second, v.from, v.to).empty()) {
             ++neverRuns;
             continue;
         }
         if (t.stops.size() < 2) continue;
         out.push_back(&t);
     }
-    report.note("trips left out: " + std::to_string(coaches) + " replacement coaches, " +
-                std::to_string(neverRuns) + " trains without a running day");
+    report.note(std::string(coaches ? "replacement coaches" : "trains") + ": " +
+                std::to_string(out.size()) + " shipped, " + std::to_string(neverRuns) +
+                " without a running day left out");
     return out;
 }
 
@@ -101,10 +111,10 @@ std::vector<std::size_t> forcingVias(RouteModel& routes, const std::vector<int>&
     std::size_t anchor = 0;
     while (anchor + 1 < stops.size()) {
         std::size_t reach = anchor + 1;
+        // The path to each next stop goes through the stop before it, so it
+        // holds every stop from the anchor on.
         for (std::size_t j = anchor + 2; j < stops.size(); ++j) {
-            const std::vector<int> part(stops.begin() + static_cast<std::ptrdiff_t>(anchor),
-                                        stops.begin() + static_cast<std::ptrdiff_t>(j) + 1);
-            if (!routeHoldsStops(routes.route(stops[anchor], stops[j], {}).gari, part)) break;
+            if (!routes.passesThrough(stops[anchor], stops[j - 1], stops[j])) break;
             reach = j;
         }
         if (reach + 1 < stops.size()) vias.push_back(reach);
@@ -114,81 +124,87 @@ std::vector<std::size_t> forcingVias(RouteModel& routes, const std::vector<int>&
 }
 
 void chooseRelation(GenTrain& t, const GenNetwork& net, RouteModel& routes, int& overflowVias) {
-    const auto& stops = t.gari;
+    const auto& stops = t.stations;
     const int o = stops.front(), d = stops.back();
     const std::vector<std::size_t> forced = forcingVias(routes, stops);
     auto chosen = forced;
     for (std::size_t i = 1; i + 1 < stops.size() && chosen.size() < 8; ++i) {
-        if (!net.gari[static_cast<std::size_t>(stops[i])].principal) continue;
+        if (!net.stations[static_cast<std::size_t>(stops[i])].main) continue;
         if (std::find(chosen.begin(), chosen.end(), i) != chosen.end()) continue;
         auto trial = chosen;
         trial.push_back(i);
         std::sort(trial.begin(), trial.end());
-        if (routeHoldsStops(routes.route(o, d, viasOf(trial, stops)).gari, stops)) chosen = trial;
+        if (routeHoldsStops(routes.route(o, d, viasOf(trial, stops)).stations, stops))
+            chosen = trial;
     }
     if (chosen.size() > 8) ++overflowVias;
     const Route r = routes.route(o, d, viasOf(chosen, stops));
-    t.relatie.clear();
-    t.relatie.push_back(o);
+    t.relation.clear();
+    t.relation.push_back(o);
     for (std::size_t k = 0; k < chosen.size() && k < 8; ++k)
-        t.relatie.push_back(stops[chosen[k]]);
-    t.relatie.push_back(d);
-    t.segmenteTraseu = r.segmente;
-    if (!routeHoldsStops(r.gari, stops)) t.segmenteTraseu.clear(); // reported by the caller
+        t.relation.push_back(stops[chosen[k]]);
+    t.relation.push_back(d);
+    t.routeSegments = r.segments;
+    if (!routeHoldsStops(r.stations, stops)) t.routeSegments.clear(); // reported by the caller
 }
 
 std::vector<GenTrain> buildTrains(const std::vector<const SourceTrip*>& trips,
                                   const SourceData& src, const GenNetwork& net, RouteModel& routes,
-                                  Validity v, const HolidayRule& holiday, GenReport& report) {
+                                  Validity v, const HolidayRule& holiday, GenReport& report,
+                                  bool coaches) {
     std::vector<GenTrain> out;
     int movedTimes = 0, trainsMoved = 0, overflowVias = 0, unroutable = 0, tooManySegments = 0;
     std::set<std::string> names;
     for (const SourceTrip* trip : trips) {
         GenTrain t;
-        t.nume = trainName(trip->category, trip->tripId);
+        t.name = coaches ? coachName(trip->tripId) : trainName(trip->category, trip->tripId);
+        t.coach = coaches;
         t.tripId = trip->tripId;
         t.agency = trip->agencyName;
-        if (t.nume.size() > 13)
-            throw std::runtime_error("train name longer than 13 characters: " + t.nume);
-        if (!names.insert(t.nume).second) throw std::runtime_error("two trains named " + t.nume);
+        if (t.name.size() > 13)
+            throw std::runtime_error("train name longer than 13 characters: " + t.name);
+        if (!names.insert(t.name).second) throw std::runtime_error("two trains named " + t.name);
         for (const auto& s : trip->stops) {
-            const auto it = net.nrByCode.find(s.stopId);
-            if (it == net.nrByCode.end())
-                throw std::runtime_error("train " + t.nume + " stops at unknown " + s.stopId);
-            t.gari.push_back(it->second);
+            const auto it = net.numberByCode.find(s.stopId);
+            if (it == net.numberByCode.end())
+                throw std::runtime_error("train " + t.name + " stops at unknown " + s.stopId);
+            t.stations.push_back(it->second);
         }
-        if (t.gari.size() > 105)
-            throw std::runtime_error("train " + t.nume + " has more than 105 stops");
-        const int m = stopMinutes(*trip, t.sosiri, t.plecari);
+        if (t.stations.size() > 105)
+            throw std::runtime_error("train " + t.name + " has more than 105 stops");
+        const int m = stopMinutes(*trip, t.arrivals, t.departures);
         movedTimes += m;
         trainsMoved += m > 0;
-        t.zileRulare = runningDays(src.services.at(trip->serviceId), v.deLa, v.panaLa);
-        const DayEncoding enc = encodeRunningDays(t.zileRulare, v.deLa, v.panaLa, holiday);
-        t.perioade = enc.perioade;
-        t.zile = enc.zile;
-        t.zileGresitNu = enc.faraCirculatie;
-        t.zileGresitDa = enc.cuCirculatie;
+        t.runDays = runningDays(src.services.at(trip->serviceId), v.from, v.to);
+        const DayEncoding enc = encodeRunningDays(t.runDays, v.from, v.to, holiday);
+        t.periods = enc.periods;
+        t.days = enc.days;
+        t.wrongDaysNo = enc.withoutRunning;
+        t.wrongDaysYes = enc.withRunning;
         chooseRelation(t, net, routes, overflowVias);
-        if (t.segmenteTraseu.empty()) {
+        if (t.routeSegments.empty()) {
             ++unroutable;
-            report.note("train " + t.nume + ": no route holds all its stops");
+            report.note("train " + t.name + ": no route holds all its stops");
         }
-        if (t.segmenteTraseu.size() > 105) {
+        if (t.routeSegments.size() > 105) {
             ++tooManySegments;
-            t.segmenteTraseu.resize(105);
+            t.routeSegments.resize(105);
         }
         out.push_back(std::move(t));
     }
-    report.note("times moved by a minute (a 0:00 time, or no later than the stop before): " +
-                std::to_string(movedTimes) + " stops of " + std::to_string(trainsMoved) +
-                " trains");
+    const std::string kind = coaches ? "replacement coaches: " : "";
+    if (!coaches || movedTimes > 0)
+        report.note(
+            kind + "times moved by a minute (a 0:00 time, or no later than the stop before): " +
+            std::to_string(movedTimes) + " stops of " + std::to_string(trainsMoved) + " trains");
     if (overflowVias)
-        report.note("trains needing more than 8 vias (relation keeps the first 8): " +
+        report.note(kind + "trains needing more than 8 vias (relation keeps the first 8): " +
                     std::to_string(overflowVias));
     if (unroutable)
-        report.note("trains without a route through all stops: " + std::to_string(unroutable));
+        report.note(kind +
+                    "trains without a route through all stops: " + std::to_string(unroutable));
     if (tooManySegments)
-        report.note("trains with more than 105 path segments (cut): " +
+        report.note(kind + "trains with more than 105 path segments (cut): " +
                     std::to_string(tooManySegments));
     return out;
 }

@@ -2,106 +2,134 @@
 
 #include "core/data/calendar.h"
 
+#include <cmath>
+#include <sstream>
+#include <utility>
+
 #include <string>
-#include <system_error>
 
 namespace kalvinor {
 
 namespace {
 
-namespace fs = std::filesystem;
+constexpr const char* kFile = "TREN1.DAT";
+// 9999-12-31: the last day a date of the files can name.
+constexpr double kUltimaData = 2958465.0;
 
-// A rename as the data directory's users expect it: it fails, and changes
-// nothing, when the target exists or the source is missing.
-bool redenumesteDacaELiber(const fs::path& dir, const char* din, const char* in) {
-    std::error_code ec;
-    if (!fs::exists(dir / din, ec) || fs::exists(dir / in, ec)) return false;
-    fs::rename(dir / din, dir / in, ec);
-    return !ec;
+std::string numeZi(double d) {
+    std::ostringstream s;
+    s << d;
+    return s.str();
 }
 
-bool schimba(const fs::path& dir, const char* curent, const char* urmator, const char* temporar) {
-    std::error_code ec;
-    if (!fs::exists(dir / urmator, ec)) return false;
-    const bool a = redenumesteDacaELiber(dir, curent, temporar);
-    const bool b = redenumesteDacaELiber(dir, urmator, curent);
-    const bool c = redenumesteDacaELiber(dir, temporar, urmator);
-    return a && b && c;
+// Clears the periods whose dates are no days (not finite, negative, past 9999).
+void verificaPerioade(TTren& t, std::size_t r, LoadWarnings& warnings) {
+    for (std::size_t k = 0; k < kPeriods; ++k) {
+        RunningPeriod& p = t.Perioade[k];
+        for (const auto& [field, value] :
+             {std::pair{"DeLa", p.DeLa}, std::pair{"PanaLa", p.PanaLa}}) {
+            if (std::isfinite(value) && value >= 0 && value < kUltimaData + 1) continue;
+            warnings.add(std::string(kFile) + " record " + std::to_string(r) + ": Perioade[" +
+                         std::to_string(k + 1) + "]." + field + " = " + numeZi(value) +
+                         " is no date, period cleared");
+            p = RunningPeriod{};
+            break;
+        }
+    }
+}
+
+// Clears station, segment, message and time values outside their tables. A
+// stop of the route without a station or with a time outside the day takes the
+// train out of service: its timetable cannot be trusted.
+void verificaTren(TTren& t, std::size_t r, std::uint16_t stationCount, LoadWarnings& warnings) {
+    std::size_t stops = 0; // stops before the first 0
+    while (stops < kStopsPerTrain && t.Gari[stops] != 0)
+        ++stops;
+    bool suspenda = false;
+    for (std::size_t k = 0; k < kStopsPerTrain; ++k) {
+        const bool peTraseu = k < stops;
+        if (t.Gari[k] > stationCount) {
+            t.Gari[k] = warnings.checked(kFile, r, fieldAt("Gari", k + 1), t.Gari[k], stationCount);
+            suspenda = suspenda || peTraseu;
+        }
+        for (auto* times : {&t.Sosiri, &t.Plecari}) {
+            std::uint16_t& v = (*times)[k];
+            if (v <= kUltimulMinut) continue;
+            v = warnings.checked(kFile, r,
+                                 fieldAt(times == &t.Sosiri ? "Sosiri" : "Plecari", k + 1), v,
+                                 kUltimulMinut);
+            suspenda = suspenda || peTraseu;
+        }
+        if (t.SegmenteTraseu[k] > kMaxNrSegment)
+            t.SegmenteTraseu[k] = warnings.checked(kFile, r, fieldAt("SegmenteTraseu", k + 1),
+                                                   t.SegmenteTraseu[k], kMaxNrSegment);
+    }
+    for (std::size_t k = 0; k < kRelationStations; ++k)
+        if (t.Relatie[k] > stationCount)
+            t.Relatie[k] =
+                warnings.checked(kFile, r, fieldAt("Relatie", k + 1), t.Relatie[k], stationCount);
+    for (std::size_t k = 0; k < kMessagesPerTrain; ++k)
+        if (t.MesajeTren[k] > kMaxMessageNumber)
+            t.MesajeTren[k] = warnings.checked(kFile, r, fieldAt("MesajeTren", k + 1),
+                                               t.MesajeTren[k], kMaxMessageNumber);
+    verificaPerioade(t, r, warnings);
+    if (suspenda && t.Stare != 0) {
+        t.Stare = 0;
+        warnings.add(std::string(kFile) + " record " + std::to_string(r) + ": train " +
+                     t.Nume.str() + " taken out of service (Stare = 0): a stop of its route " +
+                     "was cleared");
+    }
 }
 
 } // namespace
 
-std::optional<FileFailure> verificaValabilitatea(const fs::path& caleDate, TDate azi,
-                                                 RezultatSchimb& rezultat) {
-    rezultat = {};
-    const FileContent antet = readSingleRecordFile(caleDate, "TREN1.DAT", TTren::kSize);
-    if (antet.failure) return antet.failure;
-    const TTren t = decodeTTren(antet.bytes);
-    const std::int32_t ziua = ziIntreaga(azi);
-    if (ziua >= ziIntreaga(t.Perioade[0].DeLa) && ziua <= ziIntreaga(t.Perioade[0].PanaLa))
-        return std::nullopt;
-    rezultat.trenuri = schimba(caleDate, "TREN1.DAT", "TREN1N.DAT", "TREN0.DAT");
-    rezultat.mesaje = schimba(caleDate, "MESAJE1.DAT", "MESAJE1N.DAT", "MESAJE0.DAT");
-    return std::nullopt;
-}
-
-void incarcaTrenuri(Timetable& mers, Bytes file, LoadWarnings& avertismente) {
-    static constexpr const char* kFisier = "TREN1.DAT";
-    const std::size_t nrInregistrari = file.size() / TTren::kSize;
-    const std::size_t nrIncarcate = std::min(nrInregistrari, kMaxTrenuri);
-    std::fill(mers.Trenuri.begin(), mers.Trenuri.end(), TTren{});
-    for (std::size_t r = 0; r < nrIncarcate; ++r) {
+void loadTrains(Timetable& timetable, Bytes file, LoadWarnings& warnings,
+                std::uint16_t stationCount) {
+    const std::size_t recordCount = file.size() / TTren::kSize;
+    const std::size_t loadedCount = std::min(recordCount, kMaxTrains);
+    std::fill(timetable.Trenuri.begin(), timetable.Trenuri.end(), TTren{});
+    for (std::size_t r = 0; r < loadedCount; ++r) {
         TTren t = decodeTTren(file.subspan(r * TTren::kSize, TTren::kSize));
-        for (std::size_t k = 0; k < kStatiiPeTren; ++k) {
-            if (t.Gari[k] > kMaxNrGara)
-                t.Gari[k] =
-                    avertismente.checked(kFisier, r, fieldAt("Gari", k + 1), t.Gari[k], kMaxNrGara);
-            if (t.SegmenteTraseu[k] > kMaxNrSegment)
-                t.SegmenteTraseu[k] =
-                    avertismente.checked(kFisier, r, fieldAt("SegmenteTraseu", k + 1),
-                                         t.SegmenteTraseu[k], kMaxNrSegment);
-        }
-        for (std::size_t k = 0; k < kStatiiRelatie; ++k)
-            if (t.Relatie[k] > kMaxNrGara)
-                t.Relatie[k] = avertismente.checked(kFisier, r, fieldAt("Relatie", k + 1),
-                                                    t.Relatie[k], kMaxNrGara);
-        for (std::size_t k = 0; k < kMesajePeTren; ++k)
-            if (t.MesajeTren[k] > kMaxNrMesaj)
-                t.MesajeTren[k] = avertismente.checked(kFisier, r, fieldAt("MesajeTren", k + 1),
-                                                       t.MesajeTren[k], kMaxNrMesaj);
-        mers.Trenuri[r + 1] = t;
+        verificaTren(t, r, stationCount, warnings);
+        timetable.Trenuri[r + 1] = t;
     }
-    mers.NrTrenuri = static_cast<std::int16_t>(nrIncarcate);
-    if (nrInregistrari > kMaxTrenuri)
-        avertismente.add(std::string(kFisier) + ": " + std::to_string(nrInregistrari) +
-                         " records, only the first 2500 loaded, " +
-                         std::to_string(nrInregistrari - kMaxTrenuri) + " ignored");
+    timetable.NrTrenuri = static_cast<std::int16_t>(loadedCount);
+    if (recordCount > kMaxTrains)
+        warnings.add(std::string(kFile) + ": " + std::to_string(recordCount) +
+                     " records, only the first 2500 loaded, " +
+                     std::to_string(recordCount - kMaxTrains) + " ignored");
     if (const std::size_t rest = file.size() % TTren::kSize; rest != 0)
-        avertismente.add(std::string(kFisier) + ": trailing " + std::to_string(rest) +
-                         " bytes are not a whole record, ignored");
-    if (nrIncarcate > 0) {
-        mers.ValabilDeLa = ziIntreaga(mers.Trenuri[1].Perioade[0].DeLa);
-        mers.ValabilPanaLa = ziIntreaga(mers.Trenuri[1].Perioade[0].PanaLa);
+        warnings.add(std::string(kFile) + ": trailing " + std::to_string(rest) +
+                     " bytes are not a whole record, ignored");
+    if (loadedCount > 0) {
+        timetable.ValabilDeLa = wholeDay(timetable.Trenuri[1].Perioade[0].DeLa);
+        timetable.ValabilPanaLa = wholeDay(timetable.Trenuri[1].Perioade[0].PanaLa);
     }
-    calculSegmentCuTrenuri(mers);
+    computeSegmentsWithTrains(timetable);
 }
 
-void calculSegmentCuTrenuri(Timetable& mers) {
-    mers.SegmentCuTrenuri.fill(0);
+void computeSegmentsWithTrains(Timetable& timetable) {
+    timetable.SegmentCuTrenuri.fill(0);
     for (std::size_t i = 1;
-         i <= static_cast<std::size_t>(std::max<std::int16_t>(mers.NrTrenuri, 0)); ++i) {
-        const TTren& t = mers.Trenuri[i];
+         i <= static_cast<std::size_t>(std::max<std::int16_t>(timetable.NrTrenuri, 0)); ++i) {
+        const TTren& t = timetable.Trenuri[i];
         if (t.Nume.empty()) continue;
         for (const std::uint16_t s : t.SegmenteTraseu)
-            if (s != 0 && s < mers.SegmentCuTrenuri.size()) mers.SegmentCuTrenuri[s] = 1;
+            if (s != 0 && s < timetable.SegmentCuTrenuri.size()) timetable.SegmentCuTrenuri[s] = 1;
     }
 }
 
-void incarcaMesaje(Timetable& mers, Bytes file) {
-    const auto mesaje = decodeMesaje(file);
-    mers.Mesaje[0] = TMesaj{};
-    for (std::size_t k = 0; k < kNrMesaje; ++k)
-        mers.Mesaje[k + 1] = mesaje[k];
+void loadMessages(Timetable& timetable, Bytes file, LoadWarnings& warnings) {
+    const auto messages = decodeMessageFile(file);
+    timetable.Mesaje[0] = TMesaj{};
+    for (std::size_t k = 0; k < kMessagesCount; ++k) {
+        TMesaj m = messages[k];
+        if (m.raw[0] > TMesaj::capacity)
+            m.raw[0] =
+                warnings.limited("MESAJE1.DAT", 0, "length of message " + std::to_string(k + 1),
+                                 m.raw[0], static_cast<std::uint8_t>(TMesaj::capacity));
+        timetable.Mesaje[k + 1] = m;
+    }
 }
 
 } // namespace kalvinor

@@ -12,8 +12,8 @@ namespace kalvinor {
 
 namespace {
 
-using Band = std::array<Extended80, kBenziKm>;
-using Zone = std::array<Extended80, kZoneTarif>;
+using Band = std::array<Extended80, kKmBands>;
+using Zone = std::array<Extended80, kFareZones>;
 
 const char* const kBandTexts[kFareRows] = {
     " 1..10",    " 11..20",   " 21..30",   " 31..40",   " 41..50",   " 51..60",   " 61..70",

@@ -2,7 +2,7 @@
 // The fare editor (TForm8 "CORECTIE PRETURI"): the fare table in two grids and
 // five boxes, checked, applied to the table the planner reads, and saved.
 
-#include "core/data/startup.h"
+#include "core/app/startup.h"
 #include "core/maintenance/train_editor.h"
 
 #include <array>

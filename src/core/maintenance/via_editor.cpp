@@ -70,11 +70,11 @@ bool ViaEditor::showPair() {
     const auto pair = readPair(false);
     if (!pair) return false;
     for (int v = 1; v <= kViaRows; ++v) {
-        const TVia& via = data_.retea.TabelaVii.at(pair->first, pair->second, v);
+        const TVia& via = data_.network.TabelaVii.at(pair->first, pair->second, v);
         for (int s = 1; s < kViaColumns; ++s) {
             const std::uint16_t n = via.Gari[static_cast<std::size_t>(s) - 1];
             form_.grid[static_cast<std::size_t>(v)][static_cast<std::size_t>(s)] =
-                n != 0 && n < data_.retea.NumeGari.size() ? data_.retea.NumeGari[n] : "";
+                n != 0 && n < data_.network.NumeGari.size() ? data_.network.NumeGari[n] : "";
         }
     }
     return true;
@@ -91,8 +91,8 @@ bool ViaEditor::apply() {
                 form_.grid[static_cast<std::size_t>(v)][static_cast<std::size_t>(s)];
             if (cell.empty() || cell == " ") continue;
             std::uint16_t n = 0;
-            for (std::size_t k = 1; k < kMaxGari && k < data_.retea.NumeGari.size(); ++k)
-                if (data_.retea.NumeGari[k] == cell) {
+            for (std::size_t k = 1; k < kMaxStations && k < data_.network.NumeGari.size(); ++k)
+                if (data_.network.NumeGari[k] == cell) {
                     n = static_cast<std::uint16_t>(k);
                     break;
                 }
@@ -108,7 +108,7 @@ bool ViaEditor::apply() {
         return false;
     }
     for (int v = 1; v <= kViaRows; ++v)
-        data_.retea.TabelaVii.at(pair->first, pair->second, v) =
+        data_.network.TabelaVii.at(pair->first, pair->second, v) =
             vias[static_cast<std::size_t>(v) - 1];
     return true;
 }
@@ -124,7 +124,7 @@ bool ViaEditor::clear() {
 bool ViaEditor::transfer() {
     const auto pair = readPair(true);
     if (!pair) return false;
-    TabelaViiT& t = data_.retea.TabelaVii;
+    ViaTable& t = data_.network.TabelaVii;
     for (int d = 1; d <= static_cast<int>(kZone); ++d)
         for (int v = 1; v <= static_cast<int>(kAlternativeVia); ++v)
             t.at(pair->second, d, v) = t.at(pair->first, d, v);
@@ -137,19 +137,19 @@ bool ViaEditor::save() {
 
     // A station number without an entry in the station table becomes 0 in both
     // files, and so in the table, which stays equal to what was saved.
-    TabelaViiT numbers = data_.retea.TabelaVii;
-    TabelaViiST codes;
-    for (std::size_t i = 0; i < numbers.vii.size(); ++i)
+    ViaTable numbers = data_.network.TabelaVii;
+    ViaTableS codes;
+    for (std::size_t i = 0; i < numbers.vias.size(); ++i)
         for (std::size_t s = 0; s < 4; ++s) {
-            std::uint16_t& n = numbers.vii[i].Gari[s];
+            std::uint16_t& n = numbers.vias[i].Gari[s];
             const std::optional<std::int32_t> code =
-                n == 0 ? std::nullopt : codDinNrGara(data_.retea, n);
+                n == 0 ? std::nullopt : codeFromStationNumber(data_.network, n);
             if (!code) n = 0;
-            codes.vii[i].Coduri[s] = code.value_or(0);
+            codes.vias[i].Codes[s] = code.value_or(0);
         }
-    std::vector<std::uint8_t> vii(kZone * kViiRecordSize), viiS(kZone * kViiSRecordSize);
-    encodeVii(numbers, vii);
-    encodeViiS(codes, viiS);
+    std::vector<std::uint8_t> vias(kZone * kViiRecordSize), viasS(kZone * kViiSRecordSize);
+    encodeVii(numbers, vias);
+    encodeViiS(codes, viasS);
 
     std::string error;
     const std::optional<DataFolderLock> lock =
@@ -160,13 +160,13 @@ bool ViaEditor::save() {
     }
     AtomicFileSet set(data_.CaleDate);
     set.keepBackups();
-    set.add("VIIS.DAT", std::move(viiS));
-    set.add("VII.DAT", std::move(vii));
+    set.add("VIIS.DAT", std::move(viasS));
+    set.add("VII.DAT", std::move(vias));
     if (const std::optional<WriteFailure> failure = set.commit()) {
         dialogs_.warn(texts::saveFailed(failure->text()));
         return false;
     }
-    data_.retea.TabelaVii = std::move(numbers);
+    data_.network.TabelaVii = std::move(numbers);
     return true;
 }
 
@@ -221,8 +221,8 @@ namespace kalvinor {
 
 std::vector<std::string> ViaEditor::stationNames() const {
     std::vector<std::string> names;
-    for (std::size_t n = 1; n <= data_.retea.NrGari && n < data_.retea.NumeGari.size(); ++n)
-        if (!data_.retea.NumeGari[n].empty()) names.push_back(data_.retea.NumeGari[n]);
+    for (std::size_t n = 1; n <= data_.network.NrGari && n < data_.network.NumeGari.size(); ++n)
+        if (!data_.network.NumeGari[n].empty()) names.push_back(data_.network.NumeGari[n]);
     return names;
 }
 

@@ -3,7 +3,7 @@
 // zones, applied to the via table the search reads, copied from one origin
 // zone to another, and saved as VII.DAT with its station-code twin VIIS.DAT.
 
-#include "core/data/startup.h"
+#include "core/app/startup.h"
 #include "core/maintenance/train_editor.h"
 
 #include <array>

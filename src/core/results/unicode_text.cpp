@@ -1,8 +1,10 @@
 #include "core/results/unicode_text.h"
 
+#include <algorithm>
+
 namespace kalvinor {
 
-char16_t majuscula(char16_t c) {
+char16_t capital(char16_t c) {
     if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 0x20);
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char16_t>(c - 0x20);
     if (c == 0xFF) return 0x178;
@@ -17,14 +19,14 @@ char16_t majuscula(char16_t c) {
     return c;
 }
 
-std::u16string laMajuscule(std::u16string_view text) {
+std::u16string atCapitals(std::u16string_view text) {
     std::u16string out(text);
     for (char16_t& c : out)
-        c = majuscula(c);
+        c = capital(c);
     return out;
 }
 
-std::u16string faraSedila(std::u16string_view text) {
+std::u16string withoutCedilla(std::u16string_view text) {
     std::u16string out(text);
     for (char16_t& c : out) {
         switch (c) {
@@ -47,7 +49,7 @@ std::u16string faraSedila(std::u16string_view text) {
     return out;
 }
 
-std::u16string dinOctetiLatin1(std::string_view text) {
+std::u16string fromBytesLatin1(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
     for (char c : text)
@@ -55,12 +57,43 @@ std::u16string dinOctetiLatin1(std::string_view text) {
     return out;
 }
 
-std::u16string numarText(std::int64_t n) {
+std::u16string fromUtf8(std::string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        int more = b < 0x80 ? 0 : b >= 0xF0 && b < 0xF8 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 ? 1 : -1;
+        if (b >= 0xF8) more = -1;
+        std::uint32_t c = more == 3 ? b & 0x07u : more == 2 ? b & 0x0Fu : more == 1 ? b & 0x1Fu : b;
+        ++i;
+        bool ok = more >= 0;
+        for (int k = 0; ok && k < more; ++k, ++i) {
+            if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            c = (c << 6) | (static_cast<unsigned char>(text[i]) & 0x3Fu);
+        }
+        const std::uint32_t least[] = {0, 0x80, 0x800, 0x10000};
+        if (!ok || c < least[std::max(more, 0)] || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000))
+            c = 0xFFFD;
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (c >> 10));
+            out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(c);
+        }
+    }
+    return out;
+}
+
+std::u16string textNumber(std::int64_t n) {
     const std::string s = std::to_string(n);
     return std::u16string(s.begin(), s.end());
 }
 
-std::u16string oraText(std::int32_t minute) {
+std::u16string timeText(std::int32_t minute) {
     if (minute < 0) minute = 0;
     minute %= 1440;
     const int h = minute / 60, m = minute % 60;

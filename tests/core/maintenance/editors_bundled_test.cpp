@@ -42,9 +42,9 @@ TEST(EditorsBundled, SavingTheFaresWithoutChangesRewritesTheSameBytes) {
 
 TEST(EditorsBundled, ShowingAndApplyingEveryZonePairThenSavingRewritesTheSameBytes) {
     Bundled b;
-    const auto vii = b.bytes("VII.DAT");
-    const auto viiS = b.bytes("VIIS.DAT");
-    const TabelaViiT table = b.data->retea.TabelaVii;
+    const auto vias = b.bytes("VII.DAT");
+    const auto viasS = b.bytes("VIIS.DAT");
+    const ViaTable table = b.data->network.TabelaVii;
     ViaEditor editor(*b.data, b.dialogs);
     for (int o = 1; o <= 100; ++o)
         for (int d = 1; d <= 100; ++d) {
@@ -53,10 +53,10 @@ TEST(EditorsBundled, ShowingAndApplyingEveryZonePairThenSavingRewritesTheSameByt
             ASSERT_TRUE(editor.showPair());
             ASSERT_TRUE(editor.apply()) << o << " " << d;
         }
-    EXPECT_TRUE(b.data->retea.TabelaVii == table);
+    EXPECT_TRUE(b.data->network.TabelaVii == table);
     ASSERT_TRUE(editor.save());
-    EXPECT_TRUE(b.bytes("VII.DAT") == vii);
-    EXPECT_TRUE(b.bytes("VIIS.DAT") == viiS);
+    EXPECT_TRUE(b.bytes("VII.DAT") == vias);
+    EXPECT_TRUE(b.bytes("VIIS.DAT") == viasS);
     EXPECT_TRUE(b.dialogs.warnings.empty());
 }
 

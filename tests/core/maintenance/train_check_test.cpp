@@ -118,7 +118,7 @@ TEST_F(CheckRefusals, ACheckedFormBecomesTheWorkingRecord) {
     const TTren& t = f.editor->TrenLucru();
     EXPECT_EQ(t.Nume.str(), "IR 99");
     EXPECT_EQ(t.Stare, 0);
-    EXPECT_EQ(t.Zile, kNuDuminica | kNuSambata | kNuSarbatori);
+    EXPECT_EQ(t.Zile, kNotSunday | kNotSaturday | kNotHolidays);
     EXPECT_EQ((std::vector<int>{t.Gari[0], t.Gari[1], t.Gari[2], t.Gari[3], t.Gari[4]}),
               (std::vector<int>{1, 5, 4, 6, 0}));
     EXPECT_EQ(t.Sosiri[0], 7 * 60 + 5);
@@ -138,7 +138,7 @@ TEST_F(CheckRefusals, PeriodsWarnWithoutStoppingTheCheck) {
         const char* what;
         std::array<TDate, 6> dates;
         std::vector<std::string> warnings;
-        std::array<TPerioada, 3> stored;
+        std::array<RunningPeriod, 3> stored;
     };
     const TDate a = dateFromYmd(2026, 1, 1), b = dateFromYmd(2026, 2, 1),
                 c = dateFromYmd(2026, 3, 1), d = dateFromYmd(2026, 4, 1);
@@ -164,13 +164,13 @@ TEST_F(CheckRefusals, PeriodsWarnWithoutStoppingTheCheck) {
         // Later periods that repeat period 1 (what the pickers copy forward) stay unused.
         {"periods 2 and 3 repeat period 1", {a, a, a, a, a, a}, {}, {{{a, a}, {0, 0}, {0, 0}}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.what);
         f.newTrain();
-        f.form().dates = c.dates;
+        f.form().dates = testCase.dates;
         EXPECT_TRUE(f.editor->check());
-        EXPECT_EQ(f.dialogs.warnings, c.warnings);
-        EXPECT_EQ(f.editor->TrenLucru().Perioade, c.stored);
+        EXPECT_EQ(f.dialogs.warnings, testCase.warnings);
+        EXPECT_EQ(f.editor->TrenLucru().Perioade, testCase.stored);
     }
 }
 

@@ -24,7 +24,7 @@ struct ViaFixture {
         editor.showPair();
     }
     ViaForm& form() { return editor.form(); }
-    TabelaViiT& table() { return f.data->retea.TabelaVii; }
+    ViaTable& table() { return f.data->network.TabelaVii; }
 };
 
 TEST(ViaEditor, AZonePairOutsideOneToHundredIsRefused) {
@@ -103,32 +103,32 @@ TEST(ViaEditor, TransferCopiesEveryPairOfAnOriginZoneInMemoryOnly) {
 
 TEST(ViaEditor, SaveAsksThenWritesNumbersAndCodesTogether) {
     ViaFixture x("via_save");
-    const auto vii = readDataFile(x.f.dir.path(), "VII.DAT").bytes;
-    const auto viiS = readDataFile(x.f.dir.path(), "VIIS.DAT").bytes;
+    const auto vias = readDataFile(x.f.dir.path(), "VII.DAT").bytes;
+    const auto viasS = readDataFile(x.f.dir.path(), "VIIS.DAT").bytes;
     x.form().grid[2][1] = "Deva";
     x.table().at(60, 60, 1).Gari = {2400, 5, 0, 0}; // 2400 has no station entry
 
     x.f.dialogs.answers = {false};
     EXPECT_FALSE(x.editor.save());
     EXPECT_EQ(x.table().at(34, 35, 2).Gari[0], 2); // applied before the question
-    EXPECT_EQ(readDataFile(x.f.dir.path(), "VII.DAT").bytes, vii);
+    EXPECT_EQ(readDataFile(x.f.dir.path(), "VII.DAT").bytes, vias);
 
     setWriteFaultHookForTesting(
         [](const std::string& name, WriteStep) { return name == "VII.DAT" ? EIO : 0; });
     EXPECT_FALSE(x.editor.save());
     setWriteFaultHookForTesting({});
-    EXPECT_EQ(readDataFile(x.f.dir.path(), "VII.DAT").bytes, vii);
-    EXPECT_EQ(readDataFile(x.f.dir.path(), "VIIS.DAT").bytes, viiS);
+    EXPECT_EQ(readDataFile(x.f.dir.path(), "VII.DAT").bytes, vias);
+    EXPECT_EQ(readDataFile(x.f.dir.path(), "VIIS.DAT").bytes, viasS);
 
     x.f.dialogs.warnings.clear();
     ASSERT_TRUE(x.editor.save());
     EXPECT_TRUE(x.f.dialogs.warnings.empty());
-    const TabelaViiT numbers = decodeVii(readDataFile(x.f.dir.path(), "VII.DAT").bytes);
-    const TabelaViiST codes = decodeViiS(readDataFile(x.f.dir.path(), "VIIS.DAT").bytes);
+    const ViaTable numbers = decodeVii(readDataFile(x.f.dir.path(), "VII.DAT").bytes);
+    const ViaTableS codes = decodeViiS(readDataFile(x.f.dir.path(), "VIIS.DAT").bytes);
     EXPECT_EQ(numbers.at(34, 35, 2).Gari, (std::array<std::uint16_t, 4>{2, 0, 0, 0}));
     EXPECT_EQ(numbers.at(60, 60, 1).Gari, (std::array<std::uint16_t, 4>{0, 5, 0, 0}));
     const std::size_t i = ((60 - 1) * kZone + (60 - 1)) * kAlternativeVia;
-    EXPECT_EQ(codes.vii[i].Coduri, (std::array<std::int32_t, 4>{0, 10005, 0, 0}));
+    EXPECT_EQ(codes.vias[i].Codes, (std::array<std::int32_t, 4>{0, 10005, 0, 0}));
     EXPECT_EQ(x.table(), numbers); // the table is what was saved
     EXPECT_TRUE(std::filesystem::exists(x.f.dir.path() / "VII.DAT.bak"));
 }

@@ -66,7 +66,7 @@ class FareViaEditorTest : public QObject {
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<LoadedData> data;
     std::unique_ptr<MainWindow> w;
-    std::unique_ptr<ConexiuneLegaturi> connections;
+    std::unique_ptr<QueryController> connections;
     std::unique_ptr<MaintenanceController> maintenance;
     Recorder dialogs;
 
@@ -77,8 +77,8 @@ class FareViaEditorTest : public QObject {
     // Every text drawn on the connections list's current page.
     QStringList pageTexts() {
         QStringList texts;
-        for (const ElementPagina& e : connections->legaturi().paginaAfisata().elemente)
-            if (const auto* t = std::get_if<TextPagina>(&e))
+        for (const PageElement& e : connections->connections().shownPage().items)
+            if (const auto* t = std::get_if<PageText>(&e))
                 texts << QString::fromStdU16String(t->text);
         return texts;
     }
@@ -89,19 +89,19 @@ class FareViaEditorTest : public QObject {
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     }
     void init() {
-        if (!dateleLivrateExista()) QSKIP("no bundled data");
-        dir = copieDateLivrate();
+        if (!bundledDataExists()) QSKIP("no bundled data");
+        dir = copyOfBundledData();
         QVERIFY(dir);
         data = std::make_unique<LoadedData>();
         StartupOptions o;
         o.CaleDate = dir->path().toStdString();
         o.today = [] { return dateFromYmd(2026, 3, 4); };
-        Mesagerie m;
-        m.avertisment = m.eroare = m.informatie = [](QWidget*, const QString&) {};
+        Messenger m;
+        m.warning = m.error = m.info = [](QWidget*, const QString&) {};
         w = std::make_unique<MainWindow>(*data, o, runStartup, m);
-        QVERIFY(!w->raport().error);
+        QVERIFY(!w->report().error);
         w->show();
-        connections = std::make_unique<ConexiuneLegaturi>(*w, *data);
+        connections = std::make_unique<QueryController>(*w, *data);
         MaintenanceHooks hooks;
         hooks.window = w.get();
         hooks.trainCorrections = w->trainCorrectionsAction();
@@ -132,15 +132,15 @@ class FareViaEditorTest : public QObject {
         QCOMPARE(dialogs.warnings, QStringList{});
         QCOMPARE(fileBytes("PRETURI.DAT"), before); // Apply changes the table only
 
-        OptiuniProgram query;
-        query.deLa = QStringLiteral("Bucuresti Nord");
-        query.panaLa = QStringLiteral("Videle");
-        query.dataCalatoriei = dateFromYmd(2026, 3, 4);
-        QVERIFY(!ruleazaInterogarea(*connections, query));
+        ProgramOptions query;
+        query.from = QStringLiteral("Bucuresti Nord");
+        query.to = QStringLiteral("Videle");
+        query.travelDate = dateFromYmd(2026, 3, 4);
+        QVERIFY(!runQuery(*connections, query));
         const QString page = pageTexts().join(QLatin1Char('|'));
         QVERIFY2(page.contains(QStringLiteral("13.25")) || page.contains(QStringLiteral("13,25")),
                  qPrintable(page));
-        connections->legaturi().close();
+        connections->connections().close();
 
         fares->Button1()->click(); // Save
         QCOMPARE(dialogs.warnings, QStringList{});
@@ -162,29 +162,28 @@ class FareViaEditorTest : public QObject {
         QVERIFY(vias->isVisible());
         QCOMPARE(vias->ComboBox1()->currentText(), QStringLiteral("87"));
         QCOMPARE(vias->StringGrid1()->item(1, 0)->text(), QStringLiteral("    Via 1"));
-        const QByteArray vii = fileBytes("VII.DAT"), viiS = fileBytes("VIIS.DAT");
-        const TabelaViiT before = data->retea.TabelaVii;
+        const QByteArray viaFile = fileBytes("VII.DAT"), viaFileS = fileBytes("VIIS.DAT");
+        const ViaTable before = data->network.TabelaVii;
 
         vias->ComboBox1()->setEditText(QStringLiteral("34"));
         vias->ComboBox2()->setEditText(QStringLiteral("87"));
         vias->Button(5)->click(); // Transfer 34 → 87
         for (int d = 1; d <= 100; ++d)
             for (int v = 1; v <= 5; ++v)
-                QVERIFY(data->retea.TabelaVii.at(87, d, v) == before.at(34, d, v));
+                QVERIFY(data->network.TabelaVii.at(87, d, v) == before.at(34, d, v));
 
         dialogs.answers = {false};
         vias->Button(1)->click(); // Save, answered No
         QCOMPARE(dialogs.questions.size(), 1);
-        QCOMPARE(fileBytes("VII.DAT"), vii);
-        QCOMPARE(fileBytes("VIIS.DAT"), viiS);
+        QCOMPARE(fileBytes("VII.DAT"), viaFile);
+        QCOMPARE(fileBytes("VIIS.DAT"), viaFileS);
 
         vias->Button(1)->click(); // Save, answered Yes
-        const TabelaViiT saved =
-            decodeVii(readDataFile(dir->path().toStdString(), "VII.DAT").bytes);
+        const ViaTable saved = decodeVii(readDataFile(dir->path().toStdString(), "VII.DAT").bytes);
         for (int d = 1; d <= 100; ++d)
             for (int v = 1; v <= 5; ++v)
                 QVERIFY(saved.at(87, d, v) == before.at(34, d, v));
-        QVERIFY(fileBytes("VIIS.DAT") != viiS);
+        QVERIFY(fileBytes("VIIS.DAT") != viaFileS);
 
         // The arrow keys walk the zones; Right at 100 comes back to 1.
         vias->ComboBox1()->setEditText(QStringLiteral("100"));

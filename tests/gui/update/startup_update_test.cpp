@@ -134,7 +134,7 @@ class StartupUpdateTest : public QObject {
         DataFixture::small().write(data);
         put(data / kLocalVersionFile, "VTRENURI-5\r\nVPRETURI-3\r\nVKIT-2\r\n");
         DataFixture next = DataFixture::small();
-        next.preturi.TichetRegioInterregio = Extended80::fromDouble(2.0);
+        next.fares.TichetRegioInterregio = Extended80::fromDouble(2.0);
         next.write(home.filePath("next").toStdString());
         for (const char* f :
              {"TREN1.DAT", "TREN1N.DAT", "VII.DAT", "MESAJE1.DAT", "MESAJE1N.DAT", "PRETURI.DAT"})
@@ -189,8 +189,8 @@ class StartupUpdateTest : public QObject {
     // On the bundled data, as before the update client existed: no network, no
     // box, no file written, whether the settings file is missing or has no host.
     void withoutAHostStartUpTouchesNothing() {
-        if (!dateleLivrateExista()) QSKIP("no bundled data");
-        const auto copy = copieDateLivrate();
+        if (!bundledDataExists()) QSKIP("no bundled data");
+        const auto copy = copyOfBundledData();
         QVERIFY(copy);
         const std::filesystem::path bundled = copy->path().toStdString();
         const FolderSnapshot before = snapshot(bundled);

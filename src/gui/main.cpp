@@ -115,6 +115,7 @@ int main(int argc, char** argv) {
     hooks.corrections = window.correctionsMenu();
     hooks.plainMessage = [&window, &messages](const QString& t) { messages.info(&window, t); };
     hooks.warning = [&window, &messages](const QString& t) { messages.warning(&window, t); };
+    hooks.today = startup.today;
     MaintenanceController maintenance(*data, hooks);
     QObject::connect(&window, &MainWindow::adminKeyPressed, &maintenance,
                      [&maintenance] { maintenance.askPassword(); });
@@ -122,6 +123,8 @@ int main(int argc, char** argv) {
                      &MapWidget::setZoneGrid);
     // A saved timetable may carry a new validity in its header.
     QObject::connect(&maintenance, &MaintenanceController::timetableSaved, &window,
+                     [&window] { window.Forma(); });
+    QObject::connect(&maintenance, &MaintenanceController::stationsRebuilt, &window,
                      [&window] { window.Forma(); });
 
     if (!options->geometry && screen) {

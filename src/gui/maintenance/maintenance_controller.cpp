@@ -8,7 +8,10 @@
 #include "gui/maintenance/train_editor_window.h"
 #include "gui/maintenance/via_editor_window.h"
 
+#include "core/maintenance/station_rebuild_command.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -23,6 +26,7 @@ MaintenanceController::MaintenanceController(LoadedData& data, MaintenanceHooks 
         boxes_ = std::make_unique<EditorMessageBoxes>(nullptr);
         dialogs = boxes_.get();
     }
+    dialogs_ = dialogs;
     editor_ = std::make_unique<TrainEditor>(data_, *dialogs);
     window_ = std::make_unique<TrainEditorWindow>(*editor_);
     if (boxes_) boxes_->setParent(window_.get());
@@ -71,6 +75,9 @@ MaintenanceController::MaintenanceController(LoadedData& data, MaintenanceHooks 
             items[static_cast<int>(i)]->setEnabled(true);
             connect(items[static_cast<int>(i)], &QAction::triggered, this, commands[i]);
         }
+        rebuildStations_ = menu->addAction(QStringLiteral("Refacere gari"));
+        connect(rebuildStations_, &QAction::triggered, this,
+                &MaintenanceController::rebuildStations);
         menu->addSeparator();
         changePassword_ = menu->addAction(QStringLiteral("Schimbare parola"));
         connect(changePassword_, &QAction::triggered, this, [this] {
@@ -113,6 +120,21 @@ void MaintenanceController::showViaEditor() {
     viaWindow_->showNormal();
     viaWindow_->raise();
     viaWindow_->activateWindow();
+}
+
+void MaintenanceController::rebuildStations() {
+    const auto busy = [](bool on) {
+        if (on) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        } else {
+            QApplication::restoreOverrideCursor();
+        }
+    };
+    if (!runRebuildStationsCommand(data_, *dialogs_, hooks_.today, busy)) return;
+    // The editors' lists name stations by number: prepare them on the new tables.
+    prepareEditors(TrainListSource::DataFile);
+    emit stationsRebuilt();
 }
 
 void MaintenanceController::trainCorrections() {

@@ -32,6 +32,7 @@ struct MaintenanceHooks {
     QMenu* corrections = nullptr;        // "Corectii", hidden until the password is given
     std::function<void(const QString&)> plainMessage; // the platform's plain message box
     std::function<void(const QString&)> warning;      // "Mesaj de atentionare !"
+    std::function<TDate()> today; // the day the program takes as today; empty = the clock
 };
 
 class MaintenanceController : public QObject {
@@ -54,6 +55,8 @@ class MaintenanceController : public QObject {
     void showFareEditor();
     // "Corectii" → "&Via".
     void showViaEditor();
+    // "Corectii" → "Refacere gari": the station-code rebuild, after a question.
+    void rebuildStations();
 
     bool unlocked() const { return unlocked_; }
     PasswordDialog* passwordDialog() const { return password_.get(); }
@@ -62,11 +65,13 @@ class MaintenanceController : public QObject {
     FareEditorWindow* fareEditorWindow() const { return fareWindow_.get(); }
     ViaEditorWindow* viaEditorWindow() const { return viaWindow_.get(); }
     QAction* changePasswordAction() const { return changePassword_; }
+    QAction* rebuildStationsAction() const { return rebuildStations_; }
 
   signals:
-    void timetableSaved(); // the planner's train tables were replaced
-    void faresChanged();   // the fare table was applied
-    void viasChanged();    // the via table was applied
+    void timetableSaved();  // the planner's train tables were replaced
+    void faresChanged();    // the fare table was applied
+    void viasChanged();     // the via table was applied
+    void stationsRebuilt(); // every table was reloaded from the rebuilt files
     // The map's zone grid while the via editor is shown (origin and destination cells).
     void zoneGridChanged(bool shown, int origin, int destination);
 
@@ -85,6 +90,8 @@ class MaintenanceController : public QObject {
     std::unique_ptr<ViaEditorWindow> viaWindow_;
     std::unique_ptr<PasswordDialog> password_;
     QAction* changePassword_ = nullptr;
+    QAction* rebuildStations_ = nullptr;
+    EditorDialogs* dialogs_ = nullptr;
     bool unlocked_ = false;
 };
 

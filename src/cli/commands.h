@@ -18,5 +18,6 @@ int runRebuildStations(const Args& args);
 int runUserData(const Args& args);
 int runUpdate(const Args& args);
 int runUpdateSettings(const Args& args);
+int runImportGtfs(const Args& args);
 
 } // namespace kalvinor::cli

@@ -19,7 +19,8 @@ void usage() {
                "               renumber the stations from the master spreadsheet\n"
                "  user-data    set up the user's copy of the installed data and print its folder\n"
                "  update       check the update server for a newer timetable, fares or installer\n"
-               "  update-settings  set and show the update check's settings\n",
+               "  update-settings  set and show the update check's settings\n"
+               "  import-gtfs  turn a GTFS feed of the trains into a data directory\n",
                stderr);
 }
 
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
     if (command == "user-data") return kalvinor::cli::runUserData(args);
     if (command == "update") return kalvinor::cli::runUpdate(args);
     if (command == "update-settings") return kalvinor::cli::runUpdateSettings(args);
+    if (command == "import-gtfs") return kalvinor::cli::runImportGtfs(args);
     usage();
     return 2;
 }

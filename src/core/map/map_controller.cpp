@@ -5,7 +5,7 @@
 
 namespace kalvinor {
 
-MapController::MapController(Network& network, const MapGeometry& map, const MapFrame& frame)
+MapController::MapController(const Network& network, const MapGeometry& map, const MapFrame& frame)
     : network_(network), map_(map), frame_(frame) {}
 
 bool MapController::mainStation(int station) const {
@@ -61,7 +61,8 @@ Reaction MapController::mouseDown(PointerButton button, int x, int y) {
             button_ = ZoomButton::None;
             return r;
         }
-        if (ModHarta == 1 || ModHarta == 10) return r; // the editors handle these modes
+        if (ModHarta == MapMode::NetworkCorrection || ModHarta == MapMode::SegmentPlacement)
+            return r; // the editors handle these modes
         switch (chooseRight(selection_, mouse_.GaraSubMouse, network_.NrNoduri)) {
         case RightChoice::Destination:
             r.search = true;
@@ -97,8 +98,7 @@ Reaction MapController::mouseDown(PointerButton button, int x, int y) {
     }
     // Node, label and segment picking belong to the editors; a click in the
     // margin is a normal click in every mode.
-    if ((ModHarta == 1 || ModHarta == 3 || ModHarta == 10) && !inClickMargin(frame_, x, y))
-        return r;
+    if (ModHarta != MapMode::Normal && !inClickMargin(frame_, x, y)) return r;
 
     const int cell = pointCell(view_, frame_, x, y);
     const BasePoint p = Ajustare_coord(network_, view_.baseX(x), view_.baseY(y), cell);

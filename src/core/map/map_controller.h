@@ -6,6 +6,7 @@
 #include "core/data/network.h"
 #include "core/map/map_geometry.h"
 #include "core/map/map_hover.h"
+#include "core/map/map_mode.h"
 #include "core/map/map_pan.h"
 #include "core/map/map_selection.h"
 #include "core/map/map_view.h"
@@ -32,7 +33,7 @@ struct Reaction {
 
 class MapController {
   public:
-    MapController(Network& network, const MapGeometry& map, const MapFrame& frame);
+    MapController(const Network& network, const MapGeometry& map, const MapFrame& frame);
 
     void setFrame(const MapFrame& frame) { frame_ = frame; }
     const MapFrame& frame() const { return frame_; }
@@ -71,13 +72,13 @@ class MapController {
     const std::string& UltimulNume() const { return lastName_; }
 
     int ModelGrafic = 1; // colour scheme 1..4, the search option the map is drawn with
-    int ModHarta = 0;    // 0 = normal map; maintenance modes 1, 3 and 10 belong to the editors
+    MapMode ModHarta = MapMode::Normal; // the correction and placement modes belong to the editors
 
   private:
     void updateCursor();
     void updateName();
 
-    Network& network_;
+    const Network& network_;
     const MapGeometry& map_;
     MapFrame frame_;
     MapView view_;

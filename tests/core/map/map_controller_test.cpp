@@ -123,7 +123,7 @@ TEST_F(Controller, TheMarginClickIsNormalInTheLabelMode) {
     // Segment 4 runs along the left margin (x < R(15 × ScaraX) = 15).
     addSegment(*network, 4, 10, 300, 10, 400, {A, B});
     buildCells(*network, 1024, 767);
-    c.ModHarta = 3;
+    c.ModHarta = MapMode::LabelCorrection;
     click(PointerButton::Left, 10, 350);
     EXPECT_NE(c.selection().GaraPlecare, 0);
     c.doubleClick();

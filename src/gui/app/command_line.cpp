@@ -54,8 +54,7 @@ std::optional<ProgramOptions> parseCommandLine(int argc, char** argv, std::vecto
             arg == "--zoom" || arg == "--focus" || arg == "--screenshot" || arg == "--from" ||
             arg == "--to" || arg == "--via" || arg == "--date" || arg == "--page" ||
             arg == "--select" || arg == "--train" || arg == "--editor" || arg == "--board" ||
-            arg == "--board-mode" || arg == "--print-pdf" || arg == "--print" ||
-            arg == "--config";
+            arg == "--board-mode" || arg == "--print-pdf" || arg == "--print" || arg == "--config";
         if (!known) {
             rest.push_back(argv[i]);
             continue;

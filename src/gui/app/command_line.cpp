@@ -53,6 +53,11 @@ const std::vector<Option>& options() {
              o.dataDir = text(v);
              return std::nullopt;
          }},
+        {"--config", "FILE", "the settings file (default: the user's Kalvinor/kalvinor.ini)",
+         [](ProgramOptions& o, const std::string& v) -> std::optional<std::string> {
+             o.config = text(v);
+             return std::nullopt;
+         }},
         {"--today", "YYYY-MM-DD", "the date taken as today",
          [](ProgramOptions& o, const std::string& v) -> std::optional<std::string> {
              o.today = parseIsoDate(v);

@@ -22,6 +22,7 @@ namespace kalvinor {
 
 struct ProgramOptions {
     std::optional<QString> dataDir;
+    std::optional<QString> config; // --config: the settings file
     std::optional<TDate> today;
     std::optional<QSize> geometry;
     bool english = false;

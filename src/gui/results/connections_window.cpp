@@ -200,9 +200,6 @@ void TForm4::openWindow(bool information, bool station) {
     ModGara = information && station;
     setWindowModality(Qt::ApplicationModal);
     computed_ = false;
-    // The idle count is armed before the window can be shown: a tick pending
-    // from before would otherwise find it at 0 and close the window at once.
-    emit idleCountRearmed();
     show();
     raise();
     activateWindow();
@@ -212,6 +209,9 @@ void TForm4::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     computed_ = false;
     painted_ = false;
+    // The idle count starts again now: a tick of the idle timer before the
+    // search below runs must not close the window just opened.
+    emit idleCountRearmed();
     // The busy pictures are in the first paint; the search runs once that paint
     // has reached the screen (or after a short wait when no paint comes).
     showImages(true);

@@ -352,9 +352,9 @@ class ConnectionsWindowTest : public QObject {
         }
     }
 
-    // The count is armed before the window shows: an idle tick due from before
-    // the opening (the count run down by an earlier window) does not close it.
-    void anIdleTickAtOpeningLeavesTheWindowOpen() {
+    // The search waits for the first paint; an idle tick in between, with the
+    // count left at 0 by an earlier closing, must not close the new window.
+    void anIdleTickBeforeTheSearchLeavesTheNewWindowOpen() {
         w->ContorInactivitate = 0;
         QVERIFY(controller->queryFromName(QStringLiteral("Constanta"), QString(),
                                           QStringLiteral("Timisoara Nord")));

@@ -114,7 +114,9 @@ int runUpdate(const Args& args) {
     UpdateRequest request;
     request.dataFolder = o->dataDir;
     request.settings = loadUpdateSettings(config);
-    addKeyringPassword(request.settings);
+    if (const auto e = addKeyringPassword(request.settings))
+        std::fprintf(stderr, "kalvinor-cli update: no password: %s has none and %s\n",
+                     config.string().c_str(), e->c_str());
     request.installerAllowed = false;
     UpdateHooks hooks;
     const bool yes = o->has("yes");

@@ -60,10 +60,12 @@ std::optional<std::string> clearKeyringPassword(const std::string& host, const s
     return std::nullopt;
 }
 
-void addKeyringPassword(UpdateSettingsLoad& load) {
+std::optional<std::string> addKeyringPassword(UpdateSettingsLoad& load) {
     UpdateSettings& s = load.settings;
-    if (load.error || s.host.empty() || !s.password.empty()) return;
-    if (auto found = lookupKeyringPassword(s.host, s.user).password) s.password = std::move(*found);
+    if (load.error || s.host.empty() || !s.password.empty()) return std::nullopt;
+    KeyringLookup found = lookupKeyringPassword(s.host, s.user);
+    if (found.password) s.password = std::move(*found.password);
+    return found.error;
 }
 
 } // namespace kalvinor

@@ -25,7 +25,8 @@ std::optional<std::string> storeKeyringPassword(const std::string& host, const s
 std::optional<std::string> clearKeyringPassword(const std::string& host, const std::string& user);
 
 // When a host is set and the settings file gives no password, the keyring's
-// password for that host and user (left empty when there is none).
-void addKeyringPassword(UpdateSettingsLoad& load);
+// password for that host and user (left empty when there is none). The
+// keyring's error when it was asked and did not answer.
+std::optional<std::string> addKeyringPassword(UpdateSettingsLoad& load);
 
 } // namespace kalvinor

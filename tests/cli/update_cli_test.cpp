@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sys/stat.h>
 
@@ -89,6 +90,22 @@ TEST(UpdateCli, AFailureExitsWithOne) {
                          "\"error\":\"Login denied (530"),
               std::string::npos)
         << r.out;
+    EXPECT_EQ(s.files(), before);
+
+    // No password in the file and no keyring: the login is refused, and the note says why.
+    s.configure(server.port(), "");
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string savedBus = bus ? bus : "";
+    ::setenv("DBUS_SESSION_BUS_ADDRESS",
+             ("unix:path=" + (s.conf.path() / "no-bus").string()).c_str(), 1);
+    const auto noPassword = s.update("--yes");
+    bus ? ::setenv("DBUS_SESSION_BUS_ADDRESS", savedBus.c_str(), 1)
+        : ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    EXPECT_EQ(noPassword.status, 1);
+    EXPECT_NE(noPassword.out.find("kalvinor-cli update: no password: " + s.config.string() +
+                                  " has none and the keyring did not answer: "),
+              std::string::npos)
+        << noPassword.out;
     EXPECT_EQ(s.files(), before);
 }
 

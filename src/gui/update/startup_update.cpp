@@ -136,7 +136,9 @@ UpdateResult runStartupUpdateCheck(const std::filesystem::path& dataFolder,
     UpdateRequest request;
     request.dataFolder = dataFolder;
     request.settings = readUpdateSettings(configFile);
-    addKeyringPassword(request.settings);
+    // Without a keyring the login is tried without a password; a refused login
+    // stays silent at start-up, like an unreachable server.
+    static_cast<void>(addKeyringPassword(request.settings));
     request.installerFolder = defaultInstallerFolder();
     // The busy cursor while the server is asked (a connection may take up to
     // 10 s); the boxes show the normal one.

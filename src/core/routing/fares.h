@@ -18,7 +18,7 @@ inline constexpr std::array<std::int16_t, kKmBands> LimiteKm = {
 int kmBand(std::int32_t km);
 
 // Exact value of an 80-bit extended float in the widest native type.
-long double extendedLaLongDouble(Extended80 value);
+long double extendedToLongDouble(Extended80 value);
 
 struct JourneyFares {
     float PretCl1 = 0;

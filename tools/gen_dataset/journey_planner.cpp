@@ -28,8 +28,8 @@ JourneyPlanner::JourneyPlanner(const std::vector<GenTrain>& trains, int stationC
             dep[i] = d;
             previous = d;
         }
-        arrivals_.push_back(std::move(arr));
-        departures_.push_back(std::move(dep));
+        arrivalTimes_.push_back(std::move(arr));
+        departureTimes_.push_back(std::move(dep));
     }
 }
 
@@ -51,7 +51,8 @@ void JourneyPlanner::prepareDay(int day) {
         const GenTrain& t = trains_[runs_[r].train];
         for (std::size_t k = 0; k + 1 < t.stations.size(); ++k)
             departures_[static_cast<std::size_t>(t.stations[k])].push_back(
-                {departures_[runs_[r].train][k] + runs_[r].base, r, static_cast<std::uint16_t>(k)});
+                {departureTimes_[runs_[r].train][k] + runs_[r].base, r,
+                 static_cast<std::uint16_t>(k)});
     }
     for (auto& v : departures_)
         std::stable_sort(v.begin(), v.end(),
@@ -105,7 +106,7 @@ JourneyPlanner::fastestFrom(int origin, int day, const std::vector<int>& targets
         };
         auto ride = [&](std::size_t r, std::uint32_t run, std::uint16_t board) {
             const GenTrain& t = trains_[runs_[run].train];
-            const auto& arr = arrivals_[runs_[run].train];
+            const auto& arr = arrivalTimes_[runs_[run].train];
             for (std::size_t k = board + 1u; k < t.stations.size(); ++k)
                 improve(r, static_cast<std::size_t>(t.stations[k]),
                         Label{arr[k] + runs_[run].base, run, board, static_cast<std::uint16_t>(k),

@@ -74,10 +74,8 @@ JourneyFares journeyPrice(const TPreturi& fares, std::int32_t totalDistance,
     return price;
 }
 
-void Calcul_Pret(ConnectionTable& table, const TPreturi& fares, std::int32_t DistantaTotala,
-                 int n) {
-    const auto idx = static_cast<std::size_t>(n);
-    const TLegatura& connection = table.Legaturi[idx];
+JourneyFares connectionPrice(const TLegatura& connection, const TPreturi& fares,
+                             std::int32_t DistantaTotala) {
     std::int32_t kmInterregio = 0, kmIntercity = 0, kmEurocity = 0;
     for (std::size_t k = 1; k <= kConnectionPositions / 2 && connection.LegGari[2 * k - 1] != 0;
          ++k) {
@@ -91,8 +89,13 @@ void Calcul_Pret(ConnectionTable& table, const TPreturi& fares, std::int32_t Dis
         else if (name[0] == 'I')
             kmIntercity += km;
     }
-    const JourneyFares price =
-        journeyPrice(fares, DistantaTotala, kmInterregio, kmIntercity, kmEurocity);
+    return journeyPrice(fares, DistantaTotala, kmInterregio, kmIntercity, kmEurocity);
+}
+
+void Calcul_Pret(ConnectionTable& table, const TPreturi& fares, std::int32_t DistantaTotala,
+                 int n) {
+    const auto idx = static_cast<std::size_t>(n);
+    const JourneyFares price = connectionPrice(table.Legaturi[idx], fares, DistantaTotala);
     table.PretCl2[idx] = price.PretCl2;
     table.PretCl1[idx] = price.PretCl1;
 }

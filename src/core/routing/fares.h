@@ -33,6 +33,11 @@ JourneyFares journeyPrice(const TPreturi& fares, std::int32_t totalDistance,
                           std::int32_t kmInterregio, std::int32_t kmIntercity,
                           std::int32_t kmEurocity);
 
+// The two fares of a connection of DistantaTotala km: its km on each train
+// category are those of its legs.
+JourneyFares connectionPrice(const TLegatura& connection, const TPreturi& fares,
+                             std::int32_t DistantaTotala);
+
 // Prices connection n: DistantaTotala is the sum of its LegKm, set by the
 // caller. Writes table.PretCl2[n] and table.PretCl1[n].
 void Calcul_Pret(ConnectionTable& table, const TPreturi& fares, std::int32_t DistantaTotala, int n);

@@ -54,7 +54,7 @@ std::optional<ProgramOptions> parseCommandLine(int argc, char** argv, std::vecto
             arg == "--zoom" || arg == "--focus" || arg == "--screenshot" || arg == "--from" ||
             arg == "--to" || arg == "--via" || arg == "--date" || arg == "--page" ||
             arg == "--select" || arg == "--train" || arg == "--editor" || arg == "--board" ||
-            arg == "--board-mode" || arg == "--print-pdf" || arg == "--print";
+            arg == "--board-mode" || arg == "--print-pdf" || arg == "--print" || arg == "--config";
         if (!known) {
             rest.push_back(argv[i]);
             continue;
@@ -66,6 +66,8 @@ std::optional<ProgramOptions> parseCommandLine(int argc, char** argv, std::vecto
         const std::string val = argv[++i];
         if (arg == "--data") {
             o.dataDir = QString::fromLocal8Bit(val.c_str());
+        } else if (arg == "--config") {
+            o.config = QString::fromLocal8Bit(val.c_str());
         } else if (arg == "--today") {
             o.today = parseIsoDate(val);
             if (!o.today) {

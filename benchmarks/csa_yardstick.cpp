@@ -8,45 +8,45 @@
 
 namespace kalvinor::bench {
 
-void CsaYardstick::pregateste(const Timetable& mers, TDate zi) {
-    const MascaZiData masca = calculMascaZi(zi);
-    conexiuni_.clear();
-    for (int t = 1; t <= mers.NrTrenuri; ++t) {
-        const TTren& tren = mers.Trenuri[static_cast<std::size_t>(t)];
-        if (!circulaLaData(tren, zi, masca)) continue;
+void CsaYardstick::prepare(const Timetable& timetable, TDate day) {
+    const TravelDayMask mask = computeDayMask(day);
+    connections_.clear();
+    for (int t = 1; t <= timetable.NrTrenuri; ++t) {
+        const TTren& train = timetable.Trenuri[static_cast<std::size_t>(t)];
+        if (!runsOnDate(train, day, mask)) continue;
         // A time not later than the one before it lies on the next day.
-        std::int32_t ziua = 0, ultima = -1, plecare = 0;
-        for (std::size_t i = 0; i < kStatiiPeTren && tren.Gari[i] != 0; ++i) {
+        std::int32_t dayNumber = 0, lastIndex = -1, departure = 0;
+        for (std::size_t i = 0; i < kStopsPerTrain && train.Gari[i] != 0; ++i) {
             if (i > 0) {
-                std::int32_t sosire = tren.Sosiri[i] + ziua;
-                if (sosire <= ultima) sosire += 1440, ziua += 1440;
-                conexiuni_.push_back({plecare, sosire, tren.Gari[i - 1], tren.Gari[i],
-                                      static_cast<std::uint32_t>(t)});
-                ultima = sosire;
+                std::int32_t arrival = train.Sosiri[i] + dayNumber;
+                if (arrival <= lastIndex) arrival += 1440, dayNumber += 1440;
+                connections_.push_back({departure, arrival, train.Gari[i - 1], train.Gari[i],
+                                        static_cast<std::uint32_t>(t)});
+                lastIndex = arrival;
             }
-            plecare = tren.Plecari[i] + ziua;
-            if (plecare < ultima) plecare += 1440, ziua += 1440;
-            ultima = plecare;
+            departure = train.Plecari[i] + dayNumber;
+            if (departure < lastIndex) departure += 1440, dayNumber += 1440;
+            lastIndex = departure;
         }
     }
-    std::sort(conexiuni_.begin(), conexiuni_.end(),
-              [](const Conexiune& a, const Conexiune& b) { return a.plecare < b.plecare; });
-    sosire_.assign(kMaxGari + 1, std::numeric_limits<std::int32_t>::max());
-    trenAtins_.assign(static_cast<std::size_t>(std::max<int>(mers.NrTrenuri, 0)) + 1, 0);
+    std::sort(connections_.begin(), connections_.end(),
+              [](const Connection& a, const Connection& b) { return a.departure < b.departure; });
+    arrival_.assign(kMaxStations + 1, std::numeric_limits<std::int32_t>::max());
+    reachedTrain_.assign(static_cast<std::size_t>(std::max<int>(timetable.NrTrenuri, 0)) + 1, 0);
 }
 
-std::int32_t CsaYardstick::sosireaCeaMaiDevreme(std::uint16_t de, std::uint16_t la) {
-    std::fill(sosire_.begin(), sosire_.end(), std::numeric_limits<std::int32_t>::max());
-    std::fill(trenAtins_.begin(), trenAtins_.end(), 0);
-    sosire_[de] = 0;
-    for (const Conexiune& c : conexiuni_) {
-        if (c.plecare >= sosire_[la]) break;
-        if (trenAtins_[c.tren] || sosire_[c.de] <= c.plecare) {
-            trenAtins_[c.tren] = 1;
-            if (c.sosire < sosire_[c.la]) sosire_[c.la] = c.sosire;
+std::int32_t CsaYardstick::earliestArrival(std::uint16_t de, std::uint16_t la) {
+    std::fill(arrival_.begin(), arrival_.end(), std::numeric_limits<std::int32_t>::max());
+    std::fill(reachedTrain_.begin(), reachedTrain_.end(), 0);
+    arrival_[de] = 0;
+    for (const Connection& c : connections_) {
+        if (c.departure >= arrival_[la]) break;
+        if (reachedTrain_[c.train] || arrival_[c.de] <= c.departure) {
+            reachedTrain_[c.train] = 1;
+            if (c.arrival < arrival_[c.la]) arrival_[c.la] = c.arrival;
         }
     }
-    return sosire_[la] == std::numeric_limits<std::int32_t>::max() ? -1 : sosire_[la];
+    return arrival_[la] == std::numeric_limits<std::int32_t>::max() ? -1 : arrival_[la];
 }
 
 } // namespace kalvinor::bench

@@ -13,21 +13,21 @@ namespace kalvinor::bench {
 class CsaYardstick {
   public:
     // The elementary connections of the trains running on the date.
-    void pregateste(const Timetable& mers, TDate zi);
+    void prepare(const Timetable& timetable, TDate day);
     // Earliest arrival at `la` leaving `de` from minute 0 of the day on, in
     // minutes from that midnight; -1 when not reachable the same or next days.
-    std::int32_t sosireaCeaMaiDevreme(std::uint16_t de, std::uint16_t la);
-    std::size_t nrConexiuni() const { return conexiuni_.size(); }
+    std::int32_t earliestArrival(std::uint16_t de, std::uint16_t la);
+    std::size_t connectionCount() const { return connections_.size(); }
 
   private:
-    struct Conexiune {
-        std::int32_t plecare, sosire; // minutes from the day's midnight
+    struct Connection {
+        std::int32_t departure, arrival; // minutes from the day's midnight
         std::uint16_t de, la;
-        std::uint32_t tren;
+        std::uint32_t train;
     };
-    std::vector<Conexiune> conexiuni_;
-    std::vector<std::int32_t> sosire_;
-    std::vector<std::uint8_t> trenAtins_;
+    std::vector<Connection> connections_;
+    std::vector<std::int32_t> arrival_;
+    std::vector<std::uint8_t> reachedTrain_;
 };
 
 } // namespace kalvinor::bench

@@ -5,7 +5,7 @@
 // 150 labels among 2500 stations). KALVINOR_DATA_DIR points it at another
 // data directory.
 
-#include "core/data/startup.h"
+#include "core/app/startup.h"
 #include "core/map/map_labels.h"
 #include "core/map/map_selection.h"
 #include "gui/map/map_renderer.h"
@@ -26,51 +26,51 @@ using namespace kalvinor;
 
 namespace {
 
-constexpr int kLatime = 1920, kInaltime = 1080;
+constexpr int kWidth = 1920, kHeight = 1080;
 
-void contur(std::array<LinieBaza, kMaxLiniiHarta + 1>& linii, double cx, double cy, double rx,
-            double ry) {
-    for (int k = 1; k <= static_cast<int>(kMaxLiniiHarta); ++k) {
-        auto punct = [&](int i) {
-            const double u = 2 * M_PI * i / kMaxLiniiHarta;
+void outline(std::array<BaseLine, kMaxMapLines + 1>& lines, double cx, double cy, double rx,
+             double ry) {
+    for (int k = 1; k <= static_cast<int>(kMaxMapLines); ++k) {
+        auto point = [&](int i) {
+            const double u = 2 * M_PI * i / kMaxMapLines;
             const double r = 1 + 0.06 * std::sin(17 * u) + 0.03 * std::sin(41 * u);
             return std::pair<float, float>(static_cast<float>(cx + rx * r * std::cos(u)),
                                            static_cast<float>(cy + ry * r * std::sin(u)));
         };
-        const auto [x1, y1] = punct(k);
-        const auto [x2, y2] = punct(k + 1);
-        linii[k] = {x1, y1, x2, y2, 0};
+        const auto [x1, y1] = point(k);
+        const auto [x2, y2] = point(k + 1);
+        lines[k] = {x1, y1, x2, y2, 0};
     }
 }
 
-void sinteticaPlina(LoadedData& d) {
-    d.ecran = screenFromMetrics(kLatime, kInaltime);
-    const float sx = d.ecran.ScaraX, sy = d.ecran.ScaraY;
-    Network& n = d.retea;
-    for (int g = 1; g <= static_cast<int>(kMaxGari); ++g) {
-        char nume[32];
-        std::snprintf(nume, sizeof nume, "Statia %04d", g);
-        n.NumeGari[g] = nume;
-        n.NumeGariW[g] = std::u16string(nume, nume + std::strlen(nume));
+void fullSynthetic(LoadedData& d) {
+    d.screen = screenFromMetrics(kWidth, kHeight);
+    const float sx = d.screen.ScaraX, sy = d.screen.ScaraY;
+    Network& n = d.network;
+    for (int g = 1; g <= static_cast<int>(kMaxStations); ++g) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Statia %04d", g);
+        n.NumeGari[g] = name;
+        n.NumeGariW[g] = std::u16string(name, name + std::strlen(name));
     }
-    n.NrGari = kMaxGari;
-    n.NrNoduri = kMaxGari;
+    n.NrGari = kMaxStations;
+    n.NrNoduri = kMaxStations;
     std::mt19937 rng(7);
-    std::uniform_int_distribution<int> x(60, 960), y(80, 700), pas(-60, 60), bulina(0, 10);
-    for (int s = 1; s <= static_cast<int>(kMaxSegmente); ++s) {
+    std::uniform_int_distribution<int> x(60, 960), y(80, 700), step(-60, 60), dot(0, 10);
+    for (int s = 1; s <= static_cast<int>(kMaxSegments); ++s) {
         const int x1 = x(rng), y1 = y(rng);
-        SegmentDesen& g = n.Segmente[s];
+        DrawingSegment& g = n.Segmente[s];
         g.X1 = static_cast<std::int16_t>(std::lround(x1 * sx));
         g.Y1 = static_cast<std::int16_t>(std::lround(y1 * sy));
-        g.X2 = static_cast<std::int16_t>(std::lround((x1 + pas(rng)) * sx));
-        g.Y2 = static_cast<std::int16_t>(std::lround((y1 + pas(rng)) * sy));
+        g.X2 = static_cast<std::int16_t>(std::lround((x1 + step(rng)) * sx));
+        g.Y2 = static_cast<std::int16_t>(std::lround((y1 + step(rng)) * sy));
         g.Grosime = static_cast<std::uint8_t>(1 + s % 3);
-        g.Bulina = static_cast<std::uint8_t>(bulina(rng));
+        g.Bulina = static_cast<std::uint8_t>(dot(rng));
     }
-    contur(d.harta.LiniiContur, 512 * sx, 390 * sy, 470 * sx, 330 * sy);
-    contur(d.harta.LiniiMare, 990 * sx, 560 * sy, 90 * sx, 170 * sy);
-    for (int k = 1; k <= static_cast<int>(kNrEtichete); ++k) {
-        TEticheta& e = d.harta.Etichete[k];
+    outline(d.map.LiniiContur, 512 * sx, 390 * sy, 470 * sx, 330 * sy);
+    outline(d.map.LiniiMare, 990 * sx, 560 * sy, 90 * sx, 170 * sy);
+    for (int k = 1; k <= static_cast<int>(kLabelsCount); ++k) {
+        TEticheta& e = d.map.Etichete[k];
         e.XEticheta = static_cast<std::int16_t>(std::lround(x(rng) * sx));
         e.YEticheta = static_cast<std::int16_t>(std::lround(y(rng) * sy));
         char text[32];
@@ -79,73 +79,73 @@ void sinteticaPlina(LoadedData& d) {
     }
 }
 
-struct Scena {
-    std::unique_ptr<LoadedData> date = std::make_unique<LoadedData>();
-    std::array<EtichetaHarta, kNrEtichete + 1> etichete{};
-    SelectieHarta selectie;
-    bool reala = false;
+struct Scene {
+    std::unique_ptr<LoadedData> data = std::make_unique<LoadedData>();
+    std::array<MapLabel, kLabelsCount + 1> labels{};
+    MapSelection selection;
+    bool real = false;
 
-    Scena() {
-        const char* alt = std::getenv("KALVINOR_DATA_DIR"); // another data directory
-        const std::filesystem::path dir = alt && *alt ? alt : KALVINOR_BUNDLED_DATA_DIR;
+    Scene() {
+        const char* other = std::getenv("KALVINOR_DATA_DIR"); // another data directory
+        const std::filesystem::path dir = other && *other ? other : KALVINOR_BUNDLED_DATA_DIR;
         if (std::filesystem::exists(dir / "NUMGSIRUESN.DAT")) {
             // Start-up renames the timetable files once they have expired: it
             // runs on a copy, never on the directory itself.
-            const auto copie = std::filesystem::temp_directory_path() / "kalvinor_map_benchmark";
-            std::filesystem::remove_all(copie);
-            std::filesystem::copy(dir, copie, std::filesystem::copy_options::recursive);
+            const auto copy = std::filesystem::temp_directory_path() / "kalvinor_map_benchmark";
+            std::filesystem::remove_all(copy);
+            std::filesystem::copy(dir, copy, std::filesystem::copy_options::recursive);
             StartupOptions o;
-            o.CaleDate = copie;
-            o.screenWidth = kLatime;
-            o.screenHeight = kInaltime;
-            reala = !runStartup(*date, o).error;
-            std::filesystem::remove_all(copie);
+            o.CaleDate = copy;
+            o.screenWidth = kWidth;
+            o.screenHeight = kHeight;
+            real = !runStartup(*data, o).error;
+            std::filesystem::remove_all(copy);
         }
-        if (!reala) {
-            *date = LoadedData{};
-            sinteticaPlina(*date);
+        if (!real) {
+            *data = LoadedData{};
+            fullSynthetic(*data);
         }
-        etichete = rezolvaEtichete(date->retea, date->harta);
+        labels = resolveLabels(data->network, data->map);
         // An origin and two vias, as after a few clicks.
-        selectie.GaraPlecare = 1;
-        selectie.XPlecare = 900;
-        selectie.YPlecare = 500;
-        selectie.NrViiManuale = 2;
+        selection.GaraPlecare = 1;
+        selection.XPlecare = 900;
+        selection.YPlecare = 500;
+        selection.NrViiManuale = 2;
         for (int k = 1; k <= 2; ++k) {
-            selectie.ViiManuale[k] = 1 + k;
-            selectie.XVii[k] = 900 + 40 * k;
-            selectie.YVii[k] = 500 + 20 * k;
+            selection.ViiManuale[k] = 1 + k;
+            selection.XVii[k] = 900 + 40 * k;
+            selection.YVii[k] = 500 + 20 * k;
         }
     }
 
-    MapScene scena(int z) const {
+    MapScene scene(int z) const {
         MapScene s;
-        s.retea = &date->retea;
-        s.harta = &date->harta;
-        s.ecran = &date->ecran;
-        s.etichete = &etichete;
-        s.selectie = &selectie;
+        s.network = &data->network;
+        s.map = &data->map;
+        s.screen = &data->screen;
+        s.labels = &labels;
+        s.selection = &selection;
         s.FactorMarire = z;
         // Zoomed on the middle of the map, as the wheel leaves it.
         s.DeplasareX = -50 * static_cast<int>(std::lround((z * 940.0 - 960.0) / 50));
         s.DeplasareY = -50 * static_cast<int>(std::lround((z * 520.0 - 540.0) / 50));
-        s.client = QRect(0, 0, kLatime, kInaltime - 1 - 22);
+        s.client = QRect(0, 0, kWidth, kHeight - 1 - 22);
         return s;
     }
 };
 
 void BM_RepaintMap(benchmark::State& state) {
-    static const Scena scena;
+    static const Scene scene;
     const int z = static_cast<int>(state.range(0));
-    const MapScene s = scena.scena(z);
-    QImage img(kLatime, kInaltime, QImage::Format_ARGB32_Premultiplied);
+    const MapScene s = scene.scene(z);
+    QImage img(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter p(&img);
-        deseneazaHarta(p, s, z);
+        drawMap(p, s, z);
         p.end();
         benchmark::DoNotOptimize(img.constBits());
     }
-    state.SetLabel(scena.reala ? "bundled data" : "synthetic full tables");
+    state.SetLabel(scene.real ? "bundled data" : "synthetic full tables");
 }
 BENCHMARK(BM_RepaintMap)
     ->Arg(1)

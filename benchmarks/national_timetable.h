@@ -4,7 +4,7 @@
 // everywhere, long-distance trains with up to 105 stops), map segments and via
 // alternatives between the towns' zones. Deterministic for a seed.
 
-#include "core/data/startup.h"
+#include "core/app/startup.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,13 +14,13 @@
 
 namespace kalvinor::bench {
 
-struct MersNational {
+struct NationalTimetable {
     std::unique_ptr<LoadedData> data = std::make_unique<LoadedData>();
-    TDate zi = 0; // a date every train's period covers (a Wednesday)
+    TDate day = 0; // a date every train's period covers (a Wednesday)
     // Origin-destination pairs by name, with some connection likely between them.
-    std::vector<std::pair<std::string, std::string>> relatii;
+    std::vector<std::pair<std::string, std::string>> relations;
 };
 
-MersNational genereazaMersNational(unsigned seed, int nrRelatii);
+NationalTimetable generateNationalTimetable(unsigned seed, int relationCount);
 
 } // namespace kalvinor::bench

@@ -1,8 +1,24 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite (the GUI tests run offscreen).
+# Sets up, checks the formatting, builds and runs the whole test suite (the GUI
+# tests run offscreen), runs the core, CLI and tool tests again under
+# AddressSanitizer and UBSan. The benchmarks are compiled with the debug build
+# (they are not run; `cmake --preset release` builds them for measuring).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-cmake --preset debug
+step() { printf '\n== %s (%s)\n' "$1" "$(date +%T)"; }
+
+step "format"
+scripts/check_format.sh
+
+step "debug build (benchmarks included) and tests"
+cmake --preset debug -DKALVINOR_BUILD_BENCHMARKS=ON
 cmake --build --preset debug
 QT_QPA_PLATFORM=offscreen ctest --preset debug --timeout 600 -j2
+
+step "asan build and tests (core, CLI, tools)"
+cmake --preset asan -DKALVINOR_BUILD_GUI=OFF
+cmake --build --preset asan
+ctest --preset asan --timeout 900 -j2
+
+step "done"

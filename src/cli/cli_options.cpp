@@ -99,8 +99,8 @@ std::optional<CliOptions> parseCliOptions(const Args& args, std::string& error,
 StartupReport loadData(const CliOptions& options, LoadedData& data, bool quiet) {
     StartupOptions so;
     so.CaleDate = options.dataDir;
-    const TDate azi = options.todayOrClock();
-    so.today = [azi] { return azi; };
+    const TDate today = options.todayOrClock();
+    so.today = [today] { return today; };
     StartupReport report = runStartup(data, so);
     if (report.error && !quiet)
         std::fprintf(stderr, "kalvinor-cli: %s\n", report.error->text().c_str());

@@ -4,7 +4,7 @@
 // the start-up run that loads the data directory.
 
 #include "cli/commands.h"
-#include "core/data/startup.h"
+#include "core/app/startup.h"
 
 #include <filesystem>
 #include <map>

@@ -15,28 +15,28 @@ namespace kalvinor::cli {
 
 namespace {
 
-struct Sumar {
+struct Summary {
     long stations, nodes, segments, trains, messages, labels, outlinePoints, seaPoints;
 };
 
-Sumar numara(const LoadedData& d) {
-    Sumar s{};
-    s.stations = d.retea.NrGari;
-    s.nodes = d.retea.NrNoduri;
-    s.segments = d.retea.NrSegmente;
-    s.trains = d.mers.NrTrenuri;
-    for (std::size_t k = 1; k <= kNrMesaje; ++k)
-        if (d.mers.Mesaje[k].length() > 3) ++s.messages; // 3 characters or less: a free slot
-    for (std::size_t k = 1; k <= kNrEtichete; ++k)
-        if (!d.harta.Etichete[k].TextEticheta.empty()) ++s.labels;
-    s.outlinePoints = d.harta.NrLiniiContur;
-    s.seaPoints = d.harta.NrLiniiMare;
+Summary count(const LoadedData& d) {
+    Summary s{};
+    s.stations = d.network.NrGari;
+    s.nodes = d.network.NrNoduri;
+    s.segments = d.network.NrSegmente;
+    s.trains = d.timetable.NrTrenuri;
+    for (std::size_t k = 1; k <= kMessagesCount; ++k)
+        if (d.timetable.Mesaje[k].length() > 3) ++s.messages; // 3 characters or less: a free slot
+    for (std::size_t k = 1; k <= kLabelsCount; ++k)
+        if (!d.map.Etichete[k].TextEticheta.empty()) ++s.labels;
+    s.outlinePoints = d.map.OutlineLineCount;
+    s.seaPoints = d.map.SeaLineCount;
     return s;
 }
 
-void scrieJson(const LoadedData& d, const StartupReport& r) {
-    const Sumar s = numara(d);
-    const bool areValabilitate = d.mers.NrTrenuri > 0;
+void writeJson(const LoadedData& d, const StartupReport& r) {
+    const Summary s = count(d);
+    const bool hasValidity = d.timetable.NrTrenuri > 0;
     JsonWriter j;
     j.beginObject()
         .field("stations", s.stations)
@@ -48,9 +48,9 @@ void scrieJson(const LoadedData& d, const StartupReport& r) {
         .field("outline_points", s.outlinePoints)
         .field("sea_points", s.seaPoints);
     j.key("valid_from");
-    areValabilitate ? j.value(formatIsoDate(d.mers.ValabilDeLa)) : j.null();
+    hasValidity ? j.value(formatIsoDate(d.timetable.ValabilDeLa)) : j.null();
     j.key("valid_to");
-    areValabilitate ? j.value(formatIsoDate(d.mers.ValabilPanaLa)) : j.null();
+    hasValidity ? j.value(formatIsoDate(d.timetable.ValabilPanaLa)) : j.null();
     j.field("swapped", r.swapped);
     j.key("warnings").beginArray();
     for (const auto& w : r.warnings)
@@ -62,13 +62,14 @@ void scrieJson(const LoadedData& d, const StartupReport& r) {
     std::printf("%s\n", j.str().c_str());
 }
 
-void scrieText(const LoadedData& d, const StartupReport& r) {
-    const Sumar s = numara(d);
+void writeText(const LoadedData& d, const StartupReport& r) {
+    const Summary s = count(d);
     std::printf("data directory: %s\n", d.CaleDate.string().c_str());
-    if (d.mers.NrTrenuri > 0) {
+    if (d.timetable.NrTrenuri > 0) {
         std::printf("%s\n",
-                    titluFereastra(d.mers.ValabilDeLa, d.mers.ValabilPanaLa, false).c_str());
-        std::printf("%s\n", titluFereastra(d.mers.ValabilDeLa, d.mers.ValabilPanaLa, true).c_str());
+                    windowTitleText(d.timetable.ValabilDeLa, d.timetable.ValabilPanaLa, false).c_str());
+        std::printf("%s\n",
+                    windowTitleText(d.timetable.ValabilDeLa, d.timetable.ValabilPanaLa, true).c_str());
     }
     std::printf(
         "stations: %ld\nnodes: %ld\nsegments: %ld\ntrains: %ld\nmessages: %ld\nlabels: %ld\n"
@@ -83,21 +84,21 @@ void scrieText(const LoadedData& d, const StartupReport& r) {
 } // namespace
 
 int runInfo(const Args& args) {
-    std::string eroare;
-    const auto optiuni = parseCliOptions(args, eroare);
-    if (!optiuni) {
-        std::fprintf(stderr, "kalvinor-cli info: %s\n", eroare.c_str());
+    std::string error;
+    const auto options = parseCliOptions(args, error);
+    if (!options) {
+        std::fprintf(stderr, "kalvinor-cli info: %s\n", error.c_str());
         return 2;
     }
-    if (!optiuni->positional.empty() || !optiuni->values.empty()) {
+    if (!options->positional.empty() || !options->values.empty()) {
         std::fprintf(stderr,
                      "usage: kalvinor-cli info [--data DIR] [--today YYYY-MM-DD] [--json]\n");
         return 2;
     }
     auto data = std::make_unique<LoadedData>();
-    const StartupReport raport = loadData(*optiuni, *data);
-    optiuni->json ? scrieJson(*data, raport) : scrieText(*data, raport);
-    return raport.error ? 1 : 0;
+    const StartupReport report = loadData(*options, *data);
+    options->json ? writeJson(*data, report) : writeText(*data, report);
+    return report.error ? 1 : 0;
 }
 
 } // namespace kalvinor::cli

@@ -24,135 +24,134 @@ constexpr const char* kUsage =
 
 // Takes every "--via NAME" out of args, in order: the shared parser keeps one
 // value per option name.
-std::vector<std::string> extrageVii(Args& args, bool& lipsaValoare) {
-    std::vector<std::string> vii;
+std::vector<std::string> extractVias(Args& args, bool& valueMissing) {
+    std::vector<std::string> vias;
     Args rest;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] != "--via") {
             rest.push_back(args[i]);
         } else if (i + 1 < args.size()) {
-            vii.push_back(args[++i]);
+            vias.push_back(args[++i]);
         } else {
-            lipsaValoare = true;
+            valueMissing = true;
         }
     }
     args = std::move(rest);
-    return vii;
+    return vias;
 }
 
-// The station named `nume`, or 0 after printing why there is none.
-std::uint16_t garaDupaNume(const Network& retea, const std::string& nume, const char* rol) {
-    const std::uint16_t gara = cautaGara(retea, nume);
-    if (gara != 0) return gara;
-    std::string mesaj =
-        "kalvinor-cli route: unknown " + std::string(rol) + " station \"" + nume + "\"";
-    const auto apropiate = gariAsemanatoare(retea, nume);
-    if (apropiate.empty()) {
-        mesaj += "; no station has a similar name";
+// The station named `name`, or 0 after printing why there is none.
+std::uint16_t stationByName(const Network& network, const std::string& name, const char* role) {
+    const std::uint16_t station = findStation(network, name);
+    if (station != 0) return station;
+    std::string message =
+        "kalvinor-cli route: unknown " + std::string(role) + " station \"" + name + "\"";
+    const auto near = similarStations(network, name);
+    if (near.empty()) {
+        message += "; no station has a similar name";
     } else {
-        mesaj += "; close matches:";
-        for (const auto g : apropiate)
-            mesaj += "\n  " + retea.NumeGari[g];
+        message += "; close matches:";
+        for (const auto g : near)
+            message += "\n  " + network.NumeGari[g];
     }
-    std::fprintf(stderr, "%s\n", mesaj.c_str());
+    std::fprintf(stderr, "%s\n", message.c_str());
     return 0;
 }
 
-void scrieText(const Network& retea, const RouteState& drum) {
+void writeText(const Network& network, const RouteState& route) {
     std::printf("%6s  %s\n", "km", "station");
-    for (std::size_t i = 0; i <= kMaxDrum && (i == 0 || drum.DrumGari[i] != 0); ++i)
-        std::printf("%6d  %s\n", drum.DrumKm[i],
-                    retea.NumeGari[static_cast<std::size_t>(drum.DrumGari[i])].c_str());
+    for (std::size_t i = 0; i <= kMaxRoute && (i == 0 || route.DrumGari[i] != 0); ++i)
+        std::printf("%6d  %s\n", route.DrumKm[i],
+                    network.NumeGari[static_cast<std::size_t>(route.DrumGari[i])].c_str());
     std::printf("segments:");
-    for (std::size_t i = 1; i <= drum.NrSegmenteDrum; ++i)
-        std::printf(" %u", drum.DrumSegmente[i]);
-    std::printf("\ndistance: %d km\n", drum.DistantaTotala);
+    for (std::size_t i = 1; i <= route.NrSegmenteDrum; ++i)
+        std::printf(" %u", route.DrumSegmente[i]);
+    std::printf("\ndistance: %d km\n", route.DistantaTotala);
 }
 
-void scrieJson(const Network& retea, const RouteState& drum) {
+void writeJson(const Network& network, const RouteState& route) {
     JsonWriter j;
-    j.beginObject().field("km", static_cast<std::int64_t>(drum.DistantaTotala));
+    j.beginObject().field("km", static_cast<std::int64_t>(route.DistantaTotala));
     j.key("stations").beginArray();
-    for (std::size_t i = 0; i <= kMaxDrum && (i == 0 || drum.DrumGari[i] != 0); ++i) {
+    for (std::size_t i = 0; i <= kMaxRoute && (i == 0 || route.DrumGari[i] != 0); ++i) {
         j.beginObject()
-            .field("name", retea.NumeGari[static_cast<std::size_t>(drum.DrumGari[i])])
-            .field("km", static_cast<std::int64_t>(drum.DrumKm[i]))
+            .field("name", network.NumeGari[static_cast<std::size_t>(route.DrumGari[i])])
+            .field("km", static_cast<std::int64_t>(route.DrumKm[i]))
             .endObject();
     }
     j.endArray();
     j.key("segments").beginArray();
-    for (std::size_t i = 1; i <= drum.NrSegmenteDrum; ++i)
-        j.value(static_cast<std::int64_t>(drum.DrumSegmente[i]));
+    for (std::size_t i = 1; i <= route.NrSegmenteDrum; ++i)
+        j.value(static_cast<std::int64_t>(route.DrumSegmente[i]));
     j.endArray().endObject();
     std::printf("%s\n", j.str().c_str());
 }
 
 } // namespace
 
-int runRoute(const Args& argumente) {
-    Args args = argumente;
-    bool viaFaraNume = false;
-    const std::vector<std::string> numeVii = extrageVii(args, viaFaraNume);
-    std::string eroare;
-    const auto optiuni = parseCliOptions(args, eroare);
-    if (!optiuni || viaFaraNume) {
+int runRoute(const Args& arguments) {
+    Args args = arguments;
+    bool viaWithoutName = false;
+    const std::vector<std::string> viaNames = extractVias(args, viaWithoutName);
+    std::string error;
+    const auto options = parseCliOptions(args, error);
+    if (!options || viaWithoutName) {
         std::fprintf(stderr, "kalvinor-cli route: %s\n%s",
-                     viaFaraNume ? "--via: missing value" : eroare.c_str(), kUsage);
+                     viaWithoutName ? "--via: missing value" : error.c_str(), kUsage);
         return 2;
     }
-    const auto deLa = optiuni->get("from");
-    const auto panaLa = optiuni->get("to");
-    if (!deLa || !panaLa || !optiuni->positional.empty() || optiuni->values.size() != 2 ||
-        numeVii.size() > kMaxDrum) {
+    const auto from = options->get("from");
+    const auto to = options->get("to");
+    if (!from || !to || !options->positional.empty() || options->values.size() != 2 ||
+        viaNames.size() > kMaxRoute) {
         std::fputs(kUsage, stderr);
         return 2;
     }
 
     auto data = std::make_unique<LoadedData>();
-    if (loadData(*optiuni, *data).error) return 1;
-    Network& retea = data->retea;
+    if (loadData(*options, *data).error) return 1;
+    Network& network = data->network;
 
-    auto drum = std::make_unique<RouteState>();
-    drum->GaraPlecare = garaDupaNume(retea, *deLa, "origin");
-    drum->GaraSosire = garaDupaNume(retea, *panaLa, "destination");
-    bool numeBune = drum->GaraPlecare != 0 && drum->GaraSosire != 0;
-    for (std::size_t k = 0; k < numeVii.size(); ++k) {
-        const std::uint16_t via = garaDupaNume(retea, numeVii[k], "via");
-        numeBune = numeBune && via != 0;
-        drum->Vii[k + 1] = drum->ViiManuale[k + 1] = via;
+    auto route = std::make_unique<RouteState>();
+    route->GaraPlecare = stationByName(network, *from, "origin");
+    route->GaraSosire = stationByName(network, *to, "destination");
+    bool goodNames = route->GaraPlecare != 0 && route->GaraSosire != 0;
+    for (std::size_t k = 0; k < viaNames.size(); ++k) {
+        const std::uint16_t via = stationByName(network, viaNames[k], "via");
+        goodNames = goodNames && via != 0;
+        route->Vii[k + 1] = route->ViiManuale[k + 1] = via;
     }
-    if (!numeBune) return 1;
-    drum->NrViiManuale = static_cast<std::int16_t>(numeVii.size());
-    drum->TraseuManual = !numeVii.empty();
+    if (!goodNames) return 1;
+    route->NrViiManuale = static_cast<std::int16_t>(viaNames.size());
+    route->TraseuManual = !viaNames.empty();
 
-    for (const std::uint16_t g : {drum->GaraPlecare, drum->GaraSosire}) {
-        if (g > retea.NrNoduri) {
+    for (const std::uint16_t g : {route->GaraPlecare, route->GaraSosire}) {
+        if (g > network.NrNoduri) {
             std::fprintf(stderr, "kalvinor-cli route: station \"%s\" is not on the network graph\n",
-                         retea.NumeGari[g].c_str());
+                         network.NumeGari[g].c_str());
             return 1;
         }
     }
-    for (std::size_t k = 1; k <= numeVii.size(); ++k) {
-        if (drum->Vii[k] > retea.NrNoduri) {
+    for (std::size_t k = 1; k <= viaNames.size(); ++k) {
+        if (route->Vii[k] > network.NrNoduri) {
             std::fprintf(stderr, "kalvinor-cli route: via \"%s\" is not on the network graph\n",
-                         retea.NumeGari[drum->Vii[k]].c_str());
+                         network.NumeGari[route->Vii[k]].c_str());
             return 1;
         }
     }
 
-    drum->DrumGari[0] = drum->GaraPlecare;
-    drum->DrumKm[0] = 0;
-    drum->DistantaTotala = 0;
+    route->DrumGari[0] = route->GaraPlecare;
+    route->DrumKm[0] = 0;
+    route->DistantaTotala = 0;
     CandidateList candidate;
-    Calcul_Dist_Pret(retea, *drum, candidate, drum->GaraPlecare, drum->GaraSosire);
-    if (drum->DistantaTotala == 0 && drum->DrumGari[1] == 0 &&
-        drum->GaraPlecare != drum->GaraSosire) {
+    Calcul_Dist_Pret(network, *route, candidate, route->GaraPlecare, route->GaraSosire);
+    if (route->DistantaTotala == 0 && route->DrumGari[1] == 0 &&
+        route->GaraPlecare != route->GaraSosire) {
         std::fprintf(stderr, "kalvinor-cli route: no route from \"%s\" to \"%s\"%s\n",
-                     deLa->c_str(), panaLa->c_str(),
-                     numeVii.empty() ? "" : " through the vias given");
+                     from->c_str(), to->c_str(), viaNames.empty() ? "" : " through the vias given");
         return 1;
     }
-    optiuni->json ? scrieJson(retea, *drum) : scrieText(retea, *drum);
+    options->json ? writeJson(network, *route) : writeText(network, *route);
     return 0;
 }
 

@@ -1,7 +1,7 @@
 // kalvinor: the timetable and journey planner's main program.
 
+#include "core/app/startup.h"
 #include "core/data/calendar.h"
-#include "core/data/startup.h"
 #include "core/install/user_data_folder.h"
 #include "core/install/user_data_texts.h"
 #include "core/install/user_data_update.h"
@@ -30,10 +30,10 @@ using namespace kalvinor;
 
 int main(int argc, char** argv) {
     std::vector<char*> rest;
-    std::string eroare;
-    const auto optiuni = parseazaLiniaDeComanda(argc, argv, rest, eroare);
-    if (!optiuni) {
-        std::cerr << "kalvinor: " << eroare << "\n";
+    std::string parseError;
+    const auto options = parseCommandLine(argc, argv, rest, parseError);
+    if (!options) {
+        std::cerr << "kalvinor: " << parseError << "\n";
         return 2;
     }
     int argcQt = static_cast<int>(rest.size());
@@ -42,92 +42,90 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Kalvinor"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kalvinor.Kalvinor"));
 
-    QScreen* ecran = QGuiApplication::primaryScreen();
-    const QSize marime =
-        optiuni->geometrie.value_or(ecran ? ecran->geometry().size() : QSize(1024, 768));
-    StartupOptions pornire;
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QSize size =
+        options->geometry.value_or(screen ? screen->geometry().size() : QSize(1024, 768));
+    StartupOptions startup;
     // Without --data an installed program runs on the user's copy of the installed
     // data (made at the first start, brought up to a newer installation later);
     // a program that is not installed runs in the working directory.
     std::optional<UserDataReport> userData;
-    if (optiuni->dataDir) {
-        pornire.CaleDate = optiuni->dataDir->toStdString();
+    if (options->dataDir) {
+        startup.CaleDate = options->dataDir->toStdString();
     } else if (const auto installed = installedDataFolder();
                installed && !userDataFolder().empty()) {
         userData = updateUserData(*installed, userDataFolder(),
-                                  optiuni->today.value_or(todayFromSystemClock()));
-        pornire.CaleDate = userData->folder;
-        for (const std::string& line : userDataMessages(*userData, optiuni->engleza))
+                                  options->today.value_or(todayFromSystemClock()));
+        startup.CaleDate = userData->folder;
+        for (const std::string& line : userDataMessages(*userData, options->english))
             std::cerr << "kalvinor: " << line << "\n";
     }
-    if (optiuni->today) {
-        const TDate azi = *optiuni->today;
-        pornire.today = [azi] { return azi; };
+    if (options->today) {
+        const TDate today = *options->today;
+        startup.today = [today] { return today; };
     }
-    pornire.screenWidth = marime.width();
-    pornire.screenHeight = marime.height();
-    pornire.dpiX = ecran ? static_cast<int>(std::lround(ecran->logicalDotsPerInchX())) : 96;
+    startup.screenWidth = size.width();
+    startup.screenHeight = size.height();
+    startup.dpiX = screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchX())) : 96;
 
-    const bool captura = optiuni->captura.has_value();
-    Mesagerie mesaje = Mesagerie::implicita();
-    if (captura) {
+    const bool screenshot = options->screenshot.has_value();
+    Messenger messages = Messenger::standard();
+    if (screenshot) {
         // A scripted run shows no boxes; a start-up error goes to stderr once the
         // screenshot is saved.
-        mesaje.eroare = [](QWidget*, const QString&) {};
-        mesaje.avertisment = [](QWidget*, const QString&) {};
-        mesaje.informatie = [](QWidget*, const QString&) {};
+        messages.error = [](QWidget*, const QString&) {};
+        messages.warning = [](QWidget*, const QString&) {};
+        messages.info = [](QWidget*, const QString&) {};
     }
 
-    auto date = std::make_unique<LoadedData>();
-    MainWindow fereastra(*date, pornire, runStartup, mesaje);
-    if (captura) fereastra.setTitluSimulat(kInaltimeTitluCaptura);
-    fereastra.setEngleza(optiuni->engleza);
-    fereastra.show();
+    auto data = std::make_unique<LoadedData>();
+    MainWindow window(*data, startup, runStartup, messages);
+    if (screenshot) window.setSimulatedTitle(kScreenshotTitleHeight);
+    window.setEnglish(options->english);
+    window.show();
     if (userData && userDataNeedsAttention(*userData)) {
         QString text;
-        for (const std::string& line : userDataMessages(*userData, optiuni->engleza))
+        for (const std::string& line : userDataMessages(*userData, options->english))
             text += (text.isEmpty() ? "" : "\n\n") + QString::fromStdString(line);
-        mesaje.informatie(&fereastra, text);
+        messages.info(&window, text);
     }
-    ConexiuneLegaturi conexiune(fereastra, *date);
-    PanouFereastra panou(conexiune.legaturi(), [&date] { return date->DataCalatoriei; });
-    panou.conecteazaMeniul(fereastra);
+    QueryController controller(window, *data);
+    PanelWindowWiring panel(controller.connections(), [&data] { return data->DataCalatoriei; });
+    panel.connectMenu(window);
 
     MaintenanceHooks hooks;
-    hooks.window = &fereastra;
-    hooks.trainCorrections = fereastra.trainCorrectionsAction();
-    hooks.corrections = fereastra.correctionsMenu();
-    hooks.plainMessage = [&fereastra, &mesaje](const QString& t) {
-        mesaje.informatie(&fereastra, t);
-    };
-    hooks.warning = [&fereastra, &mesaje](const QString& t) { mesaje.avertisment(&fereastra, t); };
-    MaintenanceController maintenance(*date, hooks);
-    QObject::connect(&fereastra, &MainWindow::adminKeyPressed, &maintenance,
+    hooks.window = &window;
+    hooks.trainCorrections = window.trainCorrectionsAction();
+    hooks.corrections = window.correctionsMenu();
+    hooks.plainMessage = [&window, &messages](const QString& t) { messages.info(&window, t); };
+    hooks.warning = [&window, &messages](const QString& t) { messages.warning(&window, t); };
+    MaintenanceController maintenance(*data, hooks);
+    QObject::connect(&window, &MainWindow::adminKeyPressed, &maintenance,
                      [&maintenance] { maintenance.askPassword(); });
     // A saved timetable may carry a new validity in its header.
-    QObject::connect(&maintenance, &MaintenanceController::timetableSaved, &fereastra,
-                     [&fereastra] { fereastra.Forma(); });
+    QObject::connect(&maintenance, &MaintenanceController::timetableSaved, &window,
+                     [&window] { window.Forma(); });
 
-    if (!optiuni->geometrie && ecran) {
+    if (!options->geometry && screen) {
         QObject::connect(
-            ecran, &QScreen::geometryChanged, &fereastra, [&fereastra, ecran](const QRect& g) {
-                fereastra.aplicaEcran(g.width(), g.height(),
-                                      static_cast<int>(std::lround(ecran->logicalDotsPerInchX())));
+            screen, &QScreen::geometryChanged, &window, [&window, screen](const QRect& g) {
+                window.applyScreen(g.width(), g.height(),
+                                   static_cast<int>(std::lround(screen->logicalDotsPerInchX())));
             });
     }
 
-    if (optiuni->zoom > 1) {
-        MapWidget* harta = fereastra.harta();
-        const QPoint f = optiuni->focus.value_or(QPoint(harta->width() / 2, harta->height() / 2));
-        for (int z = 1; z < optiuni->zoom; ++z)
+    if (options->zoom > 1) {
+        MapWidget* map = window.map();
+        const QPoint f = options->focus.value_or(QPoint(map->width() / 2, map->height() / 2));
+        for (int z = 1; z < options->zoom; ++z)
             for (int k = 0; k < 2; ++k)
-                harta->controller().roata(true, f.x(), f.y());
-        harta->update();
+                map->controller().wheel(true, f.x(), f.y());
+        map->update();
     }
 
-    if (optiuni->passwordDialog) {
+    if (options->passwordDialog) {
         maintenance.passwordDialog()->show();
-    } else if (optiuni->editor && !fereastra.raport().error) {
+    } else if (options->editor && !window.report().error) {
         // The password comes on standard input, never on the command line.
         std::string parola;
         std::getline(std::cin, parola);
@@ -136,11 +134,11 @@ int main(int argc, char** argv) {
             std::cerr << "Parola gresita !\n";
             return 1;
         }
-        if (optiuni->tren) {
+        if (options->train) {
             TrainEditor& editor = maintenance.trainEditor();
-            editor.form().trainName = optiuni->tren->toLatin1().toStdString();
+            editor.form().trainName = options->train->toLatin1().toStdString();
             if (editor.findTrain(editor.form().trainName) == 0) {
-                std::cerr << "kalvinor: no train named \"" << optiuni->tren->toStdString()
+                std::cerr << "kalvinor: no train named \"" << options->train->toStdString()
                           << "\"\n";
                 return 1;
             }
@@ -148,37 +146,37 @@ int main(int argc, char** argv) {
             maintenance.trainEditorWindow()->showForm();
         }
         maintenance.showTrainEditor();
-    } else if (optiuni->deLa && !fereastra.raport().error) {
-        if (const auto eroare = ruleazaInterogarea(conexiune, *optiuni)) {
-            std::cerr << "kalvinor: " << eroare->toStdString() << "\n";
-            if (captura) return 1;
-        } else if (optiuni->selectie) {
-            selecteazaLegatura(conexiune.legaturi(), *optiuni->selectie);
+    } else if (options->from && !window.report().error) {
+        if (const auto error = runQuery(controller, *options)) {
+            std::cerr << "kalvinor: " << error->toStdString() << "\n";
+            if (screenshot) return 1;
+        } else if (options->selection) {
+            selectConnection(controller.connections(), *options->selection);
         }
-    } else if (optiuni->trenuri && !fereastra.raport().error) {
-        if (const auto eroare = arataListaTrenuri(panou, optiuni->tren)) {
-            std::cerr << "kalvinor: " << eroare->toStdString() << "\n";
-            if (captura) return 1;
+    } else if (options->trains && !window.report().error) {
+        if (const auto error = showTrainList(panel, options->train)) {
+            std::cerr << "kalvinor: " << error->toStdString() << "\n";
+            if (screenshot) return 1;
         }
     }
 
-    if (captura) {
+    if (screenshot) {
         QApplication::processEvents();
-        fereastra.ceas()->afiseaza(); // what the display timer would show 300 ms later
-        const bool legaturi = conexiune.legaturi().isVisible();
-        QWidget* editor = optiuni->passwordDialog
+        window.clock()->showTime(); // what the display timer would show 300 ms later
+        const bool connections = controller.connections().isVisible();
+        QWidget* editor = options->passwordDialog
                               ? static_cast<QWidget*>(maintenance.passwordDialog())
-                          : optiuni->editor ? maintenance.trainEditorWindow()
+                          : options->editor ? maintenance.trainEditorWindow()
                                             : nullptr;
-        const QImage imagine = editor     ? editor->grab().toImage()
-                               : legaturi ? conexiune.legaturi().grab().toImage()
-                                          : capturaFereastra(fereastra);
-        if (!imagine.save(*optiuni->captura, "PNG")) {
-            std::cerr << "kalvinor: cannot write " << optiuni->captura->toStdString() << "\n";
+        const QImage image = editor        ? editor->grab().toImage()
+                             : connections ? controller.connections().grab().toImage()
+                                           : windowScreenshot(window);
+        if (!image.save(*options->screenshot, "PNG")) {
+            std::cerr << "kalvinor: cannot write " << options->screenshot->toStdString() << "\n";
             return 1;
         }
-        if (fereastra.raport().error) {
-            std::cerr << "kalvinor: " << fereastra.raport().error->text() << "\n";
+        if (window.report().error) {
+            std::cerr << "kalvinor: " << window.report().error->text() << "\n";
             return 1;
         }
         return 0;

@@ -22,11 +22,12 @@ namespace {
 
 using test::CliRun;
 
-TTren trenCuOre(const char* nume, std::vector<std::uint16_t> gari, std::vector<std::uint16_t> ore) {
-    TTren t = test::tren(nume, gari, {});
-    for (std::size_t i = 0; i < gari.size(); ++i) {
-        t.Sosiri[i] = i == 0 ? 0 : ore[i];
-        t.Plecari[i] = i + 1 == gari.size() ? 0 : ore[i];
+TTren trainWithTimes(const char* name, std::vector<std::uint16_t> stations,
+                     std::vector<std::uint16_t> hours) {
+    TTren t = test::train(name, stations, {});
+    for (std::size_t i = 0; i < stations.size(); ++i) {
+        t.Sosiri[i] = i == 0 ? 0 : hours[i];
+        t.Plecari[i] = i + 1 == stations.size() ? 0 : hours[i];
     }
     return t;
 }
@@ -37,11 +38,11 @@ class ConnectionsCli : public testing::Test {
         tmp_ = std::make_unique<test::TempDir>("cli-connections");
         dir_ = tmp_->path();
         test::DataFixture f = test::DataFixture::small();
-        f.trenuri.push_back(trenCuOre("R 3001", {1, 2, 3}, {300, 320, 340}));
-        f.trenuri.push_back(trenCuOre("IC 531", {3, 4, 5}, {370, 400, 470}));
-        for (std::size_t b = 0; b < kBenziKm; ++b)
-            f.preturi.SuplimIntercityCl2[b] = Extended80::fromDouble(static_cast<double>(b + 1));
-        f.preturi.TichetIntercityEurocity = Extended80::fromDouble(3);
+        f.trains.push_back(trainWithTimes("R 3001", {1, 2, 3}, {300, 320, 340}));
+        f.trains.push_back(trainWithTimes("IC 531", {3, 4, 5}, {370, 400, 470}));
+        for (std::size_t b = 0; b < kKmBands; ++b)
+            f.fares.SuplimIntercityCl2[b] = Extended80::fromDouble(static_cast<double>(b + 1));
+        f.fares.TichetIntercityEurocity = Extended80::fromDouble(3);
         f.write(dir_);
         std::ofstream(dir_ / "queries.txt") << "Arad\tBrasov\t2026-03-04\n"
                                             << "Arad\tBrasov\t2026-12-25\n"
@@ -88,17 +89,17 @@ TEST_F(ConnectionsCli, JsonList) {
 }
 
 TEST_F(ConnectionsCli, OptionsNarrowTheSearch) {
-    const std::string doarIR =
+    const std::string onlyIr =
         R"({"connections":[{"number":1,"best":true,"legs":[)"
         R"({"train":"IR 1621","from":"Arad","dep":"06:02","to":"Brasov","arr":"08:00","km":190}],)"
         R"("km":190,"riding_min":118,"waiting_min":0,"price_cl1":61.5,"price_cl2":39}],)"
         R"("only_from":"","only_to":"","pages":[1]})"
         "\n";
     // A departure at exactly --after is too early.
-    EXPECT_EQ(cli("connections --json --from Arad --to Brasov --after 05:00").out, doarIR);
+    EXPECT_EQ(cli("connections --json --from Arad --to Brasov --after 05:00").out, onlyIr);
     // No change, and a wait that rounds to no 30-minute step, even when widened.
     EXPECT_EQ(cli("connections --json --from Arad --to Brasov --changes 0 --wait 00:14").out,
-              doarIR);
+              onlyIr);
     // Regio trains only: the journey stops at Sibiu.
     EXPECT_EQ(cli("connections --json --from Arad --to Brasov --ranks regio").out,
               R"({"connections":[],"only_from":"","only_to":"","pages":[0]})"

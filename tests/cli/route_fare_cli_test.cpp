@@ -27,27 +27,27 @@ using test::CliRun;
 test::DataFixture routeFixture() {
     test::DataFixture f = test::DataFixture::small();
     const char* names[] = {"Arad", "Brad", "Cluj Napoca", "Deva", "Ezeris", "Faget"};
-    f.gari.assign(kMaxGari, TGara{});
+    f.stations.assign(kMaxStations, TGara{});
     for (int i = 0; i < 6; ++i) {
         const std::string n = names[i];
-        f.gari[static_cast<std::size_t>(i)] =
-            test::gara(10001 + i, i + 1, std::u16string(n.begin(), n.end()), n);
+        f.stations[static_cast<std::size_t>(i)] =
+            test::station(10001 + i, i + 1, std::u16string(n.begin(), n.end()), n);
     }
-    f.tronsoane = {
+    f.stretches = {
         {1, 2, 1, 2, 10, 1}, {2, 3, 2, 3, 20, 1}, {3, 4, 3, 4, 30, 2}, {2, 5, 2, 5, 7, 3}};
-    for (std::size_t i = 0; i < kBenziKm; ++i) {
+    for (std::size_t i = 0; i < kKmBands; ++i) {
         const double b = static_cast<double>(i + 1);
-        f.preturi.RegioCl2[i] = Extended80::fromDouble(2.5 + b);
-        f.preturi.RegioCl1[i] = Extended80::fromDouble(4 + 1.5 * b);
-        f.preturi.SuplimInterRCl2[i] = Extended80::fromDouble(0.1 * b);
-        f.preturi.SuplimInterRCl1[i] = Extended80::fromDouble(0.2 * b);
-        f.preturi.SuplimIntercityCl2[i] = Extended80::fromDouble(1.1 * b);
-        f.preturi.SuplimIntercityCl1[i] = Extended80::fromDouble(2.2 * b);
-        f.preturi.SuplimEurocityCl2[i] = Extended80::fromDouble(3 * b);
-        f.preturi.SuplimEurocityCl1[i] = Extended80::fromDouble(6 * b);
+        f.fares.RegioCl2[i] = Extended80::fromDouble(2.5 + b);
+        f.fares.RegioCl1[i] = Extended80::fromDouble(4 + 1.5 * b);
+        f.fares.SuplimInterRCl2[i] = Extended80::fromDouble(0.1 * b);
+        f.fares.SuplimInterRCl1[i] = Extended80::fromDouble(0.2 * b);
+        f.fares.SuplimIntercityCl2[i] = Extended80::fromDouble(1.1 * b);
+        f.fares.SuplimIntercityCl1[i] = Extended80::fromDouble(2.2 * b);
+        f.fares.SuplimEurocityCl2[i] = Extended80::fromDouble(3 * b);
+        f.fares.SuplimEurocityCl1[i] = Extended80::fromDouble(6 * b);
     }
-    f.preturi.TichetRegioInterregio = Extended80::fromDouble(1.2);
-    f.preturi.TichetIntercityEurocity = Extended80::fromDouble(4.5);
+    f.fares.TichetRegioInterregio = Extended80::fromDouble(1.2);
+    f.fares.TichetIntercityEurocity = Extended80::fromDouble(4.5);
     return f;
 }
 

@@ -1,8 +1,8 @@
 // The whole update check with the libcurl client against a real FTP server on
 // 127.0.0.1 serving a temporary folder that holds "UPDATE KALVINOR".
 
+#include "core/app/startup.h"
 #include "core/data/calendar.h"
-#include "core/data/startup.h"
 #include "core/update/installer_launch.h"
 #include "core/update/updatee.h"
 #include "update_client/curl_ftp_client.h"
@@ -48,8 +48,8 @@ struct ServerScene {
         DataFixture::small().write(data.path());
         put(data.path() / kLocalVersionFile, "VTRENURI-5\r\nVPRETURI-3\r\nVKIT-2\r\n");
         DataFixture next = DataFixture::small();
-        next.trenuri.push_back(test::tren("R 5613", {3, 4}, {2}));
-        next.preturi.TichetRegioInterregio = Extended80::fromDouble(2.0);
+        next.trains.push_back(test::train("R 5613", {3, 4}, {2}));
+        next.fares.TichetRegioInterregio = Extended80::fromDouble(2.0);
         next.write(fresh.path());
         std::filesystem::create_directories(remote);
         for (const auto& f : kTrainFiles)
@@ -91,7 +91,7 @@ int trainsLoaded(const std::filesystem::path& folder) {
     o.today = [] { return *parseIsoDate("2026-03-01"); };
     const StartupReport report = runStartup(loaded, o);
     EXPECT_FALSE(report.error) << report.error->text();
-    return loaded.mers.NrTrenuri;
+    return loaded.timetable.NrTrenuri;
 }
 
 class RealServer : public testing::TestWithParam<bool> {}; // passive data connections

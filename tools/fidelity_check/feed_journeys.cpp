@@ -41,7 +41,7 @@ FeedTimetable buildFeedTimetable(const gen::SourceData& src,
         if (known != dataStations.end())
             name = known->second;
         else if (s.inFeed)
-            name = gen::normalizeStationName(s.nameComma, s.nameAscii).simplu;
+            name = gen::normalizeStationName(s.nameComma, s.nameAscii).plain;
         groupByCode[s.code] = groupOf(name);
     }
     for (const auto& trip : src.trips) {
@@ -52,7 +52,7 @@ FeedTimetable buildFeedTimetable(const gen::SourceData& src,
         std::transform(prefix.begin(), prefix.end(), prefix.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         t.coach = trip.routeType == 200 || prefix == "auto";
-        t.nume = t.coach ? trip.tripId : gen::trainName(trip.category, trip.tripId);
+        t.name = t.coach ? trip.tripId : gen::trainName(trip.category, trip.tripId);
         t.service = &svc->second;
         bool known = true;
         for (const auto& st : trip.stops) {
@@ -63,12 +63,12 @@ FeedTimetable buildFeedTimetable(const gen::SourceData& src,
             }
             const int a = st.arrival >= 0 ? st.arrival : st.departure;
             const int d = st.departure >= 0 ? st.departure : st.arrival;
-            t.statii.push_back(g->second);
-            t.sosiri.push_back(a / 60);
-            t.plecari.push_back(d / 60);
+            t.stationCount.push_back(g->second);
+            t.arrivals.push_back(a / 60);
+            t.departures.push_back(d / 60);
         }
         if (!known) continue;
-        tt.tripDupaNume[t.nume] = tt.trips.size();
+        tt.tripDupaNume[t.name] = tt.trips.size();
         tt.trips.push_back(std::move(t));
     }
     return tt;
@@ -105,9 +105,9 @@ FeedJourney fastestJourney(const FeedTimetable& tt, int from, int to, int day, i
     std::vector<std::vector<Departure>> departures(G);
     for (std::uint32_t r = 0; r < runs.size(); ++r) {
         const FeedTrip& t = tt.trips[runs[r].trip];
-        for (std::size_t k = 0; k + 1 < t.statii.size(); ++k)
-            departures[static_cast<std::size_t>(t.statii[k])].push_back(
-                {t.plecari[k] + runs[r].base, r, static_cast<std::uint16_t>(k)});
+        for (std::size_t k = 0; k + 1 < t.stationCount.size(); ++k)
+            departures[static_cast<std::size_t>(t.stationCount[k])].push_back(
+                {t.departures[k] + runs[r].base, r, static_cast<std::uint16_t>(k)});
     }
     for (auto& v : departures)
         std::sort(v.begin(), v.end(),
@@ -133,10 +133,10 @@ FeedJourney fastestJourney(const FeedTimetable& tt, int from, int to, int day, i
         std::fill(earliest.begin(), earliest.end(), kNever);
         auto ride = [&](std::size_t r, std::uint32_t run, std::uint16_t board) {
             const FeedTrip& t = tt.trips[runs[run].trip];
-            for (std::size_t k = board + 1u; k < t.statii.size(); ++k) {
-                const int a = t.sosiri[k] + runs[run].base;
+            for (std::size_t k = board + 1u; k < t.stationCount.size(); ++k) {
+                const int a = t.arrivals[k] + runs[run].base;
                 if (a >= limit) break;
-                const auto g = static_cast<std::size_t>(t.statii[k]);
+                const auto g = static_cast<std::size_t>(t.stationCount[k]);
                 if (a >= earliest[g]) continue;
                 if (arrival[r][g].time == kNever) marked[r].push_back(static_cast<int>(g));
                 earliest[g] = a;
@@ -184,9 +184,9 @@ FeedJourney fastestJourney(const FeedTimetable& tt, int from, int to, int day, i
             const FeedTrip& t = tt.trips[runs[x.run].trip];
             FeedLeg leg;
             leg.trip = runs[x.run].trip;
-            leg.from = t.statii[x.board];
+            leg.from = t.stationCount[x.board];
             leg.to = g;
-            leg.dep = t.plecari[x.board] + runs[x.run].base;
+            leg.dep = t.departures[x.board] + runs[x.run].base;
             leg.arr = x.time;
             best.legs.insert(best.legs.begin(), leg);
             g = leg.from;

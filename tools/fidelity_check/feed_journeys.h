@@ -12,11 +12,12 @@
 namespace kalvinor::fidelity {
 
 struct FeedTrip {
-    std::string nume;   // the name the data files give the train ("IR 1621"), or the trip id
+    std::string name;   // the name the data files give the train ("IR 1621"), or the trip id
     bool coach = false; // a replacement coach
     const gen::SourceService* service = nullptr;
-    std::vector<int> statii;          // station group of each stop
-    std::vector<int> sosiri, plecari; // minutes after the service day's midnight (may pass 1440)
+    std::vector<int> stationCount; // station group of each stop
+    std::vector<int> arrivals,
+        departures; // minutes after the service day's midnight (may pass 1440)
 };
 
 struct FeedTimetable {

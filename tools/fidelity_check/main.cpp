@@ -130,7 +130,7 @@ struct Day {
 std::string isoDate(int day) {
     const gen::Ymd d = gen::ymdFromDay(day);
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.an, d.luna, d.zi);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.an, d.month, d.day);
     return buf;
 }
 
@@ -174,7 +174,7 @@ std::string describe(const FeedTimetable& tt, const FeedJourney& j) {
     std::string s;
     for (const auto& l : j.legs) {
         if (!s.empty()) s += ", ";
-        s += tt.trips[l.trip].nume + " " + tt.numeStatii[static_cast<std::size_t>(l.from)] + " " +
+        s += tt.trips[l.trip].name + " " + tt.numeStatii[static_cast<std::size_t>(l.from)] + " " +
              hm(l.dep) + " - " + tt.numeStatii[static_cast<std::size_t>(l.to)] + " " + hm(l.arr);
     }
     return s;
@@ -197,13 +197,13 @@ int runStartDay(const FeedTimetable& tt, const FeedTrip& t, const std::string& f
     const auto g = tt.statieDupaNume.find(from);
     if (g == tt.statieDupaNume.end()) return -1;
     int bestK = -1, bestDiff = 1441;
-    for (std::size_t k = 0; k < t.statii.size(); ++k) {
-        if (t.statii[k] != g->second) continue;
-        const int diff = std::abs(t.plecari[k] % 1440 - dep);
+    for (std::size_t k = 0; k < t.stationCount.size(); ++k) {
+        if (t.stationCount[k] != g->second) continue;
+        const int diff = std::abs(t.departures[k] % 1440 - dep);
         if (diff < bestDiff) bestDiff = diff, bestK = static_cast<int>(k);
     }
     if (bestK < 0) return -1;
-    return legDay - t.plecari[static_cast<std::size_t>(bestK)] / 1440;
+    return legDay - t.departures[static_cast<std::size_t>(bestK)] / 1440;
 }
 
 } // namespace

@@ -10,21 +10,21 @@ namespace kalvinor::gen {
 
 FileBytes encodeStations(const GenNetwork& net) {
     // Unused entries: code 0, number 0, a name of 30 spaces and an empty plain name.
-    std::vector<TGara> gari(kMaxGari);
-    for (auto& g : gari)
+    std::vector<TGara> stations(kMaxStations);
+    for (auto& g : stations)
         g.NumeDia.fill(u' ');
-    for (int i = 1; i <= net.nrGari(); ++i) {
-        const auto& s = net.gari[static_cast<std::size_t>(i)];
-        TGara& g = gari[static_cast<std::size_t>(i - 1)];
+    for (int i = 1; i <= net.stationCount(); ++i) {
+        const auto& s = net.stations[static_cast<std::size_t>(i)];
+        TGara& g = stations[static_cast<std::size_t>(i - 1)];
         g.CodSirues = s.code;
         g.NrGara = i;
         // Space padded: the name ends before the first pair of spaces.
         for (std::size_t k = 0; k < s.name.dia.size() && k < g.NumeDia.size(); ++k)
             g.NumeDia[k] = s.name.dia[k];
-        g.NumeSimplu.set(s.name.simplu);
+        g.NumeSimplu.set(s.name.plain);
     }
     FileBytes bytes(kStationFileSize);
-    encodeStationFile(gari, bytes);
+    encodeStationFile(stations, bytes);
     return bytes;
 }
 
@@ -43,24 +43,24 @@ void setDrawing(Record& r, int number, const Segment& g) {
     r.Y1 = static_cast<std::int16_t>(g.y1);
     r.X2 = static_cast<std::int16_t>(g.x2);
     r.Y2 = static_cast<std::int16_t>(g.y2);
-    r.Grosime = g.grosime;
-    r.Culoare = g.culoare;
-    r.Sens = g.sens;
-    r.Bulina = g.bulina;
+    r.Grosime = g.thickness;
+    r.Culoare = g.colour;
+    r.Sens = g.direction;
+    r.Bulina = g.dot;
 }
 } // namespace
 
 FileBytes encodeSegments(const GenNetwork& net) {
-    FileBytes bytes(static_cast<std::size_t>(net.nrSegmente()) * TSegment::kSize);
-    for (int s = 1; s <= net.nrSegmente(); ++s) {
-        const auto& g = net.segmente[static_cast<std::size_t>(s)];
+    FileBytes bytes(static_cast<std::size_t>(net.segmentCount()) * TSegment::kSize);
+    for (int s = 1; s <= net.segmentCount(); ++s) {
+        const auto& g = net.segments[static_cast<std::size_t>(s)];
         TSegment r;
         setDrawing(r, s, g);
-        for (std::size_t k = 0; k < g.gari.size(); ++k) {
-            r.CoduriGariSegment[k] = net.gari[static_cast<std::size_t>(g.gari[k])].code;
+        for (std::size_t k = 0; k < g.stations.size(); ++k) {
+            r.CoduriGariSegment[k] = net.stations[static_cast<std::size_t>(g.stations[k])].code;
             r.KmGariSegment[k] = linkKm(g, k);
         }
-        r.NrGariPeSegment = static_cast<std::uint8_t>(g.gari.size());
+        r.NrGariPeSegment = static_cast<std::uint8_t>(g.stations.size());
         encodeTSegment(r, MutableBytes(bytes).subspan(
                               static_cast<std::size_t>(s - 1) * TSegment::kSize, TSegment::kSize));
     }
@@ -68,13 +68,14 @@ FileBytes encodeSegments(const GenNetwork& net) {
 }
 
 FileBytes encodeEditedSegments(const GenNetwork& net) {
-    FileBytes bytes(static_cast<std::size_t>(net.nrSegmente()) * TSegmentEditat::kSize);
-    for (int s = 1; s <= net.nrSegmente(); ++s) {
-        const auto& g = net.segmente[static_cast<std::size_t>(s)];
+    FileBytes bytes(static_cast<std::size_t>(net.segmentCount()) * TSegmentEditat::kSize);
+    for (int s = 1; s <= net.segmentCount(); ++s) {
+        const auto& g = net.segments[static_cast<std::size_t>(s)];
         TSegmentEditat r;
         setDrawing(r, s, g);
-        for (std::size_t k = 0; k < g.gari.size(); ++k) {
-            r.NumeGariSegment[k].set(net.gari[static_cast<std::size_t>(g.gari[k])].name.simplu);
+        for (std::size_t k = 0; k < g.stations.size(); ++k) {
+            r.NumeGariSegment[k].set(
+                net.stations[static_cast<std::size_t>(g.stations[k])].name.plain);
             r.KmGariSegment[k] = linkKm(g, k);
         }
         encodeTSegmentEditat(
@@ -104,28 +105,29 @@ void encodeCells(const CellIndex& cells, FileBytes& seg, FileBytes& nrgseg) {
     encodeCellIndex(cells, seg, nrgseg);
 }
 
-FileBytes encodeVias(const TabelaViiT& vii) {
+FileBytes encodeVias(const ViaTable& vias) {
     FileBytes bytes(kZone * kViiRecordSize);
-    encodeVii(vii, bytes);
+    encodeVii(vias, bytes);
     return bytes;
 }
 
-FileBytes encodeViasWithCodes(const TabelaViiT& vii, const GenNetwork& net) {
-    TabelaViiST s;
-    for (std::size_t i = 0; i < vii.vii.size(); ++i)
+FileBytes encodeViasWithCodes(const ViaTable& vias, const GenNetwork& net) {
+    ViaTableS s;
+    for (std::size_t i = 0; i < vias.vias.size(); ++i)
         for (std::size_t k = 0; k < 4; ++k) {
-            const int nr = vii.vii[i].Gari[k];
-            s.vii[i].Coduri[k] =
-                nr > 0 && nr <= net.nrGari() ? net.gari[static_cast<std::size_t>(nr)].code : nr;
+            const int nr = vias.vias[i].Gari[k];
+            s.vias[i].Codes[k] = nr > 0 && nr <= net.stationCount()
+                                     ? net.stations[static_cast<std::size_t>(nr)].code
+                                     : nr;
         }
     FileBytes bytes(kZone * kViiSRecordSize);
     encodeViiS(s, bytes);
     return bytes;
 }
 
-FileBytes encodeLabels(const std::array<TEticheta, kNrEtichete>& labels) {
+FileBytes encodeLabels(const std::array<TEticheta, kLabelsCount>& labels) {
     FileBytes bytes(kLabelFileSize);
-    encodeEtichete(labels, bytes);
+    encodeLabelFile(labels, bytes);
     return bytes;
 }
 
@@ -143,26 +145,26 @@ FileBytes encodeFares(const TPreturi& p) {
     return bytes;
 }
 
-TTren toRecord(const GenTrain& t, const std::vector<int>& mesaje, int dayShift) {
+TTren toRecord(const GenTrain& t, const std::vector<int>& messages, int dayShift) {
     TTren r;
     r.Stare = 1;
-    r.Nume.set(t.nume);
-    for (std::size_t k = 0; k < t.perioade.size() && k < kPerioade; ++k) {
-        r.Perioade[k].DeLa = static_cast<TDate>(t.perioade[k].deLa + dayShift);
-        r.Perioade[k].PanaLa = static_cast<TDate>(t.perioade[k].panaLa + dayShift);
+    r.Nume.set(t.name);
+    for (std::size_t k = 0; k < t.periods.size() && k < kPeriods; ++k) {
+        r.Perioade[k].DeLa = static_cast<TDate>(t.periods[k].from + dayShift);
+        r.Perioade[k].PanaLa = static_cast<TDate>(t.periods[k].to + dayShift);
     }
-    r.Zile = t.zile;
-    for (std::size_t k = 0; k < t.gari.size() && k < kStatiiPeTren; ++k) {
-        r.Gari[k] = static_cast<std::uint16_t>(t.gari[k]);
-        r.Sosiri[k] = static_cast<std::uint16_t>(t.sosiri[k]);
-        r.Plecari[k] = static_cast<std::uint16_t>(t.plecari[k]);
+    r.Zile = t.days;
+    for (std::size_t k = 0; k < t.stations.size() && k < kStopsPerTrain; ++k) {
+        r.Gari[k] = static_cast<std::uint16_t>(t.stations[k]);
+        r.Sosiri[k] = static_cast<std::uint16_t>(t.arrivals[k]);
+        r.Plecari[k] = static_cast<std::uint16_t>(t.departures[k]);
     }
-    for (std::size_t k = 0; k < t.segmenteTraseu.size() && k < kStatiiPeTren; ++k)
-        r.SegmenteTraseu[k] = static_cast<std::uint16_t>(t.segmenteTraseu[k]);
-    for (std::size_t k = 0; k < t.relatie.size() && k < kStatiiRelatie; ++k)
-        r.Relatie[k] = static_cast<std::uint16_t>(t.relatie[k]);
-    for (std::size_t k = 0; k < mesaje.size() && k < kMesajePeTren; ++k)
-        r.MesajeTren[k] = static_cast<std::uint16_t>(mesaje[k]);
+    for (std::size_t k = 0; k < t.routeSegments.size() && k < kStopsPerTrain; ++k)
+        r.SegmenteTraseu[k] = static_cast<std::uint16_t>(t.routeSegments[k]);
+    for (std::size_t k = 0; k < t.relation.size() && k < kRelationStations; ++k)
+        r.Relatie[k] = static_cast<std::uint16_t>(t.relation[k]);
+    for (std::size_t k = 0; k < messages.size() && k < kMessagesPerTrain; ++k)
+        r.MesajeTren[k] = static_cast<std::uint16_t>(messages[k]);
     return r;
 }
 
@@ -171,15 +173,15 @@ TTren headerRecord(const TrainFile& f) {
     // Suspended, so that no search, list or board treats it as a train.
     r.Stare = 0;
     r.Nume.set(f.headerName);
-    r.Perioade[0].DeLa = static_cast<TDate>(f.deLa);
-    r.Perioade[0].PanaLa = static_cast<TDate>(f.panaLa);
+    r.Perioade[0].DeLa = static_cast<TDate>(f.from);
+    r.Perioade[0].PanaLa = static_cast<TDate>(f.to);
     return r;
 }
 
 TTrenS withCodes(const TTren& t, const GenNetwork& net) {
     auto code = [&](int nr) -> std::int32_t {
         if (nr == 0) return 0;
-        return nr <= net.nrGari() ? net.gari[static_cast<std::size_t>(nr)].code : nr;
+        return nr <= net.stationCount() ? net.stations[static_cast<std::size_t>(nr)].code : nr;
     };
     TTrenS s;
     s.Stare = t.Stare;
@@ -188,39 +190,39 @@ TTrenS withCodes(const TTren& t, const GenNetwork& net) {
     s.Rezerva2 = t.Rezerva2;
     s.Perioade = t.Perioade;
     s.Zile = t.Zile;
-    for (std::size_t k = 0; k < kStatiiPeTren; ++k)
+    for (std::size_t k = 0; k < kStopsPerTrain; ++k)
         s.CoduriGari[k] = code(t.Gari[k]);
     s.Sosiri = t.Sosiri;
     s.Plecari = t.Plecari;
     s.SegmenteTraseu = t.SegmenteTraseu;
-    for (std::size_t k = 0; k < kStatiiRelatie; ++k)
+    for (std::size_t k = 0; k < kRelationStations; ++k)
         s.CoduriRelatie[k] = code(t.Relatie[k]);
     s.MesajeTren = t.MesajeTren;
     return s;
 }
 
-void encodeTrains(const std::vector<GenTrain>& trains, const std::vector<std::vector<int>>& mesaje,
-                  int dayShift, const TrainFile& f, const GenNetwork& net, FileBytes& tren,
-                  FileBytes& trenS) {
+void encodeTrains(const std::vector<GenTrain>& trains,
+                  const std::vector<std::vector<int>>& messages, int dayShift, const TrainFile& f,
+                  const GenNetwork& net, FileBytes& train, FileBytes& trainS) {
     const std::size_t n = trains.size() + 1;
-    tren.assign(n * TTren::kSize, 0);
-    trenS.assign(n * TTrenS::kSize, 0);
+    train.assign(n * TTren::kSize, 0);
+    trainS.assign(n * TTrenS::kSize, 0);
     auto put = [&](std::size_t i, const TTren& r) {
-        encodeTTren(r, MutableBytes(tren).subspan(i * TTren::kSize, TTren::kSize));
+        encodeTTren(r, MutableBytes(train).subspan(i * TTren::kSize, TTren::kSize));
         encodeTTrenS(withCodes(r, net),
-                     MutableBytes(trenS).subspan(i * TTrenS::kSize, TTrenS::kSize));
+                     MutableBytes(trainS).subspan(i * TTrenS::kSize, TTrenS::kSize));
     };
     put(0, headerRecord(f));
     for (std::size_t i = 0; i < trains.size(); ++i)
-        put(i + 1, toRecord(trains[i], mesaje[i], dayShift));
+        put(i + 1, toRecord(trains[i], messages[i], dayShift));
 }
 
 FileBytes encodeMessages(const std::vector<std::string>& texts) {
-    std::array<TMesaj, kNrMesaje> m{};
-    for (std::size_t i = 0; i < texts.size() && i < kNrMesaje; ++i)
+    std::array<TMesaj, kMessagesCount> m{};
+    for (std::size_t i = 0; i < texts.size() && i < kMessagesCount; ++i)
         m[i].set(texts[i]);
     FileBytes bytes(kMesajeFileSize);
-    encodeMesaje(m, bytes);
+    encodeMessageFile(m, bytes);
     return bytes;
 }
 

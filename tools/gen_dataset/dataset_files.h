@@ -25,23 +25,23 @@ FileBytes encodeSegments(const GenNetwork& net);       // FISGARIS.DAT
 FileBytes encodeEditedSegments(const GenNetwork& net); // GARA.DAT
 FileBytes encodeLinks(const GenNetwork& net);          // GARAA.DAT
 void encodeCells(const CellIndex& cells, FileBytes& seg, FileBytes& nrgseg);
-FileBytes encodeVias(const TabelaViiT& vii);
-FileBytes encodeViasWithCodes(const TabelaViiT& vii, const GenNetwork& net);
-FileBytes encodeLabels(const std::array<TEticheta, kNrEtichete>& labels);
+FileBytes encodeVias(const ViaTable& vias);
+FileBytes encodeViasWithCodes(const ViaTable& vias, const GenNetwork& net);
+FileBytes encodeLabels(const std::array<TEticheta, kLabelsCount>& labels);
 FileBytes encodeLines(const std::vector<TLinieHarta>& lines);
 FileBytes encodeFares(const TPreturi& p);
 
 struct TrainFile {
-    std::string headerName;   // Nume of the header record
-    int deLa = 0, panaLa = 0; // validity
+    std::string headerName; // Nume of the header record
+    int from = 0, to = 0;   // validity
 };
-TTren toRecord(const GenTrain& t, const std::vector<int>& mesaje, int dayShift);
+TTren toRecord(const GenTrain& t, const std::vector<int>& messages, int dayShift);
 TTren headerRecord(const TrainFile& f);
 TTrenS withCodes(const TTren& t, const GenNetwork& net);
 // TREN1.DAT and TREN1S.DAT: the header, then the trains in order.
-void encodeTrains(const std::vector<GenTrain>& trains, const std::vector<std::vector<int>>& mesaje,
-                  int dayShift, const TrainFile& f, const GenNetwork& net, FileBytes& tren,
-                  FileBytes& trenS);
+void encodeTrains(const std::vector<GenTrain>& trains,
+                  const std::vector<std::vector<int>>& messages, int dayShift, const TrainFile& f,
+                  const GenNetwork& net, FileBytes& train, FileBytes& trainS);
 FileBytes encodeMessages(const std::vector<std::string>& texts);
 
 // Writes every file through a temporary name and a rename; throws on failure.

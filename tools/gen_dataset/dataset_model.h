@@ -19,7 +19,7 @@ struct GenStation {
     GeoPoint geo;
     DesignPoint pos; // real position on the design map
     int trainsStopping = 0;
-    bool principal = false; // one of the 50 main stations
+    bool main = false; // one of the 50 main stations
 };
 
 struct GenLink {
@@ -30,41 +30,41 @@ struct GenLink {
 };
 
 struct GenSegment {
-    std::vector<int> gari;              // station numbers from the start point to the end point
+    std::vector<int> stations;          // station numbers from the start point to the end point
     std::vector<int> km;                // km position of each station, 0 at the start point
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // design coordinates; the dot is at x2, y2
-    std::uint8_t grosime = 1, culoare = 8, sens = 0, bulina = 0;
+    std::uint8_t thickness = 1, colour = 8, direction = 0, dot = 0;
     bool transfer = false;
 };
 
 struct GenNetwork {
-    std::vector<GenStation> gari;        // [1..N]
-    std::map<std::string, int> nrByCode; // every source code (merged ones too) → station number
+    std::vector<GenStation> stations;    // [1..N]
+    std::map<std::string, int> numberByCode; // every source code (merged ones too) → station number
     std::vector<GenLink> links;          // in GARAA.DAT order
-    std::vector<GenSegment> segmente;    // [1..S]
-    int nrGari() const { return static_cast<int>(gari.size()) - 1; }
-    int nrSegmente() const { return static_cast<int>(segmente.size()) - 1; }
-    int stationByName(const std::string& simplu) const; // 0 when none
+    std::vector<GenSegment> segments;    // [1..S]
+    int stationCount() const { return static_cast<int>(stations.size()) - 1; }
+    int segmentCount() const { return static_cast<int>(segments.size()) - 1; }
+    int stationByName(const std::string& plain) const; // 0 when none
 };
 
 struct GenPeriod {
-    int deLa = 0, panaLa = 0; // whole days, inclusive
+    int from = 0, to = 0; // whole days, inclusive
 };
 
 struct GenTrain {
-    std::string nume; // "IR 1621"
+    std::string name; // "IR 1621"
     std::string tripId;
     std::string agency;
     bool transfer = false;
-    std::vector<int> gari, sosiri, plecari; // minutes after midnight, 1..1439 or 0
-    std::vector<int> zileRulare;            // the days the feed runs it
-    std::vector<GenPeriod> perioade;        // at most 3
-    std::uint16_t zile = 0;
-    std::vector<int> zileGresitNu,
-        zileGresitDa;         // encoding says it runs but it does not, and the reverse
-    std::vector<int> relatie; // origin, up to 8 vias, destination
-    std::vector<int> segmenteTraseu;
-    std::vector<std::string> mesaje; // texts; numbered when the message file is built
+    std::vector<int> stations, arrivals, departures; // minutes after midnight, 1..1439 or 0
+    std::vector<int> runDays;                        // the days the feed runs it
+    std::vector<GenPeriod> periods;                  // at most 3
+    std::uint16_t days = 0;
+    std::vector<int> wrongDaysNo,
+        wrongDaysYes;          // encoding says it runs but it does not, and the reverse
+    std::vector<int> relation; // origin, up to 8 vias, destination
+    std::vector<int> routeSegments;
+    std::vector<std::string> messages; // texts; numbered when the message file is built
 };
 
 struct GenReport {

@@ -7,17 +7,17 @@
 
 namespace kalvinor::gen {
 
-int dayFromYmd(int an, int luna, int zi) {
-    return ziIntreaga(dateFromYmd(an, luna, zi));
+int dayFromYmd(int an, int month, int day) {
+    return wholeDay(dateFromYmd(an, month, day));
 }
 
 Ymd ymdFromDay(int day) {
-    const DataCalendaristica d = ymdFromDate(static_cast<TDate>(day));
-    return {d.an, d.luna, d.zi};
+    const CalendarDate d = ymdFromDate(static_cast<TDate>(day));
+    return {d.an, d.month, d.day};
 }
 
 int weekdayOfDay(int day) {
-    return ziuaSaptamanii(static_cast<TDate>(day));
+    return weekday(static_cast<TDate>(day));
 }
 
 int dayFromGtfsDate(const std::string& text) {
@@ -31,7 +31,7 @@ int dayFromGtfsDate(const std::string& text) {
 std::string formatDayRo(int day) {
     const Ymd d = ymdFromDay(day);
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", d.zi, d.luna, d.an);
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", d.day, d.month, d.an);
     return buf;
 }
 

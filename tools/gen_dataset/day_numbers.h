@@ -6,10 +6,10 @@
 namespace kalvinor::gen {
 
 struct Ymd {
-    int an = 1899, luna = 12, zi = 30;
+    int an = 1899, month = 12, day = 30;
 };
 
-int dayFromYmd(int an, int luna, int zi);
+int dayFromYmd(int an, int month, int day);
 Ymd ymdFromDay(int day);
 // Monday = 1 … Sunday = 7.
 int weekdayOfDay(int day);

@@ -141,10 +141,10 @@ TPreturi buildFareTable() {
     }
     // Zone tables: seat reservation by distance for Regio and InterRegio
     // (December 2024), InterCity flat 6.00, Regio flat 4.00 (since March 2025).
-    const std::array<double, 12> rezervare = {1.50, 1.50, 2.50, 2.50, 4.00, 4.00,
-                                              4.00, 4.50, 4.50, 4.50, 6.00, 6.00};
+    const std::array<double, 12> reservation = {1.50, 1.50, 2.50, 2.50, 4.00, 4.00,
+                                                4.00, 4.50, 4.50, 4.50, 6.00, 6.00};
     for (std::size_t z = 0; z < 12; ++z) {
-        p.ZonaGrupa1Cl2[z] = p.ZonaGrupa1Cl1[z] = e(rezervare[z]);
+        p.ZonaGrupa1Cl2[z] = p.ZonaGrupa1Cl1[z] = e(reservation[z]);
         p.ZonaGrupa2Cl2[z] = p.ZonaGrupa2Cl1[z] = e(6.00);
         p.ZonaGrupa3Cl2[z] = p.ZonaGrupa3Cl1[z] = e(4.00);
     }

@@ -30,18 +30,18 @@ namespace {
 // weekdays stay).
 constexpr int kNextShift = 364;
 
-int categoryRank(const std::string& nume) {
-    const std::string cat = nume.substr(0, nume.find(' '));
+int categoryRank(const std::string& name) {
+    const std::string cat = name.substr(0, name.find(' '));
     static const std::vector<std::string> order = {"IC",  "ICN", "IR",  "IRN",
                                                    "R-E", "R",   "R-M", "T"};
     const auto it = std::find(order.begin(), order.end(), cat);
     return static_cast<int>(it - order.begin());
 }
 
-long numberOf(const std::string& nume) {
-    const auto sp = nume.find(' ');
+long numberOf(const std::string& name) {
+    const auto sp = name.find(' ');
     try {
-        return std::stol(nume.substr(sp + 1));
+        return std::stol(name.substr(sp + 1));
     } catch (...) {
         return 0;
     }
@@ -52,29 +52,29 @@ long numberOf(const std::string& nume) {
 // no train grey.
 void styleSegments(GenNetwork& net, const std::vector<GenTrain>& trains, Validity v,
                    GenReport& report) {
-    const std::size_t n = net.segmente.size();
+    const std::size_t n = net.segments.size();
     std::vector<double> trainDays(n, 0);
     std::vector<int> rank(n, 0); // 0 none, 1 Regio, 2 InterRegio, 3 InterCity
     for (const auto& t : trains) {
-        const int r = t.nume.rfind("IC", 0) == 0 ? 3 : t.nume.rfind("IR", 0) == 0 ? 2 : 1;
-        for (int s : std::set<int>(t.segmenteTraseu.begin(), t.segmenteTraseu.end())) {
-            trainDays[static_cast<std::size_t>(s)] += static_cast<double>(t.zileRulare.size());
+        const int r = t.name.rfind("IC", 0) == 0 ? 3 : t.name.rfind("IR", 0) == 0 ? 2 : 1;
+        for (int s : std::set<int>(t.routeSegments.begin(), t.routeSegments.end())) {
+            trainDays[static_cast<std::size_t>(s)] += static_cast<double>(t.runDays.size());
             rank[static_cast<std::size_t>(s)] = std::max(rank[static_cast<std::size_t>(s)], r);
         }
     }
-    const double days = v.panaLa - v.deLa + 1;
+    const double days = v.to - v.from + 1;
     std::array<int, 5> widths{};
     for (std::size_t s = 1; s < n; ++s) {
-        auto& seg = net.segmente[s];
+        auto& seg = net.segments[s];
         const double perDay = trainDays[s] / days;
-        seg.grosime = perDay < 6 ? 1 : perDay < 20 ? 2 : perDay < 50 ? 3 : 4;
-        static const std::uint8_t kCuloare[4] = {8, 1, 4, 2};
-        seg.culoare = kCuloare[rank[s]];
+        seg.thickness = perDay < 6 ? 1 : perDay < 20 ? 2 : perDay < 50 ? 3 : 4;
+        static const std::uint8_t kColour[4] = {8, 1, 4, 2};
+        seg.colour = kColour[rank[s]];
         if (seg.transfer) {
-            seg.grosime = 1;
-            seg.culoare = 8;
+            seg.thickness = 1;
+            seg.colour = 8;
         }
-        ++widths[seg.grosime];
+        ++widths[seg.thickness];
     }
     char buf[160];
     std::snprintf(
@@ -85,24 +85,24 @@ void styleSegments(GenNetwork& net, const std::vector<GenTrain>& trains, Validit
 }
 
 CellIndex cellIndexOf(const GenNetwork& net, GenReport& report) {
-    const Screen ecran;
-    std::vector<SegmentDesen> seg(static_cast<std::size_t>(net.nrSegmente()) + 1);
-    for (int s = 1; s <= net.nrSegmente(); ++s) {
-        const auto& g = net.segmente[static_cast<std::size_t>(s)];
+    const Screen screen;
+    std::vector<DrawingSegment> seg(static_cast<std::size_t>(net.segmentCount()) + 1);
+    for (int s = 1; s <= net.segmentCount(); ++s) {
+        const auto& g = net.segments[static_cast<std::size_t>(s)];
         auto& d = seg[static_cast<std::size_t>(s)];
-        d.X1 = static_cast<std::int16_t>(roundHalfEven(g.x1 * static_cast<double>(ecran.ScaraX)));
-        d.Y1 = static_cast<std::int16_t>(roundHalfEven(g.y1 * static_cast<double>(ecran.ScaraY)));
-        d.X2 = static_cast<std::int16_t>(roundHalfEven(g.x2 * static_cast<double>(ecran.ScaraX)));
-        d.Y2 = static_cast<std::int16_t>(roundHalfEven(g.y2 * static_cast<double>(ecran.ScaraY)));
+        d.X1 = static_cast<std::int16_t>(roundHalfEven(g.x1 * static_cast<double>(screen.ScaraX)));
+        d.Y1 = static_cast<std::int16_t>(roundHalfEven(g.y1 * static_cast<double>(screen.ScaraY)));
+        d.X2 = static_cast<std::int16_t>(roundHalfEven(g.x2 * static_cast<double>(screen.ScaraX)));
+        d.Y2 = static_cast<std::int16_t>(roundHalfEven(g.y2 * static_cast<double>(screen.ScaraY)));
     }
     const auto r =
-        calculIndexCelule(seg, cellSizeForWindow(ecran.LatimeEcran, ecran.InaltimeEcran));
+        computeCellIndex(seg, cellSizeForWindow(screen.LatimeEcran, screen.InaltimeEcran));
     int fullest = 0;
-    for (std::size_t c = 1; c <= kCelule; ++c)
+    for (std::size_t c = 1; c <= kCells; ++c)
         fullest = std::max<int>(fullest, r.index.NrSegmenteCelula[c]);
     report.note("map cells: at most " + std::to_string(fullest) + " segments in one cell" +
-                (r.segmenteOmise
-                     ? ", " + std::to_string(r.segmenteOmise) + " left out of full cells"
+                (r.omittedSegments
+                     ? ", " + std::to_string(r.omittedSegments) + " left out of full cells"
                      : ""));
     return r.index;
 }
@@ -116,10 +116,10 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
 
     Validity v{INT32_MAX, INT32_MIN};
     for (const auto& [id, s] : src.services) {
-        v.deLa = std::min(v.deLa, s.startDay);
-        v.panaLa = std::max(v.panaLa, s.endDay);
+        v.from = std::min(v.from, s.startDay);
+        v.to = std::max(v.to, s.endDay);
     }
-    const Validity next{v.deLa + kNextShift, v.panaLa + kNextShift};
+    const Validity next{v.from + kNextShift, v.to + kNextShift};
 
     const auto trips = shippedTrips(src, v, report);
     std::vector<GeoPoint> extent = src.border;
@@ -132,24 +132,24 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
     RouteModel routes(net.links);
     std::vector<GenTrain> trains = buildTrains(trips, src, net, routes, v, programHoliday, report);
     std::stable_sort(trains.begin(), trains.end(), [](const GenTrain& a, const GenTrain& b) {
-        return std::make_tuple(categoryRank(a.nume), numberOf(a.nume), a.nume) <
-               std::make_tuple(categoryRank(b.nume), numberOf(b.nume), b.nume);
+        return std::make_tuple(categoryRank(a.name), numberOf(a.name), a.name) <
+               std::make_tuple(categoryRank(b.name), numberOf(b.name), b.name);
     });
     styleSegments(net, trains, v, report);
     // Running days: how many train-days the records get wrong.
     {
         std::size_t wrongDays = 0, wrongTrains = 0, totalDays = 0;
         for (const auto& t : trains) {
-            const std::size_t w = t.zileGresitNu.size() + t.zileGresitDa.size();
+            const std::size_t w = t.wrongDaysNo.size() + t.wrongDaysYes.size();
             wrongDays += w;
             wrongTrains += w > 0;
-            totalDays += t.zileRulare.size();
+            totalDays += t.runDays.size();
         }
         std::string list;
         for (const auto& t : trains) {
-            const std::size_t w = t.zileGresitNu.size() + t.zileGresitDa.size();
+            const std::size_t w = t.wrongDaysNo.size() + t.wrongDaysYes.size();
             if (w == 0) continue;
-            list += (list.empty() ? "" : ", ") + t.nume + " (" + std::to_string(w) + ")";
+            list += (list.empty() ? "" : ", ") + t.name + " (" + std::to_string(w) + ")";
         }
         if (!list.empty()) report.note("trains with wrong days: " + list);
         report.note("running days: " + std::to_string(wrongDays) + " train-days of " +
@@ -157,9 +157,9 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
                     " of " + std::to_string(trains.size()) + " trains");
     }
 
-    TabelaViiT vii = buildVias(net, trains, routes, report);
+    ViaTable vias = buildVias(net, trains, routes, report);
     // Transfers follow the trains in the train files.
-    const std::size_t nrTrenuriReale = trains.size();
+    const std::size_t realTrainCount = trains.size();
     for (auto& t : buildTransfers(net, trains, routes, v, report))
         trains.push_back(std::move(t));
 
@@ -175,22 +175,22 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
     std::vector<GenTrain> nextTrains = trains;
     for (auto& t : nextTrains) {
         if (t.transfer) {
-            for (auto& p : t.perioade)
-                p.deLa += kNextShift, p.panaLa += kNextShift;
+            for (auto& p : t.periods)
+                p.from += kNextShift, p.to += kNextShift;
             continue;
         }
         DayEncoding enc;
-        enc.perioade = t.perioade;
-        for (auto& p : enc.perioade)
-            p.deLa += kNextShift, p.panaLa += kNextShift;
-        enc.zile = t.zile;
-        std::vector<int> days = t.zileRulare;
+        enc.periods = t.periods;
+        for (auto& p : enc.periods)
+            p.from += kNextShift, p.to += kNextShift;
+        enc.days = t.days;
+        std::vector<int> days = t.runDays;
         for (auto& d : days)
             d += kNextShift;
-        listWrongDays(enc, days, next.deLa, next.panaLa, programHoliday);
-        t.perioade = enc.perioade;
-        t.zileGresitNu = enc.faraCirculatie;
-        t.zileGresitDa = enc.cuCirculatie;
+        listWrongDays(enc, days, next.from, next.to, programHoliday);
+        t.periods = enc.periods;
+        t.wrongDaysNo = enc.withoutRunning;
+        t.wrongDaysYes = enc.withRunning;
     }
     for (const auto& t : trains)
         textsNow.push_back(trainMessages(t, v));
@@ -206,24 +206,24 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
     f["GARA.DAT"] = encodeEditedSegments(net);
     f["GARAA.DAT"] = encodeLinks(net);
     encodeCells(cells, f["SEG.DAT"], f["NRGSEG.DAT"]);
-    f["VII.DAT"] = encodeVias(vii);
-    f["VIIS.DAT"] = encodeViasWithCodes(vii, net);
+    f["VII.DAT"] = encodeVias(vias);
+    f["VIIS.DAT"] = encodeViasWithCodes(vias, net);
     f["COOTEXD1DIA.DAT"] = encodeLabels(labels);
     f["CONTURCFR.DAT"] = encodeLines(border);
     f["MAREAR.DAT"] = encodeLines(sea);
     f["PRETURI.DAT"] = encodeFares(buildFareTable());
-    encodeTrains(trains, now.numbers, 0, {"ORAR 2025-26", v.deLa, v.panaLa}, net, f["TREN1.DAT"],
+    encodeTrains(trains, now.numbers, 0, {"ORAR 2025-26", v.from, v.to}, net, f["TREN1.DAT"],
                  f["TREN1S.DAT"]);
     FileBytes unusedS;
-    encodeTrains(nextTrains, later.numbers, 0, {"ORAR 2026-27", next.deLa, next.panaLa}, net,
+    encodeTrains(nextTrains, later.numbers, 0, {"ORAR 2026-27", next.from, next.to}, net,
                  f["TREN1N.DAT"], unusedS);
     f["MESAJE1.DAT"] = encodeMessages(now.texts);
     f["MESAJE1N.DAT"] = encodeMessages(later.texts);
 
-    report.note("stations " + std::to_string(net.nrGari()) + ", links " +
+    report.note("stations " + std::to_string(net.stationCount()) + ", links " +
                 std::to_string(net.links.size()) + ", segments " +
-                std::to_string(net.nrSegmente()) + ", trains " + std::to_string(nrTrenuriReale) +
-                ", transfers " + std::to_string(trains.size() - nrTrenuriReale));
+                std::to_string(net.segmentCount()) + ", trains " + std::to_string(realTrainCount) +
+                ", transfers " + std::to_string(trains.size() - realTrainCount));
     return out;
 }
 

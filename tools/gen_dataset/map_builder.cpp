@@ -14,10 +14,10 @@ namespace {
 
 TLinieHarta line(DesignPoint a, DesignPoint b, double shift) {
     TLinieHarta l;
-    l.X1 = static_cast<float>((a.x - shift) * kUnitatiPePixel);
-    l.Y1 = static_cast<float>(a.y * kUnitatiPePixel);
-    l.X2 = static_cast<float>((b.x - shift) * kUnitatiPePixel);
-    l.Y2 = static_cast<float>(b.y * kUnitatiPePixel);
+    l.X1 = static_cast<float>((a.x - shift) * kUnitsPerPixel);
+    l.Y1 = static_cast<float>(a.y * kUnitsPerPixel);
+    l.X2 = static_cast<float>((b.x - shift) * kUnitsPerPixel);
+    l.Y2 = static_cast<float>(b.y * kUnitsPerPixel);
     return l;
 }
 
@@ -44,8 +44,8 @@ std::vector<DesignPoint> clipEdge(const std::vector<DesignPoint>& in, int axis, 
         const bool ia = inside(a), ib = inside(b);
         if (ia) out.push_back(a);
         if (ia != ib) {
-            const double va = axis == 0 ? a.x : a.y, vb = axis == 0 ? b.x : b.y;
-            const double t = (limit - va) / (vb - va);
+            const double will = axis == 0 ? a.x : a.y, vb = axis == 0 ? b.x : b.y;
+            const double t = (limit - will) / (vb - will);
             DesignPoint c{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
             if (axis == 0)
                 c.x = limit;
@@ -73,7 +73,7 @@ double charWidth(char c) {
 }
 
 bool isTownStation(const GenStation& s) {
-    const std::string& n = s.name.simplu;
+    const std::string& n = s.name.plain;
     if (withoutSuffix(n) != n) return false;
     // Yards, junctions, depots and shunting posts name no town.
     for (const char* part : {"Triaj", "Marf", "Ram.", "P.M", "P.O", "Gr.", "Depou", "Post", "Km."})
@@ -96,7 +96,7 @@ std::vector<TLinieHarta> buildSea(const std::vector<GeoPoint>& ring, const Proje
     pts = clipEdge(pts, 0, 1023.0, true);
     pts = clipEdge(pts, 1, kToolbarBottom, false);
     pts = clipEdge(pts, 1, 767.0, true);
-    return ringToLines(pts, kDeplasareMare);
+    return ringToLines(pts, kSeaPan);
 }
 
 std::string withoutSuffix(const std::string& name) {
@@ -104,17 +104,18 @@ std::string withoutSuffix(const std::string& name) {
 }
 
 DesignPoint mapPosition(const GenNetwork& net, int station) {
-    for (std::size_t s = 1; s < net.segmente.size(); ++s) {
-        const auto& seg = net.segmente[s];
-        for (std::size_t k = 0; k < seg.gari.size(); ++k) {
-            if (seg.gari[k] != station) continue;
-            const double t = seg.gari.size() > 1
-                                 ? static_cast<double>(k) / static_cast<double>(seg.gari.size() - 1)
-                                 : 1;
+    for (std::size_t s = 1; s < net.segments.size(); ++s) {
+        const auto& seg = net.segments[s];
+        for (std::size_t k = 0; k < seg.stations.size(); ++k) {
+            if (seg.stations[k] != station) continue;
+            const double t =
+                seg.stations.size() > 1
+                    ? static_cast<double>(k) / static_cast<double>(seg.stations.size() - 1)
+                    : 1;
             return {seg.x1 + t * (seg.x2 - seg.x1), seg.y1 + t * (seg.y2 - seg.y1)};
         }
     }
-    return net.gari[static_cast<std::size_t>(station)].pos;
+    return net.stations[static_cast<std::size_t>(station)].pos;
 }
 
 DesignRect labelBox(const std::string& text, double x, double y) {
@@ -124,45 +125,46 @@ DesignRect labelBox(const std::string& text, double x, double y) {
     return {x, y, x + w, y + 15};
 }
 
-std::array<TEticheta, kNrEtichete> buildLabels(const GenNetwork& net, GenReport& report) {
+std::array<TEticheta, kLabelsCount> buildLabels(const GenNetwork& net, GenReport& report) {
     std::vector<int> candidates;
-    for (int i = 1; i <= net.nrGari(); ++i)
-        if (net.gari[static_cast<std::size_t>(i)].principal) candidates.push_back(i);
+    for (int i = 1; i <= net.stationCount(); ++i)
+        if (net.stations[static_cast<std::size_t>(i)].main) candidates.push_back(i);
     std::stable_sort(candidates.begin(), candidates.end(), [&](int a, int b) {
-        return net.gari[static_cast<std::size_t>(a)].trainsStopping >
-               net.gari[static_cast<std::size_t>(b)].trainsStopping;
+        return net.stations[static_cast<std::size_t>(a)].trainsStopping >
+               net.stations[static_cast<std::size_t>(b)].trainsStopping;
     });
     std::vector<int> towns;
-    for (int i = 1; i <= net.nrGari(); ++i) {
-        const auto& s = net.gari[static_cast<std::size_t>(i)];
-        if (!s.principal && isTownStation(s)) towns.push_back(i);
+    for (int i = 1; i <= net.stationCount(); ++i) {
+        const auto& s = net.stations[static_cast<std::size_t>(i)];
+        if (!s.main && isTownStation(s)) towns.push_back(i);
     }
     std::stable_sort(towns.begin(), towns.end(), [&](int a, int b) {
-        return net.gari[static_cast<std::size_t>(a)].trainsStopping >
-               net.gari[static_cast<std::size_t>(b)].trainsStopping;
+        return net.stations[static_cast<std::size_t>(a)].trainsStopping >
+               net.stations[static_cast<std::size_t>(b)].trainsStopping;
     });
     const std::size_t mainCount = candidates.size();
     candidates.insert(candidates.end(), towns.begin(), towns.end());
 
     std::vector<DesignPoint> dots;
-    for (std::size_t s = 1; s < net.segmente.size(); ++s)
+    for (std::size_t s = 1; s < net.segments.size(); ++s)
         dots.push_back(
-            {static_cast<double>(net.segmente[s].x2), static_cast<double>(net.segmente[s].y2)});
+            {static_cast<double>(net.segments[s].x2), static_cast<double>(net.segments[s].y2)});
 
     std::vector<DesignRect> placed;
-    std::array<TEticheta, kNrEtichete> labels{};
+    std::array<TEticheta, kLabelsCount> labels{};
     std::size_t count = 0;
     int mainMissed = 0;
-    for (std::size_t c = 0; c < candidates.size() && count < kNrEtichete; ++c) {
+    for (std::size_t c = 0; c < candidates.size() && count < kLabelsCount; ++c) {
         const int st = candidates[c];
         const bool isMain = c < mainCount;
-        const std::string base = withoutSuffix(net.gari[static_cast<std::size_t>(st)].name.simplu);
-        const std::string text = isMain ? majusculeAscii(base) : base;
+        const std::string base =
+            withoutSuffix(net.stations[static_cast<std::size_t>(st)].name.plain);
+        const std::string text = isMain ? asciiCapitals(base) : base;
         // The map finds a label's station by its name: it must be this one.
         int first = 0;
-        for (int i = 1; i <= net.nrGari() && !first; ++i)
-            if (majusculeAscii(withoutSuffix(net.gari[static_cast<std::size_t>(i)].name.simplu)) ==
-                majusculeAscii(text))
+        for (int i = 1; i <= net.stationCount() && !first; ++i)
+            if (asciiCapitals(withoutSuffix(
+                    net.stations[static_cast<std::size_t>(i)].name.plain)) == asciiCapitals(text))
                 first = i;
         if (first != st) continue;
         const DesignPoint p = mapPosition(net, st);

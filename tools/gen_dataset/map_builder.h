@@ -12,8 +12,8 @@ namespace kalvinor::gen {
 
 // Outline units: 6.9 per design pixel; the sea file is shifted 70 design
 // pixels to the left.
-inline constexpr double kUnitatiPePixel = 6.9;
-inline constexpr double kDeplasareMare = 70;
+inline constexpr double kUnitsPerPixel = 6.9;
+inline constexpr double kSeaPan = 70;
 
 std::vector<TLinieHarta> buildBorder(const std::vector<GeoPoint>& ring, const Projection& p);
 // The sea ring, clipped to the design map.
@@ -29,7 +29,7 @@ std::string withoutSuffix(const std::string& name);
 // 150 labels: main stations in capitals, then other towns in mixed case by
 // traffic, each next to its station without touching another label, the
 // toolbar band or the clock. Fewer when no free place is left.
-std::array<TEticheta, kNrEtichete> buildLabels(const GenNetwork& net, GenReport& report);
+std::array<TEticheta, kLabelsCount> buildLabels(const GenNetwork& net, GenReport& report);
 
 // Approximate extent of a label's text on the design map (bold serif, size 11).
 DesignRect labelBox(const std::string& text, double x, double y);

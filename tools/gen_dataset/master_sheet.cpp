@@ -39,19 +39,19 @@ std::vector<std::uint8_t> encodeMasterSheet(const GenNetwork& net) {
     Worksheet sheet;
     sheet.name = "Gari";
     int row = 0;
-    for (int s = 1; s <= net.nrSegmente(); ++s) {
-        const auto& seg = net.segmente[static_cast<std::size_t>(s)];
+    for (int s = 1; s <= net.segmentCount(); ++s) {
+        const auto& seg = net.segments[static_cast<std::size_t>(s)];
         sheet.set(++row, 1, SheetCell::ofText("#" + std::to_string(s)));
-        for (std::size_t k = 0; k < seg.gari.size(); ++k) {
-            const auto& st = net.gari[static_cast<std::size_t>(seg.gari[k])];
+        for (std::size_t k = 0; k < seg.stations.size(); ++k) {
+            const auto& st = net.stations[static_cast<std::size_t>(seg.stations[k])];
             ++row;
             sheet.set(row, 1, SheetCell::ofNumber(st.code));
-            sheet.set(row, 2, SheetCell::ofText(st.name.simplu));
+            sheet.set(row, 2, SheetCell::ofText(st.name.plain));
             sheet.set(row, 3, SheetCell::ofText(utf8(st.name.dia)));
             sheet.set(row, 4, SheetCell::ofNumber(k == 0 ? 0 : seg.km[k] - seg.km[k - 1]));
         }
     }
-    sheet.set(++row, 1, SheetCell::ofText("#" + std::to_string(net.nrSegmente() + 1)));
+    sheet.set(++row, 1, SheetCell::ofText("#" + std::to_string(net.segmentCount() + 1)));
     std::string error;
     auto bytes = writeXlsxWorkbook(sheet, {{1, 50}, {2, 20}, {3, 20}}, error);
     if (!bytes) throw std::runtime_error(std::string(kMasterSheetFile) + ": " + error);

@@ -57,15 +57,14 @@ std::vector<std::string> trainMessages(const GenTrain& t, Validity v) {
     }
     m.push_back("Operator: " + withoutDiacritics(t.agency));
     DayEncoding enc;
-    enc.perioade = t.perioade;
-    enc.zile = t.zile;
-    m.push_back(describeRunningDays(enc, v.deLa, v.panaLa));
-    const std::string nu = "Nu circula in zilele: ";
+    enc.periods = t.periods;
+    enc.days = t.days;
+    m.push_back(describeRunningDays(enc, v.from, v.to));
+    const std::string no = "Nu circula in zilele: ";
     const std::string da = "Circula si in zilele: ";
-    if (!t.zileGresitNu.empty())
-        m.push_back(nu + describeDays(t.zileGresitNu, 200 - nu.size() - 5));
-    if (!t.zileGresitDa.empty())
-        m.push_back(da + describeDays(t.zileGresitDa, 200 - da.size() - 5));
+    if (!t.wrongDaysNo.empty()) m.push_back(no + describeDays(t.wrongDaysNo, 200 - no.size() - 5));
+    if (!t.wrongDaysYes.empty())
+        m.push_back(da + describeDays(t.wrongDaysYes, 200 - da.size() - 5));
     for (auto& s : m)
         if (s.size() > 200) s.resize(200);
     return m;

@@ -48,7 +48,7 @@ struct UnionFind {
                 parent[static_cast<std::size_t>(parent[static_cast<std::size_t>(x)])];
         return x;
     }
-    void unite(int a, int b) { parent[static_cast<std::size_t>(find(a))] = find(b); }
+    void joined(int a, int b) { parent[static_cast<std::size_t>(find(a))] = find(b); }
 };
 
 // The worst distance between a station's real position and the place the map
@@ -88,21 +88,21 @@ std::vector<std::size_t> splitChain(const std::vector<DesignPoint>& pos, double 
 
 } // namespace
 
-std::uint8_t sensForSegment(int x1, int y1, int x2, int y2) {
-    const Screen ecran;
-    const int bx1 = roundHalfEven(x1 * static_cast<double>(ecran.ScaraX));
-    const int by1 = roundHalfEven(y1 * static_cast<double>(ecran.ScaraY));
-    const int bx2 = roundHalfEven(x2 * static_cast<double>(ecran.ScaraX));
-    const int by2 = roundHalfEven(y2 * static_cast<double>(ecran.ScaraY));
+std::uint8_t directionForSegment(int x1, int y1, int x2, int y2) {
+    const Screen screen;
+    const int bx1 = roundHalfEven(x1 * static_cast<double>(screen.ScaraX));
+    const int by1 = roundHalfEven(y1 * static_cast<double>(screen.ScaraY));
+    const int bx2 = roundHalfEven(x2 * static_cast<double>(screen.ScaraX));
+    const int by2 = roundHalfEven(y2 * static_cast<double>(screen.ScaraY));
     const bool vertical = bx1 == bx2;
     const bool steep = std::abs(bx1 - bx2) < std::abs(by1 - by2);
     const bool startIsReference = (vertical || steep) ? by1 > by2 : bx1 > bx2;
     return startIsReference ? 1 : 0;
 }
 
-int GenNetwork::stationByName(const std::string& simplu) const {
-    for (std::size_t i = 1; i < gari.size(); ++i)
-        if (gari[i].name.simplu == simplu) return static_cast<int>(i);
+int GenNetwork::stationByName(const std::string& plain) const {
+    for (std::size_t i = 1; i < stations.size(); ++i)
+        if (stations[i].name.plain == plain) return static_cast<int>(i);
     return 0;
 }
 
@@ -132,35 +132,34 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
             cleaned.insert(cleanedAsciiName(s->nameAscii));
         for (const SourceStation* s : served) {
             StationName name = normalizeStationName(s->nameComma, s->nameAscii, cleaned);
-            auto it = tmpByName.find(name.simplu);
+            auto it = tmpByName.find(name.plain);
             if (it != tmpByName.end() && !name.renamed) {
                 // Two places with one name: the less busy one gets a number
                 // before its kind suffix ("Viisoara 2 h").
-                const std::string plain = name.simplu;
-                for (int k = 2; tmpByName.count(name.simplu); ++k) {
+                const std::string plain = name.plain;
+                for (int k = 2; tmpByName.count(name.plain); ++k) {
                     const std::string base = withoutKindSuffix(plain);
                     const std::string suffix = plain.substr(base.size());
-                    name.simplu = base + " " + std::to_string(k) + suffix;
+                    name.plain = base + " " + std::to_string(k) + suffix;
                     const std::u16string diaBase =
                         name.dia.substr(0, name.dia.size() - suffix.size());
                     name.dia = diaBase + utf8ToUtf16(" " + std::to_string(k)) + utf8ToUtf16(suffix);
                 }
                 report.note("station renamed to tell two places apart: '" + plain + "' (code " +
-                            s->code + ") is '" + name.simplu + "'");
+                            s->code + ") is '" + name.plain + "'");
                 it = tmpByName.end();
             }
             if (it != tmpByName.end()) {
                 tmpByCode[s->code] = it->second;
                 tmp[static_cast<std::size_t>(it->second)].st.trainsStopping += s->trainsStopping;
-                merged.push_back({s->nameAscii, name.simplu});
+                merged.push_back({s->nameAscii, name.plain});
                 continue;
             }
             if (name.shortened)
                 report.note("name shortened to 25 characters: '" + s->nameAscii + "' is '" +
-                            name.simplu + "'");
+                            name.plain + "'");
             else if (name.renamed)
-                report.note("name the rules spell: '" + s->nameAscii + "' is '" + name.simplu +
-                            "'");
+                report.note("name the rules spell: '" + s->nameAscii + "' is '" + name.plain + "'");
             Tmp t;
             t.code = s->code;
             t.st.code = std::stoi(s->code);
@@ -169,8 +168,8 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
             t.st.pos = projection.project(t.st.geo);
             t.st.trainsStopping = s->trainsStopping;
             const auto& main = mainStationNames();
-            t.st.principal = std::find(main.begin(), main.end(), t.st.name.simplu) != main.end();
-            tmpByName[t.st.name.simplu] = static_cast<int>(tmp.size());
+            t.st.main = std::find(main.begin(), main.end(), t.st.name.plain) != main.end();
+            tmpByName[t.st.name.plain] = static_cast<int>(tmp.size());
             tmpByCode[s->code] = static_cast<int>(tmp.size());
             tmp.push_back(std::move(t));
         }
@@ -199,7 +198,7 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
 
     UnionFind uf(n);
     for (const auto& e : edges)
-        uf.unite(e.u, e.v);
+        uf.joined(e.u, e.v);
     std::map<std::pair<int, int>, const SourceLink*> allByPair;
     for (const auto& l : src.allLinks) {
         const int u = idOf(l.codeA), v = idOf(l.codeB);
@@ -212,11 +211,11 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
             const auto it = allByPair.find(std::minmax(u, v));
             if (it == allByPair.end()) continue;
             addEdge(u, v, it->second->km, false);
-            uf.unite(u, v);
+            uf.joined(u, v);
             report.note(
                 "link added from the table of all stop pairs (the adjacent table lost it): " +
-                tmp[static_cast<std::size_t>(u)].st.name.simplu + " - " +
-                tmp[static_cast<std::size_t>(v)].st.name.simplu + ", " +
+                tmp[static_cast<std::size_t>(u)].st.name.plain + " - " +
+                tmp[static_cast<std::size_t>(v)].st.name.plain + ", " +
                 std::to_string(roundKm(it->second->km)) + " km");
         }
     }
@@ -232,7 +231,7 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
                                          tmp[static_cast<std::size_t>(titan->second)].st.geo) *
                               1.05;
             addEdge(nord->second, titan->second, km, true);
-            uf.unite(nord->second, titan->second);
+            uf.joined(nord->second, titan->second);
             report.note("transfer link added: Bucuresti Nord - Titan Sud Hm, " +
                         std::to_string(roundKm(km)) + " km");
         }
@@ -254,7 +253,7 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
     // and the ends of a transfer link.
     std::vector<char> breakpoint(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
-        breakpoint[i] = incident[i].size() != 2 || tmp[i].st.principal;
+        breakpoint[i] = incident[i].size() != 2 || tmp[i].st.main;
         for (std::size_t e : incident[i])
             if (edges[e].transfer) breakpoint[i] = 1;
     }
@@ -355,15 +354,15 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
     for (std::size_t i = 0; i < n; ++i)
         if (number[i] == 0) {
             numberNode(static_cast<int>(i));
-            report.note("station without links: " + tmp[i].st.name.simplu);
+            report.note("station without links: " + tmp[i].st.name.plain);
         }
 
     GenNetwork net;
-    net.gari.resize(n + 1);
+    net.stations.resize(n + 1);
     for (std::size_t i = 0; i < n; ++i)
-        net.gari[static_cast<std::size_t>(number[i])] = tmp[i].st;
+        net.stations[static_cast<std::size_t>(number[i])] = tmp[i].st;
     for (const auto& [code, id] : tmpByCode)
-        net.nrByCode[code] = number[static_cast<std::size_t>(id)];
+        net.numberByCode[code] = number[static_cast<std::size_t>(id)];
     std::map<std::pair<int, int>, const Edge*> edgeOf;
     for (const auto& e : edges)
         edgeOf[std::minmax(e.u, e.v)] = &e;
@@ -371,7 +370,7 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
     // Segments: each chain cut into the fewest straight pieces whose stations
     // stay within a tolerance of their real positions, with one tolerance for
     // the whole map, the smallest that keeps within the segment limit.
-    const std::size_t maxLinks = static_cast<std::size_t>(limits.maxGariPeSegment - 1);
+    const std::size_t maxLinks = static_cast<std::size_t>(limits.maxStationsPerSegment - 1);
     std::vector<std::vector<DesignPoint>> chainPos;
     for (const auto& c : emitted) {
         std::vector<DesignPoint> p;
@@ -386,12 +385,12 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
         return total;
     };
     double lo = 0, hi = 400;
-    if (countPieces(hi) > static_cast<std::size_t>(limits.maxSegmente))
+    if (countPieces(hi) > static_cast<std::size_t>(limits.maxSegments))
         throw std::runtime_error(
             "the network needs more than the segment limit even without bends");
     for (int it = 0; it < 50; ++it) {
         const double mid = (lo + hi) / 2;
-        (countPieces(mid) <= static_cast<std::size_t>(limits.maxSegmente) ? hi : lo) = mid;
+        (countPieces(mid) <= static_cast<std::size_t>(limits.maxSegments) ? hi : lo) = mid;
     }
     const double tol = hi;
     {
@@ -425,7 +424,7 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
     }
     auto weight = [&](int x) {
         const auto& s = tmp[static_cast<std::size_t>(x)].st;
-        return std::make_tuple(s.principal ? 1 : 0, degree(x), s.trainsStopping);
+        return std::make_tuple(s.main ? 1 : 0, degree(x), s.trainsStopping);
     };
     for (std::size_t c = 0; c < emitted.size(); ++c) {
         if (oriented[c]) continue;
@@ -447,11 +446,11 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
     std::string withoutDot;
     for (std::size_t i = 0; i < n; ++i)
         if (breakpoint[i] && dotCount[i] == 0)
-            withoutDot += (withoutDot.empty() ? "" : ", ") + tmp[i].st.name.simplu;
+            withoutDot += (withoutDot.empty() ? "" : ", ") + tmp[i].st.name.plain;
     if (!withoutDot.empty())
         report.note("junctions or line ends drawn without a dot: " + withoutDot);
 
-    net.segmente.resize(1);
+    net.segments.resize(1);
     for (std::size_t c = 0; c < emitted.size(); ++c) {
         const auto cuts = splitChain(chainPos[c], tol, maxLinks);
         std::vector<std::pair<std::size_t, std::size_t>> pieces;
@@ -470,7 +469,7 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
                     km += e->km;
                     seg.transfer = seg.transfer || e->transfer;
                 }
-                seg.gari.push_back(number[static_cast<std::size_t>(ids[k])]);
+                seg.stations.push_back(number[static_cast<std::size_t>(ids[k])]);
                 seg.km.push_back(km);
             }
             const auto& a = tmp[static_cast<std::size_t>(ids.front())].st.pos;
@@ -479,11 +478,11 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
             seg.y1 = static_cast<int>(std::lround(a.y));
             seg.x2 = static_cast<int>(std::lround(b.x));
             seg.y2 = static_cast<int>(std::lround(b.y));
-            seg.sens = sensForSegment(seg.x1, seg.y1, seg.x2, seg.y2);
+            seg.direction = directionForSegment(seg.x1, seg.y1, seg.x2, seg.y2);
             const int endId = ids.back();
             const auto& endSt = tmp[static_cast<std::size_t>(endId)].st;
-            seg.bulina = endSt.principal ? 10 : degree(endId) >= 3 ? 5 : degree(endId) == 1 ? 3 : 0;
-            net.segmente.push_back(std::move(seg));
+            seg.dot = endSt.main ? 10 : degree(endId) >= 3 ? 5 : degree(endId) == 1 ? 3 : 0;
+            net.segments.push_back(std::move(seg));
         }
     }
     // Near 45° a segment rising to the right is steep on some screens and not
@@ -491,8 +490,8 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
     {
         const Screen e;
         int ambiguous = 0;
-        for (std::size_t k = 1; k < net.segmente.size(); ++k) {
-            const auto& g = net.segmente[k];
+        for (std::size_t k = 1; k < net.segments.size(); ++k) {
+            const auto& g = net.segments[k];
             const int dx = roundHalfEven(g.x2 * static_cast<double>(e.ScaraX)) -
                            roundHalfEven(g.x1 * static_cast<double>(e.ScaraX));
             const int dy = roundHalfEven(g.y2 * static_cast<double>(e.ScaraY)) -
@@ -509,8 +508,8 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
     // The link file: the chains in the order they were numbered, each link
     // written from its already known end.
     std::map<std::pair<int, int>, int> segmentOfLink;
-    for (std::size_t s = 1; s < net.segmente.size(); ++s) {
-        const auto& g = net.segmente[s].gari;
+    for (std::size_t s = 1; s < net.segments.size(); ++s) {
+        const auto& g = net.segments[s].stations;
         for (std::size_t k = 0; k + 1 < g.size(); ++k)
             segmentOfLink[std::minmax(g[k], g[k + 1])] = static_cast<int>(s);
     }

@@ -9,8 +9,8 @@
 namespace kalvinor::gen {
 
 struct NetworkLimits {
-    int maxSegmente = 399;
-    int maxGariPeSegment = 30;
+    int maxSegments = 399;
+    int maxStationsPerSegment = 30;
 };
 
 // Builds the numbered stations, the link file order and the segments. The
@@ -23,6 +23,6 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
 // Direction flag for the hover rule: 1 when the segment's first station lies at
 // the end the name lookup measures from (the larger y of a vertical or steep
 // segment, else the larger x), in base coordinates at the default screen.
-std::uint8_t sensForSegment(int x1, int y1, int x2, int y2);
+std::uint8_t directionForSegment(int x1, int y1, int x2, int y2);
 
 } // namespace kalvinor::gen

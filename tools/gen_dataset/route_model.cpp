@@ -10,57 +10,57 @@ RouteModel::RouteModel(const std::vector<GenLink>& links) {
     // A node is registered when first seen above every node before it, as the
     // program's reader does; the generator writes links that way.
     for (const auto& l : links) {
-        nrNoduri_ = std::max(nrNoduri_, l.a);
-        nrNoduri_ = std::max(nrNoduri_, l.b);
+        nodeCount_ = std::max(nodeCount_, l.a);
+        nodeCount_ = std::max(nodeCount_, l.b);
     }
-    adj_.resize(static_cast<std::size_t>(nrNoduri_) + 1);
+    adj_.resize(static_cast<std::size_t>(nodeCount_) + 1);
     for (const auto& l : links) {
         auto& la = adj_[static_cast<std::size_t>(l.a)];
         auto& lb = adj_[static_cast<std::size_t>(l.b)];
         la.insert(la.begin(), Edge{l.b, l.km, l.segment});
         lb.insert(lb.begin(), Edge{l.a, l.km, l.segment});
     }
-    stare_.assign(adj_.size(), 2);
+    state_.assign(adj_.size(), 2);
     dist_.assign(adj_.size(), 0);
     pred_.assign(adj_.size(), 0);
     stamp_.assign(adj_.size(), 0);
 }
 
 int RouteModel::shortest(int from, int to) {
-    std::fill(stare_.begin(), stare_.end(), 2);
+    std::fill(state_.begin(), state_.end(), 2);
     // The open list is scanned from its most recent insertion for a strictly
     // smaller distance: among equal distances the latest opened node wins.
     using Entry = std::tuple<int, int, int>; // distance, -opening order, node
     std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
     int order = 0;
     int cur = from;
-    stare_[static_cast<std::size_t>(cur)] = 0;
+    state_[static_cast<std::size_t>(cur)] = 0;
     dist_[static_cast<std::size_t>(cur)] = 0;
     for (;;) {
         if (cur == to) return dist_[static_cast<std::size_t>(cur)];
         for (const Edge& e : adj_[static_cast<std::size_t>(cur)]) {
-            const auto n = static_cast<std::size_t>(e.nod);
+            const auto n = static_cast<std::size_t>(e.node);
             const int d = dist_[static_cast<std::size_t>(cur)] + e.km;
-            if (stare_[n] == 1 && d < dist_[n]) {
+            if (state_[n] == 1 && d < dist_[n]) {
                 pred_[n] = cur;
                 dist_[n] = d;
-                open.push({d, -stamp_[n], e.nod});
-            } else if (stare_[n] == 2) {
-                stare_[n] = 1;
+                open.push({d, -stamp_[n], e.node});
+            } else if (state_[n] == 2) {
+                state_[n] = 1;
                 stamp_[n] = ++order;
                 pred_[n] = cur;
                 dist_[n] = d;
-                open.push({d, -stamp_[n], e.nod});
+                open.push({d, -stamp_[n], e.node});
             }
         }
         for (;;) {
             if (open.empty()) return -1;
-            const auto [d, s, nod] = open.top();
+            const auto [d, s, node] = open.top();
             open.pop();
-            const auto n = static_cast<std::size_t>(nod);
-            if (stare_[n] == 1 && dist_[n] == d) {
-                stare_[n] = 0;
-                cur = nod;
+            const auto n = static_cast<std::size_t>(node);
+            if (state_[n] == 1 && dist_[n] == d) {
+                state_[n] = 0;
+                cur = node;
                 break;
             }
         }
@@ -77,33 +77,34 @@ void RouteModel::appendPath(int from, int to, int kmOffset, Route& r,
         const int p = pred_[static_cast<std::size_t>(x)];
         int seg = 0;
         for (const Edge& e : adj_[static_cast<std::size_t>(x)])
-            if (e.nod == p) {
+            if (e.node == p) {
                 seg = e.segment;
                 break;
             }
-        r.gari.push_back(x);
+        r.stations.push_back(x);
         r.km.push_back(dist_[static_cast<std::size_t>(x)] + kmOffset);
         segPerStation.push_back(seg);
     }
 }
 
-Route RouteModel::route(int origin, int destination, const std::vector<int>& vii) {
+Route RouteModel::route(int origin, int destination, const std::vector<int>& vias) {
     Route r;
-    if (origin <= 0 || origin > nrNoduri_ || destination <= 0 || destination > nrNoduri_) return r;
-    r.gari.push_back(origin);
+    if (origin <= 0 || origin > nodeCount_ || destination <= 0 || destination > nodeCount_)
+        return r;
+    r.stations.push_back(origin);
     r.km.push_back(0);
     std::vector<int> segPerStation{0};
     int total = 0;
     int start = origin;
-    for (int v : vii) {
-        if (v == 0 || v > nrNoduri_) break;
+    for (int v : vias) {
+        if (v == 0 || v > nodeCount_) break;
         const int d = shortest(start, v);
         total += d;
         if (d > 0) appendPath(start, v, r.km.back(), r, segPerStation);
         start = v;
     }
     if (total == 0) {
-        r.gari.resize(1);
+        r.stations.resize(1);
         r.km.resize(1);
         segPerStation.resize(1);
         total = shortest(origin, destination);
@@ -113,10 +114,10 @@ Route RouteModel::route(int origin, int destination, const std::vector<int>& vii
         total += d;
         if (d > 0) appendPath(start, destination, r.km.back(), r, segPerStation);
     }
-    r.distanta = total;
+    r.distance = total;
     for (std::size_t i = 1; i < segPerStation.size(); ++i)
-        if (segPerStation[i] > 0 && (r.segmente.empty() || r.segmente.back() != segPerStation[i]))
-            r.segmente.push_back(segPerStation[i]);
+        if (segPerStation[i] > 0 && (r.segments.empty() || r.segments.back() != segPerStation[i]))
+            r.segments.push_back(segPerStation[i]);
     return r;
 }
 

@@ -21,31 +21,31 @@ std::uint16_t weekdayBit(int day) {
 } // namespace
 
 bool programHoliday(int day) {
-    return esteSarbatoareLegala(static_cast<TDate>(day));
+    return isPublicHoliday(static_cast<TDate>(day));
 }
 
-bool encodingRuns(const std::vector<GenPeriod>& perioade, std::uint16_t zile, int day,
+bool encodingRuns(const std::vector<GenPeriod>& periods, std::uint16_t days, int day,
                   const HolidayRule& holiday) {
-    const bool inPeriod = std::any_of(perioade.begin(), perioade.end(), [&](const GenPeriod& p) {
-        return p.deLa <= day && day <= p.panaLa;
+    const bool inPeriod = std::any_of(periods.begin(), periods.end(), [&](const GenPeriod& p) {
+        return p.from <= day && day <= p.to;
     });
     if (!inPeriod) return false;
-    const bool sarb = holiday(day);
-    const std::uint16_t masca = static_cast<std::uint16_t>(weekdayBit(day) | (sarb ? 0x80 : 0));
-    const std::uint16_t esteSarb = sarb ? 0x100 : 0;
-    return (zile & masca) == 0 || (zile & esteSarb) != 0;
+    const bool onHoliday = holiday(day);
+    const std::uint16_t mask = static_cast<std::uint16_t>(weekdayBit(day) | (onHoliday ? 0x80 : 0));
+    const std::uint16_t holidayFlag = onHoliday ? 0x100 : 0;
+    return (days & mask) == 0 || (days & holidayFlag) != 0;
 }
 
 void listWrongDays(DayEncoding& enc, const std::vector<int>& days, int firstDay, int lastDay,
                    const HolidayRule& holiday) {
-    enc.faraCirculatie.clear();
-    enc.cuCirculatie.clear();
+    enc.withoutRunning.clear();
+    enc.withRunning.clear();
     const std::set<int> runs(days.begin(), days.end());
     for (int d = firstDay; d <= lastDay; ++d) {
-        const bool predicted = encodingRuns(enc.perioade, enc.zile, d, holiday);
+        const bool predicted = encodingRuns(enc.periods, enc.days, d, holiday);
         const bool real = runs.count(d) > 0;
-        if (predicted && !real) enc.faraCirculatie.push_back(d);
-        if (!predicted && real) enc.cuCirculatie.push_back(d);
+        if (predicted && !real) enc.withoutRunning.push_back(d);
+        if (!predicted && real) enc.withRunning.push_back(d);
     }
 }
 
@@ -91,12 +91,12 @@ DayEncoding encodeRunningDays(const std::vector<int>& days, int firstDay, int la
         // Any non-empty choice of the groups may become the periods: a part of
         // the year with another weekday pattern can be left out whole.
         for (unsigned mask = 1; mask < (1u << groups.size()); ++mask) {
-            std::vector<GenPeriod> perioade;
+            std::vector<GenPeriod> periods;
             for (std::size_t g = 0; g < groups.size(); ++g)
-                if (mask & (1u << g)) perioade.push_back(groups[g]);
+                if (mask & (1u << g)) periods.push_back(groups[g]);
             std::vector<char> inPeriod(span, 0);
-            for (const auto& p : perioade)
-                for (int d = std::max(p.deLa, firstDay); d <= std::min(p.panaLa, lastDay); ++d)
+            for (const auto& p : periods)
+                for (int d = std::max(p.from, firstDay); d <= std::min(p.to, lastDay); ++d)
                     inPeriod[static_cast<std::size_t>(d - firstDay)] = 1;
             // Weekday bits from the ordinary days inside the periods: a weekday
             // is marked "does not run" when the train misses it more often than not.
@@ -111,22 +111,22 @@ DayEncoding encodeRunningDays(const std::vector<int>& days, int firstDay, int la
                 if (missCount[w] > runCount[w]) bits |= static_cast<std::uint16_t>(1u << w);
             for (std::uint16_t flag :
                  {std::uint16_t{0}, std::uint16_t{0x80}, std::uint16_t{0x100}}) {
-                const std::uint16_t zile = static_cast<std::uint16_t>(bits | flag);
+                const std::uint16_t tried = static_cast<std::uint16_t>(bits | flag);
                 std::size_t wrong = 0;
                 for (std::size_t i = 0; i < span && wrong <= bestWrong; ++i) {
                     bool predicted = false;
                     if (inPeriod[i]) {
-                        const std::uint16_t masca =
+                        const std::uint16_t dayMask =
                             static_cast<std::uint16_t>(bit[i] | (hol[i] ? 0x80 : 0));
-                        predicted = (zile & masca) == 0 || (hol[i] && (zile & 0x100));
+                        predicted = (tried & dayMask) == 0 || (hol[i] && (tried & 0x100));
                     }
                     wrong += predicted != static_cast<bool>(runs[i]);
                 }
                 if (wrong < bestWrong ||
-                    (wrong == bestWrong && perioade.size() < best.perioade.size())) {
+                    (wrong == bestWrong && periods.size() < best.periods.size())) {
                     bestWrong = wrong;
-                    best.perioade = perioade;
-                    best.zile = zile;
+                    best.periods = periods;
+                    best.days = tried;
                 }
             }
         }
@@ -144,21 +144,21 @@ std::string describeDays(const std::vector<int>& days, std::size_t maxLength) {
         std::string month;
         while (i < days.size()) {
             const Ymd d = ymdFromDay(days[i]);
-            if (d.luna != first.luna || d.an != first.an) break;
+            if (d.month != first.month || d.an != first.an) break;
             std::size_t j = i;
             while (j + 1 < days.size() && days[j + 1] == days[j] + 1 &&
-                   ymdFromDay(days[j + 1]).luna == d.luna)
+                   ymdFromDay(days[j + 1]).month == d.month)
                 ++j;
             if (!month.empty()) month += ",";
-            month += std::to_string(d.zi);
+            month += std::to_string(d.day);
             if (j > i) {
                 month += '-';
-                month += std::to_string(ymdFromDay(days[j]).zi);
+                month += std::to_string(ymdFromDay(days[j]).day);
             }
             i = j + 1;
         }
         char suffix[16];
-        std::snprintf(suffix, sizeof suffix, ".%02d.%04d", first.luna, first.an);
+        std::snprintf(suffix, sizeof suffix, ".%02d.%04d", first.month, first.an);
         const std::string part = (out.empty() ? "" : "; ") + month + suffix;
         if (out.size() + part.size() > maxLength) {
             out += " s.a.";
@@ -170,11 +170,11 @@ std::string describeDays(const std::vector<int>& days, std::size_t maxLength) {
 }
 
 std::string describeRunningDays(const DayEncoding& enc, int firstDay, int lastDay) {
-    static const char* kNume[7] = {"luni",   "marti",   "miercuri", "joi",
+    static const char* kName[7] = {"luni",   "marti",   "miercuri", "joi",
                                    "vineri", "sambata", "duminica"};
     std::vector<int> runsOn; // Monday = 1 …
     for (int w = 1; w <= 7; ++w)
-        if (!(enc.zile & (w == 7 ? 1 : 1 << w))) runsOn.push_back(w);
+        if (!(enc.days & (w == 7 ? 1 : 1 << w))) runsOn.push_back(w);
     std::string s;
     if (runsOn.size() == 7)
         s = "Circula zilnic";
@@ -189,30 +189,30 @@ std::string describeRunningDays(const DayEncoding& enc, int firstDay, int lastDa
     else if (runsOn.size() == 6) {
         for (int w = 1; w <= 7; ++w)
             if (std::find(runsOn.begin(), runsOn.end(), w) == runsOn.end())
-                s = std::string("Circula zilnic, mai putin ") + kNume[w - 1];
+                s = std::string("Circula zilnic, mai putin ") + kName[w - 1];
     } else {
         s = "Circula ";
         for (std::size_t i = 0; i < runsOn.size(); ++i) {
             if (i > 0) s += i + 1 == runsOn.size() ? " si " : ", ";
-            s += kNume[runsOn[i] - 1];
+            s += kName[runsOn[i] - 1];
         }
     }
     if (!runsOn.empty()) {
-        if (enc.zile & 0x100)
+        if (enc.days & 0x100)
             s += ", si in sarbatori legale";
-        else if (enc.zile & 0x80)
+        else if (enc.days & 0x80)
             s += ", nu in sarbatori legale";
     }
-    const bool wholeYear = enc.perioade.size() == 1 && enc.perioade[0].deLa == firstDay &&
-                           enc.perioade[0].panaLa == lastDay;
-    if (!wholeYear && !enc.perioade.empty()) {
-        s += enc.perioade.size() == 1 ? ", in perioada " : ", in perioadele ";
-        for (std::size_t i = 0; i < enc.perioade.size(); ++i) {
+    const bool wholeYear =
+        enc.periods.size() == 1 && enc.periods[0].from == firstDay && enc.periods[0].to == lastDay;
+    if (!wholeYear && !enc.periods.empty()) {
+        s += enc.periods.size() == 1 ? ", in perioada " : ", in perioadele ";
+        for (std::size_t i = 0; i < enc.periods.size(); ++i) {
             if (i > 0) s += ", ";
-            if (enc.perioade[i].deLa == enc.perioade[i].panaLa)
-                s += formatDayRo(enc.perioade[i].deLa);
+            if (enc.periods[i].from == enc.periods[i].to)
+                s += formatDayRo(enc.periods[i].from);
             else
-                s += formatDayRo(enc.perioade[i].deLa) + "-" + formatDayRo(enc.perioade[i].panaLa);
+                s += formatDayRo(enc.periods[i].from) + "-" + formatDayRo(enc.periods[i].to);
         }
     }
     return s;

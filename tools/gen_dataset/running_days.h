@@ -17,16 +17,16 @@ using HolidayRule = std::function<bool(int day)>;
 bool programHoliday(int day);
 
 struct DayEncoding {
-    std::vector<GenPeriod> perioade; // 1..3 periods, empty when the train never runs
-    std::uint16_t zile = 0;
-    std::vector<int> faraCirculatie; // the encoding says it runs, the feed says it does not
-    std::vector<int> cuCirculatie;   // the feed runs it, the encoding says it does not
-    std::size_t wrong() const { return faraCirculatie.size() + cuCirculatie.size(); }
+    std::vector<GenPeriod> periods; // 1..3 periods, empty when the train never runs
+    std::uint16_t days = 0;
+    std::vector<int> withoutRunning; // the encoding says it runs, the feed says it does not
+    std::vector<int> withRunning;    // the feed runs it, the encoding says it does not
+    std::size_t wrong() const { return withoutRunning.size() + withRunning.size(); }
 };
 
 // Whether the record's periods and Zile let the train run on that day, as the
 // search decides it.
-bool encodingRuns(const std::vector<GenPeriod>& perioade, std::uint16_t zile, int day,
+bool encodingRuns(const std::vector<GenPeriod>& periods, std::uint16_t days, int day,
                   const HolidayRule& holiday);
 
 // The encoding with the fewest wrong days over [firstDay, lastDay].

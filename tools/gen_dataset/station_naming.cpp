@@ -15,7 +15,7 @@ namespace {
 // Names the program's rules compare exactly, keyed by the cleaned source name.
 struct Rename {
     const char* from;
-    const char* simplu;
+    const char* plain;
     const char* dia; // UTF-8
 };
 const Rename kRenames[] = {
@@ -27,7 +27,7 @@ const Rename kRenames[] = {
     {"Drobeta Tr. Severin", "Drobeta Turnu Severin", "Drobeta Turnu Severin"},
 };
 
-const char* const kSufixe[] = {"h", "Hm", "hc", "hcv"};
+const char* const kSuffixes[] = {"h", "Hm", "hc", "hcv"};
 
 std::vector<std::string> words(std::string_view s) {
     std::vector<std::string> out;
@@ -65,7 +65,7 @@ void normalizeSuffix(std::vector<std::string>& w) {
     std::string last = w.back();
     while (!last.empty() && (last.back() == '.' || last.back() == ','))
         last.pop_back();
-    for (const char* suf : kSufixe)
+    for (const char* suf : kSuffixes)
         if (last == suf) {
             w.back() = last;
             return;
@@ -73,7 +73,7 @@ void normalizeSuffix(std::vector<std::string>& w) {
 }
 
 bool isSuffix(const std::string& w) {
-    return std::any_of(std::begin(kSufixe), std::end(kSufixe),
+    return std::any_of(std::begin(kSuffixes), std::end(kSuffixes),
                        [&](const char* s) { return w == s; });
 }
 
@@ -176,58 +176,58 @@ std::string utf16ToUtf8(std::u16string_view text) {
 
 StationName normalizeStationName(std::string_view nameComma, std::string_view nameAscii,
                                  const std::set<std::string>& takenNames) {
-    auto simplu = words(dropTrailingNotes(std::string(nameAscii)));
+    auto plain = words(dropTrailingNotes(std::string(nameAscii)));
     auto dia = words(dropTrailingNotes(std::string(nameComma)));
-    if (simplu.empty() || simplu.size() != dia.size())
+    if (plain.empty() || plain.size() != dia.size())
         throw std::runtime_error("station name forms differ: " + std::string(nameAscii));
-    normalizeSuffix(simplu);
+    normalizeSuffix(plain);
     normalizeSuffix(dia);
 
     StationName out;
-    const std::string cleaned = join(simplu);
+    const std::string cleaned = join(plain);
     for (const auto& r : kRenames)
         if (cleaned == r.from) {
-            out.simplu = r.simplu;
+            out.plain = r.plain;
             out.dia = utf8ToUtf16(r.dia);
             out.renamed = true;
             return out;
         }
     // A main station that the source marks as a halt keeps the main name,
     // unless another station already carries it.
-    if (simplu.size() >= 2 && isSuffix(simplu.back())) {
-        std::vector<std::string> base(simplu.begin(), simplu.end() - 1);
+    if (plain.size() >= 2 && isSuffix(plain.back())) {
+        std::vector<std::string> base(plain.begin(), plain.end() - 1);
         const auto& main = mainStationNames();
         if (std::find(main.begin(), main.end(), join(base)) != main.end() &&
             !takenNames.count(join(base))) {
-            simplu.pop_back();
+            plain.pop_back();
             dia.pop_back();
             out.renamed = true;
         }
     }
     // Too long: the longest word (never the kind suffix) becomes its first
     // three letters and a period, until the name fits.
-    const bool hasSuffix = simplu.size() >= 2 && isSuffix(simplu.back());
-    while (join(simplu).size() > kLungimeNume) {
-        std::size_t best = simplu.size();
-        for (std::size_t i = 0; i + (hasSuffix ? 1 : 0) < simplu.size(); ++i) {
-            if (simplu[i].size() <= 4) continue;
-            if (best == simplu.size() || simplu[i].size() > simplu[best].size()) best = i;
+    const bool hasSuffix = plain.size() >= 2 && isSuffix(plain.back());
+    while (join(plain).size() > kNameLength) {
+        std::size_t best = plain.size();
+        for (std::size_t i = 0; i + (hasSuffix ? 1 : 0) < plain.size(); ++i) {
+            if (plain[i].size() <= 4) continue;
+            if (best == plain.size() || plain[i].size() > plain[best].size()) best = i;
         }
-        if (best == simplu.size()) break;
-        simplu[best] = simplu[best].substr(0, 3) + ".";
+        if (best == plain.size()) break;
+        plain[best] = plain[best].substr(0, 3) + ".";
         dia[best] = firstCodePoints(dia[best], 3) + ".";
         out.shortened = true;
     }
     // Still too long: the name is cut before its suffix, which stays.
-    while (join(simplu).size() > kLungimeNume && simplu.size() > (hasSuffix ? 2u : 1u)) {
-        const std::size_t i = simplu.size() - (hasSuffix ? 2 : 1);
-        simplu.erase(simplu.begin() + static_cast<std::ptrdiff_t>(i));
+    while (join(plain).size() > kNameLength && plain.size() > (hasSuffix ? 2u : 1u)) {
+        const std::size_t i = plain.size() - (hasSuffix ? 2 : 1);
+        plain.erase(plain.begin() + static_cast<std::ptrdiff_t>(i));
         dia.erase(dia.begin() + static_cast<std::ptrdiff_t>(i));
         out.shortened = true;
     }
-    out.simplu = join(simplu);
+    out.plain = join(plain);
     std::string d = join(dia);
-    if (codePoints(d) > kLungimeNume) d = firstCodePoints(d, kLungimeNume);
+    if (codePoints(d) > kNameLength) d = firstCodePoints(d, kNameLength);
     out.dia = commaBelow(utf8ToUtf16(d));
     return out;
 }

@@ -11,7 +11,7 @@
 namespace kalvinor::gen {
 
 struct StationName {
-    std::string simplu;     // without diacritics, at most 25 characters
+    std::string plain;      // without diacritics, at most 25 characters
     std::u16string dia;     // the same name with diacritics
     bool shortened = false; // words were abbreviated to fit 25 characters
     bool renamed = false;   // taken from the table of names the rules spell
@@ -32,6 +32,6 @@ const std::vector<std::string>& mainStationNames();
 std::u16string utf8ToUtf16(std::string_view utf8);
 std::string utf16ToUtf8(std::u16string_view text);
 
-inline constexpr std::size_t kLungimeNume = 25;
+inline constexpr std::size_t kNameLength = 25;
 
 } // namespace kalvinor::gen

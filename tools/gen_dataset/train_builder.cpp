@@ -14,7 +14,7 @@ std::string trainName(const std::string& category, const std::string& number) {
     return cat + " " + number;
 }
 
-int stopMinutes(const SourceTrip& trip, std::vector<int>& sosiri, std::vector<int>& plecari) {
+int stopMinutes(const SourceTrip& trip, std::vector<int>& arrivals, std::vector<int>& departures) {
     const std::size_t n = trip.stops.size();
     std::vector<int> arr(n), dep(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -36,11 +36,11 @@ int stopMinutes(const SourceTrip& trip, std::vector<int>& sosiri, std::vector<in
         arr[i] = a;
         dep[i] = d;
     }
-    sosiri.resize(n);
-    plecari.resize(n);
+    arrivals.resize(n);
+    departures.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-        sosiri[i] = arr[i] % 1440;
-        plecari[i] = dep[i] % 1440;
+        arrivals[i] = arr[i] % 1440;
+        departures[i] = dep[i] % 1440;
     }
     return moved;
 }
@@ -57,7 +57,7 @@ std::vector<const SourceTrip*> shippedTrips(const SourceData& src, Validity v, G
             continue;
         }
         const auto svc = src.services.find(t.serviceId);
-        if (svc == src.services.end() || runningDays(svc->second, v.deLa, v.panaLa).empty()) {
+        if (svc == src.services.end() || runningDays(svc->second, v.from, v.to).empty()) {
             ++neverRuns;
             continue;
         }
@@ -104,7 +104,7 @@ std::vector<std::size_t> forcingVias(RouteModel& routes, const std::vector<int>&
         for (std::size_t j = anchor + 2; j < stops.size(); ++j) {
             const std::vector<int> part(stops.begin() + static_cast<std::ptrdiff_t>(anchor),
                                         stops.begin() + static_cast<std::ptrdiff_t>(j) + 1);
-            if (!routeHoldsStops(routes.route(stops[anchor], stops[j], {}).gari, part)) break;
+            if (!routeHoldsStops(routes.route(stops[anchor], stops[j], {}).stations, part)) break;
             reach = j;
         }
         if (reach + 1 < stops.size()) vias.push_back(reach);
@@ -114,27 +114,28 @@ std::vector<std::size_t> forcingVias(RouteModel& routes, const std::vector<int>&
 }
 
 void chooseRelation(GenTrain& t, const GenNetwork& net, RouteModel& routes, int& overflowVias) {
-    const auto& stops = t.gari;
+    const auto& stops = t.stations;
     const int o = stops.front(), d = stops.back();
     const std::vector<std::size_t> forced = forcingVias(routes, stops);
     auto chosen = forced;
     for (std::size_t i = 1; i + 1 < stops.size() && chosen.size() < 8; ++i) {
-        if (!net.gari[static_cast<std::size_t>(stops[i])].principal) continue;
+        if (!net.stations[static_cast<std::size_t>(stops[i])].main) continue;
         if (std::find(chosen.begin(), chosen.end(), i) != chosen.end()) continue;
         auto trial = chosen;
         trial.push_back(i);
         std::sort(trial.begin(), trial.end());
-        if (routeHoldsStops(routes.route(o, d, viasOf(trial, stops)).gari, stops)) chosen = trial;
+        if (routeHoldsStops(routes.route(o, d, viasOf(trial, stops)).stations, stops))
+            chosen = trial;
     }
     if (chosen.size() > 8) ++overflowVias;
     const Route r = routes.route(o, d, viasOf(chosen, stops));
-    t.relatie.clear();
-    t.relatie.push_back(o);
+    t.relation.clear();
+    t.relation.push_back(o);
     for (std::size_t k = 0; k < chosen.size() && k < 8; ++k)
-        t.relatie.push_back(stops[chosen[k]]);
-    t.relatie.push_back(d);
-    t.segmenteTraseu = r.segmente;
-    if (!routeHoldsStops(r.gari, stops)) t.segmenteTraseu.clear(); // reported by the caller
+        t.relation.push_back(stops[chosen[k]]);
+    t.relation.push_back(d);
+    t.routeSegments = r.segments;
+    if (!routeHoldsStops(r.stations, stops)) t.routeSegments.clear(); // reported by the caller
 }
 
 std::vector<GenTrain> buildTrains(const std::vector<const SourceTrip*>& trips,
@@ -145,37 +146,37 @@ std::vector<GenTrain> buildTrains(const std::vector<const SourceTrip*>& trips,
     std::set<std::string> names;
     for (const SourceTrip* trip : trips) {
         GenTrain t;
-        t.nume = trainName(trip->category, trip->tripId);
+        t.name = trainName(trip->category, trip->tripId);
         t.tripId = trip->tripId;
         t.agency = trip->agencyName;
-        if (t.nume.size() > 13)
-            throw std::runtime_error("train name longer than 13 characters: " + t.nume);
-        if (!names.insert(t.nume).second) throw std::runtime_error("two trains named " + t.nume);
+        if (t.name.size() > 13)
+            throw std::runtime_error("train name longer than 13 characters: " + t.name);
+        if (!names.insert(t.name).second) throw std::runtime_error("two trains named " + t.name);
         for (const auto& s : trip->stops) {
-            const auto it = net.nrByCode.find(s.stopId);
-            if (it == net.nrByCode.end())
-                throw std::runtime_error("train " + t.nume + " stops at unknown " + s.stopId);
-            t.gari.push_back(it->second);
+            const auto it = net.numberByCode.find(s.stopId);
+            if (it == net.numberByCode.end())
+                throw std::runtime_error("train " + t.name + " stops at unknown " + s.stopId);
+            t.stations.push_back(it->second);
         }
-        if (t.gari.size() > 105)
-            throw std::runtime_error("train " + t.nume + " has more than 105 stops");
-        const int m = stopMinutes(*trip, t.sosiri, t.plecari);
+        if (t.stations.size() > 105)
+            throw std::runtime_error("train " + t.name + " has more than 105 stops");
+        const int m = stopMinutes(*trip, t.arrivals, t.departures);
         movedTimes += m;
         trainsMoved += m > 0;
-        t.zileRulare = runningDays(src.services.at(trip->serviceId), v.deLa, v.panaLa);
-        const DayEncoding enc = encodeRunningDays(t.zileRulare, v.deLa, v.panaLa, holiday);
-        t.perioade = enc.perioade;
-        t.zile = enc.zile;
-        t.zileGresitNu = enc.faraCirculatie;
-        t.zileGresitDa = enc.cuCirculatie;
+        t.runDays = runningDays(src.services.at(trip->serviceId), v.from, v.to);
+        const DayEncoding enc = encodeRunningDays(t.runDays, v.from, v.to, holiday);
+        t.periods = enc.periods;
+        t.days = enc.days;
+        t.wrongDaysNo = enc.withoutRunning;
+        t.wrongDaysYes = enc.withRunning;
         chooseRelation(t, net, routes, overflowVias);
-        if (t.segmenteTraseu.empty()) {
+        if (t.routeSegments.empty()) {
             ++unroutable;
-            report.note("train " + t.nume + ": no route holds all its stops");
+            report.note("train " + t.name + ": no route holds all its stops");
         }
-        if (t.segmenteTraseu.size() > 105) {
+        if (t.routeSegments.size() > 105) {
             ++tooManySegments;
-            t.segmenteTraseu.resize(105);
+            t.routeSegments.resize(105);
         }
         out.push_back(std::move(t));
     }

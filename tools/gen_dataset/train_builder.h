@@ -12,7 +12,7 @@
 namespace kalvinor::gen {
 
 struct Validity {
-    int deLa = 0, panaLa = 0; // whole days, inclusive
+    int from = 0, to = 0; // whole days, inclusive
 };
 
 // The name the timetable prints: category, a space, the number ("IR 1621");
@@ -22,7 +22,7 @@ std::string trainName(const std::string& category, const std::string& number);
 // Minutes after midnight for each stop, never 0 (a 0 marks a missing time in
 // the records) and strictly later from one stop to the next (an equal time
 // would count as the next day). Returns how many times had to move.
-int stopMinutes(const SourceTrip& trip, std::vector<int>& sosiri, std::vector<int>& plecari);
+int stopMinutes(const SourceTrip& trip, std::vector<int>& arrivals, std::vector<int>& departures);
 
 // Only trains: coaches left out, and trains that never run.
 std::vector<const SourceTrip*> shippedTrips(const SourceData& src, Validity v, GenReport& report);

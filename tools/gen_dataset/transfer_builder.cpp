@@ -31,21 +31,21 @@ std::vector<GenTrain> buildTransfers(const GenNetwork& net, const std::vector<Ge
     int next = 1;
     std::string summary;
     for (const auto& link : bucharestTransfers()) {
-        const int other = net.stationByName(link.gara);
+        const int other = net.stationByName(link.station);
         if (!other) continue;
         // (departure, arrival) pairs: towards the other station in time for
         // each train leaving it, and back after each train arriving there.
         std::set<std::pair<int, int>> toOther, toNord;
         for (const auto& t : trains) {
-            if (std::find(t.gari.begin(), t.gari.end(), nord) != t.gari.end()) continue;
-            for (std::size_t i = 0; i < t.gari.size(); ++i) {
-                if (t.gari[i] != other) continue;
-                if (i + 1 < t.gari.size()) {
-                    const int arr = t.plecari[i] - 10;
+            if (std::find(t.stations.begin(), t.stations.end(), nord) != t.stations.end()) continue;
+            for (std::size_t i = 0; i < t.stations.size(); ++i) {
+                if (t.stations[i] != other) continue;
+                if (i + 1 < t.stations.size()) {
+                    const int arr = t.departures[i] - 10;
                     toOther.insert({dayMinute(arr - link.minute), dayMinute(arr)});
                 }
                 if (i > 0) {
-                    const int dep = t.sosiri[i] + 5;
+                    const int dep = t.arrivals[i] + 5;
                     toNord.insert({dayMinute(dep), dayMinute(dep + link.minute)});
                 }
             }
@@ -55,20 +55,20 @@ std::vector<GenTrain> buildTransfers(const GenNetwork& net, const std::vector<Ge
             for (const auto& [dep, arr] : times) {
                 GenTrain t;
                 t.transfer = true;
-                t.nume = "T " + std::to_string(next++);
-                t.gari = {from, to};
-                t.sosiri = {dep, arr};
-                t.plecari = {dep, arr};
-                t.perioade = {{v.deLa, v.panaLa}};
-                t.zile = 0;
-                t.relatie = {from, to};
-                t.segmenteTraseu = r.segmente;
+                t.name = "T " + std::to_string(next++);
+                t.stations = {from, to};
+                t.arrivals = {dep, arr};
+                t.departures = {dep, arr};
+                t.periods = {{v.from, v.to}};
+                t.days = 0;
+                t.relation = {from, to};
+                t.routeSegments = r.segments;
                 out.push_back(std::move(t));
             }
         };
         add(nord, other, toOther);
         add(other, nord, toNord);
-        summary += std::string(summary.empty() ? "" : ", ") + link.gara + " " +
+        summary += std::string(summary.empty() ? "" : ", ") + link.station + " " +
                    std::to_string(toOther.size()) + "+" + std::to_string(toNord.size());
     }
     report.note("transfers: " + std::to_string(out.size()) +

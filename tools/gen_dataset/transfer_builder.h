@@ -12,8 +12,8 @@
 namespace kalvinor::gen {
 
 struct TransferLink {
-    const char* gara; // the other station
-    int minute = 0;   // door-to-door time from or to Bucharest North
+    const char* station; // the other station
+    int minute = 0;      // door-to-door time from or to Bucharest North
 };
 
 // The stations and times used (metro M1 for Obor and Titan, tram or taxi for

@@ -30,12 +30,12 @@ int zoneOf(int x, int y, int w, int h) {
     return (x - 1) / w + 10 * ((y - 1) / h) + 1;
 }
 
-const char* const kNumeBucuresti[] = {"Carpati h", "Bucuresti Basarab h", "Bucuresti Basarab",
+const char* const kBucurestiName[] = {"Carpati h", "Bucuresti Basarab h", "Bucuresti Basarab",
                                       "Bucuresti Nord"};
 
 bool isBucharestName(const GenNetwork& net, int station) {
-    const auto& n = net.gari[static_cast<std::size_t>(station)].name.simplu;
-    return std::any_of(std::begin(kNumeBucuresti), std::end(kNumeBucuresti),
+    const auto& n = net.stations[static_cast<std::size_t>(station)].name.plain;
+    return std::any_of(std::begin(kBucurestiName), std::end(kBucurestiName),
                        [&](const char* b) { return n == b; });
 }
 
@@ -46,18 +46,18 @@ Exclusion candidateOnRoute(const GenNetwork& net, const GenTrain& t, std::size_t
                            const std::vector<int>& route, int origin, int destination) {
     const std::size_t L = route.size();
     bool matched = false;
-    for (std::size_t i = from + 1; i < t.gari.size() && !matched; ++i)
+    for (std::size_t i = from + 1; i < t.stations.size() && !matched; ++i)
         for (std::size_t k = 1; k < L; ++k)
-            if (route[k] == t.gari[i] && t.gari[i] != origin) {
+            if (route[k] == t.stations[i] && t.stations[i] != origin) {
                 matched = true;
                 break;
             }
     if (!matched) return Exclusion::NotOnRoute;
     if (L >= 8) {
         int count = 0;
-        for (std::size_t i = from; i < t.gari.size(); ++i)
-            if (isBucharestName(net, t.gari[i]) &&
-                std::find(route.begin(), route.end(), t.gari[i]) != route.end())
+        for (std::size_t i = from; i < t.stations.size(); ++i)
+            if (isBucharestName(net, t.stations[i]) &&
+                std::find(route.begin(), route.end(), t.stations[i]) != route.end())
                 ++count;
         if (count >= 2 && count <= 7 && !isBucharestName(net, origin) &&
             !isBucharestName(net, destination))
@@ -70,8 +70,8 @@ Exclusion candidateOnRoute(const GenNetwork& net, const GenTrain& t, std::size_t
 
 Network segmentTables(const GenNetwork& net) {
     Network core;
-    for (int s = 1; s <= net.nrSegmente() && s <= static_cast<int>(kMaxSegmente); ++s) {
-        const auto& seg = net.segmente[static_cast<std::size_t>(s)];
+    for (int s = 1; s <= net.segmentCount() && s <= static_cast<int>(kMaxSegments); ++s) {
+        const auto& seg = net.segments[static_cast<std::size_t>(s)];
         const BaseSegment b = baseOf(seg);
         auto& d = core.Segmente[static_cast<std::size_t>(s)];
         d.X1 = static_cast<std::int16_t>(b.x1);
@@ -79,27 +79,27 @@ Network segmentTables(const GenNetwork& net) {
         d.X2 = static_cast<std::int16_t>(b.x2);
         d.Y2 = static_cast<std::int16_t>(b.y2);
         core.NrGariSegment[static_cast<std::size_t>(s)] =
-            static_cast<std::uint8_t>(seg.gari.size());
-        for (std::size_t k = 0; k < seg.gari.size() && k < kGariPeSegment; ++k)
+            static_cast<std::uint8_t>(seg.stations.size());
+        for (std::size_t k = 0; k < seg.stations.size() && k < kStationsPerSegment; ++k)
             core.GariSegment[static_cast<std::size_t>(s)][k + 1] =
-                static_cast<std::uint16_t>(seg.gari[k]);
+                static_cast<std::uint16_t>(seg.stations[k]);
     }
-    core.NrSegmente = static_cast<std::int16_t>(net.nrSegmente());
+    core.NrSegmente = static_cast<std::int16_t>(net.segmentCount());
     return core;
 }
 
-ZonePair dialogZones(const Network& segmente, const Route& route) {
-    if (route.segmente.empty()) return {};
+ZonePair dialogZones(const Network& segments, const Route& route) {
+    if (route.segments.empty()) return {};
     const Screen e;
     const int w = e.LatimeEcran / 10, h = e.InaltimeEcran / 10;
     std::int32_t x = 0, y = 0;
     ZonePair z;
-    Calcul_CoXY(segmente, static_cast<std::uint16_t>(route.segmente.front()),
-                static_cast<std::uint16_t>(route.gari.front()), x, y);
-    z.plecare = zoneOf(x, y, w, h);
-    Calcul_CoXY(segmente, static_cast<std::uint16_t>(route.segmente.back()),
-                static_cast<std::uint16_t>(route.gari.back()), x, y);
-    z.sosire = zoneOf(x, y, w, h);
+    Calcul_CoXY(segments, static_cast<std::uint16_t>(route.segments.front()),
+                static_cast<std::uint16_t>(route.stations.front()), x, y);
+    z.departure = zoneOf(x, y, w, h);
+    Calcul_CoXY(segments, static_cast<std::uint16_t>(route.segments.back()),
+                static_cast<std::uint16_t>(route.stations.back()), x, y);
+    z.arrival = zoneOf(x, y, w, h);
     return z;
 }
 
@@ -109,14 +109,15 @@ ZonePair mapZones(const GenNetwork& net, int origin, int destination) {
     // Where the map draws the station: the end point of a segment ending there,
     // else its share of the line of the first segment holding it.
     auto place = [&](int st, int& x, int& y) {
-        for (int s = 1; s <= net.nrSegmente(); ++s) {
-            const auto& seg = net.segmente[static_cast<std::size_t>(s)];
-            const auto it = std::find(seg.gari.begin(), seg.gari.end(), st);
-            if (it == seg.gari.end()) continue;
+        for (int s = 1; s <= net.segmentCount(); ++s) {
+            const auto& seg = net.segments[static_cast<std::size_t>(s)];
+            const auto it = std::find(seg.stations.begin(), seg.stations.end(), st);
+            if (it == seg.stations.end()) continue;
             const BaseSegment b = baseOf(seg);
-            const double t = seg.gari.size() > 1 ? static_cast<double>(it - seg.gari.begin()) /
-                                                       static_cast<double>(seg.gari.size() - 1)
-                                                 : 1;
+            const double t = seg.stations.size() > 1
+                                 ? static_cast<double>(it - seg.stations.begin()) /
+                                       static_cast<double>(seg.stations.size() - 1)
+                                 : 1;
             x = roundHalfEven(b.x1 + t * (b.x2 - b.x1));
             y = roundHalfEven(b.y1 + t * (b.y2 - b.y1));
             return;
@@ -126,9 +127,9 @@ ZonePair mapZones(const GenNetwork& net, int origin, int destination) {
     int x = 0, y = 0;
     ZonePair z;
     place(origin, x, y);
-    z.plecare = zoneOf(x, y, w, h);
+    z.departure = zoneOf(x, y, w, h);
     place(destination, x, y);
-    z.sosire = zoneOf(x, y, w, h);
+    z.arrival = zoneOf(x, y, w, h);
     return z;
 }
 
@@ -137,15 +138,16 @@ bool viasForCorridor(RouteModel& routes, const std::vector<int>& corridor, std::
     for (std::size_t i : forcingVias(routes, corridor))
         vias.push_back(corridor[i]);
     return vias.size() <= 4 &&
-           routeHoldsStops(routes.route(corridor.front(), corridor.back(), vias).gari, corridor);
+           routeHoldsStops(routes.route(corridor.front(), corridor.back(), vias).stations,
+                           corridor);
 }
 
-TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains, RouteModel& routes,
-                     GenReport& report) {
-    std::vector<int> principale;
+ViaTable buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains, RouteModel& routes,
+                   GenReport& report) {
+    std::vector<int> main;
     for (const auto& name : mainStationNames()) {
         const int st = net.stationByName(name);
-        if (st) principale.push_back(st);
+        if (st) main.push_back(st);
     }
     // Corridors between main stations linked by a direct train.
     struct Corridor {
@@ -157,20 +159,18 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
     std::map<std::vector<int>, Corridor> corridors;
     std::set<std::pair<int, int>> pairs;
     for (const auto& t : trains) {
-        for (std::size_t i = 0; i < t.gari.size(); ++i) {
-            if (std::find(principale.begin(), principale.end(), t.gari[i]) == principale.end())
-                continue;
-            for (std::size_t j = i + 1; j < t.gari.size(); ++j) {
-                if (std::find(principale.begin(), principale.end(), t.gari[j]) == principale.end())
-                    continue;
-                if (t.gari[j] == t.gari[i]) continue;
-                std::vector<int> stops(t.gari.begin() + static_cast<std::ptrdiff_t>(i),
-                                       t.gari.begin() + static_cast<std::ptrdiff_t>(j) + 1);
+        for (std::size_t i = 0; i < t.stations.size(); ++i) {
+            if (std::find(main.begin(), main.end(), t.stations[i]) == main.end()) continue;
+            for (std::size_t j = i + 1; j < t.stations.size(); ++j) {
+                if (std::find(main.begin(), main.end(), t.stations[j]) == main.end()) continue;
+                if (t.stations[j] == t.stations[i]) continue;
+                std::vector<int> stops(t.stations.begin() + static_cast<std::ptrdiff_t>(i),
+                                       t.stations.begin() + static_cast<std::ptrdiff_t>(j) + 1);
                 auto& c = corridors[stops];
-                c.a = t.gari[i];
-                c.b = t.gari[j];
+                c.a = t.stations[i];
+                c.b = t.stations[j];
                 c.stops = stops;
-                c.trains.push_back(t.nume);
+                c.trains.push_back(t.name);
                 c.uses.push_back({&t, i});
                 pairs.insert({c.a, c.b});
             }
@@ -180,25 +180,25 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
     std::map<ZonePair, std::map<std::vector<int>, int>> wanted;
     std::map<std::pair<int, int>, Route> plain;
     std::map<std::pair<int, int>, std::vector<ZonePair>> zonesOf;
-    const Network segmente = segmentTables(net);
+    const Network segments = segmentTables(net);
     for (const auto& [a, b] : pairs) {
         plain[{a, b}] = routes.route(a, b, {});
-        const ZonePair dz = dialogZones(segmente, plain[{a, b}]);
+        const ZonePair dz = dialogZones(segments, plain[{a, b}]);
         const ZonePair mz = mapZones(net, a, b);
         zonesOf[{a, b}] = dz == mz ? std::vector<ZonePair>{dz} : std::vector<ZonePair>{dz, mz};
     }
     int onShortest = 0, needVias = 0, impossible = 0;
     std::vector<std::string> impossibleList;
     for (const auto& [key, c] : corridors) {
-        if (routeHoldsStops(plain[{c.a, c.b}].gari, c.stops)) {
+        if (routeHoldsStops(plain[{c.a, c.b}].stations, c.stops)) {
             ++onShortest;
             continue;
         }
         std::vector<int> vias;
         if (!viasForCorridor(routes, c.stops, vias)) {
             ++impossible;
-            impossibleList.push_back(net.gari[static_cast<std::size_t>(c.a)].name.simplu + "-" +
-                                     net.gari[static_cast<std::size_t>(c.b)].name.simplu + " (" +
+            impossibleList.push_back(net.stations[static_cast<std::size_t>(c.a)].name.plain + "-" +
+                                     net.stations[static_cast<std::size_t>(c.b)].name.plain + " (" +
                                      c.trains.front() + ")");
             continue;
         }
@@ -206,10 +206,10 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
         for (const ZonePair& z : zonesOf[{c.a, c.b}])
             wanted[z][vias] += static_cast<int>(c.trains.size());
     }
-    TabelaViiT table;
+    ViaTable table;
     int derived = 0, zonePairs = 0, dropped = 0;
     for (const auto& [z, alts] : wanted) {
-        if (z.plecare < 1 || z.plecare > 100 || z.sosire < 1 || z.sosire > 100) continue;
+        if (z.departure < 1 || z.departure > 100 || z.arrival < 1 || z.arrival > 100) continue;
         std::vector<std::pair<int, std::vector<int>>> order;
         for (const auto& [v, w] : alts)
             order.push_back({w, v});
@@ -221,7 +221,7 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
                 ++dropped;
                 continue;
             }
-            TVia& via = table.at(z.plecare, z.sosire, static_cast<int>(k) + 1);
+            TVia& via = table.at(z.departure, z.arrival, static_cast<int>(k) + 1);
             for (std::size_t s = 0; s < order[k].second.size(); ++s)
                 via.Gari[s] = static_cast<std::uint16_t>(order[k].second[s]);
             ++derived;
@@ -235,14 +235,14 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
     for (const auto& [key, c] : corridors) {
         bool ok = true;
         for (const ZonePair& z : zonesOf[{c.a, c.b}]) {
-            bool any = routeHoldsStops(plain[{c.a, c.b}].gari, c.stops);
-            for (int a = 1; a <= 5 && !any && z.plecare >= 1 && z.plecare <= 100 && z.sosire >= 1 &&
-                            z.sosire <= 100;
+            bool any = routeHoldsStops(plain[{c.a, c.b}].stations, c.stops);
+            for (int a = 1; a <= 5 && !any && z.departure >= 1 && z.departure <= 100 &&
+                            z.arrival >= 1 && z.arrival <= 100;
                  ++a) {
-                const TVia& via = table.at(z.plecare, z.sosire, a);
+                const TVia& via = table.at(z.departure, z.arrival, a);
                 if (via.Gari[0] == 0) continue;
                 std::vector<int> v(via.Gari.begin(), via.Gari.end());
-                any = routeHoldsStops(routes.route(c.a, c.b, v).gari, c.stops);
+                any = routeHoldsStops(routes.route(c.a, c.b, v).stations, c.stops);
             }
             ok = ok && any;
         }
@@ -250,8 +250,8 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
             ++held;
         else {
             ++notHeld;
-            notHeldList.push_back(net.gari[static_cast<std::size_t>(c.a)].name.simplu + "-" +
-                                  net.gari[static_cast<std::size_t>(c.b)].name.simplu + " (" +
+            notHeldList.push_back(net.stations[static_cast<std::size_t>(c.a)].name.plain + "-" +
+                                  net.stations[static_cast<std::size_t>(c.b)].name.plain + " (" +
                                   c.trains.front() + ")");
         }
         // The search's own rules: a train is a candidate on a route only when it
@@ -259,15 +259,15 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
         for (const auto& [t, from] : c.uses) {
             bool candidate = false;
             Exclusion why = Exclusion::NotOnRoute;
-            std::vector<std::vector<int>> tried{plain[{c.a, c.b}].gari};
+            std::vector<std::vector<int>> tried{plain[{c.a, c.b}].stations};
             const ZonePair z = zonesOf[{c.a, c.b}].front();
-            if (z.plecare >= 1 && z.plecare <= 100 && z.sosire >= 1 && z.sosire <= 100)
+            if (z.departure >= 1 && z.departure <= 100 && z.arrival >= 1 && z.arrival <= 100)
                 for (int a = 1; a <= 5; ++a) {
-                    const TVia& via = table.at(z.plecare, z.sosire, a);
+                    const TVia& via = table.at(z.departure, z.arrival, a);
                     if (via.Gari[0] == 0) continue;
                     tried.push_back(
                         routes.route(c.a, c.b, std::vector<int>(via.Gari.begin(), via.Gari.end()))
-                            .gari);
+                            .stations);
                 }
             for (const auto& r : tried) {
                 const Exclusion e = candidateOnRoute(net, *t, from, r, c.a, c.b);
@@ -277,11 +277,11 @@ TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains,
                     why = e;
             }
             const std::size_t j = from + c.stops.size() - 1;
-            const bool arrivesTooLate = t->sosiri[j] >= 1439;
+            const bool arrivesTooLate = t->arrivals[j] >= 1439;
             if (!candidate || arrivesTooLate)
                 excluded.push_back(
-                    t->nume + " " + net.gari[static_cast<std::size_t>(c.a)].name.simplu + "-" +
-                    net.gari[static_cast<std::size_t>(c.b)].name.simplu +
+                    t->name + " " + net.stations[static_cast<std::size_t>(c.a)].name.plain + "-" +
+                    net.stations[static_cast<std::size_t>(c.b)].name.plain +
                     (arrivesTooLate ? " [arrival 23:59 is outside the search's time window]"
                      : why == Exclusion::BucharestRule
                          ? " [two or more stops named Carpati h / Bucuresti Basarab / Bucuresti "

@@ -20,17 +20,17 @@ Network segmentTables(const GenNetwork& net);
 // (window width div 10) × (window height div 10) at 1024 × 768), and the map
 // cells a click on each station's place gives ((width − 30) div 10 wide).
 struct ZonePair {
-    int plecare = 0, sosire = 0;
+    int departure = 0, arrival = 0;
     bool operator<(const ZonePair& o) const {
-        return plecare != o.plecare ? plecare < o.plecare : sosire < o.sosire;
+        return departure != o.departure ? departure < o.departure : arrival < o.arrival;
     }
     bool operator==(const ZonePair&) const = default;
 };
-ZonePair dialogZones(const Network& segmente, const Route& route);
+ZonePair dialogZones(const Network& segments, const Route& route);
 ZonePair mapZones(const GenNetwork& net, int origin, int destination);
 
-TabelaViiT buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains, RouteModel& routes,
-                     GenReport& report);
+ViaTable buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains, RouteModel& routes,
+                   GenReport& report);
 
 // The stations between two stops of a train (both included) that a via list
 // must make the route pass; up to 4 vias, or nothing when that is not enough.

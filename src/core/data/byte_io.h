@@ -18,8 +18,7 @@ using Bytes = std::span<const std::uint8_t>;
 using MutableBytes = std::span<std::uint8_t>;
 
 template <typename T>
-    requires std::is_integral_v<T>
-T readLe(Bytes bytes, std::size_t offset) {
+requires std::is_integral_v<T> T readLe(Bytes bytes, std::size_t offset) {
     using U = std::make_unsigned_t<T>;
     U value = 0;
     for (std::size_t i = 0; i < sizeof(T); ++i)
@@ -28,7 +27,7 @@ T readLe(Bytes bytes, std::size_t offset) {
 }
 
 template <typename T>
-    requires std::is_integral_v<T>
+requires std::is_integral_v<T>
 void writeLe(MutableBytes bytes, std::size_t offset, T value) {
     using U = std::make_unsigned_t<T>;
     const U u = static_cast<U>(value);
@@ -52,8 +51,7 @@ inline void writeDoubleLe(MutableBytes bytes, std::size_t offset, double value) 
 // A length-prefixed single-byte string of capacity N as stored on disk: one
 // length byte and N character bytes. The raw bytes are kept so that bytes past
 // the length (undefined, but present in shipped files) survive a round trip.
-template <std::size_t N>
-struct ShortString {
+template <std::size_t N> struct ShortString {
     static constexpr std::size_t capacity = N;
     static constexpr std::size_t size_on_disk = N + 1;
     std::array<std::uint8_t, N + 1> raw{};
@@ -76,8 +74,7 @@ struct ShortString {
     bool operator==(const ShortString&) const = default;
 };
 
-template <std::size_t N>
-ShortString<N> readShortString(Bytes bytes, std::size_t offset) {
+template <std::size_t N> ShortString<N> readShortString(Bytes bytes, std::size_t offset) {
     ShortString<N> s;
     std::memcpy(s.raw.data(), bytes.data() + offset, N + 1);
     return s;
@@ -87,15 +84,16 @@ void writeShortString(MutableBytes bytes, std::size_t offset, const ShortString<
     std::memcpy(bytes.data() + offset, s.raw.data(), N + 1);
 }
 
-template <typename T, std::size_t N>
-std::array<T, N> readLeArray(Bytes bytes, std::size_t offset) {
+template <typename T, std::size_t N> std::array<T, N> readLeArray(Bytes bytes, std::size_t offset) {
     std::array<T, N> out{};
-    for (std::size_t i = 0; i < N; ++i) out[i] = readLe<T>(bytes, offset + i * sizeof(T));
+    for (std::size_t i = 0; i < N; ++i)
+        out[i] = readLe<T>(bytes, offset + i * sizeof(T));
     return out;
 }
 template <typename T, std::size_t N>
 void writeLeArray(MutableBytes bytes, std::size_t offset, const std::array<T, N>& values) {
-    for (std::size_t i = 0; i < N; ++i) writeLe<T>(bytes, offset + i * sizeof(T), values[i]);
+    for (std::size_t i = 0; i < N; ++i)
+        writeLe<T>(bytes, offset + i * sizeof(T), values[i]);
 }
 
 } // namespace kalvinor

@@ -11,21 +11,21 @@
 
 namespace kalvinor {
 
-struct DataCalendaristica {
+struct CalendarDate {
     int an = 1899;
-    int luna = 12; // 1..12
-    int zi = 30;   // 1..31
-    bool operator==(const DataCalendaristica&) const = default;
+    int month = 12; // 1..12
+    int day = 30;   // 1..31
+    bool operator==(const CalendarDate&) const = default;
 };
 
 // The whole day of a date as a day count; a value that is no date (NaN, infinite,
 // beyond the years 1..9999) becomes the nearest representable day, or 0 for NaN.
-std::int32_t ziIntreaga(TDate data);
+std::int32_t wholeDay(TDate data);
 
-TDate dateFromYmd(int an, int luna, int zi);
-DataCalendaristica ymdFromDate(TDate data);
+TDate dateFromYmd(int an, int month, int day);
+CalendarDate ymdFromDate(TDate data);
 // Monday = 1 … Sunday = 7.
-int ziuaSaptamanii(TDate data);
+int weekday(TDate data);
 
 // "YYYY-MM-DD"; nothing when the text is not a valid date of that form.
 std::optional<TDate> parseIsoDate(std::string_view text);
@@ -35,17 +35,17 @@ std::string formatIsoDate(TDate data);
 TDate todayFromSystemClock();
 
 // Orthodox Easter Sunday of a year (Julian computus, as a Gregorian date).
-TDate pasteOrtodox(int an);
+TDate orthodoxEaster(int an);
 // Public holiday: the fixed days, Good Friday, the two days of Easter and the two
 // days of Pentecost, each fixed day counted from the year the law introduced it.
-bool esteSarbatoareLegala(TDate data);
+bool isPublicHoliday(TDate data);
 
 // The travel date as the search compares it with TTren::Zile.
-struct MascaZiData {
+struct TravelDayMask {
     std::uint16_t MascaZi = 0; // weekday bit (1 = Sunday … 64 = Saturday), + 0x80 on a holiday
     std::uint16_t EsteSarbatoare = 0; // 0x100 on a holiday, else 0
-    bool operator==(const MascaZiData&) const = default;
+    bool operator==(const TravelDayMask&) const = default;
 };
-MascaZiData calculMascaZi(TDate data);
+TravelDayMask computeDayMask(TDate data);
 
 } // namespace kalvinor

@@ -6,8 +6,8 @@
 
 namespace kalvinor {
 
-CellSize cellSizeForWindow(int latimeFereastra, int inaltimeFereastra) {
-    return {(latimeFereastra - 30) / 10, (inaltimeFereastra - 30) / 10};
+CellSize cellSizeForWindow(int windowWidth, int windowHeight) {
+    return {(windowWidth - 30) / 10, (windowHeight - 30) / 10};
 }
 
 int cellOfPoint(int x, int y, CellSize size) {
@@ -19,11 +19,11 @@ namespace {
 
 // The cells a segment's walk visits: y at every x step (or x fixed for a
 // vertical segment), y = R(x × a + b) in single precision.
-std::array<bool, kCelule + 1> cellsOfSegment(const SegmentDesen& s, CellSize size) {
-    std::array<bool, kCelule + 1> hit{};
+std::array<bool, kCells + 1> cellsOfSegment(const DrawingSegment& s, CellSize size) {
+    std::array<bool, kCells + 1> hit{};
     auto mark = [&](int x, int y) {
         const int c = cellOfPoint(x, y, size);
-        if (c >= 1 && c <= static_cast<int>(kCelule)) hit[static_cast<std::size_t>(c)] = true;
+        if (c >= 1 && c <= static_cast<int>(kCells)) hit[static_cast<std::size_t>(c)] = true;
     };
     if (s.X1 == s.X2) {
         const int step = s.Y2 >= s.Y1 ? 1 : -1;
@@ -47,17 +47,17 @@ std::array<bool, kCelule + 1> cellsOfSegment(const SegmentDesen& s, CellSize siz
 
 } // namespace
 
-CellIndexResult calculIndexCelule(std::span<const SegmentDesen> segmente, CellSize size) {
+CellIndexResult computeCellIndex(std::span<const DrawingSegment> segments, CellSize size) {
     CellIndexResult r;
-    std::array<std::array<bool, kCelule + 1>, kMaxSegmente + 2> hits{};
-    for (std::size_t s = 1; s < segmente.size() && s <= kMaxSegmente + 1; ++s)
-        if (segmente[s].X1 > 0 && segmente[s].X2 > 0) hits[s] = cellsOfSegment(segmente[s], size);
-    for (std::size_t n = 1; n <= kCelule; ++n)
-        for (std::size_t s = 1; s < segmente.size() && s <= kMaxSegmente + 1; ++s) {
+    std::array<std::array<bool, kCells + 1>, kMaxSegments + 2> hits{};
+    for (std::size_t s = 1; s < segments.size() && s <= kMaxSegments + 1; ++s)
+        if (segments[s].X1 > 0 && segments[s].X2 > 0) hits[s] = cellsOfSegment(segments[s], size);
+    for (std::size_t n = 1; n <= kCells; ++n)
+        for (std::size_t s = 1; s < segments.size() && s <= kMaxSegments + 1; ++s) {
             if (!hits[s][n]) continue;
             auto& count = r.index.NrSegmenteCelula[n];
-            if (count >= kSegmentePeCelula) {
-                ++r.segmenteOmise;
+            if (count >= kSegmentsPerCell) {
+                ++r.omittedSegments;
                 continue;
             }
             ++count;

@@ -13,19 +13,19 @@ namespace kalvinor {
 struct CellSize {
     int w = 0, h = 0;
 };
-CellSize cellSizeForWindow(int latimeFereastra, int inaltimeFereastra);
+CellSize cellSizeForWindow(int windowWidth, int windowHeight);
 
 // Cell number 1..100 of a base point, or a value outside 1..100 beyond the grid.
 int cellOfPoint(int x, int y, CellSize size);
 
 struct CellIndexResult {
     CellIndex index;
-    int segmenteOmise = 0; // segments left out of cells that already held 30
+    int omittedSegments = 0; // segments left out of cells that already held 30
 };
 
-// segmente[s] for s = 1..399 in base coordinates (index 0 unused). A segment
+// segments[s] for s = 1..399 in base coordinates (index 0 unused). A segment
 // counts when X1 > 0 and X2 > 0. A cell keeps the first 30 segments in number
-// order; further ones are counted in segmenteOmise.
-CellIndexResult calculIndexCelule(std::span<const SegmentDesen> segmente, CellSize size);
+// order; further ones are counted in omittedSegments.
+CellIndexResult computeCellIndex(std::span<const DrawingSegment> segments, CellSize size);
 
 } // namespace kalvinor

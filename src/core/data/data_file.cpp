@@ -29,8 +29,8 @@ std::string tooShort(std::size_t have, std::size_t expected) {
 
 } // namespace
 
-FileContent readDataFile(const std::filesystem::path& caleDate, const std::string& name) {
-    const auto path = caleDate / name;
+FileContent readDataFile(const std::filesystem::path& dataPath, const std::string& name) {
+    const auto path = dataPath / name;
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return failed(name, std::strerror(EISDIR));
     FilePtr f(std::fopen(path.c_str(), "rb"));
@@ -46,18 +46,18 @@ FileContent readDataFile(const std::filesystem::path& caleDate, const std::strin
     return c;
 }
 
-FileContent readSingleRecordFile(const std::filesystem::path& caleDate, const std::string& name,
+FileContent readSingleRecordFile(const std::filesystem::path& dataPath, const std::string& name,
                                  std::size_t size) {
-    FileContent c = readDataFile(caleDate, name);
+    FileContent c = readDataFile(dataPath, name);
     if (c.failure) return c;
     if (c.bytes.size() < size) return failed(name, tooShort(c.bytes.size(), size));
     c.bytes.resize(size);
     return c;
 }
 
-FileContent readRecordFile(const std::filesystem::path& caleDate, const std::string& name,
+FileContent readRecordFile(const std::filesystem::path& dataPath, const std::string& name,
                            std::size_t size, std::size_t minRecords, PartialRecord partial) {
-    FileContent c = readDataFile(caleDate, name);
+    FileContent c = readDataFile(dataPath, name);
     if (c.failure) return c;
     const std::size_t have = c.bytes.size();
     if (have < minRecords * size) return failed(name, tooShort(have, minRecords * size));
@@ -68,11 +68,11 @@ FileContent readRecordFile(const std::filesystem::path& caleDate, const std::str
     return c;
 }
 
-std::optional<FileFailure> writeDataFileAtomic(const std::filesystem::path& caleDate,
+std::optional<FileFailure> writeDataFileAtomic(const std::filesystem::path& dataPath,
                                                const std::string& name,
                                                const std::vector<std::uint8_t>& bytes) {
-    const auto path = caleDate / name;
-    const auto temp = caleDate / (name + ".tmp");
+    const auto path = dataPath / name;
+    const auto temp = dataPath / (name + ".tmp");
     {
         FilePtr f(std::fopen(temp.c_str(), "wb"));
         if (!f) return FileFailure{name, std::strerror(errno)};

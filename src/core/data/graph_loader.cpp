@@ -4,49 +4,49 @@
 
 namespace kalvinor {
 
-void Read_DOD(Network& retea, Bytes file, LoadWarnings& avertismente) {
-    static constexpr const char* kFisier = "GARAA.DAT";
+void Read_DOD(Network& network, Bytes file, LoadWarnings& warnings) {
+    static constexpr const char* kFile = "GARAA.DAT";
 
-    std::fill(retea.Noduri.begin(), retea.Noduri.end(), TNod{});
-    retea.Muchii.clear();
-    retea.NrNoduri = 0;
-    const std::size_t nrInregistrari = file.size() / TTronson::kSize;
-    retea.Muchii.reserve(2 * nrInregistrari);
-    std::vector<bool> vazut(kMaxGari + 1, false);
+    std::fill(network.Noduri.begin(), network.Noduri.end(), TNod{});
+    network.Edges.clear();
+    network.NrNoduri = 0;
+    const std::size_t recordCount = file.size() / TTronson::kSize;
+    network.Edges.reserve(2 * recordCount);
+    std::vector<bool> seen(kMaxStations + 1, false);
 
-    auto inregistreaza = [&](std::uint16_t nod, std::uint16_t gara) {
-        if (vazut[nod]) return;
-        vazut[nod] = true;
-        retea.Noduri[nod].CodGara = gara;
-        retea.Noduri[nod].Vecini = kFaraMuchie;
-        if (nod > retea.NrNoduri) retea.NrNoduri = nod;
+    auto record = [&](std::uint16_t node, std::uint16_t station) {
+        if (seen[node]) return;
+        seen[node] = true;
+        network.Noduri[node].CodGara = station;
+        network.Noduri[node].Vecini = kNoEdge;
+        if (node > network.NrNoduri) network.NrNoduri = node;
     };
-    auto adaugaMuchie = [&](std::uint16_t la, std::uint16_t vecin, std::uint16_t km,
-                            std::uint16_t segment) {
+    auto addEdge = [&](std::uint16_t la, std::uint16_t neighbour, std::uint16_t km,
+                       std::uint16_t segment) {
         TMuchie m;
-        m.Nod = vecin;
+        m.Nod = neighbour;
         m.Km = km;
         m.Segment = segment;
-        m.Urm = retea.Noduri[la].Vecini;
-        retea.Noduri[la].Vecini = static_cast<std::int32_t>(retea.Muchii.size());
-        retea.Muchii.push_back(m);
+        m.Urm = network.Noduri[la].Vecini;
+        network.Noduri[la].Vecini = static_cast<std::int32_t>(network.Edges.size());
+        network.Edges.push_back(m);
     };
 
-    for (std::size_t r = 0; r < nrInregistrari; ++r) {
+    for (std::size_t r = 0; r < recordCount; ++r) {
         TTronson t = decodeTTronson(file.subspan(r * TTronson::kSize, TTronson::kSize));
         if (t.NodA < 1 || t.NodA > kMaxNrGara || t.NodB < 1 || t.NodB > kMaxNrGara) {
-            avertismente.add(std::string(kFisier) + " record " + std::to_string(r) + ": nodes " +
-                             std::to_string(t.NodA) + "-" + std::to_string(t.NodB) +
-                             " outside 1..2500, record refused");
+            warnings.add(std::string(kFile) + " record " + std::to_string(r) + ": nodes " +
+                         std::to_string(t.NodA) + "-" + std::to_string(t.NodB) +
+                         " outside 1..2500, record refused");
             continue;
         }
-        t.GaraA = avertismente.checked(kFisier, r, "GaraA", t.GaraA, kMaxNrGara);
-        t.GaraB = avertismente.checked(kFisier, r, "GaraB", t.GaraB, kMaxNrGara);
-        t.Segment = avertismente.checked(kFisier, r, "Segment", t.Segment, kMaxNrSegment);
-        inregistreaza(t.NodA, t.GaraA);
-        inregistreaza(t.NodB, t.GaraB);
-        adaugaMuchie(t.NodA, t.NodB, t.Km, t.Segment);
-        adaugaMuchie(t.NodB, t.NodA, t.Km, t.Segment);
+        t.GaraA = warnings.checked(kFile, r, "GaraA", t.GaraA, kMaxNrGara);
+        t.GaraB = warnings.checked(kFile, r, "GaraB", t.GaraB, kMaxNrGara);
+        t.Segment = warnings.checked(kFile, r, "Segment", t.Segment, kMaxNrSegment);
+        record(t.NodA, t.GaraA);
+        record(t.NodB, t.GaraB);
+        addEdge(t.NodA, t.NodB, t.Km, t.Segment);
+        addEdge(t.NodB, t.NodA, t.Km, t.Segment);
     }
 }
 

@@ -12,6 +12,6 @@ namespace kalvinor {
 // registered (station set, NrNoduri raised) the first time it is seen, whatever
 // its number; a known node keeps its station. Records whose nodes lie outside
 // 1..2500 are refused; station numbers above 2500 and segments above 399 are cleared.
-void Read_DOD(Network& retea, Bytes file, LoadWarnings& avertismente);
+void Read_DOD(Network& network, Bytes file, LoadWarnings& warnings);
 
 } // namespace kalvinor

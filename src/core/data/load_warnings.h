@@ -16,7 +16,7 @@ namespace kalvinor {
 
 inline constexpr std::uint16_t kMaxNrGara = 2500;
 inline constexpr std::uint16_t kMaxNrSegment = 399;
-inline constexpr std::uint16_t kMaxNrMesaj = 800;
+inline constexpr std::uint16_t kMaxMessageNumber = 800;
 
 // The name "name[i]" of an array field, built only when a problem is reported.
 inline auto fieldAt(std::string_view name, std::size_t i) {

@@ -2,7 +2,7 @@
 
 namespace kalvinor {
 
-const std::array<std::string_view, kNrGariPrincipale> NumeGariPrincipale{
+const std::array<std::string_view, kMainStationCount> NumeGariPrincipale{
     "Alba Iulia",
     "Arad",
     "Bacau",
@@ -55,13 +55,13 @@ const std::array<std::string_view, kNrGariPrincipale> NumeGariPrincipale{
     "Tulcea Oras",
 };
 
-void calculGariPrincipale(Network& retea) {
-    retea.GariPrincipale.fill(0);
-    for (std::size_t k = 1; k <= kNrGariPrincipale; ++k) {
-        for (std::size_t n = 1; n <= retea.NrGari; ++n) {
-            const std::string& nume = retea.NumeGari[n];
-            if (nume == NumeGariPrincipale[k - 1] && nume != " ") {
-                retea.GariPrincipale[k] = static_cast<std::int32_t>(n);
+void computeMainStations(Network& network) {
+    network.GariPrincipale.fill(0);
+    for (std::size_t k = 1; k <= kMainStationCount; ++k) {
+        for (std::size_t n = 1; n <= network.NrGari; ++n) {
+            const std::string& name = network.NumeGari[n];
+            if (name == NumeGariPrincipale[k - 1] && name != " ") {
+                network.GariPrincipale[k] = static_cast<std::int32_t>(n);
                 break;
             }
         }

@@ -8,11 +8,11 @@
 
 namespace kalvinor {
 
-inline constexpr std::size_t kNrGariPrincipale = 50;
-extern const std::array<std::string_view, kNrGariPrincipale> NumeGariPrincipale;
+inline constexpr std::size_t kMainStationCount = 50;
+extern const std::array<std::string_view, kMainStationCount> NumeGariPrincipale;
 
 // GariPrincipale[k] = the first station number whose NumeGari equals
 // NumeGariPrincipale[k - 1] exactly (and is not a single space); 0 when none.
-void calculGariPrincipale(Network& retea);
+void computeMainStations(Network& network);
 
 } // namespace kalvinor

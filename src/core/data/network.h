@@ -14,53 +14,54 @@
 namespace kalvinor {
 
 // A drawable segment in base coordinates (design × scale, rounded half to even).
-struct SegmentDesen {
+struct DrawingSegment {
     std::int16_t X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     std::uint8_t Grosime = 0, Culoare = 0, Sens = 0, Bulina = 0;
-    bool operator==(const SegmentDesen&) const = default;
+    bool operator==(const DrawingSegment&) const = default;
 };
 
-inline constexpr std::int32_t kFaraMuchie = -1;
+inline constexpr std::int32_t kNoEdge = -1;
 
 // A graph node; node numbers are station numbers.
 struct TNod {
     std::uint16_t CodGara = 0; // station number written out in the route
     std::uint8_t StareNod = 2; // 2 = unreached, 1 = open, 0 = settled
     std::uint16_t Pred = 0;
-    std::uint16_t Urm = 0;     // next node in the open list; Noduri[0].Urm is its head
-    std::int32_t Dist = 0;     // km from the origin of the current search
-    std::int32_t Vecini = kFaraMuchie; // index into Muchii of the first edge
+    std::uint16_t Urm = 0;         // next node in the open list; Noduri[0].Urm is its head
+    std::int32_t Dist = 0;         // km from the origin of the current search
+    std::int32_t Vecini = kNoEdge; // index into Edges of the first edge
 };
 
 struct TMuchie {
     std::uint16_t Nod = 0;
     std::uint16_t Km = 0;
-    std::int32_t Urm = kFaraMuchie; // next edge of the same node (index into Muchii)
+    std::int32_t Urm = kNoEdge; // next edge of the same node (index into Edges)
     std::uint16_t Segment = 0;
 };
 
 struct Network {
     // Station tables, indexed by station number 1..2500.
-    std::vector<TGara> GariSirues = std::vector<TGara>(kMaxGari + 1);
-    std::vector<std::string> NumeGari = std::vector<std::string>(kMaxGari + 1);     // ≤ 25 chars
-    std::vector<std::u16string> NumeGariW = std::vector<std::u16string>(kMaxGari + 1);
+    std::vector<TGara> GariSirues = std::vector<TGara>(kMaxStations + 1);
+    std::vector<std::string> NumeGari = std::vector<std::string>(kMaxStations + 1); // ≤ 25 chars
+    std::vector<std::u16string> NumeGariW = std::vector<std::u16string>(kMaxStations + 1);
     std::uint16_t NrGari = 0;
 
     // Segment tables, indexed by segment number 1..399 (capacity 400).
-    std::array<SegmentDesen, kMaxSegmente + 2> Segmente{};
-    std::array<std::array<std::uint16_t, kGariPeSegment + 1>, kMaxSegmente + 2> GariSegment{}; // [s][1..30]
-    std::array<std::uint8_t, kMaxSegmente + 2> NrGariSegment{};
+    std::array<DrawingSegment, kMaxSegments + 2> Segmente{};
+    std::array<std::array<std::uint16_t, kStationsPerSegment + 1>, kMaxSegments + 2>
+        GariSegment{}; // [s][1..30]
+    std::array<std::uint8_t, kMaxSegments + 2> NrGariSegment{};
     std::int16_t NrSegmente = 0;
     std::int16_t PrimSegmentLiber = 1;
 
-    CellIndex celule; // SegmenteCelula, NrSegmenteCelula
+    CellIndex cells; // SegmenteCelula, NrSegmenteCelula
 
     // The link graph of GARAA.DAT; Noduri[0] is the open-list head.
-    std::vector<TNod> Noduri = std::vector<TNod>(kMaxGari + 1);
-    std::vector<TMuchie> Muchii; // allocated once at load
+    std::vector<TNod> Noduri = std::vector<TNod>(kMaxStations + 1);
+    std::vector<TMuchie> Edges; // allocated once at load
     std::uint16_t NrNoduri = 0;
 
-    TabelaViiT TabelaVii;
+    ViaTable TabelaVii;
 
     // Station numbers of NumeGariPrincipale; index 1..50, 0 = not found.
     std::array<std::int32_t, 51> GariPrincipale{};

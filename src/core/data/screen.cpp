@@ -26,7 +26,7 @@ std::int16_t roundHalfEven16(double value) {
 }
 
 namespace {
-int latimeTextBase(int width) {
+int baseTextWidth(int width) {
     if (width >= 1 && width <= 1100) return 500;
     if (width >= 1101 && width <= 1300) return 380;
     if (width >= 1301 && width <= 1600) return 500;
@@ -43,8 +43,8 @@ Screen screenFromMetrics(int width, int height, int dpiX) {
     s.ScaraX = static_cast<float>(s.LatimeEcran - 30) / 1024.0f;
     s.ScaraY = static_cast<float>(s.InaltimeEcran - 30) / 768.0f;
     s.FonturiMari = dpiX != 96;
-    s.InaltimeBara = s.FonturiMari ? 31 : 25;
-    s.LatimeText = roundHalfEven(static_cast<double>(latimeTextBase(width)) * s.ScaraX);
+    s.BarHeight = s.FonturiMari ? 31 : 25;
+    s.LatimeText = roundHalfEven(static_cast<double>(baseTextWidth(width)) * s.ScaraX);
     return s;
 }
 

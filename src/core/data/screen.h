@@ -12,7 +12,7 @@ struct Screen {
     float ScaraY = 737.0f / 768.0f;   // (InaltimeEcran - 30) / 768
     std::int32_t LatimeText = 485;    // widest line of the train information list
     bool FonturiMari = false;         // screen not at 96 pixels per inch
-    int InaltimeBara = 25;            // toolbar height: 25 at 96 dpi, else 31
+    int BarHeight = 25;               // toolbar height: 25 at 96 dpi, else 31
 };
 
 // The values for a screen of width × height pixels at dpiX pixels per logical inch.

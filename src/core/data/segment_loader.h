@@ -12,6 +12,6 @@ namespace kalvinor {
 // file holds whole 195-byte records. Records numbered 0 or above 399 are skipped.
 // A station field that is no station code is taken as a station number (files
 // written from the in-memory tables hold numbers); one outside 0..2500 is cleared.
-void incarcaSegmente(Network& retea, const Screen& ecran, Bytes file, LoadWarnings& avertismente);
+void loadSegments(Network& network, const Screen& screen, Bytes file, LoadWarnings& warnings);
 
 } // namespace kalvinor

@@ -10,10 +10,10 @@ constexpr std::size_t kX1 = 2;
 constexpr std::size_t kY1 = 4;
 constexpr std::size_t kX2 = 6;
 constexpr std::size_t kY2 = 8;
-constexpr std::size_t kGrosime = 10;
-constexpr std::size_t kCuloare = 11;
-constexpr std::size_t kSens = 12;
-constexpr std::size_t kBulina = 13;
+constexpr std::size_t kThickness = 10;
+constexpr std::size_t kColour = 11;
+constexpr std::size_t kDirection = 12;
+constexpr std::size_t kDot = 13;
 constexpr std::size_t kEnd = 14;
 } // namespace head
 
@@ -23,37 +23,37 @@ constexpr std::size_t kKmGariSegment = 134;
 constexpr std::size_t kNrGariPeSegment = 194;
 } // namespace segment
 
-namespace editat {
+namespace edited {
 constexpr std::size_t kNumeGariSegment = 14; // 30 × 26 bytes
 constexpr std::size_t kKmGariSegment = 794;
-} // namespace editat
+} // namespace edited
 
-namespace tronson {
+namespace stretch {
 constexpr std::size_t kGaraA = 0;
 constexpr std::size_t kGaraB = 2;
 constexpr std::size_t kNodA = 4;
 constexpr std::size_t kNodB = 6;
 constexpr std::size_t kKm = 8;
 constexpr std::size_t kSegment = 10;
-} // namespace tronson
+} // namespace stretch
 
 constexpr std::size_t kViaSize = 8;
 constexpr std::size_t kViaSSize = 16;
 
-static_assert(head::kBulina + 1 == head::kEnd);
+static_assert(head::kDot + 1 == head::kEnd);
 static_assert(head::kEnd == segment::kCoduriGariSegment);
-static_assert(segment::kCoduriGariSegment + kGariPeSegment * 4 == segment::kKmGariSegment);
-static_assert(segment::kKmGariSegment + kGariPeSegment * 2 == segment::kNrGariPeSegment);
+static_assert(segment::kCoduriGariSegment + kStationsPerSegment * 4 == segment::kKmGariSegment);
+static_assert(segment::kKmGariSegment + kStationsPerSegment * 2 == segment::kNrGariPeSegment);
 static_assert(segment::kNrGariPeSegment + 1 == TSegment::kSize);
-static_assert(head::kEnd == editat::kNumeGariSegment);
-static_assert(editat::kNumeGariSegment + kGariPeSegment * ShortString<25>::size_on_disk ==
-              editat::kKmGariSegment);
-static_assert(editat::kKmGariSegment + kGariPeSegment * 2 == TSegmentEditat::kSize);
-static_assert(tronson::kSegment + 2 == TTronson::kSize);
+static_assert(head::kEnd == edited::kNumeGariSegment);
+static_assert(edited::kNumeGariSegment + kStationsPerSegment * ShortString<25>::size_on_disk ==
+              edited::kKmGariSegment);
+static_assert(edited::kKmGariSegment + kStationsPerSegment * 2 == TSegmentEditat::kSize);
+static_assert(stretch::kSegment + 2 == TTronson::kSize);
 static_assert(kAlternativeVia * kViaSize * kZone == kViiRecordSize);
 static_assert(kAlternativeVia * kViaSSize * kZone == kViiSRecordSize);
 static_assert(kSegFileSize == 6000 && kNrgSegFileSize == 100);
-static_assert(kGariPeSegment * 2 == kNumg1RecordSize);
+static_assert(kStationsPerSegment * 2 == kNumg1RecordSize);
 
 template <typename T> void decodeHead(Bytes r, T& s) {
     s.Nr = readLe<std::uint16_t>(r, head::kNr);
@@ -61,10 +61,10 @@ template <typename T> void decodeHead(Bytes r, T& s) {
     s.Y1 = readLe<std::int16_t>(r, head::kY1);
     s.X2 = readLe<std::int16_t>(r, head::kX2);
     s.Y2 = readLe<std::int16_t>(r, head::kY2);
-    s.Grosime = readLe<std::uint8_t>(r, head::kGrosime);
-    s.Culoare = readLe<std::uint8_t>(r, head::kCuloare);
-    s.Sens = readLe<std::uint8_t>(r, head::kSens);
-    s.Bulina = readLe<std::uint8_t>(r, head::kBulina);
+    s.Grosime = readLe<std::uint8_t>(r, head::kThickness);
+    s.Culoare = readLe<std::uint8_t>(r, head::kColour);
+    s.Sens = readLe<std::uint8_t>(r, head::kDirection);
+    s.Bulina = readLe<std::uint8_t>(r, head::kDot);
 }
 
 template <typename T> void encodeHead(const T& s, MutableBytes r) {
@@ -73,10 +73,10 @@ template <typename T> void encodeHead(const T& s, MutableBytes r) {
     writeLe<std::int16_t>(r, head::kY1, s.Y1);
     writeLe<std::int16_t>(r, head::kX2, s.X2);
     writeLe<std::int16_t>(r, head::kY2, s.Y2);
-    writeLe<std::uint8_t>(r, head::kGrosime, s.Grosime);
-    writeLe<std::uint8_t>(r, head::kCuloare, s.Culoare);
-    writeLe<std::uint8_t>(r, head::kSens, s.Sens);
-    writeLe<std::uint8_t>(r, head::kBulina, s.Bulina);
+    writeLe<std::uint8_t>(r, head::kThickness, s.Grosime);
+    writeLe<std::uint8_t>(r, head::kColour, s.Culoare);
+    writeLe<std::uint8_t>(r, head::kDirection, s.Sens);
+    writeLe<std::uint8_t>(r, head::kDot, s.Bulina);
 }
 
 } // namespace
@@ -86,8 +86,9 @@ TSegment decodeTSegment(Bytes record) {
     if (record.size() < TSegment::kSize) return s;
     decodeHead(record, s);
     s.CoduriGariSegment =
-        readLeArray<std::int32_t, kGariPeSegment>(record, segment::kCoduriGariSegment);
-    s.KmGariSegment = readLeArray<std::uint16_t, kGariPeSegment>(record, segment::kKmGariSegment);
+        readLeArray<std::int32_t, kStationsPerSegment>(record, segment::kCoduriGariSegment);
+    s.KmGariSegment =
+        readLeArray<std::uint16_t, kStationsPerSegment>(record, segment::kKmGariSegment);
     s.NrGariPeSegment = readLe<std::uint8_t>(record, segment::kNrGariPeSegment);
     return s;
 }
@@ -104,93 +105,94 @@ TSegmentEditat decodeTSegmentEditat(Bytes record) {
     TSegmentEditat s;
     if (record.size() < TSegmentEditat::kSize) return s;
     decodeHead(record, s);
-    for (std::size_t k = 0; k < kGariPeSegment; ++k)
-        s.NumeGariSegment[k] = readShortString<25>(record, editat::kNumeGariSegment +
+    for (std::size_t k = 0; k < kStationsPerSegment; ++k)
+        s.NumeGariSegment[k] = readShortString<25>(record, edited::kNumeGariSegment +
                                                                k * ShortString<25>::size_on_disk);
-    s.KmGariSegment = readLeArray<std::uint16_t, kGariPeSegment>(record, editat::kKmGariSegment);
+    s.KmGariSegment =
+        readLeArray<std::uint16_t, kStationsPerSegment>(record, edited::kKmGariSegment);
     return s;
 }
 
 void encodeTSegmentEditat(const TSegmentEditat& s, MutableBytes record) {
     if (record.size() < TSegmentEditat::kSize) return;
     encodeHead(s, record);
-    for (std::size_t k = 0; k < kGariPeSegment; ++k)
-        writeShortString(record, editat::kNumeGariSegment + k * ShortString<25>::size_on_disk,
+    for (std::size_t k = 0; k < kStationsPerSegment; ++k)
+        writeShortString(record, edited::kNumeGariSegment + k * ShortString<25>::size_on_disk,
                          s.NumeGariSegment[k]);
-    writeLeArray(record, editat::kKmGariSegment, s.KmGariSegment);
+    writeLeArray(record, edited::kKmGariSegment, s.KmGariSegment);
 }
 
 TTronson decodeTTronson(Bytes record) {
     TTronson t;
     if (record.size() < TTronson::kSize) return t;
-    t.GaraA = readLe<std::uint16_t>(record, tronson::kGaraA);
-    t.GaraB = readLe<std::uint16_t>(record, tronson::kGaraB);
-    t.NodA = readLe<std::uint16_t>(record, tronson::kNodA);
-    t.NodB = readLe<std::uint16_t>(record, tronson::kNodB);
-    t.Km = readLe<std::uint16_t>(record, tronson::kKm);
-    t.Segment = readLe<std::uint16_t>(record, tronson::kSegment);
+    t.GaraA = readLe<std::uint16_t>(record, stretch::kGaraA);
+    t.GaraB = readLe<std::uint16_t>(record, stretch::kGaraB);
+    t.NodA = readLe<std::uint16_t>(record, stretch::kNodA);
+    t.NodB = readLe<std::uint16_t>(record, stretch::kNodB);
+    t.Km = readLe<std::uint16_t>(record, stretch::kKm);
+    t.Segment = readLe<std::uint16_t>(record, stretch::kSegment);
     return t;
 }
 
 void encodeTTronson(const TTronson& t, MutableBytes record) {
     if (record.size() < TTronson::kSize) return;
-    writeLe<std::uint16_t>(record, tronson::kGaraA, t.GaraA);
-    writeLe<std::uint16_t>(record, tronson::kGaraB, t.GaraB);
-    writeLe<std::uint16_t>(record, tronson::kNodA, t.NodA);
-    writeLe<std::uint16_t>(record, tronson::kNodB, t.NodB);
-    writeLe<std::uint16_t>(record, tronson::kKm, t.Km);
-    writeLe<std::uint16_t>(record, tronson::kSegment, t.Segment);
+    writeLe<std::uint16_t>(record, stretch::kGaraA, t.GaraA);
+    writeLe<std::uint16_t>(record, stretch::kGaraB, t.GaraB);
+    writeLe<std::uint16_t>(record, stretch::kNodA, t.NodA);
+    writeLe<std::uint16_t>(record, stretch::kNodB, t.NodB);
+    writeLe<std::uint16_t>(record, stretch::kKm, t.Km);
+    writeLe<std::uint16_t>(record, stretch::kSegment, t.Segment);
 }
 
 // The flat via tables follow the file order exactly (zone, destination,
 // alternative), so alternative i lies at i times the alternative's size.
-TabelaViiT decodeVii(Bytes file) {
-    TabelaViiT t;
+ViaTable decodeVii(Bytes file) {
+    ViaTable t;
     if (file.size() < kZone * kViiRecordSize) return t;
-    for (std::size_t i = 0; i < t.vii.size(); ++i)
-        t.vii[i].Gari = readLeArray<std::uint16_t, 4>(file, i * kViaSize);
+    for (std::size_t i = 0; i < t.vias.size(); ++i)
+        t.vias[i].Gari = readLeArray<std::uint16_t, 4>(file, i * kViaSize);
     return t;
 }
 
 // A table vector of the wrong length is written as far as it goes, the rest empty.
-void encodeVii(const TabelaViiT& t, MutableBytes file) {
+void encodeVii(const ViaTable& t, MutableBytes file) {
     if (file.size() < kZone * kViiRecordSize) return;
     for (std::size_t i = 0; i < kZone * kZone * kAlternativeVia; ++i)
-        writeLeArray(file, i * kViaSize, i < t.vii.size() ? t.vii[i].Gari : TVia{}.Gari);
+        writeLeArray(file, i * kViaSize, i < t.vias.size() ? t.vias[i].Gari : TVia{}.Gari);
 }
 
-TabelaViiST decodeViiS(Bytes file) {
-    TabelaViiST t;
+ViaTableS decodeViiS(Bytes file) {
+    ViaTableS t;
     if (file.size() < kZone * kViiSRecordSize) return t;
-    for (std::size_t i = 0; i < t.vii.size(); ++i)
-        t.vii[i].Coduri = readLeArray<std::int32_t, 4>(file, i * kViaSSize);
+    for (std::size_t i = 0; i < t.vias.size(); ++i)
+        t.vias[i].Codes = readLeArray<std::int32_t, 4>(file, i * kViaSSize);
     return t;
 }
 
-void encodeViiS(const TabelaViiST& t, MutableBytes file) {
+void encodeViiS(const ViaTableS& t, MutableBytes file) {
     if (file.size() < kZone * kViiSRecordSize) return;
     for (std::size_t i = 0; i < kZone * kZone * kAlternativeVia; ++i)
-        writeLeArray(file, i * kViaSSize, i < t.vii.size() ? t.vii[i].Coduri : TViaS{}.Coduri);
+        writeLeArray(file, i * kViaSSize, i < t.vias.size() ? t.vias[i].Codes : TViaS{}.Codes);
 }
 
 CellIndex decodeCellIndex(Bytes seg, Bytes nrgseg) {
     CellIndex c;
     if (seg.size() < kSegFileSize || nrgseg.size() < kNrgSegFileSize) return c;
-    for (std::size_t n = 1; n <= kCelule; ++n) {
+    for (std::size_t n = 1; n <= kCells; ++n) {
         c.NrSegmenteCelula[n] = readLe<std::uint8_t>(nrgseg, n - 1);
-        for (std::size_t k = 1; k <= kSegmentePeCelula; ++k)
+        for (std::size_t k = 1; k <= kSegmentsPerCell; ++k)
             c.SegmenteCelula[n][k] =
-                readLe<std::int16_t>(seg, ((n - 1) * kSegmentePeCelula + (k - 1)) * 2);
+                readLe<std::int16_t>(seg, ((n - 1) * kSegmentsPerCell + (k - 1)) * 2);
     }
     return c;
 }
 
 void encodeCellIndex(const CellIndex& c, MutableBytes seg, MutableBytes nrgseg) {
     if (seg.size() < kSegFileSize || nrgseg.size() < kNrgSegFileSize) return;
-    for (std::size_t n = 1; n <= kCelule; ++n) {
+    for (std::size_t n = 1; n <= kCells; ++n) {
         writeLe<std::uint8_t>(nrgseg, n - 1, c.NrSegmenteCelula[n]);
-        for (std::size_t k = 1; k <= kSegmentePeCelula; ++k)
-            writeLe<std::int16_t>(seg, ((n - 1) * kSegmentePeCelula + (k - 1)) * 2,
+        for (std::size_t k = 1; k <= kSegmentsPerCell; ++k)
+            writeLe<std::int16_t>(seg, ((n - 1) * kSegmentsPerCell + (k - 1)) * 2,
                                   c.SegmenteCelula[n][k]);
     }
 }
@@ -200,19 +202,19 @@ NrSegT decodeNrSeg(Bytes file) {
     return readLeArray<std::uint8_t, kNrSegFileSize>(file, 0);
 }
 
-void encodeNrSeg(const NrSegT& nrGari, MutableBytes file) {
+void encodeNrSeg(const NrSegT& stationCount, MutableBytes file) {
     if (file.size() < kNrSegFileSize) return;
-    writeLeArray(file, 0, nrGari);
+    writeLeArray(file, 0, stationCount);
 }
 
 Numg1Record decodeNumg1Record(Bytes record) {
     if (record.size() < kNumg1RecordSize) return {};
-    return readLeArray<std::uint16_t, kGariPeSegment>(record, 0);
+    return readLeArray<std::uint16_t, kStationsPerSegment>(record, 0);
 }
 
-void encodeNumg1Record(const Numg1Record& gari, MutableBytes record) {
+void encodeNumg1Record(const Numg1Record& stations, MutableBytes record) {
     if (record.size() < kNumg1RecordSize) return;
-    writeLeArray(record, 0, gari);
+    writeLeArray(record, 0, stations);
 }
 
 } // namespace kalvinor

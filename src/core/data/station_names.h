@@ -8,11 +8,11 @@
 
 namespace kalvinor {
 
-std::string FaraExtensie(std::string_view nume);
-std::u16string FaraExtensiedia(std::u16string_view nume);
+std::string FaraExtensie(std::string_view name);
+std::u16string FaraExtensiedia(std::u16string_view name);
 
 // A single-byte name in capitals (a-z only: those names carry no diacritics),
 // for comparing names without regard to case.
-std::string majusculeAscii(std::string_view nume);
+std::string asciiCapitals(std::string_view name);
 
 } // namespace kalvinor

@@ -12,8 +12,8 @@ static_assert(kNrGara + 4 == kNumeDia);
 static_assert(kNumeDia + 30 * 2 == kNumeSimplu);
 static_assert(kNumeSimplu + ShortString<30>::size_on_disk == TGara::kSize);
 static_assert(kStationFileSize == 247500);
-static_assert(kCodGariFileSize == kMaxGari * 2);
-static_assert(TNumeGara::size_on_disk == kNumgRecordSize);
+static_assert(kCodGariFileSize == kMaxStations * 2);
+static_assert(StationNameRecord::size_on_disk == kNumgRecordSize);
 
 } // namespace
 
@@ -38,39 +38,39 @@ void encodeTGara(const TGara& g, MutableBytes record) {
 }
 
 std::vector<TGara> decodeStationFile(Bytes file) {
-    std::vector<TGara> gari(kMaxGari);
-    if (file.size() < kStationFileSize) return gari;
-    for (std::size_t i = 0; i < kMaxGari; ++i)
-        gari[i] = decodeTGara(file.subspan(i * TGara::kSize, TGara::kSize));
-    return gari;
+    std::vector<TGara> stations(kMaxStations);
+    if (file.size() < kStationFileSize) return stations;
+    for (std::size_t i = 0; i < kMaxStations; ++i)
+        stations[i] = decodeTGara(file.subspan(i * TGara::kSize, TGara::kSize));
+    return stations;
 }
 
-void encodeStationFile(const std::vector<TGara>& gari, MutableBytes file) {
+void encodeStationFile(const std::vector<TGara>& stations, MutableBytes file) {
     if (file.size() < kStationFileSize) return;
     const TGara empty;
-    for (std::size_t i = 0; i < kMaxGari; ++i)
-        encodeTGara(i < gari.size() ? gari[i] : empty,
+    for (std::size_t i = 0; i < kMaxStations; ++i)
+        encodeTGara(i < stations.size() ? stations[i] : empty,
                     file.subspan(i * TGara::kSize, TGara::kSize));
 }
 
-std::array<std::int16_t, kMaxGari> decodeCodGari(Bytes file) {
+std::array<std::int16_t, kMaxStations> decodeCodGari(Bytes file) {
     if (file.size() < kCodGariFileSize) return {};
-    return readLeArray<std::int16_t, kMaxGari>(file, 0);
+    return readLeArray<std::int16_t, kMaxStations>(file, 0);
 }
 
-void encodeCodGari(const std::array<std::int16_t, kMaxGari>& numbers, MutableBytes file) {
+void encodeCodGari(const std::array<std::int16_t, kMaxStations>& numbers, MutableBytes file) {
     if (file.size() < kCodGariFileSize) return;
     writeLeArray(file, 0, numbers);
 }
 
-TNumeGara decodeNumeGara(Bytes record) {
+StationNameRecord decodeStationName(Bytes record) {
     if (record.size() < kNumgRecordSize) return {};
     return readShortString<25>(record, 0);
 }
 
-void encodeNumeGara(const TNumeGara& nume, MutableBytes record) {
+void encodeStationName(const StationNameRecord& name, MutableBytes record) {
     if (record.size() < kNumgRecordSize) return;
-    writeShortString(record, 0, nume);
+    writeShortString(record, 0, name);
 }
 
 } // namespace kalvinor

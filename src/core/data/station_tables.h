@@ -13,11 +13,12 @@ namespace kalvinor {
 // Fills GariSirues, NumeGari, NumeGariW and NrGari from the file's 2500 entries
 // (file order). Stations are numbered without gaps from 1: a missing number stops
 // the numbering there, so only the stations before the gap are loaded.
-void Numele_garilor(Network& retea, const std::vector<TGara>& intrari);
+void Numele_garilor(Network& network, const std::vector<TGara>& entries);
 
 // The station number of a station code (first of the first NrGari entries), or nothing.
-std::optional<std::uint16_t> nrGaraDinCod(const Network& retea, std::int32_t cod);
+std::optional<std::uint16_t> stationNumberFromCode(const Network& network, std::int32_t code);
 // The station code of a station number, or nothing when no entry has that number.
-std::optional<std::int32_t> codDinNrGara(const Network& retea, std::uint16_t nrGara);
+std::optional<std::int32_t> codeFromStationNumber(const Network& network,
+                                                  std::uint16_t stationNumber);
 
 } // namespace kalvinor

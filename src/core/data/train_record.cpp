@@ -5,72 +5,72 @@ namespace {
 
 // Fields both train layouts share, up to and including Zile.
 namespace common {
-constexpr std::size_t kStare = 0;
-constexpr std::size_t kNume = 1;
+constexpr std::size_t kState = 0;
+constexpr std::size_t kName = 1;
 constexpr std::size_t kRezerva1 = 15;
 constexpr std::size_t kRezerva2 = 16;
-constexpr std::size_t kPerioade = 17; // 3 × (DeLa, PanaLa), 8 bytes each
-constexpr std::size_t kZile = 65;
+constexpr std::size_t kPeriods = 17; // 3 × (DeLa, PanaLa), 8 bytes each
+constexpr std::size_t kDays = 65;
 } // namespace common
 
-namespace tren {
-constexpr std::size_t kGari = 67;
-constexpr std::size_t kSosiri = 277;
-constexpr std::size_t kPlecari = 487;
+namespace train {
+constexpr std::size_t kStations = 67;
+constexpr std::size_t kArrivals = 277;
+constexpr std::size_t kDepartures = 487;
 constexpr std::size_t kSegmenteTraseu = 697;
-constexpr std::size_t kRelatie = 907;
-constexpr std::size_t kMesajeTren = 927;
-} // namespace tren
+constexpr std::size_t kRelation = 907;
+constexpr std::size_t kMessagesOfTrain = 927;
+} // namespace train
 
-namespace trenS {
+namespace trainS {
 constexpr std::size_t kCoduriGari = 67;
-constexpr std::size_t kSosiri = 487;
-constexpr std::size_t kPlecari = 697;
+constexpr std::size_t kArrivals = 487;
+constexpr std::size_t kDepartures = 697;
 constexpr std::size_t kSegmenteTraseu = 907;
 constexpr std::size_t kCoduriRelatie = 1117;
-constexpr std::size_t kMesajeTren = 1157;
-} // namespace trenS
+constexpr std::size_t kMessagesOfTrain = 1157;
+} // namespace trainS
 
-static_assert(common::kNume + 14 == common::kRezerva1);
-static_assert(common::kPerioade + kPerioade * 16 == common::kZile);
-static_assert(common::kZile + 2 == tren::kGari);
-static_assert(tren::kGari + kStatiiPeTren * 2 == tren::kSosiri);
-static_assert(tren::kSosiri + kStatiiPeTren * 2 == tren::kPlecari);
-static_assert(tren::kPlecari + kStatiiPeTren * 2 == tren::kSegmenteTraseu);
-static_assert(tren::kSegmenteTraseu + kStatiiPeTren * 2 == tren::kRelatie);
-static_assert(tren::kRelatie + kStatiiRelatie * 2 == tren::kMesajeTren);
-static_assert(tren::kMesajeTren + kMesajePeTren * 2 == TTren::kSize);
-static_assert(trenS::kCoduriGari + kStatiiPeTren * 4 == trenS::kSosiri);
-static_assert(trenS::kSosiri + kStatiiPeTren * 2 == trenS::kPlecari);
-static_assert(trenS::kPlecari + kStatiiPeTren * 2 == trenS::kSegmenteTraseu);
-static_assert(trenS::kSegmenteTraseu + kStatiiPeTren * 2 == trenS::kCoduriRelatie);
-static_assert(trenS::kCoduriRelatie + kStatiiRelatie * 4 == trenS::kMesajeTren);
-static_assert(trenS::kMesajeTren + kMesajePeTren * 2 == TTrenS::kSize);
+static_assert(common::kName + 14 == common::kRezerva1);
+static_assert(common::kPeriods + kPeriods * 16 == common::kDays);
+static_assert(common::kDays + 2 == train::kStations);
+static_assert(train::kStations + kStopsPerTrain * 2 == train::kArrivals);
+static_assert(train::kArrivals + kStopsPerTrain * 2 == train::kDepartures);
+static_assert(train::kDepartures + kStopsPerTrain * 2 == train::kSegmenteTraseu);
+static_assert(train::kSegmenteTraseu + kStopsPerTrain * 2 == train::kRelation);
+static_assert(train::kRelation + kRelationStations * 2 == train::kMessagesOfTrain);
+static_assert(train::kMessagesOfTrain + kMessagesPerTrain * 2 == TTren::kSize);
+static_assert(trainS::kCoduriGari + kStopsPerTrain * 4 == trainS::kArrivals);
+static_assert(trainS::kArrivals + kStopsPerTrain * 2 == trainS::kDepartures);
+static_assert(trainS::kDepartures + kStopsPerTrain * 2 == trainS::kSegmenteTraseu);
+static_assert(trainS::kSegmenteTraseu + kStopsPerTrain * 2 == trainS::kCoduriRelatie);
+static_assert(trainS::kCoduriRelatie + kRelationStations * 4 == trainS::kMessagesOfTrain);
+static_assert(trainS::kMessagesOfTrain + kMessagesPerTrain * 2 == TTrenS::kSize);
 static_assert(kMesajeFileSize == 160800);
 
 // Decodes the shared head of both layouts into any train type T.
 template <typename T> void decodeHead(Bytes r, T& t) {
-    t.Stare = readLe<std::uint8_t>(r, common::kStare);
-    t.Nume = readShortString<13>(r, common::kNume);
+    t.Stare = readLe<std::uint8_t>(r, common::kState);
+    t.Nume = readShortString<13>(r, common::kName);
     t.Rezerva1 = readLe<std::uint8_t>(r, common::kRezerva1);
     t.Rezerva2 = readLe<std::uint8_t>(r, common::kRezerva2);
-    for (std::size_t k = 0; k < kPerioade; ++k) {
-        t.Perioade[k].DeLa = readDoubleLe(r, common::kPerioade + k * 16);
-        t.Perioade[k].PanaLa = readDoubleLe(r, common::kPerioade + k * 16 + 8);
+    for (std::size_t k = 0; k < kPeriods; ++k) {
+        t.Perioade[k].DeLa = readDoubleLe(r, common::kPeriods + k * 16);
+        t.Perioade[k].PanaLa = readDoubleLe(r, common::kPeriods + k * 16 + 8);
     }
-    t.Zile = readLe<std::uint16_t>(r, common::kZile);
+    t.Zile = readLe<std::uint16_t>(r, common::kDays);
 }
 
 template <typename T> void encodeHead(const T& t, MutableBytes r) {
-    writeLe<std::uint8_t>(r, common::kStare, t.Stare);
-    writeShortString(r, common::kNume, t.Nume);
+    writeLe<std::uint8_t>(r, common::kState, t.Stare);
+    writeShortString(r, common::kName, t.Nume);
     writeLe<std::uint8_t>(r, common::kRezerva1, t.Rezerva1);
     writeLe<std::uint8_t>(r, common::kRezerva2, t.Rezerva2);
-    for (std::size_t k = 0; k < kPerioade; ++k) {
-        writeDoubleLe(r, common::kPerioade + k * 16, t.Perioade[k].DeLa);
-        writeDoubleLe(r, common::kPerioade + k * 16 + 8, t.Perioade[k].PanaLa);
+    for (std::size_t k = 0; k < kPeriods; ++k) {
+        writeDoubleLe(r, common::kPeriods + k * 16, t.Perioade[k].DeLa);
+        writeDoubleLe(r, common::kPeriods + k * 16 + 8, t.Perioade[k].PanaLa);
     }
-    writeLe<std::uint16_t>(r, common::kZile, t.Zile);
+    writeLe<std::uint16_t>(r, common::kDays, t.Zile);
 }
 
 } // namespace
@@ -79,62 +79,62 @@ TTren decodeTTren(Bytes record) {
     TTren t;
     if (record.size() < TTren::kSize) return t;
     decodeHead(record, t);
-    t.Gari = readLeArray<std::uint16_t, kStatiiPeTren>(record, tren::kGari);
-    t.Sosiri = readLeArray<std::uint16_t, kStatiiPeTren>(record, tren::kSosiri);
-    t.Plecari = readLeArray<std::uint16_t, kStatiiPeTren>(record, tren::kPlecari);
-    t.SegmenteTraseu = readLeArray<std::uint16_t, kStatiiPeTren>(record, tren::kSegmenteTraseu);
-    t.Relatie = readLeArray<std::uint16_t, kStatiiRelatie>(record, tren::kRelatie);
-    t.MesajeTren = readLeArray<std::uint16_t, kMesajePeTren>(record, tren::kMesajeTren);
+    t.Gari = readLeArray<std::uint16_t, kStopsPerTrain>(record, train::kStations);
+    t.Sosiri = readLeArray<std::uint16_t, kStopsPerTrain>(record, train::kArrivals);
+    t.Plecari = readLeArray<std::uint16_t, kStopsPerTrain>(record, train::kDepartures);
+    t.SegmenteTraseu = readLeArray<std::uint16_t, kStopsPerTrain>(record, train::kSegmenteTraseu);
+    t.Relatie = readLeArray<std::uint16_t, kRelationStations>(record, train::kRelation);
+    t.MesajeTren = readLeArray<std::uint16_t, kMessagesPerTrain>(record, train::kMessagesOfTrain);
     return t;
 }
 
 void encodeTTren(const TTren& t, MutableBytes record) {
     if (record.size() < TTren::kSize) return;
     encodeHead(t, record);
-    writeLeArray(record, tren::kGari, t.Gari);
-    writeLeArray(record, tren::kSosiri, t.Sosiri);
-    writeLeArray(record, tren::kPlecari, t.Plecari);
-    writeLeArray(record, tren::kSegmenteTraseu, t.SegmenteTraseu);
-    writeLeArray(record, tren::kRelatie, t.Relatie);
-    writeLeArray(record, tren::kMesajeTren, t.MesajeTren);
+    writeLeArray(record, train::kStations, t.Gari);
+    writeLeArray(record, train::kArrivals, t.Sosiri);
+    writeLeArray(record, train::kDepartures, t.Plecari);
+    writeLeArray(record, train::kSegmenteTraseu, t.SegmenteTraseu);
+    writeLeArray(record, train::kRelation, t.Relatie);
+    writeLeArray(record, train::kMessagesOfTrain, t.MesajeTren);
 }
 
 TTrenS decodeTTrenS(Bytes record) {
     TTrenS t;
     if (record.size() < TTrenS::kSize) return t;
     decodeHead(record, t);
-    t.CoduriGari = readLeArray<std::int32_t, kStatiiPeTren>(record, trenS::kCoduriGari);
-    t.Sosiri = readLeArray<std::uint16_t, kStatiiPeTren>(record, trenS::kSosiri);
-    t.Plecari = readLeArray<std::uint16_t, kStatiiPeTren>(record, trenS::kPlecari);
-    t.SegmenteTraseu = readLeArray<std::uint16_t, kStatiiPeTren>(record, trenS::kSegmenteTraseu);
-    t.CoduriRelatie = readLeArray<std::int32_t, kStatiiRelatie>(record, trenS::kCoduriRelatie);
-    t.MesajeTren = readLeArray<std::uint16_t, kMesajePeTren>(record, trenS::kMesajeTren);
+    t.CoduriGari = readLeArray<std::int32_t, kStopsPerTrain>(record, trainS::kCoduriGari);
+    t.Sosiri = readLeArray<std::uint16_t, kStopsPerTrain>(record, trainS::kArrivals);
+    t.Plecari = readLeArray<std::uint16_t, kStopsPerTrain>(record, trainS::kDepartures);
+    t.SegmenteTraseu = readLeArray<std::uint16_t, kStopsPerTrain>(record, trainS::kSegmenteTraseu);
+    t.CoduriRelatie = readLeArray<std::int32_t, kRelationStations>(record, trainS::kCoduriRelatie);
+    t.MesajeTren = readLeArray<std::uint16_t, kMessagesPerTrain>(record, trainS::kMessagesOfTrain);
     return t;
 }
 
 void encodeTTrenS(const TTrenS& t, MutableBytes record) {
     if (record.size() < TTrenS::kSize) return;
     encodeHead(t, record);
-    writeLeArray(record, trenS::kCoduriGari, t.CoduriGari);
-    writeLeArray(record, trenS::kSosiri, t.Sosiri);
-    writeLeArray(record, trenS::kPlecari, t.Plecari);
-    writeLeArray(record, trenS::kSegmenteTraseu, t.SegmenteTraseu);
-    writeLeArray(record, trenS::kCoduriRelatie, t.CoduriRelatie);
-    writeLeArray(record, trenS::kMesajeTren, t.MesajeTren);
+    writeLeArray(record, trainS::kCoduriGari, t.CoduriGari);
+    writeLeArray(record, trainS::kArrivals, t.Sosiri);
+    writeLeArray(record, trainS::kDepartures, t.Plecari);
+    writeLeArray(record, trainS::kSegmenteTraseu, t.SegmenteTraseu);
+    writeLeArray(record, trainS::kCoduriRelatie, t.CoduriRelatie);
+    writeLeArray(record, trainS::kMessagesOfTrain, t.MesajeTren);
 }
 
-std::array<TMesaj, kNrMesaje> decodeMesaje(Bytes file) {
-    std::array<TMesaj, kNrMesaje> mesaje{};
-    if (file.size() < kMesajeFileSize) return mesaje;
-    for (std::size_t i = 0; i < kNrMesaje; ++i)
-        mesaje[i] = readShortString<200>(file, i * TMesaj::size_on_disk);
-    return mesaje;
+std::array<TMesaj, kMessagesCount> decodeMessageFile(Bytes file) {
+    std::array<TMesaj, kMessagesCount> messages{};
+    if (file.size() < kMesajeFileSize) return messages;
+    for (std::size_t i = 0; i < kMessagesCount; ++i)
+        messages[i] = readShortString<200>(file, i * TMesaj::size_on_disk);
+    return messages;
 }
 
-void encodeMesaje(const std::array<TMesaj, kNrMesaje>& mesaje, MutableBytes file) {
+void encodeMessageFile(const std::array<TMesaj, kMessagesCount>& messages, MutableBytes file) {
     if (file.size() < kMesajeFileSize) return;
-    for (std::size_t i = 0; i < kNrMesaje; ++i)
-        writeShortString(file, i * TMesaj::size_on_disk, mesaje[i]);
+    for (std::size_t i = 0; i < kMessagesCount; ++i)
+        writeShortString(file, i * TMesaj::size_on_disk, messages[i]);
 }
 
 } // namespace kalvinor

@@ -9,10 +9,10 @@ namespace kalvinor {
 
 // file is the whole 400000-byte VII.DAT; record z - 1 is origin zone z. Stations
 // above 2500 are cleared.
-void incarcaVii(Network& retea, Bytes file, LoadWarnings& avertismente);
+void loadVias(Network& network, Bytes file, LoadWarnings& warnings);
 
 // seg is SEG.DAT (6000 bytes), nrgseg NRGSEG.DAT (100 bytes). A count above 30
 // is limited to 30 and a segment number outside 0..399 is cleared.
-void incarcaCeluleHarta(Network& retea, Bytes seg, Bytes nrgseg, LoadWarnings& avertismente);
+void loadMapCells(Network& network, Bytes seg, Bytes nrgseg, LoadWarnings& warnings);
 
 } // namespace kalvinor

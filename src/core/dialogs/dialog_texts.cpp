@@ -4,7 +4,7 @@ namespace kalvinor {
 
 namespace {
 
-constexpr TexteOptiuni kOptiuniRo{
+constexpr OptionsTexts kRoOptions{
     "Optiuni la Calculul legaturilor",
     "RANGUL TRENURILOR DIN LEGATURI",
     {"Trenuri Regio", "Trenuri Interregio", "Trenuri Interregio night", "Trenuri Intercity",
@@ -20,7 +20,7 @@ constexpr TexteOptiuni kOptiuniRo{
     "OK",
 };
 
-constexpr TexteOptiuni kOptiuniEn{
+constexpr OptionsTexts kEnOptions{
     "Options",
     "TYPE OF TRAINS",
     {"Regio", "Interregio", "Interregio night", "Intercity", "All Train Types"},
@@ -35,41 +35,41 @@ constexpr TexteOptiuni kOptiuniEn{
     "OK",
 };
 
-constexpr TexteRelatie kRelatieRo{
+constexpr RelationTexts kRoRelation{
     "Selectie relatie", "ORIGINE :", "VIA :", "DESTINATIE :", "RENUNTARE", "CALCULEAZA LEGATURI"};
-constexpr TexteRelatie kRelatieEn{
+constexpr RelationTexts kEnRelation{
     "Select Relation", "DEPARTURE :", "WAY :", "ARRIVAL :", "CANCEL", "CALCULATE"};
 
 constexpr std::string_view kArial = "Arial";
 constexpr std::string_view kTimes = "Times New Roman";
 
-bool ecranIngust(const Screen& ecran) {
-    return ecran.LatimeEcran < 900;
+bool narrowScreen(const Screen& screen) {
+    return screen.LatimeEcran < 900;
 }
 
-int scalat(int k, const Screen& ecran) {
-    return roundHalfEven(static_cast<double>(k) * static_cast<double>(ecran.ScaraY));
+int scaled(int k, const Screen& screen) {
+    return roundHalfEven(static_cast<double>(k) * static_cast<double>(screen.ScaraY));
 }
 
 } // namespace
 
-const TexteOptiuni& texteOptiuni(bool Engleza) {
-    return Engleza ? kOptiuniEn : kOptiuniRo;
+const OptionsTexts& optionsTexts(bool Engleza) {
+    return Engleza ? kEnOptions : kRoOptions;
 }
-const TexteRelatie& texteRelatie(bool Engleza) {
-    return Engleza ? kRelatieEn : kRelatieRo;
-}
-
-FontButon fontButoaneOptiuni(const Screen& ecran) {
-    const bool ingust = ecranIngust(ecran);
-    const int k = ecran.FonturiMari ? (ingust ? 8 : 6) : (ingust ? 10 : 9);
-    return {ingust ? kArial : kTimes, scalat(k, ecran)};
+const RelationTexts& relationTexts(bool Engleza) {
+    return Engleza ? kEnRelation : kRoRelation;
 }
 
-FontButon fontButoaneRelatie(const Screen& ecran) {
-    const bool ingust = ecranIngust(ecran);
-    if (ecran.FonturiMari) return {ingust ? kArial : kTimes, scalat(ingust ? 9 : 6, ecran)};
-    return {ingust ? kArial : kTimes, ingust ? scalat(10, ecran) : 11};
+ButtonFont optionsButtonsFont(const Screen& screen) {
+    const bool narrow = narrowScreen(screen);
+    const int k = screen.FonturiMari ? (narrow ? 8 : 6) : (narrow ? 10 : 9);
+    return {narrow ? kArial : kTimes, scaled(k, screen)};
+}
+
+ButtonFont relationButtonsFont(const Screen& screen) {
+    const bool narrow = narrowScreen(screen);
+    if (screen.FonturiMari) return {narrow ? kArial : kTimes, scaled(narrow ? 9 : 6, screen)};
+    return {narrow ? kArial : kTimes, narrow ? scaled(10, screen) : 11};
 }
 
 } // namespace kalvinor

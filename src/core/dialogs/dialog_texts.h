@@ -10,49 +10,49 @@
 
 namespace kalvinor {
 
-struct TexteOptiuni {
-    std::string_view fereastra;
-    std::string_view grupRang;
-    std::array<std::string_view, 5> rang; // Regio, Interregio, Interregio night, Intercity, all
-    std::string_view grupData;
-    std::string_view grupPlecare;
-    std::string_view grupSosire;
-    std::string_view grupAsteptare;
-    std::string_view grupSchimbari;
-    std::string_view grupAfisate;
-    std::string_view grupModel;
-    std::string_view renuntare;
+struct OptionsTexts {
+    std::string_view window;
+    std::string_view rankGroup;
+    std::array<std::string_view, 5> rank; // Regio, Interregio, Interregio night, Intercity, all
+    std::string_view dateGroup;
+    std::string_view departureGroup;
+    std::string_view arrivalGroup;
+    std::string_view waitGroup;
+    std::string_view changesGroup;
+    std::string_view shownGroup;
+    std::string_view modelGroup;
+    std::string_view cancel;
     std::string_view ok; // the same in both languages
 };
-const TexteOptiuni& texteOptiuni(bool Engleza);
+const OptionsTexts& optionsTexts(bool Engleza);
 
-struct TexteRelatie {
-    std::string_view fereastra;
-    std::string_view origine;    // Label1
-    std::string_view via;        // Label2
-    std::string_view destinatie; // Label3
-    std::string_view renuntare;  // Button2
-    std::string_view calculeaza; // Button1
+struct RelationTexts {
+    std::string_view window;
+    std::string_view origin;      // Label1
+    std::string_view via;         // Label2
+    std::string_view destination; // Label3
+    std::string_view cancel;      // Button2
+    std::string_view compute;     // Button1
 };
-const TexteRelatie& texteRelatie(bool Engleza);
+const RelationTexts& relationTexts(bool Engleza);
 
 // The relation dialog's refusal, Romanian in both languages, in the warning box.
-inline constexpr std::string_view kMesajGariIncorecte = "Nu ati selectat corect garile !";
-inline constexpr std::string_view kTitluMesajAtentionare = "Mesaj de atentionare !";
+inline constexpr std::string_view kWrongStationsMessage = "Nu ati selectat corect garile !";
+inline constexpr std::string_view kWarningMessageTitle = "Mesaj de atentionare !";
 
-struct CuloareRgb {
+struct RgbColour {
     std::uint8_t r = 0, g = 0, b = 0;
 };
-inline constexpr CuloareRgb kCuloareButonOk{133, 200, 250};       // "OK", "CALCULEAZA LEGATURI"
-inline constexpr CuloareRgb kCuloareButonRenuntare{255, 21, 138}; // "RENUNTARE"
+inline constexpr RgbColour kOkButtonColour{133, 200, 250};    // "OK", "CALCULEAZA LEGATURI"
+inline constexpr RgbColour kCancelButtonColour{255, 21, 138}; // "RENUNTARE"
 
-struct FontButon {
-    std::string_view familie;
-    int marime = 0; // points
+struct ButtonFont {
+    std::string_view family;
+    int size = 0; // points
 };
 // "Arial" below 900 pixels of screen width, else "Times New Roman"; sizes scale
 // with ScaraY, smaller with large fonts.
-FontButon fontButoaneOptiuni(const Screen& ecran);
-FontButon fontButoaneRelatie(const Screen& ecran);
+ButtonFont optionsButtonsFont(const Screen& screen);
+ButtonFont relationButtonsFont(const Screen& screen);
 
 } // namespace kalvinor

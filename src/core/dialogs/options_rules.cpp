@@ -6,82 +6,82 @@
 
 namespace kalvinor {
 
-ControaleOptiuni controaleDinOptiuni(const TOptiuni& optiuni, AlegereRang rang) {
-    ControaleOptiuni c;
-    c.rang = rang;
-    c.DataCalatoriei = optiuni.DataCalatoriei;
-    c.PlecareDupa = optiuni.PlecareDupa;
-    c.SosireInainte = optiuni.SosireInainte;
-    c.AsteptareMaxima = optiuni.AsteptareMaxima;
-    c.textSchimbari = std::to_string(optiuni.NrMaximSchimbari);
-    c.textLegaturi = std::to_string(optiuni.NrLegaturiAfisate);
-    c.textModel = std::to_string(optiuni.ModelGrafic);
+OptionsControls controlsFromOptions(const TOptiuni& options, RankChoice rank) {
+    OptionsControls c;
+    c.rank = rank;
+    c.DataCalatoriei = options.DataCalatoriei;
+    c.PlecareDupa = options.PlecareDupa;
+    c.SosireInainte = options.SosireInainte;
+    c.AsteptareMaxima = options.AsteptareMaxima;
+    c.changesText = std::to_string(options.NrMaximSchimbari);
+    c.connectionsText = std::to_string(options.NrLegaturiAfisate);
+    c.textModel = std::to_string(options.ModelGrafic);
     return c;
 }
 
-std::string pastreazaCifre(std::string_view text) {
-    std::string cifre;
+std::string keepDigits(std::string_view text) {
+    std::string digits;
     for (char c : text)
-        if (c >= '0' && c <= '9') cifre.push_back(c);
-    return cifre;
+        if (c >= '0' && c <= '9') digits.push_back(c);
+    return digits;
 }
 
-std::optional<std::uint32_t> valoareCifre(std::string_view cifre, std::uint32_t plafon) {
-    if (cifre.empty()) return std::nullopt;
-    std::uint64_t valoare = 0;
-    for (char c : cifre) {
-        valoare = valoare * 10 + static_cast<std::uint64_t>(c - '0');
-        if (valoare >= plafon) return plafon;
+std::optional<std::uint32_t> digitsValue(std::string_view digits, std::uint32_t cap) {
+    if (digits.empty()) return std::nullopt;
+    std::uint64_t value = 0;
+    for (char c : digits) {
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+        if (value >= cap) return cap;
     }
-    return static_cast<std::uint32_t>(valoare);
+    return static_cast<std::uint32_t>(value);
 }
 
 namespace {
 
 // The low byte of a digit string's value, exact however long the string is.
-std::uint8_t octetInferior(std::string_view cifre) {
+std::uint8_t lowByte(std::string_view digits) {
     unsigned rest = 0;
-    for (char c : cifre)
+    for (char c : digits)
         rest = (rest * 10 + static_cast<unsigned>(c - '0')) % 256;
     return static_cast<std::uint8_t>(rest);
 }
 
 } // namespace
 
-void aplicaControale(TOptiuni& optiuni, const ControaleOptiuni& controale) {
-    aplicaAlegereRang(optiuni, controale.rang);
+void applyControls(TOptiuni& options, const OptionsControls& controls) {
+    applyRankChoice(options, controls.rank);
 
     // Changes: a value outside 0..6 falls back to 2; no digits keeps the old value.
-    if (const auto v = valoareCifre(pastreazaCifre(controale.textSchimbari)))
-        optiuni.NrMaximSchimbari = *v <= 6 ? static_cast<std::int16_t>(*v) : 2;
+    if (const auto v = digitsValue(keepDigits(controls.changesText)))
+        options.NrMaximSchimbari = *v <= 6 ? static_cast<std::int16_t>(*v) : 2;
 
     // Connections listed: one byte, so "300" keeps 44; no digits gives 25.
-    const std::string cifreLegaturi = pastreazaCifre(controale.textLegaturi);
-    optiuni.NrLegaturiAfisate = cifreLegaturi.empty() ? 25 : octetInferior(cifreLegaturi);
+    const std::string connectionDigits = keepDigits(controls.connectionsText);
+    options.NrLegaturiAfisate = connectionDigits.empty() ? 25 : lowByte(connectionDigits);
 
     // Graphic model 1..4; 0 or anything larger (however many digits) becomes 1.
-    if (const auto v = valoareCifre(pastreazaCifre(controale.textModel)))
-        optiuni.ModelGrafic = static_cast<std::uint16_t>(std::min<std::uint32_t>(*v, 5));
-    if (optiuni.ModelGrafic == 0 || optiuni.ModelGrafic > 4) optiuni.ModelGrafic = 1;
+    if (const auto v = digitsValue(keepDigits(controls.textModel)))
+        options.ModelGrafic = static_cast<std::uint16_t>(std::min<std::uint32_t>(*v, 5));
+    if (options.ModelGrafic == 0 || options.ModelGrafic > 4) options.ModelGrafic = 1;
 
-    optiuni.DataCalatoriei = static_cast<TDate>(ziIntreaga(controale.DataCalatoriei));
-    optiuni.AsteptareMaxima = static_cast<std::uint16_t>(controale.AsteptareMaxima);
-    optiuni.PlecareDupa = controale.PlecareDupa;
-    optiuni.SosireInainte = controale.SosireInainte;
+    options.DataCalatoriei = static_cast<TDate>(wholeDay(controls.DataCalatoriei));
+    options.AsteptareMaxima = static_cast<std::uint16_t>(controls.AsteptareMaxima);
+    options.PlecareDupa = controls.PlecareDupa;
+    options.SosireInainte = controls.SosireInainte;
 }
 
-void reseteazaOptiunile(TOptiuni& optiuni, TDate azi) {
-    const TOptiuni implicite = optiuniLaPornire(azi);
-    optiuni.DataCalatoriei = implicite.DataCalatoriei;
-    optiuni.NrMaximSchimbari = implicite.NrMaximSchimbari;
-    optiuni.AsteptareMaxima = implicite.AsteptareMaxima;
-    optiuni.PlecareDupa = implicite.PlecareDupa;
-    optiuni.SosireInainte = implicite.SosireInainte;
-    optiuni.NrLegaturiAfisate = implicite.NrLegaturiAfisate;
-    optiuni.ModelGrafic = implicite.ModelGrafic;
+void resetOptions(TOptiuni& options, TDate today) {
+    const TOptiuni defaults = optionsAtStartup(today);
+    options.DataCalatoriei = defaults.DataCalatoriei;
+    options.NrMaximSchimbari = defaults.NrMaximSchimbari;
+    options.AsteptareMaxima = defaults.AsteptareMaxima;
+    options.PlecareDupa = defaults.PlecareDupa;
+    options.SosireInainte = defaults.SosireInainte;
+    options.NrLegaturiAfisate = defaults.NrLegaturiAfisate;
+    options.ModelGrafic = defaults.ModelGrafic;
 }
 
-OraMinut oraMinutDinMinute(std::int32_t minute) {
+HourMinute hourMinuteFromMinutes(std::int32_t minute) {
     const std::int32_t m = std::clamp<std::int32_t>(minute, 0, 1439);
     return {m / 60, m % 60};
 }

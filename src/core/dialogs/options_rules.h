@@ -14,47 +14,46 @@
 namespace kalvinor {
 
 // The options dialog's controls as plain values.
-struct ControaleOptiuni {
-    AlegereRang rang = AlegereRang::Toate; // RadioButton1..5
-    TDate DataCalatoriei = 0;              // DateTimePicker1; a time of day is dropped on "OK"
-    std::int32_t PlecareDupa = 0;          // DateTimePicker2, minutes after midnight
-    std::int32_t SosireInainte = 1439;     // DateTimePicker4, minutes after midnight
-    std::int32_t AsteptareMaxima = 300;    // DateTimePicker3, minutes
-    std::string textSchimbari = "2";       // ComboBox1, as typed
-    std::string textLegaturi = "20";       // ComboBox2, as typed
-    std::string textModel = "1";           // ComboBox3, as typed
+struct OptionsControls {
+    RankChoice rank = RankChoice::All;  // RadioButton1..5
+    TDate DataCalatoriei = 0;           // DateTimePicker1; a time of day is dropped on "OK"
+    std::int32_t PlecareDupa = 0;       // DateTimePicker2, minutes after midnight
+    std::int32_t SosireInainte = 1439;  // DateTimePicker4, minutes after midnight
+    std::int32_t AsteptareMaxima = 300; // DateTimePicker3, minutes
+    std::string changesText = "2";      // ComboBox1, as typed
+    std::string connectionsText = "20"; // ComboBox2, as typed
+    std::string textModel = "1";        // ComboBox3, as typed
 };
 
 // The rows of the three drop-down lists: "0".."6"; "5", "10", .. "50"; "0".."4".
-inline constexpr int kRanduriSchimbari = 7;
+inline constexpr int kChangeRows = 7;
 
 // What the dialog shows on opening. The rank choice is not derived from the
-// flags: the radio buttons keep the choice last made, passed in as `rang`.
-ControaleOptiuni controaleDinOptiuni(const TOptiuni& optiuni, AlegereRang rang);
+// flags: the radio buttons keep the choice last made, passed in as `rank`.
+OptionsControls controlsFromOptions(const TOptiuni& options, RankChoice rank);
 
 // "OK": the rank flags of the choice, the three lists by their digits, the date
 // reduced to the whole day and the three times in whole minutes.
-void aplicaControale(TOptiuni& optiuni, const ControaleOptiuni& controale);
+void applyControls(TOptiuni& options, const OptionsControls& controls);
 
 // The digits of a text, in order ("1a2" → "12").
-std::string pastreazaCifre(std::string_view text);
+std::string keepDigits(std::string_view text);
 
-// The value of a digit string, saturated at `plafon` so that long inputs cannot
+// The value of a digit string, saturated at `cap` so that long inputs cannot
 // overflow; nothing for an empty string.
-std::optional<std::uint32_t> valoareCifre(std::string_view cifre,
-                                          std::uint32_t plafon = 0xFFFFFFFFu);
+std::optional<std::uint32_t> digitsValue(std::string_view digits, std::uint32_t cap = 0xFFFFFFFFu);
 
 // The double click on the map: travel date = today and the start-up values of
 // the changes, the wait, the time window, the number listed and the graphic
 // model; the rank flags stay as they are.
-void reseteazaOptiunile(TOptiuni& optiuni, TDate azi);
+void resetOptions(TOptiuni& options, TDate today);
 
 // Hours and minutes a time picker shows for a value in minutes, kept within
 // 00:00..23:59 (the pickers cannot show more).
-struct OraMinut {
-    int ora = 0;
-    int minut = 0;
+struct HourMinute {
+    int hour = 0;
+    int minute = 0;
 };
-OraMinut oraMinutDinMinute(std::int32_t minute);
+HourMinute hourMinuteFromMinutes(std::int32_t minute);
 
 } // namespace kalvinor

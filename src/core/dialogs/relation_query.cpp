@@ -7,77 +7,74 @@
 
 namespace kalvinor {
 
-std::string numeGaraPlecare(const Network& retea, const RouteState& drum) {
-    const std::size_t g = drum.GaraPlecare;
-    if (g == 0 || g > retea.NrGari || g >= retea.NumeGari.size()) return {};
-    return retea.NumeGari[g];
+std::string departureStationName(const Network& network, const RouteState& route) {
+    const std::size_t g = route.GaraPlecare;
+    if (g == 0 || g > network.NrGari || g >= network.NumeGari.size()) return {};
+    return network.NumeGari[g];
 }
 
-void deschideRelatia(RouteState& drum, bool& DialogRelatie) {
-    drum.Vii.fill(0);
-    drum.NrViiManuale = 0;
+void openRelation(RouteState& route, bool& DialogRelatie) {
+    route.Vii.fill(0);
+    route.NrViiManuale = 0;
     DialogRelatie = true;
 }
 
-int zonaPozitiei(std::int32_t x, std::int32_t y, int latimeFereastra, int inaltimeFereastra) {
-    const int latimeZona = latimeFereastra / 10;
-    const int inaltimeZona = inaltimeFereastra / 10;
-    if (latimeZona <= 0 || inaltimeZona <= 0) return 1;
+int positionZone(std::int32_t x, std::int32_t y, int windowWidth, int windowHeight) {
+    const int zoneWidth = windowWidth / 10;
+    const int zoneHeight = windowHeight / 10;
+    if (zoneWidth <= 0 || zoneHeight <= 0) return 1;
     // Integer division truncates towards zero, as the zones were always numbered.
-    const long coloana = (static_cast<long>(x) - 1) / latimeZona;
-    const long rand = (static_cast<long>(y) - 1) / inaltimeZona;
-    if (coloana < 0 || coloana > 9 || rand < 0 || rand > 9) return 1;
-    return static_cast<int>(coloana + 10 * rand + 1);
+    const long column = (static_cast<long>(x) - 1) / zoneWidth;
+    const long row = (static_cast<long>(y) - 1) / zoneHeight;
+    if (column < 0 || column > 9 || row < 0 || row > 9) return 1;
+    return static_cast<int>(column + 10 * row + 1);
 }
 
-RezultatRelatie calculeazaRelatia(Network& retea, RouteState& drum, CandidateList& candidate,
-                                  const NumeRelatie& nume, int latimeFereastra,
-                                  int inaltimeFereastra) {
-    drum.GaraPlecare = 0;
-    drum.GaraSosire = 0;
-    drum.TraseuManual = false;
-    drum.Vii.fill(0);
-    drum.ViiManuale.fill(0);
-    drum.NrViiManuale = 0;
+RelationResult computeRelation(Network& network, RouteState& route, CandidateList& candidate,
+                               const RelationName& name, int windowWidth, int windowHeight) {
+    route.GaraPlecare = 0;
+    route.GaraSosire = 0;
+    route.TraseuManual = false;
+    route.Vii.fill(0);
+    route.ViiManuale.fill(0);
+    route.NrViiManuale = 0;
 
-    drum.GaraPlecare = gasesteGara(retea, nume.origine);
-    drum.GaraSosire = gasesteGara(retea, nume.destinatie);
-    if (const std::uint16_t via = gasesteGara(retea, nume.via)) {
-        drum.Vii[1] = via;
-        drum.ViiManuale[1] = via;
-        drum.TraseuManual = true;
+    route.GaraPlecare = lookUpStation(network, name.origin);
+    route.GaraSosire = lookUpStation(network, name.destination);
+    if (const std::uint16_t via = lookUpStation(network, name.via)) {
+        route.Vii[1] = via;
+        route.ViiManuale[1] = via;
+        route.TraseuManual = true;
     }
 
-    RezultatRelatie rezultat;
-    if (drum.GaraPlecare == 0 || drum.GaraSosire == 0 || drum.GaraPlecare > retea.NrNoduri ||
-        drum.GaraSosire > retea.NrNoduri || drum.GaraPlecare == drum.GaraSosire)
-        return rezultat;
+    RelationResult result;
+    if (route.GaraPlecare == 0 || route.GaraSosire == 0 || route.GaraPlecare > network.NrNoduri ||
+        route.GaraSosire > network.NrNoduri || route.GaraPlecare == route.GaraSosire)
+        return result;
 
-    drum.NrSegmenteDrum = 0;
-    drum.DrumGari[0] = drum.GaraPlecare;
-    drum.DrumKm[0] = 0;
-    drum.DistantaTotala = 0;
-    Calcul_Dist_Pret(retea, drum, candidate, drum.GaraPlecare, drum.GaraSosire);
+    route.NrSegmenteDrum = 0;
+    route.DrumGari[0] = route.GaraPlecare;
+    route.DrumKm[0] = 0;
+    route.DistantaTotala = 0;
+    Calcul_Dist_Pret(network, route, candidate, route.GaraPlecare, route.GaraSosire);
 
     // With no segment (a route that failed) both ends fall on segment 0, that
     // is on (0, 0), and so in zone 1.
-    const std::uint16_t primul = drum.NrSegmenteDrum > 0 ? drum.DrumSegmente[1] : 0;
-    const std::uint16_t ultimul =
-        drum.NrSegmenteDrum > 0 ? drum.DrumSegmente[drum.NrSegmenteDrum] : 0;
-    Calcul_CoXY(retea, primul, drum.GaraPlecare, rezultat.XPlecare, rezultat.YPlecare);
-    Calcul_CoXY(retea, ultimul, drum.GaraSosire, rezultat.XSosire, rezultat.YSosire);
-    drum.ZonaPlecare =
-        zonaPozitiei(rezultat.XPlecare, rezultat.YPlecare, latimeFereastra, inaltimeFereastra);
-    drum.ZonaSosire =
-        zonaPozitiei(rezultat.XSosire, rezultat.YSosire, latimeFereastra, inaltimeFereastra);
-    rezultat.valida = true;
-    return rezultat;
+    const std::uint16_t first = route.NrSegmenteDrum > 0 ? route.DrumSegmente[1] : 0;
+    const std::uint16_t last =
+        route.NrSegmenteDrum > 0 ? route.DrumSegmente[route.NrSegmenteDrum] : 0;
+    Calcul_CoXY(network, first, route.GaraPlecare, result.XPlecare, result.YPlecare);
+    Calcul_CoXY(network, last, route.GaraSosire, result.XSosire, result.YSosire);
+    route.ZonaPlecare = positionZone(result.XPlecare, result.YPlecare, windowWidth, windowHeight);
+    route.ZonaSosire = positionZone(result.XSosire, result.YSosire, windowWidth, windowHeight);
+    result.valid = true;
+    return result;
 }
 
-void inchideRelatia(RouteState& drum, CandidateList& candidate, bool& DialogRelatie) {
+void closeRelation(RouteState& route, CandidateList& candidate, bool& DialogRelatie) {
     DialogRelatie = false;
-    drum.GaraSosire = 0;
-    Initializare(drum, candidate, true, 0, 1.0f);
+    route.GaraSosire = 0;
+    Initializare(route, candidate, true, 0, 1.0f);
 }
 
 } // namespace kalvinor

@@ -9,7 +9,7 @@ namespace kalvinor {
 
 namespace {
 
-char16_t literaFaraDiacritice(char16_t c) {
+char16_t letterWithoutDiacritics(char16_t c) {
     switch (c) {
     case u'ă':
     case u'Ă':
@@ -125,11 +125,11 @@ char16_t literaFaraDiacritice(char16_t c) {
     return c;
 }
 
-bool esteSeparator(char16_t c) {
+bool isSeparator(char16_t c) {
     return c == u' ' || c == u'-' || c == u'.' || c == u'(';
 }
 
-std::u16string_view faraSpatiiMargine(std::u16string_view text) {
+std::u16string_view withoutEdgeSpaces(std::u16string_view text) {
     while (!text.empty() && text.front() == u' ')
         text.remove_prefix(1);
     while (!text.empty() && text.back() == u' ')
@@ -137,65 +137,68 @@ std::u16string_view faraSpatiiMargine(std::u16string_view text) {
     return text;
 }
 
-bool esteAscii(std::u16string_view text) {
+bool isAscii(std::u16string_view text) {
     return std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; });
 }
 
 } // namespace
 
-std::u16string pliazaNume(std::u16string_view text) {
-    std::u16string rezultat(text);
-    for (char16_t& c : rezultat)
-        c = literaFaraDiacritice(c);
-    return rezultat;
+std::u16string foldName(std::u16string_view text) {
+    std::u16string result(text);
+    for (char16_t& c : result)
+        c = letterWithoutDiacritics(c);
+    return result;
 }
 
-int potrivireNume(std::u16string_view numePliat, std::u16string_view textPliat) {
-    if (textPliat.empty()) return 0;
-    int celMaiBun = -1;
-    for (std::size_t poz = numePliat.find(textPliat); poz != std::u16string_view::npos;
-         poz = numePliat.find(textPliat, poz + 1)) {
-        const int rang = poz == 0 ? 0 : esteSeparator(numePliat[poz - 1]) ? 1 : 2;
-        if (celMaiBun < 0 || rang < celMaiBun) celMaiBun = rang;
-        if (celMaiBun == 0) break;
+int nameMatch(std::u16string_view foldedName, std::u16string_view foldedText) {
+    if (foldedText.empty()) return 0;
+    int best = -1;
+    for (std::size_t pos = foldedName.find(foldedText); pos != std::u16string_view::npos;
+         pos = foldedName.find(foldedText, pos + 1)) {
+        const int rank = pos == 0 ? 0 : isSeparator(foldedName[pos - 1]) ? 1 : 2;
+        if (best < 0 || rank < best) best = rank;
+        if (best == 0) break;
     }
-    return celMaiBun;
+    return best;
 }
 
-std::vector<std::uint16_t> gariPentruLista(const Network& retea) {
-    struct Intrare {
-        std::u16string cheie; // folded, for the order
-        std::string nume;
-        std::uint16_t gara;
+std::vector<std::uint16_t> stationsForList(const Network& network) {
+    struct Entry {
+        std::u16string key; // folded, for the order
+        std::string name;
+        std::uint16_t station;
     };
-    std::vector<Intrare> intrari;
-    const std::size_t ultima = std::min<std::size_t>(retea.NrGari, retea.NumeGari.size() - 1);
-    for (std::size_t i = 1; i <= ultima; ++i) {
-        const std::string& nume = retea.NumeGari[i];
-        if (nume.find_first_not_of(' ') == std::string::npos) continue;
-        intrari.push_back({pliazaNume(dinOctetiLatin1(nume)), nume, static_cast<std::uint16_t>(i)});
+    std::vector<Entry> entries;
+    const std::size_t lastIndex =
+        std::min<std::size_t>(network.NrGari, network.NumeGari.size() - 1);
+    for (std::size_t i = 1; i <= lastIndex; ++i) {
+        const std::string& name = network.NumeGari[i];
+        if (name.find_first_not_of(' ') == std::string::npos) continue;
+        entries.push_back({foldName(fromBytesLatin1(name)), name, static_cast<std::uint16_t>(i)});
     }
-    std::stable_sort(intrari.begin(), intrari.end(), [](const Intrare& a, const Intrare& b) {
-        if (a.cheie != b.cheie) return a.cheie < b.cheie;
-        return a.nume < b.nume;
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.key != b.key) return a.key < b.key;
+        return a.name < b.name;
     });
-    std::vector<std::uint16_t> gari;
-    for (std::size_t k = 0; k < intrari.size(); ++k)
-        if (k == 0 || intrari[k].nume != intrari[k - 1].nume) gari.push_back(intrari[k].gara);
-    return gari;
+    std::vector<std::uint16_t> stations;
+    for (std::size_t k = 0; k < entries.size(); ++k)
+        if (k == 0 || entries[k].name != entries[k - 1].name)
+            stations.push_back(entries[k].station);
+    return stations;
 }
 
-std::uint16_t gasesteGara(const Network& retea, std::u16string_view text) {
-    text = faraSpatiiMargine(text);
+std::uint16_t lookUpStation(const Network& network, std::u16string_view text) {
+    text = withoutEdgeSpaces(text);
     if (text.empty()) return 0;
-    if (esteAscii(text)) {
+    if (isAscii(text)) {
         const std::string ascii(text.begin(), text.end());
-        if (const std::uint16_t gara = cautaGara(retea, ascii)) return gara;
+        if (const std::uint16_t station = findStation(network, ascii)) return station;
     }
-    const std::u16string cautat = pliazaNume(text);
-    const std::size_t ultima = std::min<std::size_t>(retea.NrGari, retea.NumeGari.size() - 1);
-    for (std::size_t i = 1; i <= ultima; ++i)
-        if (pliazaNume(dinOctetiLatin1(retea.NumeGari[i])) == cautat)
+    const std::u16string searched = foldName(text);
+    const std::size_t lastIndex =
+        std::min<std::size_t>(network.NrGari, network.NumeGari.size() - 1);
+    for (std::size_t i = 1; i <= lastIndex; ++i)
+        if (foldName(fromBytesLatin1(network.NumeGari[i])) == searched)
             return static_cast<std::uint16_t>(i);
     return 0;
 }

@@ -17,15 +17,15 @@ namespace {
 std::string stationName(const Network& network, std::uint16_t station) {
     if (station >= network.NumeGariW.size()) return {};
     if (!network.NumeGariW[station].empty()) return toUtf8(network.NumeGariW[station]);
-    return toUtf8(dinOctetiLatin1(network.NumeGari[station]));
+    return toUtf8(fromBytesLatin1(network.NumeGari[station]));
 }
 
 // "20260304T053000": the local date and time of a minutes count from the travel day.
 std::string localDateTime(TDate day, std::int32_t minutes) {
-    const DataCalendaristica d = ymdFromDate(day + minutes / 1440);
+    const CalendarDate d = ymdFromDate(day + minutes / 1440);
     const int m = minutes % 1440;
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d00", d.an, d.luna, d.zi, m / 60, m % 60);
+    std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d00", d.an, d.month, d.day, m / 60, m % 60);
     return buf;
 }
 
@@ -40,8 +40,8 @@ std::string utcDateTime(std::int64_t seconds) {
 
 // "05:55", or "00:13 (05.03.2026)" on a later day than the travel day.
 std::string timeWithDay(TDate day, std::int32_t minutes) {
-    std::string text = toUtf8(oraText(minutes));
-    if (minutes >= 1440) text += " (" + toUtf8(textDataScurta(day + minutes / 1440)) + ")";
+    std::string text = toUtf8(timeText(minutes));
+    if (minutes >= 1440) text += " (" + toUtf8(shortDateText(day + minutes / 1440)) + ")";
     return text;
 }
 
@@ -64,16 +64,16 @@ std::string eventDescription(const CalendarConnection& c, std::size_t leg, bool 
     const std::size_t n = c.legs.size();
     std::string text = legLine(c, c.legs[leg]) + "\n\n";
     text += (en ? "Connection " : "Legătura ") + std::to_string(c.number) + ", " +
-            toUtf8(textDataScurta(c.travelDate)) + ": " + c.legs.front().from + " → " +
+            toUtf8(shortDateText(c.travelDate)) + ": " + c.legs.front().from + " → " +
             c.legs.back().to + (en ? ", leg " : ", etapa ") + std::to_string(leg + 1) +
             (en ? " of " : " din ") + std::to_string(n) + "\n";
     for (std::size_t k = 0; k < n; ++k)
         text += std::to_string(k + 1) + ". " + legLine(c, c.legs[k]) + "\n";
-    const std::int32_t durata = c.legs.back().arrival - c.legs.front().departure;
-    text += singleBlanks(toUtf8(textDistanta(c.km, en))) + "\n";
-    text += singleBlanks(toUtf8(textDurata(durata, en))) + "\n";
-    text += singleBlanks(toUtf8(textPretClasa2(c.priceCl2, en))) + "\n";
-    text += singleBlanks(toUtf8(textPretClasa1(c.priceCl1, en)));
+    const std::int32_t duration = c.legs.back().arrival - c.legs.front().departure;
+    text += singleBlanks(toUtf8(distanceText(c.km, en))) + "\n";
+    text += singleBlanks(toUtf8(durationText(duration, en))) + "\n";
+    text += singleBlanks(toUtf8(secondClassPriceText(c.priceCl2, en))) + "\n";
+    text += singleBlanks(toUtf8(firstClassPriceText(c.priceCl1, en)));
     return text;
 }
 
@@ -159,10 +159,10 @@ CalendarConnection calendarConnection(ConnectionTable& table, int number, const 
     const std::size_t n = static_cast<std::size_t>(number - 1);
     const TLegatura& l = table.Legaturi[n];
     std::int32_t dayOffset = 0, lastClock = -1; // day offset in minutes, last clock time seen
-    for (std::size_t p = 1; p + 1 <= kPozitiiLegatura && l.LegGari[p] != 0 && l.LegGari[p + 1] != 0;
-         p += 2) {
+    for (std::size_t p = 1;
+         p + 1 <= kConnectionPositions && l.LegGari[p] != 0 && l.LegGari[p + 1] != 0; p += 2) {
         CalendarLeg e;
-        e.train = toUtf8(numeAfisatTren(l.LegTrenuri[p]));
+        e.train = toUtf8(shownTrainName(l.LegTrenuri[p]));
         e.from = stationName(network, l.LegGari[p]);
         e.to = stationName(network, l.LegGari[p + 1]);
         // A wait ends the same day unless the departure is earlier than the arrival.

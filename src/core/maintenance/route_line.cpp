@@ -57,16 +57,16 @@ RouteLineResult analyseRouteLine(const Network& network, std::string_view text) 
     RouteLine line;
     const std::size_t end = pieces.size();
     std::size_t at = 0;
-    line.origin = end < 2 ? 0 : longestName(0, end - 1, kMaxGari - 1, at);
+    line.origin = end < 2 ? 0 : longestName(0, end - 1, kMaxStations - 1, at);
     if (line.origin == 0) {
         r.error = texts::badOrigin(text);
         return r;
     }
     for (;;) {
         const std::string_view rest = joined(at, end - 1);
-        if ((line.destination = stationNamed(network, rest, kMaxGari - 1)) != 0) break;
+        if ((line.destination = stationNamed(network, rest, kMaxStations - 1)) != 0) break;
         std::size_t next = at;
-        const std::uint16_t via = at + 1 < end ? longestName(at, end - 1, kMaxGari, next) : 0;
+        const std::uint16_t via = at + 1 < end ? longestName(at, end - 1, kMaxStations, next) : 0;
         if (at + 1 == end) {
             r.error = texts::badDestination(rest);
             return r;
@@ -94,7 +94,7 @@ RouteLineResult analyseRouteLine(const Network& network, std::string_view text) 
 std::optional<TrainRoute> computeTrainRoute(Network& network, const RouteLine& line) {
     auto state = std::make_unique<RouteState>();
     auto candidates = std::make_unique<CandidateList>();
-    for (std::size_t k = 0; k < line.vias.size() && k < kMaxDrum; ++k)
+    for (std::size_t k = 0; k < line.vias.size() && k < kMaxRoute; ++k)
         state->Vii[k + 1] = line.vias[k];
     state->DrumGari[0] = line.origin;
     state->DrumKm[0] = 0;
@@ -103,9 +103,9 @@ std::optional<TrainRoute> computeTrainRoute(Network& network, const RouteLine& l
     if (state->DrumGari[1] == 0) return std::nullopt;
     TrainRoute route;
     route.stations.push_back(line.origin);
-    for (std::size_t i = 1; i <= kMaxDrum && state->DrumGari[i] != 0; ++i)
+    for (std::size_t i = 1; i <= kMaxRoute && state->DrumGari[i] != 0; ++i)
         route.stations.push_back(static_cast<std::uint16_t>(state->DrumGari[i]));
-    for (std::size_t i = 1; i <= kMaxDrum && state->DrumSegmente[i] != 0; ++i)
+    for (std::size_t i = 1; i <= kMaxRoute && state->DrumSegmente[i] != 0; ++i)
         route.segments.push_back(state->DrumSegmente[i]);
     return route;
 }

@@ -106,7 +106,7 @@ NewNumbers newNumbers(const Worksheet& master, int lastRow) {
         if (first.empty() || first[0] < '0' || first[0] > '9') continue;
         std::string name = narrowName(master, r, 25);
         if (name.empty() || n.position.count(name)) continue;
-        if (n.names.size() == kMaxGari)
+        if (n.names.size() == kMaxStations)
             throw RebuildStopped{"Mai mult de 2500 de nume de gari in foaia de calcul !"};
         n.names.push_back(name);
         n.position[name] = static_cast<int>(n.names.size());
@@ -115,11 +115,11 @@ NewNumbers newNumbers(const Worksheet& master, int lastRow) {
 }
 
 std::vector<std::uint8_t> encodeNameList(const std::vector<std::string>& names) {
-    std::vector<std::uint8_t> bytes(kMaxGari * kNumgRecordSize);
+    std::vector<std::uint8_t> bytes(kMaxStations * kNumgRecordSize);
     for (std::size_t i = 0; i < names.size(); ++i) {
-        TNumeGara n;
+        StationNameRecord n;
         n.set(names[i]);
-        encodeNumeGara(n, MutableBytes(bytes).subspan(i * kNumgRecordSize, kNumgRecordSize));
+        encodeStationName(n, MutableBytes(bytes).subspan(i * kNumgRecordSize, kNumgRecordSize));
     }
     return bytes;
 }
@@ -159,7 +159,7 @@ TGara emptyStation() {
 
 std::int32_t stationNumberOf(const Worksheet& copy, int row, const std::string& message) {
     const auto v = integerFromCell(cut(text(copy, row, 5), 5));
-    if (!v || *v < 1 || *v > static_cast<int>(kMaxGari)) throw RebuildStopped{message};
+    if (!v || *v < 1 || *v > static_cast<int>(kMaxStations)) throw RebuildStopped{message};
     return *v;
 }
 
@@ -179,7 +179,7 @@ struct StationsAndLinks {
 
 StationsAndLinks stationsAndLinks(const Worksheet& copy, int lastRow) {
     StationsAndLinks out;
-    out.stations.assign(kMaxGari, emptyStation());
+    out.stations.assign(kMaxStations, emptyStation());
     std::unordered_set<std::int32_t> numbers;
     std::unordered_map<int, std::uint16_t> nodeOf;
     const auto node = [&](int station) {
@@ -206,7 +206,7 @@ StationsAndLinks stationsAndLinks(const Worksheet& copy, int lastRow) {
         if (!numbers.count(*column5)) {
             const auto code = integerFromCell(first);
             if (!code) throw RebuildStopped{cellError(r, 1)};
-            if (out.used == static_cast<int>(kMaxGari))
+            if (out.used == static_cast<int>(kMaxStations))
                 throw RebuildStopped{"Mai mult de 2500 de gari in foaia de calcul !"};
             TGara& g = out.stations[static_cast<std::size_t>(out.used++)];
             g.CodSirues = *code;
@@ -240,10 +240,10 @@ StationsAndLinks stationsAndLinks(const Worksheet& copy, int lastRow) {
 // Step 5: the segment records, the per-segment station lists and counts, and
 // the name of each station number.
 struct SegmentFiles {
-    std::vector<TSegment> segments; // FISGARIS.DAT
-    std::vector<Numg1Record> lists; // NUMG1
-    NrSegT counts{};                // NRSEG.DAT
-    std::vector<TNumeGara> names;   // NUMG, record 0 empty
+    std::vector<TSegment> segments;       // FISGARIS.DAT
+    std::vector<Numg1Record> lists;       // NUMG1
+    NrSegT counts{};                      // NRSEG.DAT
+    std::vector<StationNameRecord> names; // NUMG, record 0 empty
 };
 
 void readHeaderGeometry(const std::string& header, TSegment& s) {
@@ -309,7 +309,7 @@ SegmentFiles segmentFiles(const Worksheet& copy, int lastRow) {
             continue;
         }
         stationSeen = true;
-        if (++count > static_cast<int>(kGariPeSegment))
+        if (++count > static_cast<int>(kStationsPerSegment))
             throw RebuildStopped{"Mai mult de 30 de gari pe segmentul " +
                                  std::to_string(pending.Nr) + " !"};
         out.counts[headers - 1] = static_cast<std::uint8_t>(count);
@@ -349,7 +349,7 @@ template <typename Map> TTren renumberedStops(TTren t, const Map& map, int& remo
     out.Plecari.fill(0);
     out.Relatie.fill(0);
     std::size_t k = 0;
-    for (std::size_t i = 0; i < kStatiiPeTren; ++i) {
+    for (std::size_t i = 0; i < kStopsPerTrain; ++i) {
         if (t.Gari[i] == 0) continue;
         if (const auto nr = map(t.Gari[i])) {
             out.Gari[k] = *nr;
@@ -361,7 +361,7 @@ template <typename Map> TTren renumberedStops(TTren t, const Map& map, int& remo
         }
     }
     k = 0;
-    for (std::size_t i = 0; i < kStatiiRelatie; ++i)
+    for (std::size_t i = 0; i < kRelationStations; ++i)
         if (t.Relatie[i] != 0)
             if (const auto nr = map(t.Relatie[i])) out.Relatie[k++] = *nr;
     return out;
@@ -381,7 +381,7 @@ TTren trainFromCodes(const TTrenS& s, const Lookup& codeToNumber, int& removed) 
     t.SegmenteTraseu = s.SegmenteTraseu;
     t.MesajeTren = s.MesajeTren;
     std::size_t k = 0;
-    for (std::size_t i = 0; i < kStatiiPeTren; ++i) {
+    for (std::size_t i = 0; i < kStopsPerTrain; ++i) {
         if (s.CoduriGari[i] == 0) continue;
         if (const auto nr = codeToNumber(s.CoduriGari[i])) {
             t.Gari[k] = *nr;
@@ -424,11 +424,11 @@ StationRebuildResult rebuildStationCodes(const Worksheet& master,
         Numele_garilor(loaded, sl.stations);
         std::vector<std::string> ignored;
         LoadWarnings warnings(ignored);
-        incarcaSegmente(loaded, screen, segmentFile, warnings);
-        const CellIndexResult cells = calculIndexCelule(
-            std::span<const SegmentDesen>(loaded.Segmente.data(), loaded.Segmente.size()),
+        loadSegments(loaded, screen, segmentFile, warnings);
+        const CellIndexResult cells = computeCellIndex(
+            std::span<const DrawingSegment>(loaded.Segmente.data(), loaded.Segmente.size()),
             cellSizeForWindow(screen.LatimeEcran, screen.InaltimeEcran));
-        if (cells.segmenteOmise > 0)
+        if (cells.omittedSegments > 0)
             throw RebuildStopped{"Mai mult de 30 de segmente intr-o celula a hartii !"};
         std::vector<std::uint8_t> seg(kSegFileSize), nrgseg(kNrgSegFileSize);
         encodeCellIndex(cells.index, seg, nrgseg);
@@ -445,7 +445,7 @@ StationRebuildResult rebuildStationCodes(const Worksheet& master,
             e.Nr = s.Nr;
             e.X1 = s.X1, e.Y1 = s.Y1, e.X2 = s.X2, e.Y2 = s.Y2;
             e.Grosime = s.Grosime, e.Culoare = s.Culoare, e.Sens = s.Sens, e.Bulina = s.Bulina;
-            for (std::size_t k = 0; k < s.NrGariPeSegment && k < kGariPeSegment; ++k)
+            for (std::size_t k = 0; k < s.NrGariPeSegment && k < kStationsPerSegment; ++k)
                 e.NumeGariSegment[k].set(nameOfCode(s.CoduriGariSegment[k]));
             e.KmGariSegment = s.KmGariSegment;
             edited.push_back(e);
@@ -460,20 +460,20 @@ StationRebuildResult rebuildStationCodes(const Worksheet& master,
         for (const TTrenS& s : decodeRecords<TTrenS>(sources.trainsByCode, decodeTTrenS))
             trains.push_back(trainFromCodes(s, codeToNumber, result.stopsRemoved));
 
-        TabelaViiST viasByCode = decodeViiS(sources.viasByCode);
-        TabelaViiT vias;
-        for (std::size_t i = 0; i < viasByCode.vii.size(); ++i) {
+        ViaTableS viasByCode = decodeViiS(sources.viasByCode);
+        ViaTable vias;
+        for (std::size_t i = 0; i < viasByCode.vias.size(); ++i) {
             std::size_t k = 0;
-            for (std::int32_t code : viasByCode.vii[i].Coduri)
-                if (const auto nr = codeToNumber(code)) vias.vii[i].Gari[k++] = *nr;
+            for (std::int32_t code : viasByCode.vias[i].Codes)
+                if (const auto nr = codeToNumber(code)) vias.vias[i].Gari[k++] = *nr;
         }
         std::vector<std::uint8_t> viaFile(kZone * kViiRecordSize);
         encodeVii(vias, viaFile);
 
         std::vector<std::uint8_t> numg(sf.names.size() * kNumgRecordSize);
         for (std::size_t i = 0; i < sf.names.size(); ++i)
-            encodeNumeGara(sf.names[i],
-                           MutableBytes(numg).subspan(i * kNumgRecordSize, kNumgRecordSize));
+            encodeStationName(sf.names[i],
+                              MutableBytes(numg).subspan(i * kNumgRecordSize, kNumgRecordSize));
         std::vector<std::uint8_t> numg1(sf.lists.size() * kNumg1RecordSize);
         for (std::size_t i = 0; i < sf.lists.size(); ++i)
             encodeNumg1Record(sf.lists[i],
@@ -502,7 +502,7 @@ StationRebuildResult rebuildStationCodes(const Worksheet& master,
             Network old;
             Numele_garilor(old, decodeStationFile(*sources.oldStations));
             const auto oldToNew = [&](std::uint16_t nr) -> std::optional<std::uint16_t> {
-                const auto code = codDinNrGara(old, nr);
+                const auto code = codeFromStationNumber(old, nr);
                 return code ? codeToNumber(*code) : std::nullopt;
             };
             std::vector<TTren> next;

@@ -30,7 +30,7 @@ bool isFreeSlot(const TMesaj& m) {
 }
 
 TDate wholeDay(TDate d) {
-    return static_cast<TDate>(ziIntreaga(d));
+    return static_cast<TDate>(wholeDay(d));
 }
 
 } // namespace
@@ -74,10 +74,10 @@ void TrainEditor::fillTrainList(TrainListSource source) {
 }
 
 void TrainEditor::prepare(TrainListSource source) {
-    const int n = std::max<int>(data_.mers.NrTrenuri, 0);
-    trains_.assign(data_.mers.Trenuri.begin(),
-                   data_.mers.Trenuri.begin() +
-                       std::min<std::size_t>(n + 1, data_.mers.Trenuri.size()));
+    const int n = std::max<int>(data_.timetable.NrTrenuri, 0);
+    trains_.assign(data_.timetable.Trenuri.begin(),
+                   data_.timetable.Trenuri.begin() +
+                       std::min<std::size_t>(n + 1, data_.timetable.Trenuri.size()));
     NrCurent_ = 1;
     TrenVerificat_ = false;
     fillTrainList(source);
@@ -96,50 +96,50 @@ void TrainEditor::InsereazaTren(int k) {
     const TTren& r = trains_[static_cast<std::size_t>(k)];
     form_.inService = r.Stare != 0;
 
-    const TPerioada& p1 = r.Perioade[0];
+    const RunningPeriod& p1 = r.Perioade[0];
     if (p1.DeLa != 0) form_.dates[0] = wholeDay(p1.DeLa);
     if (p1.PanaLa != 0) form_.dates[1] = wholeDay(p1.PanaLa);
-    for (std::size_t p = 1; p < kPerioade; ++p) {
-        const TPerioada& q = r.Perioade[p];
+    for (std::size_t p = 1; p < kPeriods; ++p) {
+        const RunningPeriod& q = r.Perioade[p];
         form_.dates[2 * p] = wholeDay(q.DeLa != 0 ? q.DeLa : p1.DeLa);
         form_.dates[2 * p + 1] = wholeDay(q.PanaLa != 0 ? q.PanaLa : p1.PanaLa);
     }
 
     for (std::size_t d = 0; d < 7; ++d)
         form_.runsOn[d] = (r.Zile & (1u << d)) == 0;
-    form_.notOnHolidays = (r.Zile & kNuSarbatori) != 0;
-    form_.onlyOnHolidays = !form_.notOnHolidays && (r.Zile & kNumaiSarbatori) != 0;
+    form_.notOnHolidays = (r.Zile & kNotHolidays) != 0;
+    form_.onlyOnHolidays = !form_.notOnHolidays && (r.Zile & kOnlyHolidays) != 0;
 
     for (int row = 1; row <= kGridRows; ++row)
         form_.grid[static_cast<std::size_t>(row)] = {};
-    for (std::size_t i = 0; i < kStatiiPeTren; ++i) {
+    for (std::size_t i = 0; i < kStopsPerTrain; ++i) {
         if (r.Gari[i] == 0) continue;
         auto& row = form_.grid[i + 1];
-        row[0] = r.Gari[i] < data_.retea.NumeGari.size() ? data_.retea.NumeGari[r.Gari[i]] : "";
+        row[0] = r.Gari[i] < data_.network.NumeGari.size() ? data_.network.NumeGari[r.Gari[i]] : "";
         row[1] = formatTimeCell(r.Sosiri[i]);
         row[2] = formatTimeCell(r.Plecari[i]);
     }
 
     form_.routeLine.clear();
-    for (std::size_t i = 0; i < kStatiiRelatie; ++i) {
+    for (std::size_t i = 0; i < kRelationStations; ++i) {
         if (r.Relatie[i] == 0) continue;
-        if (r.Relatie[i] < data_.retea.NumeGari.size())
-            form_.routeLine += data_.retea.NumeGari[r.Relatie[i]];
-        if (i + 1 < kStatiiRelatie && r.Relatie[i + 1] != 0) form_.routeLine += "-";
+        if (r.Relatie[i] < data_.network.NumeGari.size())
+            form_.routeLine += data_.network.NumeGari[r.Relatie[i]];
+        if (i + 1 < kRelationStations && r.Relatie[i + 1] != 0) form_.routeLine += "-";
     }
 
     form_.messages.clear();
     form_.memo.clear();
     for (const std::uint16_t m : r.MesajeTren) {
-        if (m == 0 || m >= data_.mers.Mesaje.size()) continue;
-        form_.messages.push_back(data_.mers.Mesaje[m].str());
-        form_.memo.push_back(data_.mers.Mesaje[m].str());
+        if (m == 0 || m >= data_.timetable.Mesaje.size()) continue;
+        form_.messages.push_back(data_.timetable.Mesaje[m].str());
+        form_.memo.push_back(data_.timetable.Mesaje[m].str());
     }
     form_.messageText = form_.messages.empty() ? std::string() : form_.messages.front();
 
     PrimMesajLiber_ = 0;
-    while (PrimMesajLiber_ < static_cast<int>(kNrMesaje) &&
-           !isFreeSlot(data_.mers.Mesaje[static_cast<std::size_t>(PrimMesajLiber_) + 1]))
+    while (PrimMesajLiber_ < static_cast<int>(kMessagesCount) &&
+           !isFreeSlot(data_.timetable.Mesaje[static_cast<std::size_t>(PrimMesajLiber_) + 1]))
         ++PrimMesajLiber_;
     MesajeNoi_.clear();
 }
@@ -243,7 +243,7 @@ void TrainEditor::pickStation(const std::string& name) {
 }
 
 void TrainEditor::pickMessage(const std::string& text) {
-    if (form_.messages.size() >= kMesajePeTren) {
+    if (form_.messages.size() >= kMessagesPerTrain) {
         dialogs_.warn(std::string(texts::kTooManyMessages));
         return;
     }
@@ -256,7 +256,7 @@ bool TrainEditor::canAddNewMessage() {
     // New message u takes slot PrimMesajLiber + u, which must still be free:
     // a message used by other trains is never overwritten.
     const std::size_t slot = static_cast<std::size_t>(PrimMesajLiber_) + MesajeNoi_.size() + 1;
-    if (slot > kNrMesaje || !isFreeSlot(data_.mers.Mesaje[slot]))
+    if (slot > kMessagesCount || !isFreeSlot(data_.timetable.Mesaje[slot]))
         return fail(std::string(texts::kMessageTableFull));
     return true;
 }
@@ -264,7 +264,7 @@ bool TrainEditor::canAddNewMessage() {
 void TrainEditor::typeMessage() {
     std::string text = form_.messageText;
     if (text.empty()) return;
-    if (form_.messages.size() >= kMesajePeTren) {
+    if (form_.messages.size() >= kMessagesPerTrain) {
         dialogs_.warn(std::string(texts::kTooManyMessages));
         return;
     }
@@ -309,34 +309,34 @@ void TrainEditor::setHolidayBox(bool onlyOnHolidays, bool ticked) {
 }
 
 void TrainEditor::insertRouteStations() {
-    const RouteLineResult analysed = analyseRouteLine(data_.retea, form_.routeLine);
+    const RouteLineResult analysed = analyseRouteLine(data_.network, form_.routeLine);
     if (!analysed.line) {
         dialogs_.warn(analysed.error);
         return;
     }
-    const std::optional<TrainRoute> route = computeTrainRoute(data_.retea, *analysed.line);
+    const std::optional<TrainRoute> route = computeTrainRoute(data_.network, *analysed.line);
     if (!route) {
         dialogs_.warn(std::string(texts::kUnreachableRoute));
         return;
     }
     for (std::size_t j = 0; j < route->stations.size() && j < kGridRows; ++j) {
         const std::uint16_t s = route->stations[j];
-        form_.grid[j + 1] = {s < data_.retea.NumeGari.size() ? data_.retea.NumeGari[s] : "", "",
+        form_.grid[j + 1] = {s < data_.network.NumeGari.size() ? data_.network.NumeGari[s] : "", "",
                              ""};
     }
 }
 
 std::vector<std::string> TrainEditor::stationPicker() const {
     std::vector<std::string> names;
-    for (std::size_t n = 1; n < data_.retea.NumeGari.size(); ++n)
-        if (!data_.retea.NumeGari[n].empty()) names.push_back(data_.retea.NumeGari[n]);
+    for (std::size_t n = 1; n < data_.network.NumeGari.size(); ++n)
+        if (!data_.network.NumeGari[n].empty()) names.push_back(data_.network.NumeGari[n]);
     return names;
 }
 
 std::vector<std::string> TrainEditor::messagePicker() const {
     std::vector<std::string> texts;
-    for (std::size_t t = 1; t <= kPickerMessages && t < data_.mers.Mesaje.size(); ++t)
-        if (!data_.mers.Mesaje[t].empty()) texts.push_back(data_.mers.Mesaje[t].str());
+    for (std::size_t t = 1; t <= kPickerMessages && t < data_.timetable.Mesaje.size(); ++t)
+        if (!data_.timetable.Mesaje[t].empty()) texts.push_back(data_.timetable.Mesaje[t].str());
     return texts;
 }
 
@@ -346,27 +346,27 @@ bool TrainEditor::check() {
     if (form_.trainList.size() >= kTrainCapacity) return fail(std::string(texts::kTooManyTrains));
     TrenLucru_ = TTren{};
 
-    const RouteLineResult analysed = analyseRouteLine(data_.retea, form_.routeLine);
+    const RouteLineResult analysed = analyseRouteLine(data_.network, form_.routeLine);
     if (!analysed.line) return fail(analysed.error);
     const RouteLine& line = *analysed.line;
     std::size_t r = 0;
     TrenLucru_.Relatie[r++] = line.origin;
-    for (std::size_t v = 0; v < line.vias.size() && r + 1 < kStatiiRelatie; ++v)
+    for (std::size_t v = 0; v < line.vias.size() && r + 1 < kRelationStations; ++v)
         TrenLucru_.Relatie[r++] = line.vias[v];
     TrenLucru_.Relatie[r] = line.destination;
 
-    const std::optional<TrainRoute> route = computeTrainRoute(data_.retea, line);
+    const std::optional<TrainRoute> route = computeTrainRoute(data_.network, line);
     if (!route) return fail(std::string(texts::kUnreachableRoute));
-    if (route->segments.size() > kStatiiPeTren) return fail(std::string(texts::kTooManySegments));
+    if (route->segments.size() > kStopsPerTrain) return fail(std::string(texts::kTooManySegments));
     std::copy(route->segments.begin(), route->segments.end(), TrenLucru_.SegmenteTraseu.begin());
 
     TrenLucru_.Nume.set(form_.trainName);
-    std::uint16_t zile = 0;
+    std::uint16_t days = 0;
     for (std::size_t d = 0; d < 7; ++d)
-        if (!form_.runsOn[d]) zile = static_cast<std::uint16_t>(zile | (1u << d));
-    if (form_.onlyOnHolidays) zile |= kNumaiSarbatori;
-    if (form_.notOnHolidays) zile |= kNuSarbatori;
-    TrenLucru_.Zile = zile;
+        if (!form_.runsOn[d]) days = static_cast<std::uint16_t>(days | (1u << d));
+    if (form_.onlyOnHolidays) days |= kOnlyHolidays;
+    if (form_.notOnHolidays) days |= kNotHolidays;
+    TrenLucru_.Zile = days;
     TrenLucru_.Stare = form_.inService ? 1 : 0;
 
     if (!readStops(*route)) return false;
@@ -380,7 +380,7 @@ bool TrainEditor::readStops(const TrainRoute& route) {
     const auto stopRows = std::count_if(form_.grid.begin() + 1, form_.grid.end(),
                                         [](const auto& row) { return !row[0].empty(); });
     if (stopRows < 2) return fail(std::string(texts::kTooFewStops));
-    if (static_cast<std::size_t>(stopRows) > kStatiiPeTren)
+    if (static_cast<std::size_t>(stopRows) > kStopsPerTrain)
         return fail(std::string(texts::kTooManyStops));
 
     auto refuse = [this](int column, int row, const std::string& text) {
@@ -393,7 +393,7 @@ bool TrainEditor::readStops(const TrainRoute& route) {
         if (cells[0].empty()) continue;
         std::uint16_t station = 0;
         for (const std::uint16_t g : route.stations)
-            if (g < data_.retea.NumeGari.size() && data_.retea.NumeGari[g] == cells[0]) {
+            if (g < data_.network.NumeGari.size() && data_.network.NumeGari[g] == cells[0]) {
                 station = g;
                 break;
             }
@@ -401,8 +401,8 @@ bool TrainEditor::readStops(const TrainRoute& route) {
         if (station == 0 && cells[0] == texts::kMidnightStation &&
             cells[1] == texts::kMidnightTime && cells[2] == texts::kMidnightTime) {
             station = 1;
-            for (std::size_t n = 1; n < kMaxGari && n < data_.retea.NumeGari.size(); ++n)
-                if (data_.retea.NumeGari[n] == texts::kMidnightStation) {
+            for (std::size_t n = 1; n < kMaxStations && n < data_.network.NumeGari.size(); ++n)
+                if (data_.network.NumeGari[n] == texts::kMidnightStation) {
                     station = static_cast<std::uint16_t>(n);
                     break;
                 }
@@ -425,7 +425,7 @@ bool TrainEditor::readStops(const TrainRoute& route) {
 
 void TrainEditor::readPeriods() {
     const auto& d = form_.dates;
-    for (std::size_t p = 0; p < kPerioade; ++p) {
+    for (std::size_t p = 0; p < kPeriods; ++p) {
         const TDate from = d[2 * p], to = d[2 * p + 1];
         // A later period that repeats period 1 adds no day: it stays unused.
         if (p > 0 && from == d[0] && to == d[1]) continue;
@@ -441,12 +441,13 @@ void TrainEditor::readPeriods() {
 
 bool TrainEditor::readMessages() {
     if (form_.messages.empty()) return fail(std::string(texts::kNoMessage));
-    if (form_.messages.size() > kMesajePeTren) return fail(std::string(texts::kTooManyMessages));
+    if (form_.messages.size() > kMessagesPerTrain)
+        return fail(std::string(texts::kTooManyMessages));
     for (std::size_t i = 0; i < form_.messages.size(); ++i) {
         const std::string& item = form_.messages[i];
         std::uint16_t number = 0;
-        for (std::size_t t = 1; t <= kNrMesaje && t < data_.mers.Mesaje.size(); ++t)
-            if (data_.mers.Mesaje[t].view() == item) {
+        for (std::size_t t = 1; t <= kMessagesCount && t < data_.timetable.Mesaje.size(); ++t)
+            if (data_.timetable.Mesaje[t].view() == item) {
                 number = static_cast<std::uint16_t>(t);
                 break;
             }

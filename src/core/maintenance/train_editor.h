@@ -5,7 +5,7 @@
 // EditorDialogs. The editor works on its own copy of the train table, so the
 // planner keeps the saved timetable until a save succeeds.
 
-#include "core/data/startup.h"
+#include "core/app/startup.h"
 #include "core/maintenance/route_line.h"
 #include "core/maintenance/train_form.h"
 

@@ -14,7 +14,7 @@ constexpr std::chrono::milliseconds kLockWait{2000};
 
 std::int32_t stationCode(std::uint16_t number, const Network& network) {
     if (number == 0) return 0;
-    return codDinNrGara(network, number).value_or(number);
+    return codeFromStationNumber(network, number).value_or(number);
 }
 
 } // namespace
@@ -27,12 +27,12 @@ TTrenS withStationCodes(const TTren& t, const Network& network) {
     s.Rezerva2 = t.Rezerva2;
     s.Perioade = t.Perioade;
     s.Zile = t.Zile;
-    for (std::size_t k = 0; k < kStatiiPeTren; ++k)
+    for (std::size_t k = 0; k < kStopsPerTrain; ++k)
         s.CoduriGari[k] = stationCode(t.Gari[k], network);
     s.Sosiri = t.Sosiri;
     s.Plecari = t.Plecari;
     s.SegmenteTraseu = t.SegmenteTraseu;
-    for (std::size_t k = 0; k < kStatiiRelatie; ++k)
+    for (std::size_t k = 0; k < kRelationStations; ++k)
         s.CoduriRelatie[k] = stationCode(t.Relatie[k], network);
     s.MesajeTren = t.MesajeTren;
     return s;
@@ -54,12 +54,12 @@ std::vector<std::uint8_t> encodeTrainCodeFile(const std::vector<TTren>& records,
     return bytes;
 }
 
-std::vector<std::uint8_t> encodeMessageFile(const std::vector<TMesaj>& mesaje) {
-    std::array<TMesaj, kNrMesaje> all{};
-    for (std::size_t k = 0; k < kNrMesaje && k + 1 < mesaje.size(); ++k)
-        all[k] = mesaje[k + 1];
+std::vector<std::uint8_t> encodeMessageFile(const std::vector<TMesaj>& messages) {
+    std::array<TMesaj, kMessagesCount> all{};
+    for (std::size_t k = 0; k < kMessagesCount && k + 1 < messages.size(); ++k)
+        all[k] = messages[k + 1];
     std::vector<std::uint8_t> bytes(kMesajeFileSize);
-    encodeMesaje(all, bytes);
+    encodeMessageFile(all, bytes);
     return bytes;
 }
 
@@ -70,9 +70,9 @@ std::optional<std::string> writeTrainFiles(const std::filesystem::path& folder,
     if (!lock) return error;
     AtomicFileSet set(folder);
     set.keepBackups();
-    set.add("TREN1.DAT", files.tren);
-    set.add("TREN1S.DAT", files.trenS);
-    if (files.mesaje) set.add("MESAJE1.DAT", *files.mesaje);
+    set.add("TREN1.DAT", files.train);
+    set.add("TREN1S.DAT", files.trainS);
+    if (files.messages) set.add("MESAJE1.DAT", *files.messages);
     if (const std::optional<WriteFailure> failure = set.commit()) return failure->text();
     return std::nullopt;
 }

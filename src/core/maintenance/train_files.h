@@ -20,12 +20,12 @@ TTrenS withStationCodes(const TTren& train, const Network& network);
 std::vector<std::uint8_t> encodeTrainFile(const std::vector<TTren>& records);
 std::vector<std::uint8_t> encodeTrainCodeFile(const std::vector<TTren>& records,
                                               const Network& network);
-std::vector<std::uint8_t> encodeMessageFile(const std::vector<TMesaj>& mesaje); // [1..800]
+std::vector<std::uint8_t> encodeMessageFile(const std::vector<TMesaj>& messages); // [1..800]
 
 struct TrainFileSet {
-    std::vector<std::uint8_t> tren;                  // TREN1.DAT
-    std::vector<std::uint8_t> trenS;                 // TREN1S.DAT
-    std::optional<std::vector<std::uint8_t>> mesaje; // MESAJE1.DAT, when it changed
+    std::vector<std::uint8_t> train;                   // TREN1.DAT
+    std::vector<std::uint8_t> trainS;                  // TREN1S.DAT
+    std::optional<std::vector<std::uint8_t>> messages; // MESAJE1.DAT, when it changed
 };
 
 // Puts the files in place all together, keeping each previous one as NAME.bak;

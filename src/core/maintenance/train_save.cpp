@@ -31,29 +31,29 @@ bool TrainEditor::save() {
     for (std::size_t i = 1; i < table.size(); ++i)
         if (i == 1 || !table[i].Nume.empty()) records.push_back(table[i]);
     if (k == 0) records.push_back(TrenLucru_);
-    if (records.size() > data_.mers.Trenuri.size() - 1)
+    if (records.size() > data_.timetable.Trenuri.size() - 1)
         return fail(std::string(texts::kTooManyTrains));
 
     TrainFileSet files;
-    files.tren = encodeTrainFile(records);
-    files.trenS = encodeTrainCodeFile(records, data_.retea);
-    std::vector<TMesaj> mesaje = data_.mers.Mesaje;
+    files.train = encodeTrainFile(records);
+    files.trainS = encodeTrainCodeFile(records, data_.network);
+    std::vector<TMesaj> messages = data_.timetable.Mesaje;
     if (!MesajeNoi_.empty()) {
         std::size_t j = 1;
         for (const std::string& text : MesajeNoi_) {
             if (text.empty()) continue;
             const std::size_t slot = static_cast<std::size_t>(PrimMesajLiber_) + j++;
-            if (slot < mesaje.size()) mesaje[slot].set(text);
+            if (slot < messages.size()) messages[slot].set(text);
         }
-        files.mesaje = encodeMessageFile(mesaje);
+        files.messages = encodeMessageFile(messages);
     }
     if (const std::optional<std::string> error = writeTrainFiles(data_.CaleDate, files))
         return fail(texts::saveFailed(*error));
 
     std::vector<std::string> ignored;
     LoadWarnings warnings(ignored);
-    incarcaTrenuri(data_.mers, files.tren, warnings);
-    if (files.mesaje) data_.mers.Mesaje = std::move(mesaje);
+    loadTrains(data_.timetable, files.train, warnings);
+    if (files.messages) data_.timetable.Mesaje = std::move(messages);
 
     trains_.assign(1, TTren{});
     trains_.insert(trains_.end(), records.begin(), records.end());

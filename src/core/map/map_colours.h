@@ -36,55 +36,55 @@ inline constexpr std::array<Rgb, 18> Culori = {{
 
 // Names of the Culori entries the drawings and texts use (a panel line's
 // colour digit, a train category's colour, a segment's Culoare).
-inline constexpr int kNegru = 0, kAlbastru = 1, kVerde = 2, kAcva = 3, kRosu = 4, kMaro = 6,
-                     kMov = 7, kBleumarin = 9, kArgintiu = 11, kOliv = 13, kGalben = 14, kAlb = 15;
+inline constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kAqua = 3, kRed = 4, kBrown = 6, kPurple = 7,
+                     kNavy = 9, kSilver = 11, kOlive = 13, kYellow = 14, kWhite = 15;
 
 // A colour index from a file may lie outside the table; such a value draws black.
-inline Rgb culoare(int index) {
+inline Rgb colour(int index) {
     return index >= 0 && index < static_cast<int>(Culori.size()) ? Culori[index] : Culori[0];
 }
 
 // The country fill by ModelGrafic (1..4); any other value draws as model 1.
-inline Rgb umplereContur(int modelGrafic) {
-    switch (modelGrafic) {
+inline Rgb outlineFill(int graphicModel) {
+    switch (graphicModel) {
     case 2:
         return {255, 255, 204};
     case 3:
         return {230, 230, 230};
     case 4:
-        return Culori[kArgintiu];
+        return Culori[kSilver];
     default:
         return Culori[3];
     }
 }
 // The country fill of the connections window's miniature map.
-inline Rgb umplereConturMiniatura(int modelGrafic) {
-    switch (modelGrafic) {
+inline Rgb miniatureOutlineFill(int graphicModel) {
+    switch (graphicModel) {
     case 2:
         return {249, 251, 151};
     case 3:
         return {230, 230, 230};
     case 4:
-        return Culori[kArgintiu];
+        return Culori[kSilver];
     default:
         return {255, 255, 204};
     }
 }
 // The outline's pen, on the main map and the miniature alike.
-inline Rgb penitaContur(int modelGrafic) {
-    return modelGrafic == 4 ? Culori[kNegru] : Culori[kMaro];
+inline Rgb outlinePen(int graphicModel) {
+    return graphicModel == 4 ? Culori[kBlack] : Culori[kBrown];
 }
 // F3 cycles the graphic model 1 → 2 → 3 → 4 → 1; any value above 3 goes to 1.
-inline int urmatorulModelGrafic(int modelGrafic) {
-    return modelGrafic > 3 ? 1 : modelGrafic + 1;
+inline int nextModelGrafic(int graphicModel) {
+    return graphicModel > 3 ? 1 : graphicModel + 1;
 }
 
-inline constexpr Rgb kCuloareMare = {50, 84, 245};          // pen and fill of the sea
-inline constexpr Rgb kCuloareMareMiniatura = {0, 204, 255}; // the sea on the miniature
+inline constexpr Rgb kSeaColour = {50, 84, 245};          // pen and fill of the sea
+inline constexpr Rgb kMiniatureSeaColour = {0, 204, 255}; // the sea on the miniature
 
 // Pen of segment lines and dots: black in models 1..3, the segment's own colour in model 4.
-inline Rgb culoareSegment(int modelGrafic, int culoareSegmentIndex) {
-    return modelGrafic == 4 ? culoare(culoareSegmentIndex) : Culori[kNegru];
+inline Rgb segmentColour(int graphicModel, int segmentColourIndex) {
+    return graphicModel == 4 ? colour(segmentColourIndex) : Culori[kBlack];
 }
 
 } // namespace kalvinor

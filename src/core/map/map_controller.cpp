@@ -5,166 +5,165 @@
 
 namespace kalvinor {
 
-MapController::MapController(Network& retea, const MapGeometry& harta, const MapFrame& frame)
-    : retea_(retea), harta_(harta), frame_(frame) {}
+MapController::MapController(Network& network, const MapGeometry& map, const MapFrame& frame)
+    : network_(network), map_(map), frame_(frame) {}
 
-bool MapController::garaPrincipala(int gara) const {
-    if (gara == 0) return false;
-    for (std::size_t k = 1; k < retea_.GariPrincipale.size(); ++k)
-        if (retea_.GariPrincipale[k] == gara) return true;
+bool MapController::mainStation(int station) const {
+    if (station == 0) return false;
+    for (std::size_t k = 1; k < network_.GariPrincipale.size(); ++k)
+        if (network_.GariPrincipale[k] == station) return true;
     return false;
 }
 
-void MapController::actualizeazaCursor() {
-    cursor_ = CursorHarta::Sageata;
+void MapController::updateCursor() {
+    cursor_ = MapCursor::Arrow;
     if (view_.FactorMarire < 2) return;
-    const ZoneEcran z = zoneEcran(frame_, mouse_.CursorX, mouse_.CursorY);
+    const ScreenZone z = screenZone(frame_, mouse_.CursorX, mouse_.CursorY);
     // Where zones overlap, the later one in this order wins.
-    if (z.sus) cursor_ = CursorHarta::Sus;
-    if (z.jos) cursor_ = CursorHarta::Jos;
-    if (z.stanga) cursor_ = CursorHarta::Stanga;
-    if (z.dreapta) cursor_ = CursorHarta::Dreapta;
+    if (z.top) cursor_ = MapCursor::Top;
+    if (z.bottom) cursor_ = MapCursor::Bottom;
+    if (z.left) cursor_ = MapCursor::Left;
+    if (z.right) cursor_ = MapCursor::Right;
 }
 
-void MapController::actualizeazaNume() {
-    const std::string& nume = mouse_.NumeSubMouse;
-    if (!nume.empty() && nume != " ") {
-        ultimulNume_ = nume;
-        numeVizibil_ = true;
+void MapController::updateName() {
+    const std::string& name = mouse_.NumeSubMouse;
+    if (!name.empty() && name != " ") {
+        lastName_ = name;
+        visibleName_ = true;
     } else {
-        numeVizibil_ = false;
+        visibleName_ = false;
         mouse_.GaraSubMouse = 0;
     }
 }
 
-Reactie MapController::mouseMove(int x, int y) {
+Reaction MapController::mouseMove(int x, int y) {
     mouse_.CursorX = x;
     mouse_.CursorY = y;
-    Reactie r;
-    if (!tragere_.activa) {
-        actualizeazaCursor();
+    Reaction r;
+    if (!drag_.active) {
+        updateCursor();
         mouse_.NumeSubMouse.clear();
-        Tratare_misc(mouse_, view_, frame_, retea_);
-        actualizeazaNume();
+        Tratare_misc(mouse_, view_, frame_, network_);
+        updateName();
     } else if (view_.FactorMarire > 1) {
-        r.redesenare = trageHarta(view_, tragere_, frame_, harta_, x, y);
+        r.redraw = dragMap(view_, drag_, frame_, map_, x, y);
     }
     return r;
 }
 
-Reactie MapController::mouseDown(ButonMouse buton, int x, int y) {
+Reaction MapController::mouseDown(PointerButton button, int x, int y) {
     mouse_.CursorX = x;
     mouse_.CursorY = y;
-    Reactie r;
-    if (buton == ButonMouse::Dreapta) {
-        if (buton_ != ButonMarire::Niciunul) {
-            buton_ = ButonMarire::Niciunul;
+    Reaction r;
+    if (button == PointerButton::Right) {
+        if (button_ != ZoomButton::None) {
+            button_ = ZoomButton::None;
             return r;
         }
         if (ModHarta == 1 || ModHarta == 10) return r; // the editors handle these modes
-        switch (alegeDreapta(selectie_, mouse_.GaraSubMouse, retea_.NrNoduri)) {
-        case AlegereDreapta::Destinatie:
-            r.cautare = true;
-            return r; // GaraSubMouse is cleared by dupaCautare() once the search is over
-        case AlegereDreapta::FaraDestinatie:
-            r.avertisment = std::string(kMesajFaraDestinatie);
+        switch (chooseRight(selection_, mouse_.GaraSubMouse, network_.NrNoduri)) {
+        case RightChoice::Destination:
+            r.search = true;
+            return r; // GaraSubMouse is cleared by afterSearch() once the search is over
+        case RightChoice::WithoutDestination:
+            r.warning = std::string(kMessageNoDestination);
             break;
-        case AlegereDreapta::FaraPlecare:
-            r.avertisment = std::string(kMesajFaraPlecare);
+        case RightChoice::WithoutDeparture:
+            r.warning = std::string(kMessageNoDeparture);
             break;
         }
         mouse_.GaraSubMouse = 0;
         return r;
     }
-    if (buton != ButonMouse::Stanga) return r;
+    if (button != PointerButton::Left) return r;
 
-    const ZoneEcran zone = zoneEcran(frame_, x, y);
+    const ScreenZone zone = screenZone(frame_, x, y);
     if (view_.FactorMarire > 1 && mouse_.GaraSubMouse == 0) {
         if (zone.interior()) {
-            tragere_ = {true, x, y};
+            drag_ = {true, x, y};
         } else {
-            timerDeplasare_ = true;
-            tragere_.activa = false;
+            panTimer_ = true;
+            drag_.active = false;
             return r;
         }
     }
-    if (buton_ != ButonMarire::Niciunul && zone.interior()) {
+    if (button_ != ZoomButton::None && zone.interior()) {
         mouse_.GaraSubMouse = 0;
-        const RezultatMarire m = pasMarire(view_, buton_, x, y);
-        if (m.timerCeas) timerAfisareCeas_ = *m.timerCeas;
-        r.redesenare = m.redesenare;
+        const ZoomResult m = zoomStep(view_, button_, x, y);
+        if (m.clockTimer) clockDisplayTimer_ = *m.clockTimer;
+        r.redraw = m.redraw;
         return r;
     }
     // Node, label and segment picking belong to the editors; a click in the
     // margin is a normal click in every mode.
-    if ((ModHarta == 1 || ModHarta == 3 || ModHarta == 10) && !inMargineClic(frame_, x, y))
+    if ((ModHarta == 1 || ModHarta == 3 || ModHarta == 10) && !inClickMargin(frame_, x, y))
         return r;
 
-    const int zona = celulaPunct(view_, frame_, x, y);
-    const PunctBaza p = Ajustare_coord(retea_, view_.bazaX(x), view_.bazaY(y), zona);
-    switch (alegeStanga(selectie_, mouse_.GaraSubMouse, p.x, p.y, zona, x != 0 && y != 0)) {
-    case AlegereStanga::Plecare:
-    case AlegereStanga::Via:
-        r.redesenare = true;
+    const int cell = pointCell(view_, frame_, x, y);
+    const BasePoint p = Ajustare_coord(network_, view_.baseX(x), view_.baseY(y), cell);
+    switch (chooseLeft(selection_, mouse_.GaraSubMouse, p.x, p.y, cell, x != 0 && y != 0)) {
+    case LeftChoice::Departure:
+    case LeftChoice::Via:
+        r.redraw = true;
         break;
-    case AlegereStanga::PreaMulteVii:
-        r.avertisment = std::string(kMesajPreaMulteVii);
+    case LeftChoice::TooManyVias:
+        r.warning = std::string(kMessageTooManyVias);
         break;
-    case AlegereStanga::Nimic:
+    case LeftChoice::Nothing:
         break;
     }
     mouse_.GaraSubMouse = 0;
     return r;
 }
 
-Reactie MapController::mouseUp(ButonMouse buton, int, int) {
-    Reactie r;
-    if (buton != ButonMouse::Stanga) return r;
-    timerDeplasare_ = false;
-    if (tragere_.activa) {
-        tragere_.activa = false;
-        r.redesenare = true;
+Reaction MapController::mouseUp(PointerButton button, int, int) {
+    Reaction r;
+    if (button != PointerButton::Left) return r;
+    panTimer_ = false;
+    if (drag_.active) {
+        drag_.active = false;
+        r.redraw = true;
     }
     return r;
 }
 
-Reactie MapController::click() {
-    Reactie r;
-    r.ascundeAjutor = true;
+Reaction MapController::click() {
+    Reaction r;
+    r.hideHelp = true;
     return r;
 }
 
-Reactie MapController::roata(bool inSus, int x, int y) {
-    Reactie r;
-    if (roataMouse(view_, buton_, inSus, x, y)) {
+Reaction MapController::wheel(bool up, int x, int y) {
+    Reaction r;
+    if (mouseWheel(view_, button_, up, x, y)) {
         mouse_.GaraSubMouse = 0;
-        r.redesenare = true;
+        r.redraw = true;
     }
     return r;
 }
 
-Reactie MapController::dubluClic() {
-    reseteazaSelectia(selectie_);
-    timerDeplasare_ = false;
+Reaction MapController::doubleClick() {
+    resetSelection(selection_);
+    panTimer_ = false;
     ModelGrafic = 1;
-    Reactie r;
-    r.resetareInterogare = true;
-    r.redesenare = true;
+    Reaction r;
+    r.resetQuery = true;
+    r.redraw = true;
     return r;
 }
 
-Reactie MapController::tickDeplasare() {
-    Reactie r;
-    if (!timerDeplasare_) return r;
-    r.redesenare =
-        deplasareLaMargine(view_, frame_, zoneEcran(frame_, mouse_.CursorX, mouse_.CursorY));
+Reaction MapController::panTick() {
+    Reaction r;
+    if (!panTimer_) return r;
+    r.redraw = panAtEdge(view_, frame_, screenZone(frame_, mouse_.CursorX, mouse_.CursorY));
     return r;
 }
 
-Reactie MapController::tastaF3() {
-    ModelGrafic = urmatorulModelGrafic(ModelGrafic);
-    Reactie r;
-    r.redesenare = true;
+Reaction MapController::keyF3() {
+    ModelGrafic = nextModelGrafic(ModelGrafic);
+    Reaction r;
+    r.redraw = true;
     return r;
 }
 

@@ -16,80 +16,80 @@
 
 namespace kalvinor {
 
-enum class ButonMouse { Stanga, Dreapta, Altul };
+enum class PointerButton { Left, Right, Other };
 
 // Cursor numbers 1..4 are the block arrows of the four edges.
-enum class CursorHarta { Sageata = 0, Sus = 1, Jos = 2, Dreapta = 3, Stanga = 4 };
+enum class MapCursor { Arrow = 0, Top = 1, Bottom = 2, Right = 3, Left = 4 };
 
-struct Reactie {
-    bool redesenare = false;
-    std::optional<std::string> avertisment; // text of the "Mesaj de atentionare !" box
-    bool cautare = false;            // a destination was chosen: run the search, then dupaCautare()
-    bool resetareInterogare = false; // double click: travel date and options back to their
-                                     // start values (the graphic model here is reset already)
-    bool ascundeAjutor = false;      // a click on the map hides the help text
+struct Reaction {
+    bool redraw = false;
+    std::optional<std::string> warning; // text of the "Mesaj de atentionare !" box
+    bool search = false;     // a destination was chosen: run the search, then afterSearch()
+    bool resetQuery = false; // double click: travel date and options back to their
+                             // start values (the graphic model here is reset already)
+    bool hideHelp = false;   // a click on the map hides the help text
 };
 
 class MapController {
   public:
-    MapController(Network& retea, const MapGeometry& harta, const MapFrame& frame);
+    MapController(Network& network, const MapGeometry& map, const MapFrame& frame);
 
     void setFrame(const MapFrame& frame) { frame_ = frame; }
     const MapFrame& frame() const { return frame_; }
 
-    Reactie mouseMove(int x, int y);
-    Reactie mouseDown(ButonMouse buton, int x, int y);
-    Reactie mouseUp(ButonMouse buton, int x, int y);
-    Reactie click();
-    Reactie roata(bool inSus, int x, int y);
-    Reactie dubluClic();
-    Reactie tickDeplasare(); // the 50 ms map-scrolling timer
-    Reactie tastaF3();       // cycles the graphic model
-    void dupaCautare() { mouse_.GaraSubMouse = 0; }
+    Reaction mouseMove(int x, int y);
+    Reaction mouseDown(PointerButton button, int x, int y);
+    Reaction mouseUp(PointerButton button, int x, int y);
+    Reaction click();
+    Reaction wheel(bool up, int x, int y);
+    Reaction doubleClick();
+    Reaction panTick(); // the 50 ms map-scrolling timer
+    Reaction keyF3();   // cycles the graphic model
+    void afterSearch() { mouse_.GaraSubMouse = 0; }
 
     // The toolbar's zoom buttons (a group: at most one is down).
-    void setButonMarire(ButonMarire b) { buton_ = b; }
-    ButonMarire butonMarire() const { return buton_; }
+    void setZoomButton(ZoomButton b) { button_ = b; }
+    ZoomButton zoomButton() const { return button_; }
 
     // Timers the window runs for the map.
-    bool timerDeplasareActiv() const { return timerDeplasare_; }
-    bool timerAfisareCeasActiv() const { return timerAfisareCeas_; }
+    bool activePanTimer() const { return panTimer_; }
+    bool clockDisplayTimerActive() const { return clockDisplayTimer_; }
     // The clock display timer's rule: clock shown at zoom 1 only.
-    bool ceasVizibil() const { return view_.FactorMarire == 1; }
+    bool visibleClock() const { return view_.FactorMarire == 1; }
 
-    CursorHarta cursor() const { return cursor_; }
-    // The name tip shows NumeGariW[stareMouse().GaraSubMouse] while this is true.
-    bool numeVizibil() const { return numeVizibil_; }
-    bool garaPrincipala(int gara) const;
+    MapCursor cursor() const { return cursor_; }
+    // The name kind shows NumeGariW[mouseState().GaraSubMouse] while this is true.
+    bool visibleName() const { return visibleName_; }
+    bool mainStation(int station) const;
 
     const MapView& view() const { return view_; }
     MapView& view() { return view_; }
-    const StareMouse& stareMouse() const { return mouse_; }
-    const SelectieHarta& selectie() const { return selectie_; }
-    SelectieHarta& selectie() { return selectie_; }
-    const TragereHarta& tragere() const { return tragere_; }
-    const std::string& UltimulNume() const { return ultimulNume_; }
+    const MouseState& mouseState() const { return mouse_; }
+    const MapSelection& selection() const { return selection_; }
+    MapSelection& selection() { return selection_; }
+    const TragereHarta& drag() const { return drag_; }
+    const std::string& UltimulNume() const { return lastName_; }
 
     int ModelGrafic = 1; // colour scheme 1..4, the search option the map is drawn with
     int ModHarta = 0;    // 0 = normal map; maintenance modes 1, 3 and 10 belong to the editors
 
   private:
-    void actualizeazaCursor();
-    void actualizeazaNume();
+    void updateCursor();
+    void updateName();
 
-    Network& retea_;
-    const MapGeometry& harta_;
+    Network& network_;
+    const MapGeometry& map_;
     MapFrame frame_;
     MapView view_;
-    ButonMarire buton_ = ButonMarire::Niciunul;
-    StareMouse mouse_;
-    TragereHarta tragere_;
-    SelectieHarta selectie_;
-    bool timerDeplasare_ = false;
-    bool timerAfisareCeas_ = true;
-    CursorHarta cursor_ = CursorHarta::Sageata;
-    bool numeVizibil_ = false;
-    std::string ultimulNume_ = " ";
+    ZoomButton button_ = ZoomButton::None;
+    MouseState mouse_;
+    TragereHarta drag_;
+    MapSelection selection_;
+    bool panTimer_ = false;
+    bool clockDisplayTimer_ = true;
+    MapCursor cursor_ = MapCursor::Arrow;
+    bool visibleName_ = false;
+    std::string lastName_ = " ";
 };
 
 } // namespace kalvinor

@@ -10,10 +10,10 @@
 
 namespace kalvinor {
 
-inline constexpr int kToleranta = 4; // hit distance in pixels around a segment line
+inline constexpr int kTolerance = 4; // hit distance in pixels around a segment line
 
 // What the mouse is over.
-struct StareMouse {
+struct MouseState {
     int CursorX = 0, CursorY = 0;          // last mouse position, client pixels
     std::int32_t GaraSubMouse = 0;         // station under the mouse; 0 = none
     std::string NumeSubMouse;              // its NumeGari entry; empty = no station
@@ -22,9 +22,9 @@ struct StareMouse {
     int ZonaSosire = 1;                    // map cell under the mouse, 1..100
 };
 
-// Tratare_misc: fills `stare` for the mouse at (stare.CursorX, stare.CursorY).
+// Tratare_misc: fills `state` for the mouse at (state.CursorX, state.CursorY).
 // A station number above the graph's highest node found on a hit segment is
 // blanked (set to 0) in the segment's station list, as the search could not use it.
-void Tratare_misc(StareMouse& stare, const MapView& view, const MapFrame& frame, Network& retea);
+void Tratare_misc(MouseState& state, const MapView& view, const MapFrame& frame, Network& network);
 
 } // namespace kalvinor

@@ -6,30 +6,30 @@
 
 namespace kalvinor {
 
-bool textMajuscule(std::string_view text) {
+bool capitalsText(std::string_view text) {
     for (char c : text)
         if (c >= 'a' && c <= 'z') return false;
     return true;
 }
 
-std::array<EtichetaHarta, kNrEtichete + 1> rezolvaEtichete(const Network& retea,
-                                                           const MapGeometry& harta) {
-    std::unordered_map<std::string, int> primaGara;
-    for (int i = 1; i <= static_cast<int>(kMaxGari) && i < static_cast<int>(retea.NumeGari.size());
-         ++i)
-        primaGara.try_emplace(majusculeAscii(FaraExtensie(retea.NumeGari[i])), i);
+std::array<MapLabel, kLabelsCount + 1> resolveLabels(const Network& network,
+                                                     const MapGeometry& map) {
+    std::unordered_map<std::string, int> firstStation;
+    for (int i = 1;
+         i <= static_cast<int>(kMaxStations) && i < static_cast<int>(network.NumeGari.size()); ++i)
+        firstStation.try_emplace(asciiCapitals(FaraExtensie(network.NumeGari[i])), i);
 
-    std::array<EtichetaHarta, kNrEtichete + 1> rezultat{};
-    for (std::size_t k = 1; k <= kNrEtichete; ++k) {
-        const TEticheta& e = harta.Etichete[k];
+    std::array<MapLabel, kLabelsCount + 1> result{};
+    for (std::size_t k = 1; k <= kLabelsCount; ++k) {
+        const TEticheta& e = map.Etichete[k];
         if (e.TextEticheta.empty()) continue;
-        auto it = primaGara.find(majusculeAscii(e.TextEticheta.view()));
-        if (it == primaGara.end()) continue;
-        rezultat[k].gara = it->second;
-        rezultat[k].nume = FaraExtensiedia(retea.NumeGariW[it->second]);
-        rezultat[k].principala = textMajuscule(e.TextEticheta.view());
+        auto it = firstStation.find(asciiCapitals(e.TextEticheta.view()));
+        if (it == firstStation.end()) continue;
+        result[k].station = it->second;
+        result[k].name = FaraExtensiedia(network.NumeGariW[it->second]);
+        result[k].main = capitalsText(e.TextEticheta.view());
     }
-    return rezultat;
+    return result;
 }
 
 } // namespace kalvinor

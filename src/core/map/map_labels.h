@@ -9,19 +9,19 @@
 
 namespace kalvinor {
 
-struct EtichetaHarta {
-    int gara = 0;            // station the label names; 0 = no station matches (nothing drawn)
-    std::u16string nume;     // NumeGariW of that station without its kind suffix
-    bool principala = false; // the label is written all in capitals: a main station
+struct MapLabel {
+    int station = 0;     // station the label names; 0 = no station matches (nothing drawn)
+    std::u16string name; // NumeGariW of that station without its kind suffix
+    bool main = false;   // the label is written all in capitals: a main station
 };
 
 // Resolves the 150 labels: label k names the first station whose NumeGari,
 // without its kind suffix, equals TextEticheta regardless of case. Done once
 // per change of the tables rather than on every paint; the result is the same.
-std::array<EtichetaHarta, kNrEtichete + 1> rezolvaEtichete(const Network& retea,
-                                                           const MapGeometry& harta);
+std::array<MapLabel, kLabelsCount + 1> resolveLabels(const Network& network,
+                                                     const MapGeometry& map);
 
 // True when the label text holds no lower-case letter.
-bool textMajuscule(std::string_view text);
+bool capitalsText(std::string_view text);
 
 } // namespace kalvinor

@@ -7,26 +7,26 @@ namespace kalvinor {
 
 namespace {
 
-enum class Contur { Mare, Tara };
+enum class Contur { Sea, Country };
 
-bool esteValida(const TLinieHarta& l) {
+bool isValid(const TLinieHarta& l) {
     return !(l.X1 == 0 && l.Y1 == 0) && !(l.X2 == 0 && l.Y2 == 0);
 }
-bool esteFinita(const TLinieHarta& l) {
+bool isFinite(const TLinieHarta& l) {
     return std::isfinite(l.X1) && std::isfinite(l.Y1) && std::isfinite(l.X2) && std::isfinite(l.Y2);
 }
 
-LinieBaza laBaza(const TLinieHarta& l, const Screen& ecran, Contur tip) {
-    const double sx = ecran.ScaraX, sy = ecran.ScaraY;
+BaseLine atBase(const TLinieHarta& l, const Screen& screen, Contur kind) {
+    const double sx = screen.ScaraX, sy = screen.ScaraY;
     auto x = [&](float v) {
-        return tip == Contur::Mare ? static_cast<float>((v / kUnitatiContur + kDeplasareMare) * sx)
-                                   : static_cast<float>(v * sx / kUnitatiContur);
+        return kind == Contur::Sea ? static_cast<float>((v / kOutlineUnits + kSeaPan) * sx)
+                                     : static_cast<float>(v * sx / kOutlineUnits);
     };
-    auto y = [&](float v) { return static_cast<float>(v * sy / kUnitatiContur); };
+    auto y = [&](float v) { return static_cast<float>(v * sy / kOutlineUnits); };
     return {x(l.X1), y(l.Y1), x(l.X2), y(l.Y2), l.ValoareLinie};
 }
 
-void extinde(MapGeometry& h, const LinieBaza& l) {
+void extend(MapGeometry& h, const BaseLine& l) {
     for (const float x : {l.X1, l.X2}) {
         if (h.ConturMaxX < x) h.ConturMaxX = roundHalfEven(x);
         if (x < h.ConturMinX) h.ConturMinX = roundHalfEven(x);
@@ -37,60 +37,59 @@ void extinde(MapGeometry& h, const LinieBaza& l) {
     }
 }
 
-void incarcaLinii(MapGeometry& harta, const Screen& ecran, Bytes file, LoadWarnings& avertismente,
-                  Contur tip) {
-    const char* fisier = tip == Contur::Mare ? "MAREAR.DAT" : "CONTURCFR.DAT";
-    auto& linii = tip == Contur::Mare ? harta.LiniiMare : harta.LiniiContur;
-    int& nr = tip == Contur::Mare ? harta.NrLiniiMare : harta.NrLiniiContur;
-    linii.fill(LinieBaza{});
+void loadLines(MapGeometry& map, const Screen& screen, Bytes file, LoadWarnings& warnings,
+               Contur kind) {
+    const char* fileName = kind == Contur::Sea ? "MAREAR.DAT" : "CONTURCFR.DAT";
+    auto& lines = kind == Contur::Sea ? map.LiniiMare : map.LiniiContur;
+    int& nr = kind == Contur::Sea ? map.SeaLineCount : map.OutlineLineCount;
+    lines.fill(BaseLine{});
     nr = 0;
-    std::size_t ignorate = 0;
-    const std::size_t nrInregistrari = file.size() / TLinieHarta::kSize;
-    for (std::size_t r = 0; r < nrInregistrari; ++r) {
+    std::size_t ignored = 0;
+    const std::size_t recordCount = file.size() / TLinieHarta::kSize;
+    for (std::size_t r = 0; r < recordCount; ++r) {
         const TLinieHarta l =
             decodeTLinieHarta(file.subspan(r * TLinieHarta::kSize, TLinieHarta::kSize));
-        if (!esteValida(l)) continue;
-        if (!esteFinita(l)) {
-            avertismente.add(std::string(fisier) + " record " + std::to_string(r) +
-                             ": coordinate is not a finite number, record skipped");
+        if (!isValid(l)) continue;
+        if (!isFinite(l)) {
+            warnings.add(std::string(fileName) + " record " + std::to_string(r) +
+                         ": coordinate is not a finite number, record skipped");
             continue;
         }
-        if (nr == static_cast<int>(kMaxLiniiHarta)) {
-            ++ignorate;
+        if (nr == static_cast<int>(kMaxMapLines)) {
+            ++ignored;
             continue;
         }
-        const LinieBaza b = laBaza(l, ecran, tip);
-        linii[static_cast<std::size_t>(++nr)] = b;
-        if (tip == Contur::Tara) extinde(harta, b);
+        const BaseLine b = atBase(l, screen, kind);
+        lines[static_cast<std::size_t>(++nr)] = b;
+        if (kind == Contur::Country) extend(map, b);
     }
-    if (ignorate > 0)
-        avertismente.add(std::string(fisier) + ": " + std::to_string(ignorate) +
-                         " valid records beyond the first 1500 ignored");
+    if (ignored > 0)
+        warnings.add(std::string(fileName) + ": " + std::to_string(ignored) +
+                     " valid records beyond the first 1500 ignored");
 }
 
 } // namespace
 
-void incarcaEtichete(MapGeometry& harta, const Screen& ecran, Bytes file) {
-    harta.Etichete[0] = TEticheta{};
-    for (std::size_t k = 0; k < kNrEtichete; ++k) {
+void loadLabels(MapGeometry& map, const Screen& screen, Bytes file) {
+    map.Etichete[0] = TEticheta{};
+    for (std::size_t k = 0; k < kLabelsCount; ++k) {
         TEticheta e = decodeTEticheta(file.subspan(k * TEticheta::kSize, TEticheta::kSize));
-        e.XEticheta = roundHalfEven16(e.XEticheta * static_cast<double>(ecran.ScaraX));
-        e.YEticheta = roundHalfEven16(e.YEticheta * static_cast<double>(ecran.ScaraY));
-        harta.Etichete[k + 1] = e;
+        e.XEticheta = roundHalfEven16(e.XEticheta * static_cast<double>(screen.ScaraX));
+        e.YEticheta = roundHalfEven16(e.YEticheta * static_cast<double>(screen.ScaraY));
+        map.Etichete[k + 1] = e;
     }
 }
 
-void incarcaMare(MapGeometry& harta, const Screen& ecran, Bytes file, LoadWarnings& avertismente) {
-    incarcaLinii(harta, ecran, file, avertismente, Contur::Mare);
+void loadSea(MapGeometry& map, const Screen& screen, Bytes file, LoadWarnings& warnings) {
+    loadLines(map, screen, file, warnings, Contur::Sea);
 }
 
-void incarcaContur(MapGeometry& harta, const Screen& ecran, Bytes file,
-                   LoadWarnings& avertismente) {
-    harta.ConturMinX = 3000;
-    harta.ConturMaxX = 0;
-    harta.ConturMinY = 3000;
-    harta.ConturMaxY = 0;
-    incarcaLinii(harta, ecran, file, avertismente, Contur::Tara);
+void loadOutline(MapGeometry& map, const Screen& screen, Bytes file, LoadWarnings& warnings) {
+    map.ConturMinX = 3000;
+    map.ConturMaxX = 0;
+    map.ConturMinY = 3000;
+    map.ConturMaxY = 0;
+    loadLines(map, screen, file, warnings, Contur::Country);
 }
 
 } // namespace kalvinor

@@ -10,17 +10,17 @@
 namespace kalvinor {
 
 // Outline units per design pixel, and how far left of the map the sea file's x lies.
-inline constexpr double kUnitatiContur = 6.9;
-inline constexpr double kDeplasareMare = 70.0;
+inline constexpr double kOutlineUnits = 6.9;
+inline constexpr double kSeaPan = 70.0;
 
 // file is the 14100-byte label record; every position is scaled, empty labels too.
-void incarcaEtichete(MapGeometry& harta, const Screen& ecran, Bytes file);
+void loadLabels(MapGeometry& map, const Screen& screen, Bytes file);
 
 // file holds whole 20-byte records. Valid records (neither point at (0, 0), all
 // coordinates finite) are kept in file order from index 1, at most 1500; the
 // rest is reported.
-void incarcaMare(MapGeometry& harta, const Screen& ecran, Bytes file, LoadWarnings& avertismente);
+void loadSea(MapGeometry& map, const Screen& screen, Bytes file, LoadWarnings& warnings);
 // As the sea, and every kept record widens the extent ConturMin/Max X/Y.
-void incarcaContur(MapGeometry& harta, const Screen& ecran, Bytes file, LoadWarnings& avertismente);
+void loadOutline(MapGeometry& map, const Screen& screen, Bytes file, LoadWarnings& warnings);
 
 } // namespace kalvinor

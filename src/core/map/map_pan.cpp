@@ -5,75 +5,75 @@
 namespace kalvinor {
 
 namespace {
-constexpr int kPragTragere = 9; // pixels the mouse must move before the map follows
+constexpr int kDragThreshold = 9; // pixels the mouse must move before the map follows
 
-void mutaX(MapView& v, int pasi) {
-    v.PasiX += pasi;
-    v.DeplasareX -= kPasDeplasare * pasi;
+void moveX(MapView& v, int steps) {
+    v.PasiX += steps;
+    v.DeplasareX -= kPanStep * steps;
 }
-void mutaY(MapView& v, int pasi) {
-    v.PasiY += pasi;
-    v.DeplasareY -= kPasDeplasare * pasi;
+void moveY(MapView& v, int steps) {
+    v.PasiY += steps;
+    v.DeplasareY -= kPanStep * steps;
 }
 } // namespace
 
-bool trageHarta(MapView& view, TragereHarta& t, const MapFrame& frame, const MapGeometry& harta,
-                int x, int y) {
-    if (!t.activa || view.FactorMarire < 2) return false;
+bool dragMap(MapView& view, TragereHarta& t, const MapFrame& frame, const MapGeometry& map, int x,
+             int y) {
+    if (!t.active || view.FactorMarire < 2) return false;
     const int z = view.FactorMarire;
-    const Screen& e = frame.ecran;
-    bool mutat = false;
-    if (std::abs(y - t.TragereY) > kPragTragere) {
-        const bool inJos = y > t.TragereY;
+    const Screen& e = frame.screen;
+    bool moved = false;
+    if (std::abs(y - t.TragereY) > kDragThreshold) {
+        const bool down = y > t.TragereY;
         t.TragereY = y;
-        if (inJos) {
-            if (harta.ConturMinY * z + view.DeplasareY < roundHalfEven(100.0 * e.ScaraY)) {
-                mutaY(view, -1);
-                mutat = true;
+        if (down) {
+            if (map.ConturMinY * z + view.DeplasareY < roundHalfEven(100.0 * e.ScaraY)) {
+                moveY(view, -1);
+                moved = true;
             }
         } else if (frame.clientBottom - roundHalfEven(100.0 * e.ScaraY) <
-                   harta.ConturMaxY * z + view.DeplasareY) {
-            mutaY(view, +1);
-            mutat = true;
+                   map.ConturMaxY * z + view.DeplasareY) {
+            moveY(view, +1);
+            moved = true;
         }
     }
-    if (std::abs(x - t.TragereX) > kPragTragere) {
-        const bool spreDreapta = x > t.TragereX;
+    if (std::abs(x - t.TragereX) > kDragThreshold) {
+        const bool towardsRight = x > t.TragereX;
         t.TragereX = x;
-        if (spreDreapta) {
-            if (harta.ConturMinX * z + view.DeplasareX < 0) {
-                mutaX(view, -1);
-                mutat = true;
+        if (towardsRight) {
+            if (map.ConturMinX * z + view.DeplasareX < 0) {
+                moveX(view, -1);
+                moved = true;
             }
-        } else if (frame.clientRight < harta.ConturMaxX * z + view.DeplasareX) {
-            mutaX(view, +1);
-            mutat = true;
+        } else if (frame.clientRight < map.ConturMaxX * z + view.DeplasareX) {
+            moveX(view, +1);
+            moved = true;
         }
     }
-    return mutat;
+    return moved;
 }
 
-bool deplasareLaMargine(MapView& view, const MapFrame& frame, const ZoneEcran& zone) {
+bool panAtEdge(MapView& view, const MapFrame& frame, const ScreenZone& zone) {
     const int z = view.FactorMarire;
-    const int w = frame.latimeFereastra(), h = frame.inaltimeFereastra();
-    bool mutat = false;
-    if (zone.dreapta && w - 200 < (w - 30) * z + view.DeplasareX) {
-        mutaX(view, +1);
-        mutat = true;
+    const int w = frame.windowWidth(), h = frame.windowHeight();
+    bool moved = false;
+    if (zone.right && w - 200 < (w - 30) * z + view.DeplasareX) {
+        moveX(view, +1);
+        moved = true;
     }
-    if (zone.stanga && view.DeplasareX < 200) {
-        mutaX(view, -1);
-        mutat = true;
+    if (zone.left && view.DeplasareX < 200) {
+        moveX(view, -1);
+        moved = true;
     }
-    if (zone.sus && view.DeplasareY < 200) {
-        mutaY(view, -1);
-        mutat = true;
+    if (zone.top && view.DeplasareY < 200) {
+        moveY(view, -1);
+        moved = true;
     }
-    if (zone.jos && h - 200 < (h - 30) * z + view.DeplasareY) {
-        mutaY(view, +1);
-        mutat = true;
+    if (zone.bottom && h - 200 < (h - 30) * z + view.DeplasareY) {
+        moveY(view, +1);
+        moved = true;
     }
-    return mutat;
+    return moved;
 }
 
 } // namespace kalvinor

@@ -10,7 +10,7 @@
 
 namespace kalvinor {
 
-inline constexpr std::size_t kNrEtichete = 150;
+inline constexpr std::size_t kLabelsCount = 150;
 
 struct TEticheta {
     static constexpr std::size_t kSize = 94;
@@ -21,7 +21,7 @@ struct TEticheta {
     std::array<std::uint8_t, 60> Rezerva2{};
     bool operator==(const TEticheta&) const = default;
 };
-inline constexpr std::size_t kLabelFileSize = kNrEtichete * TEticheta::kSize; // 14100
+inline constexpr std::size_t kLabelFileSize = kLabelsCount * TEticheta::kSize; // 14100
 
 struct TLinieHarta {
     static constexpr std::size_t kSize = 20;
@@ -34,8 +34,8 @@ struct TLinieHarta {
 TEticheta decodeTEticheta(Bytes record);
 void encodeTEticheta(const TEticheta& e, MutableBytes record);
 // The whole label file: 150 labels, index 0 = label 1.
-std::array<TEticheta, kNrEtichete> decodeEtichete(Bytes file);
-void encodeEtichete(const std::array<TEticheta, kNrEtichete>& etichete, MutableBytes file);
+std::array<TEticheta, kLabelsCount> decodeLabelFile(Bytes file);
+void encodeLabelFile(const std::array<TEticheta, kLabelsCount>& labels, MutableBytes file);
 TLinieHarta decodeTLinieHarta(Bytes record);
 void encodeTLinieHarta(const TLinieHarta& l, MutableBytes record);
 

@@ -4,44 +4,44 @@
 
 namespace kalvinor {
 
-AlegereStanga alegeStanga(SelectieHarta& s, std::int32_t gara, int x, int y, int zona,
-                          bool cursorNenul) {
-    if (gara >= 1 && gara <= static_cast<int>(kMaxGari) && s.GaraPlecare == 0) {
-        s.GaraPlecare = gara;
+LeftChoice chooseLeft(MapSelection& s, std::int32_t station, int x, int y, int zone,
+                      bool nonnullCursor) {
+    if (station >= 1 && station <= static_cast<int>(kMaxStations) && s.GaraPlecare == 0) {
+        s.GaraPlecare = station;
         s.TraseuManual = false;
         s.GaraSosire = 0;
-        s.ZonaPlecare = zona;
+        s.ZonaPlecare = zone;
         s.XPlecare = x;
         s.YPlecare = y;
         s.NrViiManuale = 0;
         s.ViiManuale.fill(0);
-        return AlegereStanga::Plecare;
+        return LeftChoice::Departure;
     }
-    if (s.GaraPlecare == 0 || !cursorNenul || gara == 0 || gara == s.GaraPlecare)
-        return AlegereStanga::Nimic;
-    if (s.NrViiManuale >= kMaxViiManuale) return AlegereStanga::PreaMulteVii;
+    if (s.GaraPlecare == 0 || !nonnullCursor || station == 0 || station == s.GaraPlecare)
+        return LeftChoice::Nothing;
+    if (s.NrViiManuale >= kMaxViiManuale) return LeftChoice::TooManyVias;
     const int n = ++s.NrViiManuale;
-    s.ViiManuale[n] = gara;
+    s.ViiManuale[n] = station;
     s.TraseuManual = true;
     s.XVii[n] = x;
     s.YVii[n] = y;
-    return AlegereStanga::Via;
+    return LeftChoice::Via;
 }
 
-AlegereDreapta alegeDreapta(SelectieHarta& s, std::int32_t gara, int nrNoduri) {
-    if (s.GaraPlecare != 0 && gara >= 1 && gara <= nrNoduri && gara != s.GaraPlecare) {
-        if (s.NrViiManuale > 0 && s.ViiManuale[s.NrViiManuale] == gara) {
+RightChoice chooseRight(MapSelection& s, std::int32_t station, int nodeCount) {
+    if (s.GaraPlecare != 0 && station >= 1 && station <= nodeCount && station != s.GaraPlecare) {
+        if (s.NrViiManuale > 0 && s.ViiManuale[s.NrViiManuale] == station) {
             s.ViiManuale[s.NrViiManuale] = 0;
             --s.NrViiManuale;
         }
         if (s.NrViiManuale == 0) s.TraseuManual = false;
-        s.GaraSosire = gara;
-        return AlegereDreapta::Destinatie;
+        s.GaraSosire = station;
+        return RightChoice::Destination;
     }
-    return s.GaraPlecare != 0 ? AlegereDreapta::FaraDestinatie : AlegereDreapta::FaraPlecare;
+    return s.GaraPlecare != 0 ? RightChoice::WithoutDestination : RightChoice::WithoutDeparture;
 }
 
-void reseteazaSelectia(SelectieHarta& s) {
+void resetSelection(MapSelection& s) {
     s.GaraPlecare = 0;
     s.GaraSosire = 0;
 }

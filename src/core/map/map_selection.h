@@ -10,13 +10,13 @@ namespace kalvinor {
 
 inline constexpr int kMaxViiManuale = 100; // via markers the tables hold
 
-inline constexpr std::string_view kTitluAvertisment = "Mesaj de atentionare !";
-inline constexpr std::string_view kMesajFaraPlecare = "Nu ati selectat o gara de plecare !";
-inline constexpr std::string_view kMesajFaraDestinatie = "Nu ati selectat gara de destinatie !";
-inline constexpr std::string_view kMesajPreaMulteVii =
+inline constexpr std::string_view kWarningTitle = "Mesaj de atentionare !";
+inline constexpr std::string_view kMessageNoDeparture = "Nu ati selectat o gara de plecare !";
+inline constexpr std::string_view kMessageNoDestination = "Nu ati selectat gara de destinatie !";
+inline constexpr std::string_view kMessageTooManyVias =
     "Nu puteti alege mai mult de 100 de gari intermediare !";
 
-struct SelectieHarta {
+struct MapSelection {
     std::int32_t GaraPlecare = 0; // origin station; 0 = none chosen
     std::int32_t GaraSosire = 0;  // destination station; 0 = none chosen
     // ViiManuale[1..NrViiManuale]: the vias in click order; slot 0 unused.
@@ -29,16 +29,16 @@ struct SelectieHarta {
     int ZonaPlecare = 1; // map cell of the origin
 };
 
-enum class AlegereStanga { Nimic, Plecare, Via, PreaMulteVii };
-enum class AlegereDreapta { Destinatie, FaraPlecare, FaraDestinatie };
+enum class LeftChoice { Nothing, Departure, Via, TooManyVias };
+enum class RightChoice { Destination, WithoutDeparture, WithoutDestination };
 
-// A left click on station `gara` (0 = none) whose marker goes to (x, y) in cell
-// `zona`; cursorNenul is false when the mouse x or y is 0 (no via is taken there).
-AlegereStanga alegeStanga(SelectieHarta& s, std::int32_t gara, int x, int y, int zona,
-                          bool cursorNenul);
-// A right click on station `gara`; nrNoduri is the graph's highest node.
-AlegereDreapta alegeDreapta(SelectieHarta& s, std::int32_t gara, int nrNoduri);
+// A left click on station `station` (0 = none) whose marker goes to (x, y) in cell
+// `zone`; nonnullCursor is false when the mouse x or y is 0 (no via is taken there).
+LeftChoice chooseLeft(MapSelection& s, std::int32_t station, int x, int y, int zone,
+                      bool nonnullCursor);
+// A right click on station `station`; nodeCount is the graph's highest node.
+RightChoice chooseRight(MapSelection& s, std::int32_t station, int nodeCount);
 // Double click: no origin, no destination; the vias stay until the next origin.
-void reseteazaSelectia(SelectieHarta& s);
+void resetSelection(MapSelection& s);
 
 } // namespace kalvinor

@@ -6,13 +6,13 @@
 
 namespace kalvinor {
 
-struct PunctBaza {
+struct BasePoint {
     int x = 0, y = 0; // base coordinates
-    bool operator==(const PunctBaza&) const = default;
+    bool operator==(const BasePoint&) const = default;
 };
 
 // Ajustare_coord: the point (x, y) moved onto the first segment of cell n that
 // passes within 0, 1, …, 5 pixels; unchanged when none does or n is off the map.
-PunctBaza Ajustare_coord(const Network& retea, int x, int y, int n);
+BasePoint Ajustare_coord(const Network& network, int x, int y, int n);
 
 } // namespace kalvinor

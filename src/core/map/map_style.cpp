@@ -2,9 +2,9 @@
 
 namespace kalvinor {
 
-Dreptunghi pozitieNume(const MapFrame& frame, int cursorX, int cursorY, int textW, int textH) {
-    const Screen& e = frame.ecran;
-    const int t = frame.bara();
+Rect namePosition(const MapFrame& frame, int cursorX, int cursorY, int textW, int textH) {
+    const Screen& e = frame.screen;
+    const int t = frame.bar();
     int x = textW + cursorX < e.LatimeEcran
                 ? cursorX - roundHalfEven(10.0 * e.ScaraX)
                 : e.LatimeEcran - textW - roundHalfEven(15.0 * e.ScaraX);

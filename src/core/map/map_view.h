@@ -8,9 +8,9 @@
 
 namespace kalvinor {
 
-inline constexpr int kZoomMaxim = 300;       // the wheel stops here
-inline constexpr int kZoomMaximButoane = 15; // the zoom buttons stop here
-inline constexpr int kPasDeplasare = 50;     // panning moves the map in steps of 50 pixels
+inline constexpr int kMaxZoom = 300;       // the wheel stops here
+inline constexpr int kMaxZoomButtons = 15; // the zoom buttons stop here
+inline constexpr int kPanStep = 50;        // panning moves the map in steps of 50 pixels
 
 struct MapView {
     int FactorMarire = 1;  // zoom factor 1..300; 1 shows the whole network
@@ -21,12 +21,12 @@ struct MapView {
     std::int32_t PasiX = 0, PasiY = 0; // offsets in steps: DeplasareX = -50 * PasiX after a zoom
     bool RoataPar = false;             // wheel events act only every second event
 
-    int ecranX(int bazaX) const { return FactorMarire * bazaX + DeplasareX; }
-    int ecranY(int bazaY) const { return FactorMarire * bazaY + DeplasareY; }
+    int screenX(int baseX) const { return FactorMarire * baseX + DeplasareX; }
+    int screenY(int baseY) const { return FactorMarire * baseY + DeplasareY; }
     // Base position of a screen pixel, rounded half to even.
-    int bazaX(int ecranXPx) const;
-    int bazaY(int ecranYPx) const;
-    void reseteazaDeplasarea() {
+    int baseX(int screenXPx) const;
+    int baseY(int screenYPx) const;
+    void resetPan() {
         DeplasareX = DeplasareY = 0;
         PasiX = PasiY = 0;
     }
@@ -35,32 +35,32 @@ struct MapView {
 // The main window's geometry as the map uses it. The window is the whole screen,
 // so its width is LatimeEcran and its height InaltimeEcran.
 struct MapFrame {
-    Screen ecran;
+    Screen screen;
     int clientRight = 1024; // Rt: right edge of the client rectangle stored at start
     int clientBottom = 720; // Bt: its bottom edge
     int taskbar = 0;        // K: height of the system taskbar, 0 when there is none
-    int latimeFereastra() const { return ecran.LatimeEcran; }
-    int inaltimeFereastra() const { return ecran.InaltimeEcran; }
-    int bara() const { return ecran.InaltimeBara; } // T: toolbar height
+    int windowWidth() const { return screen.LatimeEcran; }
+    int windowHeight() const { return screen.InaltimeEcran; }
+    int bar() const { return screen.BarHeight; } // T: toolbar height
 };
 
 // A screen point is visible when it lies strictly inside the screen on all four sides.
-inline bool vizibil(const Screen& ecran, int x, int y) {
-    return 0 < x && x < ecran.LatimeEcran && 0 < y && y < ecran.InaltimeEcran;
+inline bool visible(const Screen& screen, int x, int y) {
+    return 0 < x && x < screen.LatimeEcran && 0 < y && y < screen.InaltimeEcran;
 }
 
 // The map cell (1..100 on the map, other values off it) of a screen point: the
 // 10 × 10 grid of the cell index, at any zoom. Divisions truncate towards zero.
-int celulaPunct(const MapView& view, const MapFrame& frame, int x, int y);
+int pointCell(const MapView& view, const MapFrame& frame, int x, int y);
 
 // The edge zones of the window where a held button scrolls the map.
-struct ZoneEcran {
-    bool stanga = false, dreapta = false, sus = false, jos = false;
-    bool interior() const { return !stanga && !dreapta && !sus && !jos; }
+struct ScreenZone {
+    bool left = false, right = false, top = false, bottom = false;
+    bool interior() const { return !left && !right && !top && !bottom; }
 };
-ZoneEcran zoneEcran(const MapFrame& frame, int x, int y);
+ScreenZone screenZone(const MapFrame& frame, int x, int y);
 
 // The margin where a click always counts as a normal click, whatever the map mode.
-bool inMargineClic(const MapFrame& frame, int x, int y);
+bool inClickMargin(const MapFrame& frame, int x, int y);
 
 } // namespace kalvinor

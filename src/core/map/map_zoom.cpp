@@ -5,84 +5,84 @@ namespace kalvinor {
 namespace {
 // The pan steps that bring a base coordinate, already multiplied by the new
 // zoom, back under screen coordinate c.
-int pasiRecentrare(double bazaScalata, int c) {
-    return roundHalfEven((bazaScalata - c) / kPasDeplasare);
+int recentreSteps(double scaledBase, int c) {
+    return roundHalfEven((scaledBase - c) / kPanStep);
 }
 } // namespace
 
-RezultatMarire pasMarire(MapView& view, ButonMarire& buton, int x, int y) {
-    if (buton == ButonMarire::Marire) {
-        if (view.TreaptaMarire > kZoomMaximButoane - 1)
-            buton = ButonMarire::Niciunul;
+ZoomResult zoomStep(MapView& view, ZoomButton& button, int x, int y) {
+    if (button == ZoomButton::Zoom) {
+        if (view.TreaptaMarire > kMaxZoomButtons - 1)
+            button = ZoomButton::None;
         else
             ++view.TreaptaMarire;
-    } else if (buton == ButonMarire::Micsorare) {
+    } else if (button == ZoomButton::ZoomOut) {
         if (view.TreaptaMarire < 2) {
             view.TreaptaMarire = 1;
             view.FactorMarire = 1;
-            buton = ButonMarire::Niciunul;
+            button = ZoomButton::None;
         } else {
             --view.TreaptaMarire;
         }
     }
-    const int vechiZ = view.FactorMarire;
-    const int vechiDX = view.DeplasareX, vechiDY = view.DeplasareY;
-    const int nouZ = view.TreaptaMarire;
-    view.FactorMarire = nouZ;
-    view.reseteazaDeplasarea();
+    const int oldZ = view.FactorMarire;
+    const int oldDX = view.DeplasareX, oldDY = view.DeplasareY;
+    const int newZ = view.TreaptaMarire;
+    view.FactorMarire = newZ;
+    view.resetPan();
 
-    RezultatMarire r;
-    r.redesenare = true;
-    if (nouZ == 1) {
-        r.timerCeas = true;
+    ZoomResult r;
+    r.redraw = true;
+    if (newZ == 1) {
+        r.clockTimer = true;
     } else {
-        const int bazaX = roundHalfEven(static_cast<double>(x - vechiDX) / vechiZ);
-        const int bazaY = roundHalfEven(static_cast<double>(y - vechiDY) / vechiZ);
-        view.PasiX = pasiRecentrare(static_cast<double>(bazaX) * nouZ, x);
-        view.PasiY = pasiRecentrare(static_cast<double>(bazaY) * nouZ, y);
-        view.DeplasareX = -kPasDeplasare * view.PasiX;
-        view.DeplasareY = -kPasDeplasare * view.PasiY;
-        r.timerCeas = false;
+        const int baseX = roundHalfEven(static_cast<double>(x - oldDX) / oldZ);
+        const int baseY = roundHalfEven(static_cast<double>(y - oldDY) / oldZ);
+        view.PasiX = recentreSteps(static_cast<double>(baseX) * newZ, x);
+        view.PasiY = recentreSteps(static_cast<double>(baseY) * newZ, y);
+        view.DeplasareX = -kPanStep * view.PasiX;
+        view.DeplasareY = -kPanStep * view.PasiY;
+        r.clockTimer = false;
     }
-    if (view.FactorMarire > kZoomMaximButoane - 1 || view.FactorMarire == 1)
-        buton = ButonMarire::Niciunul;
+    if (view.FactorMarire > kMaxZoomButtons - 1 || view.FactorMarire == 1)
+        button = ZoomButton::None;
     return r;
 }
 
-bool roataMouse(MapView& view, ButonMarire& buton, bool inSus, int x, int y) {
-    const bool actioneaza = !view.RoataPar;
+bool mouseWheel(MapView& view, ZoomButton& button, bool up, int x, int y) {
+    const bool act = !view.RoataPar;
     view.RoataPar = !view.RoataPar;
-    if (!actioneaza) return false;
+    if (!act) return false;
 
-    const int vechiZ = view.FactorMarire;
-    if (inSus) {
-        if (view.FactorMarire >= kZoomMaxim) return false;
+    const int oldZ = view.FactorMarire;
+    if (up) {
+        if (view.FactorMarire >= kMaxZoom) return false;
         ++view.FactorMarire;
     } else {
         if (view.FactorMarire <= 1) return false;
         if (view.TreaptaMarire < 2) {
             view.TreaptaMarire = 1;
             view.FactorMarire = 1;
-            if (buton == ButonMarire::Micsorare) buton = ButonMarire::Niciunul;
+            if (button == ZoomButton::ZoomOut) button = ZoomButton::None;
         } else {
             --view.TreaptaMarire;
             view.FactorMarire = view.TreaptaMarire;
         }
     }
-    const int vechiDX = view.DeplasareX, vechiDY = view.DeplasareY;
-    const int nouZ = view.FactorMarire;
-    view.TreaptaMarire = nouZ;
-    view.reseteazaDeplasarea();
-    if (nouZ > 1) {
+    const int oldDX = view.DeplasareX, oldDY = view.DeplasareY;
+    const int newZ = view.FactorMarire;
+    view.TreaptaMarire = newZ;
+    view.resetPan();
+    if (newZ > 1) {
         // The base position under the mouse, kept in single precision.
-        const float bazaX = static_cast<float>(x - vechiDX) / static_cast<float>(vechiZ);
-        const float bazaY = static_cast<float>(y - vechiDY) / static_cast<float>(vechiZ);
-        view.PasiX = pasiRecentrare(static_cast<double>(nouZ) * bazaX, x);
-        view.PasiY = pasiRecentrare(static_cast<double>(nouZ) * bazaY, y);
-        view.DeplasareX = -kPasDeplasare * view.PasiX;
-        view.DeplasareY = -kPasDeplasare * view.PasiY;
+        const float baseX = static_cast<float>(x - oldDX) / static_cast<float>(oldZ);
+        const float baseY = static_cast<float>(y - oldDY) / static_cast<float>(oldZ);
+        view.PasiX = recentreSteps(static_cast<double>(newZ) * baseX, x);
+        view.PasiY = recentreSteps(static_cast<double>(newZ) * baseY, y);
+        view.DeplasareX = -kPanStep * view.PasiX;
+        view.DeplasareY = -kPanStep * view.PasiY;
     }
-    if (view.FactorMarire >= kZoomMaxim || view.FactorMarire == 1) buton = ButonMarire::Niciunul;
+    if (view.FactorMarire >= kMaxZoom || view.FactorMarire == 1) button = ZoomButton::None;
     return true;
 }
 

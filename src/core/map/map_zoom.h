@@ -9,19 +9,19 @@
 namespace kalvinor {
 
 // Which of the two toolbar zoom buttons is down (they form a group: at most one).
-enum class ButonMarire { Niciunul, Marire, Micsorare };
+enum class ZoomButton { None, Zoom, ZoomOut };
 
-struct RezultatMarire {
-    bool redesenare = false;
+struct ZoomResult {
+    bool redraw = false;
     // The clock display timer: enabled when the buttons return to zoom 1,
     // disabled when they zoom beyond it, untouched otherwise.
-    std::optional<bool> timerCeas;
+    std::optional<bool> clockTimer;
 };
 
 // A left click at (x, y) in the inner map while a zoom button is down.
-RezultatMarire pasMarire(MapView& view, ButonMarire& buton, int x, int y);
+ZoomResult zoomStep(MapView& view, ZoomButton& button, int x, int y);
 
 // One wheel event at (x, y); every second event acts. Returns true when the map changed.
-bool roataMouse(MapView& view, ButonMarire& buton, bool inSus, int x, int y);
+bool mouseWheel(MapView& view, ZoomButton& button, bool up, int x, int y);
 
 } // namespace kalvinor

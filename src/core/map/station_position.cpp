@@ -7,23 +7,24 @@
 
 namespace kalvinor {
 
-void Calcul_CoXY(const Network& retea, std::uint16_t segment, std::uint16_t statie, std::int32_t& x,
-                 std::int32_t& y) {
+void Calcul_CoXY(const Network& network, std::uint16_t segment, std::uint16_t station,
+                 std::int32_t& x, std::int32_t& y) {
     x = 0;
     y = 0;
-    if (segment == 0 || segment > kMaxSegmente) return;
-    const int n = std::min<int>(retea.NrGariSegment[segment], static_cast<int>(kGariPeSegment));
+    if (segment == 0 || segment > kMaxSegments) return;
+    const int n =
+        std::min<int>(network.NrGariSegment[segment], static_cast<int>(kStationsPerSegment));
     if (n == 0) return; // nothing to divide the segment by
 
     // With duplicates the last match wins, except that a match at the first entry ends the scan.
     int p = 0;
     for (int k = 1; k <= n; ++k) {
-        if (retea.GariSegment[segment][static_cast<std::size_t>(k)] != statie) continue;
+        if (network.GariSegment[segment][static_cast<std::size_t>(k)] != station) continue;
         p = k;
         if (k == 1) break;
     }
 
-    const SegmentDesen& s = retea.Segmente[segment];
+    const DrawingSegment& s = network.Segmente[segment];
     const std::int32_t x1 = s.X1, y1 = s.Y1, x2 = s.X2, y2 = s.Y2;
     if (x1 == x2) {
         x = x1;

@@ -11,7 +11,7 @@ namespace kalvinor {
 // (a vertical segment: the smaller y), the last one at the far end; km values are
 // not used. A station not on the segment lands at that end. x and y are 0 for
 // segment 0, a segment number beyond the table, or a segment without stations.
-void Calcul_CoXY(const Network& retea, std::uint16_t segment, std::uint16_t statie, std::int32_t& x,
-                 std::int32_t& y);
+void Calcul_CoXY(const Network& network, std::uint16_t segment, std::uint16_t station,
+                 std::int32_t& x, std::int32_t& y);
 
 } // namespace kalvinor

@@ -13,66 +13,66 @@ int py(int y, const Screen& e) {
     return roundHalfEven(y * static_cast<double>(e.ScaraY));
 }
 
-bool intre(int a, int v, int b) {
+bool between(int a, int v, int b) {
     return a < v && v < b;
 }
 
 } // namespace
 
-SelectieLista selectieLaClic(const PaginaLegaturi& pagina, const Screen& e, int X, int Y) {
-    SelectieLista s;
-    if (!intre(px(17, e), X, px(496, e)) || !intre(py(70, e), Y, py(750, e))) return s;
-    for (const ZonaLegatura& z : pagina.ZoneLegaturi) {
-        if (z.legatura == 0) continue;
-        if (intre(py(z.y, e), Y, py(z.y + 30, e)) && intre(px(20, e), X, px(50, e))) {
-            s.tip = TipSelectie::Legatura;
-            s.legatura = z.legatura;
+ListSelection selectionAtClick(const ListPage& page, const Screen& e, int X, int Y) {
+    ListSelection s;
+    if (!between(px(17, e), X, px(496, e)) || !between(py(70, e), Y, py(750, e))) return s;
+    for (const ConnectionZone& z : page.ZoneLegaturi) {
+        if (z.connection == 0) continue;
+        if (between(py(z.y, e), Y, py(z.y + 30, e)) && between(px(20, e), X, px(50, e))) {
+            s.kind = SelectionKind::Connection;
+            s.connection = z.connection;
             return s;
         }
     }
-    for (const ZonaTren& z : pagina.ZoneTrenuri) {
-        if (z.legatura == 0) continue;
-        if (intre(py(z.y, e), Y, py(z.y + 23, e)) && intre(px(298, e), X, px(z.xDreapta, e))) {
-            s.tip = TipSelectie::Tren;
-            s.legatura = z.legatura;
-            s.tren = z.tren;
+    for (const TrainZone& z : page.ZoneTrenuri) {
+        if (z.connection == 0) continue;
+        if (between(py(z.y, e), Y, py(z.y + 23, e)) && between(px(298, e), X, px(z.xRight, e))) {
+            s.kind = SelectionKind::Train;
+            s.connection = z.connection;
+            s.train = z.train;
             return s;
         }
     }
     return s;
 }
 
-bool mainaPeZona(const PaginaLegaturi& pagina, const Screen& e, int X, int Y) {
-    for (const ZonaLegatura& z : pagina.ZoneLegaturi)
-        if (z.legatura != 0 && intre(py(z.y, e), Y, py(z.y + 23, e)) &&
-            intre(px(20, e), X, px(50, e)))
+bool handOverZone(const ListPage& page, const Screen& e, int X, int Y) {
+    for (const ConnectionZone& z : page.ZoneLegaturi)
+        if (z.connection != 0 && between(py(z.y, e), Y, py(z.y + 23, e)) &&
+            between(px(20, e), X, px(50, e)))
             return true;
-    for (const ZonaTren& z : pagina.ZoneTrenuri)
-        if (z.legatura != 0 && intre(py(z.y, e), Y, py(z.y + 23, e)) &&
-            intre(px(298, e), X, px(z.xDreapta, e)))
+    for (const TrainZone& z : page.ZoneTrenuri)
+        if (z.connection != 0 && between(py(z.y, e), Y, py(z.y + 23, e)) &&
+            between(px(298, e), X, px(z.xRight, e)))
             return true;
     return false;
 }
 
-bool poateIntoarcerea(const RouteState& drum) {
-    return drum.GaraPlecare != 0 && drum.GaraSosire != 0 && drum.GaraPlecare != drum.GaraSosire;
+bool canReturn(const RouteState& route) {
+    return route.GaraPlecare != 0 && route.GaraSosire != 0 && route.GaraPlecare != route.GaraSosire;
 }
 
-void schimbaCapetele(RouteState& drum, CapeteHarta& capete) {
-    std::swap(drum.GaraPlecare, drum.GaraSosire);
-    std::swap(capete.XPlecare, capete.XSosire);
-    std::swap(capete.YPlecare, capete.YSosire);
-    std::swap(drum.ZonaPlecare, drum.ZonaSosire);
+void swapEnds(RouteState& route, MapEnds& ends) {
+    std::swap(route.GaraPlecare, route.GaraSosire);
+    std::swap(ends.XPlecare, ends.XSosire);
+    std::swap(ends.YPlecare, ends.YSosire);
+    std::swap(route.ZonaPlecare, route.ZonaSosire);
 }
 
-void reseteazaLaInchidere(RouteState& drum, CapeteHarta& capete) {
-    if (drum.Intoarcere) schimbaCapetele(drum, capete);
-    drum.Intoarcere = false;
-    drum.Vii.fill(0);
-    drum.ViiManuale.fill(0);
-    drum.NrViiManuale = 0;
-    drum.TraseuManual = false;
-    drum.GaraSosire = 0;
+void resetAtClosing(RouteState& route, MapEnds& ends) {
+    if (route.Intoarcere) swapEnds(route, ends);
+    route.Intoarcere = false;
+    route.Vii.fill(0);
+    route.ViiManuale.fill(0);
+    route.NrViiManuale = 0;
+    route.TraseuManual = false;
+    route.GaraSosire = 0;
 }
 
 } // namespace kalvinor

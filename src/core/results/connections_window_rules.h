@@ -18,38 +18,38 @@ inline constexpr int kContorInactivitate = 120;
 
 // Main-map base positions of the query's two ends; the route sketch joins its
 // first and last segments to them, and the return journey swaps them.
-struct CapeteHarta {
+struct MapEnds {
     std::int32_t XPlecare = 0, YPlecare = 0;
     std::int32_t XSosire = 0, YSosire = 0;
 };
 
-enum class TipSelectie { Nimic, Legatura, Tren };
+enum class SelectionKind { Nothing, Connection, Train };
 
-struct SelectieLista {
-    TipSelectie tip = TipSelectie::Nimic;
-    int legatura = 0; // connection number, 1-based
-    std::string tren; // the train box's stored name (at most 15 characters)
+struct ListSelection {
+    SelectionKind kind = SelectionKind::Nothing;
+    int connection = 0; // connection number, 1-based
+    std::string train;  // the train box's stored name (at most 15 characters)
 };
 
 // A left-button release at window pixel (X, Y) on the page on show: the first
 // connection-number zone (30 units deep although the box is 23) or else the
 // first train zone that holds it. Nothing outside 17 < X < 496, 70 < Y < 750
 // (design units scaled and rounded; every comparison strict).
-SelectieLista selectieLaClic(const PaginaLegaturi& pagina, const Screen& ecran, int X, int Y);
+ListSelection selectionAtClick(const ListPage& page, const Screen& screen, int X, int Y);
 
 // True while the pointer is strictly inside a used number box (x 20..50) or a
 // used train box (x 298..its right edge), each 23 units deep.
-bool mainaPeZona(const PaginaLegaturi& pagina, const Screen& ecran, int X, int Y);
+bool handOverZone(const ListPage& page, const Screen& screen, int X, int Y);
 
 // The return journey is possible when both ends are set and differ.
-bool poateIntoarcerea(const RouteState& drum);
+bool canReturn(const RouteState& route);
 
 // Swaps origin and destination, their map positions and their zones.
-void schimbaCapetele(RouteState& drum, CapeteHarta& capete);
+void swapEnds(RouteState& route, MapEnds& ends);
 
 // The reset of every closing: an Intoarcere in force is undone first (the ends
 // swapped back), then no return journey, no vias (Vii and ViiManuale cleared,
 // NrViiManuale 0, no manual route) and no destination. The origin stays.
-void reseteazaLaInchidere(RouteState& drum, CapeteHarta& capete);
+void resetAtClosing(RouteState& route, MapEnds& ends);
 
 } // namespace kalvinor

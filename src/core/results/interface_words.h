@@ -8,9 +8,9 @@
 
 namespace kalvinor {
 
-inline constexpr std::size_t kNrCuvinte = 17;
+inline constexpr std::size_t kWordsCount = 17;
 
-inline constexpr std::array<std::u16string_view, kNrCuvinte> Cuvinte = {
+inline constexpr std::array<std::u16string_view, kWordsCount> Cuvinte = {
     u"  LEGĂTURI",          // 0: after the count in the list header
     u"  CONTINUĂ",          // 1: footer of a page that is not the last
     u"  LISTĂ",             // 2

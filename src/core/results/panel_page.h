@@ -9,16 +9,16 @@
 
 namespace kalvinor {
 
-struct ColoanaPanou {
+struct PanelColumn {
     int x = 540;
     std::u16string text;
 };
 
-struct RandPanou {
-    int culoare = 0;                   // Culori index from the line's first digit
-    int y = 0;                         // top of the text; the rule's y for a separator
-    bool separator = false;            // a black rule 2 pixels wide from x 540 to 1005
-    std::vector<ColoanaPanou> coloane; // empty for a separator
+struct PanelRow {
+    int colour = 0;                   // Culori index from the line's first digit
+    int y = 0;                        // top of the text; the rule's y for a separator
+    bool separator = false;           // a black rule 2 pixels wide from x 540 to 1005
+    std::vector<PanelColumn> columns; // empty for a separator
 };
 
 // The rows of page `PaginaDreapta` (1-based) of a buffer that forms
@@ -27,11 +27,11 @@ struct RandPanou {
 // first line and its timetable lines 3 units lower; later pages write
 // separators as text. The third column runs from the line's first "-" over
 // the departure label and its time.
-std::vector<RandPanou> randuriPaginaPanou(const std::vector<std::u16string>& linii,
-                                          int PaginaDreapta, int NrPaginiDreapta, bool Engleza);
+std::vector<PanelRow> panelPageRows(const std::vector<std::u16string>& lines, int PaginaDreapta,
+                                    int NrPaginiDreapta, bool Engleza);
 
 // Paging with wrap-around: before page 1 comes the last page, after the last page 1.
-int paginaAnterioara(int pagina, int nrPagini);
-int paginaUrmatoare(int pagina, int nrPagini);
+int previousPage(int page, int pageCount);
+int nextPage(int page, int pageCount);
 
 } // namespace kalvinor

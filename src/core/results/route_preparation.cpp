@@ -7,59 +7,59 @@
 
 namespace kalvinor {
 
-void pregatesteTraseu(Network& retea, const Timetable& mers, const ConnectionTable& tabela,
-                      RouteState& drum, CandidateList& candidate, std::uint16_t TrenSchita,
-                      std::int32_t LegaturaCurenta, TraseuSchita& schita) {
-    drum.DrumSegmente.fill(0);
-    drum.Vii.fill(0);
-    drum.NrViiManuale = 0;
-    drum.NrSegmenteDrum = 0;
-    schita.CuloriDrum.fill(0);
+void prepareRoute(Network& network, const Timetable& timetable, const ConnectionTable& table,
+                  RouteState& route, CandidateList& candidate, std::uint16_t TrenSchita,
+                  std::int32_t LegaturaCurenta, SketchRoute& sketch) {
+    route.DrumSegmente.fill(0);
+    route.Vii.fill(0);
+    route.NrViiManuale = 0;
+    route.NrSegmenteDrum = 0;
+    sketch.CuloriDrum.fill(0);
 
     if (TrenSchita != 0) {
-        if (TrenSchita > mers.NrTrenuri || TrenSchita >= mers.Trenuri.size()) return;
-        const TTren& tren = mers.Trenuri[TrenSchita];
+        if (TrenSchita > timetable.NrTrenuri || TrenSchita >= timetable.Trenuri.size()) return;
+        const TTren& train = timetable.Trenuri[TrenSchita];
         std::uint16_t d = 0;
-        for (std::uint16_t segment : tren.SegmenteTraseu) {
+        for (std::uint16_t segment : train.SegmenteTraseu) {
             if (segment == 0) break;
-            drum.DrumSegmente[++d] = segment;
+            route.DrumSegmente[++d] = segment;
         }
-        drum.NrSegmenteDrum = d;
+        route.NrSegmenteDrum = d;
         return;
     }
 
-    if (LegaturaCurenta < 1 || LegaturaCurenta > tabela.NrLegaturi ||
-        static_cast<std::size_t>(LegaturaCurenta) > tabela.Legaturi.size())
+    if (LegaturaCurenta < 1 || LegaturaCurenta > table.NrLegaturi ||
+        static_cast<std::size_t>(LegaturaCurenta) > table.Legaturi.size())
         return;
-    const TLegatura& legatura = tabela.Legaturi[static_cast<std::size_t>(LegaturaCurenta - 1)];
-    for (std::size_t i = 1; i <= kLegViiMax && i <= kMaxDrum && legatura.LegVii[i] != 0; ++i)
-        drum.Vii[i] = legatura.LegVii[i];
-    drum.DrumGari[0] = drum.GaraPlecare;
-    drum.DrumKm[0] = 0;
-    drum.DistantaTotala = 0;
-    Calcul_Dist_Pret(retea, drum, candidate, drum.GaraPlecare, drum.GaraSosire);
-    coloreazaTraseu(retea, legatura, drum, schita);
+    const TLegatura& connection = table.Legaturi[static_cast<std::size_t>(LegaturaCurenta - 1)];
+    for (std::size_t i = 1; i <= kLegViiMax && i <= kMaxRoute && connection.LegVii[i] != 0; ++i)
+        route.Vii[i] = connection.LegVii[i];
+    route.DrumGari[0] = route.GaraPlecare;
+    route.DrumKm[0] = 0;
+    route.DistantaTotala = 0;
+    Calcul_Dist_Pret(network, route, candidate, route.GaraPlecare, route.GaraSosire);
+    colourRoute(network, connection, route, sketch);
 }
 
-void coloreazaTraseu(const Network& retea, const TLegatura& legatura, const RouteState& drum,
-                     TraseuSchita& schita) {
-    schita.CuloriDrum.fill(0);
+void colourRoute(const Network& network, const TLegatura& connection, const RouteState& route,
+                 SketchRoute& sketch) {
+    sketch.CuloriDrum.fill(0);
     // Colour and station of every filled slot; slots past the last stay 0.
-    std::array<std::uint16_t, kPozitiiLegatura + 1> culori{}, gari{};
-    for (std::size_t k = 1; k <= kPozitiiLegatura && legatura.LegGari[k] != 0; ++k) {
-        culori[k] = static_cast<std::uint16_t>(codCuloareSchita(legatura.LegTrenuri[k]));
-        gari[k] = legatura.LegGari[k];
+    std::array<std::uint16_t, kConnectionPositions + 1> colours{}, stations{};
+    for (std::size_t k = 1; k <= kConnectionPositions && connection.LegGari[k] != 0; ++k) {
+        colours[k] = static_cast<std::uint16_t>(sketchColourCode(connection.LegTrenuri[k]));
+        stations[k] = connection.LegGari[k];
     }
     std::size_t k = 2; // the first train's arrival
-    const std::size_t d = std::min<std::size_t>(drum.NrSegmenteDrum, kCuloriDrum);
+    const std::size_t d = std::min<std::size_t>(route.NrSegmenteDrum, kCuloriDrum);
     for (std::size_t i = 1; i <= d; ++i) {
-        schita.CuloriDrum[i] = culori[k];
-        const std::uint16_t segment = drum.DrumSegmente[i];
-        if (gari[k] == 0 || segment == 0 || segment >= retea.GariSegment.size()) continue;
-        const auto& gariSegment = retea.GariSegment[segment];
-        const bool areGara =
-            std::find(gariSegment.begin() + 1, gariSegment.end(), gari[k]) != gariSegment.end();
-        if (areGara && k < 11) k += 2;
+        sketch.CuloriDrum[i] = colours[k];
+        const std::uint16_t segment = route.DrumSegmente[i];
+        if (stations[k] == 0 || segment == 0 || segment >= network.GariSegment.size()) continue;
+        const auto& segmentStations = network.GariSegment[segment];
+        const bool hasStation = std::find(segmentStations.begin() + 1, segmentStations.end(),
+                                          stations[k]) != segmentStations.end();
+        if (hasStation && k < 11) k += 2;
     }
 }
 

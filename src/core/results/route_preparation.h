@@ -16,24 +16,24 @@ namespace kalvinor {
 
 inline constexpr std::size_t kCuloriDrum = 400;
 
-struct TraseuSchita {
+struct SketchRoute {
     // Culori index of the train riding route segment i (1-based), connections only.
     std::array<std::uint16_t, kCuloriDrum + 1> CuloriDrum{};
 };
 
-// Fills drum.DrumSegmente and drum.NrSegmenteDrum for the sketch. A train
+// Fills route.DrumSegmente and route.NrSegmenteDrum for the sketch. A train
 // (TrenSchita not 0): its own segment list. Otherwise connection
 // LegaturaCurenta (1-based): Vii := its LegVii and the route from GaraPlecare
 // to GaraSosire through them, then one colour per route segment. Clears Vii and
 // the manual via count first, as every preparation does.
-void pregatesteTraseu(Network& retea, const Timetable& mers, const ConnectionTable& tabela,
-                      RouteState& drum, CandidateList& candidate, std::uint16_t TrenSchita,
-                      std::int32_t LegaturaCurenta, TraseuSchita& schita);
+void prepareRoute(Network& network, const Timetable& timetable, const ConnectionTable& table,
+                  RouteState& route, CandidateList& candidate, std::uint16_t TrenSchita,
+                  std::int32_t LegaturaCurenta, SketchRoute& sketch);
 
 // Colours of the route segments of a connection: the first train's colour up
 // to and including the segment listing its arrival station, then the next
 // train's, and so on; at most five changes are followed.
-void coloreazaTraseu(const Network& retea, const TLegatura& legatura, const RouteState& drum,
-                     TraseuSchita& schita);
+void colourRoute(const Network& network, const TLegatura& connection, const RouteState& route,
+                 SketchRoute& sketch);
 
 } // namespace kalvinor

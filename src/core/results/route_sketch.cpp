@@ -9,175 +9,175 @@ namespace kalvinor {
 
 namespace {
 
-std::int64_t patratDistanta(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+std::int64_t squaredDistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
     const std::int64_t dx = x1 - x2, dy = y1 - y2;
     return dx * dx + dy * dy;
 }
 
-class Planificator {
+class SketchPlanner {
   public:
-    explicit Planificator(const DateSchita& d) : d_(d) {}
+    explicit SketchPlanner(const SketchData& d) : d_(d) {}
 
-    const SegmentDesen& segment(int k) const {
-        static const SegmentDesen gol{};
-        if (k < 1 || k >= static_cast<int>(d_.DrumSegmente.size())) return gol;
+    const DrawingSegment& segment(int k) const {
+        static const DrawingSegment empty{};
+        if (k < 1 || k >= static_cast<int>(d_.DrumSegmente.size())) return empty;
         const std::uint16_t s = d_.DrumSegmente[static_cast<std::size_t>(k)];
-        if (!d_.retea || s >= d_.retea->Segmente.size()) return gol;
-        return d_.retea->Segmente[s];
+        if (!d_.network || s >= d_.network->Segmente.size()) return empty;
+        return d_.network->Segmente[s];
     }
-    int culoareDrum(int k) const {
-        return k >= 1 && k < static_cast<int>(d_.culori.CuloriDrum.size())
-                   ? d_.culori.CuloriDrum[static_cast<std::size_t>(k)]
+    int routeColour(int k) const {
+        return k >= 1 && k < static_cast<int>(d_.colours.CuloriDrum.size())
+                   ? d_.colours.CuloriDrum[static_cast<std::size_t>(k)]
                    : 0;
     }
-    PunctHarta inceput(int k) const { return {segment(k).X1, segment(k).Y1}; }
-    PunctHarta sfarsit(int k) const { return {segment(k).X2, segment(k).Y2}; }
-    PunctHarta imbinare(int k) const { return punctImbinare(segment(k), segment(k + 1)); }
-    PunctHarta origine() const { return {d_.capete.XPlecare, d_.capete.YPlecare}; }
-    PunctHarta destinatie() const { return {d_.capete.XSosire, d_.capete.YSosire}; }
+    MapPoint start(int k) const { return {segment(k).X1, segment(k).Y1}; }
+    MapPoint end(int k) const { return {segment(k).X2, segment(k).Y2}; }
+    MapPoint join(int k) const { return joinPoint(segment(k), segment(k + 1)); }
+    MapPoint origin() const { return {d_.ends.XPlecare, d_.ends.YPlecare}; }
+    MapPoint destination() const { return {d_.ends.XSosire, d_.ends.YSosire}; }
 
-    void linie(PunctHarta a, PunctHarta b, int culoare) {
-        ElementSchita e;
+    void line(MapPoint a, MapPoint b, int colour) {
+        SketchElement e;
         e.a = a;
         e.b = b;
-        e.culoare = culoare;
-        elemente.push_back(e);
+        e.colour = colour;
+        items.push_back(e);
     }
-    void segmentul(int k, int culoare) { linie(inceput(k), sfarsit(k), culoare); }
-    void eticheta(PunctHarta p, bool start) {
-        ElementSchita e;
-        e.tip = ElementSchita::Tip::Eticheta;
+    void segment(int k, int colour) { line(start(k), end(k), colour); }
+    void label(MapPoint p, bool start) {
+        SketchElement e;
+        e.kind = SketchElement::Kind::Label;
         e.a = p;
-        e.gara = start ? d_.GaraStart : d_.GaraFinal;
+        e.station = start ? d_.StartStation : d_.FinalStation;
         e.start = start;
-        elemente.push_back(e);
+        items.push_back(e);
     }
 
-    std::vector<ElementSchita> elemente;
+    std::vector<SketchElement> items;
 
   private:
-    const DateSchita& d_;
+    const SketchData& d_;
 };
 
 } // namespace
 
-PunctHarta punctImbinare(const SegmentDesen& A, const SegmentDesen& B) {
-    const std::int64_t ff = patratDistanta(A.X1, A.Y1, B.X1, B.Y1);
-    const std::int64_t fs = patratDistanta(A.X1, A.Y1, B.X2, B.Y2);
-    const std::int64_t sf = patratDistanta(A.X2, A.Y2, B.X1, B.Y1);
-    const std::int64_t ss = patratDistanta(A.X2, A.Y2, B.X2, B.Y2);
+MapPoint joinPoint(const DrawingSegment& A, const DrawingSegment& B) {
+    const std::int64_t ff = squaredDistance(A.X1, A.Y1, B.X1, B.Y1);
+    const std::int64_t fs = squaredDistance(A.X1, A.Y1, B.X2, B.Y2);
+    const std::int64_t sf = squaredDistance(A.X2, A.Y2, B.X1, B.Y1);
+    const std::int64_t ss = squaredDistance(A.X2, A.Y2, B.X2, B.Y2);
     if (std::min(ff, fs) <= std::min(sf, ss)) return {A.X1, A.Y1};
     if (sf <= ss) return {B.X1, B.Y1};
     return {B.X2, B.Y2};
 }
 
-DateSchita dateSchita(const Network& retea, const RouteState& drum, const TraseuSchita& culori,
-                      bool tren, std::uint16_t PrimaGaraTren, std::uint16_t UltimaGaraTren,
-                      const CapeteSchita& capete) {
-    DateSchita d;
-    d.retea = &retea;
+SketchData sketchData(const Network& network, const RouteState& route, const SketchRoute& colours,
+                      bool train, std::uint16_t PrimaGaraTren, std::uint16_t UltimaGaraTren,
+                      const SketchEnds& ends) {
+    SketchData d;
+    d.network = &network;
     d.NrSegmenteDrum =
-        static_cast<std::uint16_t>(std::min<std::size_t>(drum.NrSegmenteDrum, kMaxDrum));
-    d.DrumSegmente.assign(drum.DrumSegmente.begin(),
-                          drum.DrumSegmente.begin() + d.NrSegmenteDrum + 1);
-    d.culori = culori;
-    d.tren = tren;
-    d.GaraStart = tren ? PrimaGaraTren : drum.GaraPlecare;
-    d.GaraFinal = tren ? UltimaGaraTren : drum.GaraSosire;
-    d.capete = capete;
-    if (!tren && d.NrSegmenteDrum > 0) {
-        if (d.capete.XPlecare == 0 && d.capete.YPlecare == 0)
-            Calcul_CoXY(retea, d.DrumSegmente[1], drum.GaraPlecare, d.capete.XPlecare,
-                        d.capete.YPlecare);
-        if (d.capete.XSosire == 0 && d.capete.YSosire == 0)
-            Calcul_CoXY(retea, d.DrumSegmente[d.NrSegmenteDrum], drum.GaraSosire, d.capete.XSosire,
-                        d.capete.YSosire);
+        static_cast<std::uint16_t>(std::min<std::size_t>(route.NrSegmenteDrum, kMaxRoute));
+    d.DrumSegmente.assign(route.DrumSegmente.begin(),
+                          route.DrumSegmente.begin() + d.NrSegmenteDrum + 1);
+    d.colours = colours;
+    d.train = train;
+    d.StartStation = train ? PrimaGaraTren : route.GaraPlecare;
+    d.FinalStation = train ? UltimaGaraTren : route.GaraSosire;
+    d.ends = ends;
+    if (!train && d.NrSegmenteDrum > 0) {
+        if (d.ends.XPlecare == 0 && d.ends.YPlecare == 0)
+            Calcul_CoXY(network, d.DrumSegmente[1], route.GaraPlecare, d.ends.XPlecare,
+                        d.ends.YPlecare);
+        if (d.ends.XSosire == 0 && d.ends.YSosire == 0)
+            Calcul_CoXY(network, d.DrumSegmente[d.NrSegmenteDrum], route.GaraSosire, d.ends.XSosire,
+                        d.ends.YSosire);
     }
     return d;
 }
 
-std::vector<ElementSchita> planAftraseu(const DateSchita& date, int a, int m, int c) {
-    Planificator p(date);
-    const int d = date.NrSegmenteDrum;
+std::vector<SketchElement> planAftraseu(const SketchData& data, int a, int m, int c) {
+    SketchPlanner p(data);
+    const int d = data.NrSegmenteDrum;
     if (d == 0) return {};
 
     if (d == 1) {
-        if (date.tren) {
-            p.segmentul(1, c);
-            p.eticheta(p.inceput(1), true);
-            p.eticheta(p.sfarsit(1), false);
+        if (data.train) {
+            p.segment(1, c);
+            p.label(p.start(1), true);
+            p.label(p.end(1), false);
         } else {
-            p.linie(p.origine(), p.destinatie(), p.culoareDrum(1));
-            p.eticheta(p.origine(), true);
-            p.eticheta(p.destinatie(), false);
+            p.line(p.origin(), p.destination(), p.routeColour(1));
+            p.label(p.origin(), true);
+            p.label(p.destination(), false);
         }
-        return std::move(p.elemente);
+        return std::move(p.items);
     }
 
     if (a == m) {
-        if (date.tren) {
-            p.segmentul(1, c);
-            p.eticheta(p.inceput(1), true);
+        if (data.train) {
+            p.segment(1, c);
+            p.label(p.start(1), true);
             if (m >= d) {
                 for (int k = 2; k <= std::min(m - 1, d - 1); ++k)
-                    p.segmentul(k, c);
-                p.segmentul(d, c);
-                p.eticheta(p.sfarsit(d), false);
+                    p.segment(k, c);
+                p.segment(d, c);
+                p.label(p.end(d), false);
             } else {
                 for (int k = 2; k <= m; ++k)
-                    p.segmentul(k, c);
+                    p.segment(k, c);
             }
         } else {
-            p.linie(p.origine(), p.imbinare(1), p.culoareDrum(1));
-            p.eticheta(p.origine(), true);
+            p.line(p.origin(), p.join(1), p.routeColour(1));
+            p.label(p.origin(), true);
             if (m < d) {
                 for (int k = 2; k <= m; ++k)
-                    p.segmentul(k, p.culoareDrum(k));
+                    p.segment(k, p.routeColour(k));
             } else {
                 for (int k = 2; k <= std::min(m - 1, d - 1); ++k)
-                    p.segmentul(k, p.culoareDrum(k));
-                p.linie(p.imbinare(d - 1), p.destinatie(), p.culoareDrum(d));
-                p.eticheta(p.destinatie(), false);
+                    p.segment(k, p.routeColour(k));
+                p.line(p.join(d - 1), p.destination(), p.routeColour(d));
+                p.label(p.destination(), false);
             }
         }
-        return std::move(p.elemente);
+        return std::move(p.items);
     }
 
-    if (date.tren) {
-        p.segmentul(1, c);
-        p.eticheta(p.inceput(1), true);
+    if (data.train) {
+        p.segment(1, c);
+        p.label(p.start(1), true);
         for (int k = 2; k <= std::min(m - 1, d - 1); ++k)
-            p.segmentul(k, c);
-        p.segmentul(d, c);
-        p.eticheta(p.sfarsit(d), false);
+            p.segment(k, c);
+        p.segment(d, c);
+        p.label(p.end(d), false);
     } else {
-        p.linie(p.origine(), p.imbinare(1), c);
-        p.eticheta(p.origine(), true);
+        p.line(p.origin(), p.join(1), c);
+        p.label(p.origin(), true);
         for (int k = 2; k <= std::min(m - 1, d - 1); ++k)
-            p.segmentul(k, c);
-        p.linie(p.imbinare(d - 1), p.destinatie(), c);
-        p.eticheta(p.destinatie(), false);
+            p.segment(k, c);
+        p.line(p.join(d - 1), p.destination(), c);
+        p.label(p.destination(), false);
     }
-    return std::move(p.elemente);
+    return std::move(p.items);
 }
 
-AnimatieSchita::Tick AnimatieSchita::Timer1Timer(int d) {
+SketchAnimation::Tick SketchAnimation::Timer1Timer(int d) {
     if (d <= 0) return {};
     if (PasTraseu <= d) {
-        const int pas = PasTraseu;
-        pasColorat = pas;
+        const int step = PasTraseu;
+        colouredStep = step;
         ++PasTraseu;
-        return {Desen::Pas, pas};
+        return {Drawing::Step, step};
     }
-    albDesenat = true;
-    pasColorat = 0;
+    drawnWhite = true;
+    colouredStep = 0;
     PasTraseu = 1;
-    return {Desen::Alb, 0};
+    return {Drawing::White, 0};
 }
 
-int xTextEticheta(int x, int latime, int LatimeEcran) {
-    if (x + latime + 10 < LatimeEcran) return x + 5;
-    return LatimeEcran - latime - 5;
+int xTextEticheta(int x, int width, int LatimeEcran) {
+    if (x + width + 10 < LatimeEcran) return x + 5;
+    return LatimeEcran - width - 5;
 }
 
 } // namespace kalvinor

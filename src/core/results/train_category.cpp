@@ -4,70 +4,70 @@ namespace kalvinor {
 
 namespace {
 
-char litera(std::string_view nume, std::size_t i) {
-    return i < nume.size() ? nume[i] : '\0';
+char letter(std::string_view name, std::size_t i) {
+    return i < name.size() ? name[i] : '\0';
 }
 
 } // namespace
 
-CategorieTren categorieTren(std::string_view nume) {
-    switch (litera(nume, 0)) {
+TrainCategory trainCategory(std::string_view name) {
+    switch (letter(name, 0)) {
     case 'A':
-        return {u"Accelerat ", kRosu};
+        return {u"Accelerat ", kRed};
     case 'E':
-        if (nume.size() == 1 || litera(nume, 1) == 'C') return {u"Euro City ", kVerde};
-        return {u"Euro Night ", kVerde};
+        if (name.size() == 1 || letter(name, 1) == 'C') return {u"Euro City ", kGreen};
+        return {u"Euro Night ", kGreen};
     case 'I':
-        if (nume.size() == 1) return {u"Intercity ", kVerde};
-        if (litera(nume, 1) == 'C')
-            return litera(nume, 2) == 'N' ? CategorieTren{u"Intercity Night ", kVerde}
-                                          : CategorieTren{u"Intercity ", kVerde};
-        if (litera(nume, 1) == 'R')
-            return litera(nume, 2) == 'N' ? CategorieTren{u"Interregio Night ", kRosu}
-                                          : CategorieTren{u"Interregio ", kRosu};
-        return {u"Intercity ", kVerde};
+        if (name.size() == 1) return {u"Intercity ", kGreen};
+        if (letter(name, 1) == 'C')
+            return letter(name, 2) == 'N' ? TrainCategory{u"Intercity Night ", kGreen}
+                                          : TrainCategory{u"Intercity ", kGreen};
+        if (letter(name, 1) == 'R')
+            return letter(name, 2) == 'N' ? TrainCategory{u"Interregio Night ", kRed}
+                                          : TrainCategory{u"Interregio ", kRed};
+        return {u"Intercity ", kGreen};
     case 'P':
-        return {u"Personal ", kAlbastru};
+        return {u"Personal ", kBlue};
     case 'R':
-        return {u"Regio ", kAlbastru};
+        return {u"Regio ", kBlue};
     case 'T':
-        return {u"Transbordare ", kNegru};
+        return {u"Transbordare ", kBlack};
     default:
-        return {u"", kNegru};
+        return {u"", kBlack};
     }
 }
 
-std::optional<int> culoareTrenPagina(std::string_view nume) {
-    switch (litera(nume, 0)) {
+std::optional<int> pageTrainColour(std::string_view name) {
+    switch (letter(name, 0)) {
     case 'A':
-        return kRosu;
+        return kRed;
     case 'E':
-        return kVerde;
+        return kGreen;
     case 'I':
-        return (nume.size() < 2 || litera(nume, 1) == 'C') ? kVerde : kRosu;
+        return (name.size() < 2 || letter(name, 1) == 'C') ? kGreen : kRed;
     case 'P':
     case 'R':
-        return kAlbastru;
+        return kBlue;
     case 'T':
-        return kNegru;
+        return kBlack;
     default:
         return std::nullopt;
     }
 }
 
-int codCuloareSchita(std::string_view nume) {
-    switch (litera(nume, 0)) {
+int sketchColourCode(std::string_view name) {
+    switch (letter(name, 0)) {
     case 'A':
-        return kRosu;
+        return kRed;
     case 'I':
-        return (nume.size() >= 2 && litera(nume, 1) != 'C') ? kRosu : kVerde;
+        return (name.size() >= 2 && letter(name, 1) != 'C') ? kRed : kGreen;
     case 'E':
-        return kVerde;
+        return kGreen;
     case 'P':
     case 'R':
-        return kAlbastru;
+        return kBlue;
     default:
-        return kNegru;
+        return kBlack;
     }
 }
 

@@ -11,19 +11,19 @@
 
 namespace kalvinor {
 
-struct CategorieTren {
-    std::u16string_view cuvant; // "Accelerat ", "Intercity ", ...; empty = no word
-    int cifra = kNegru;         // colour digit of the panel lines, also CodCuloare
+struct TrainCategory {
+    std::u16string_view word; // "Accelerat ", "Intercity ", ...; empty = no word
+    int digit = kBlack;       // colour digit of the panel lines, also CodCuloare
 };
 
 // Category word and colour digit of the train information texts.
-CategorieTren categorieTren(std::string_view nume);
+TrainCategory trainCategory(std::string_view name);
 
 // Colour of a train on the connections page; nothing for a first letter that
 // names no category (the text colour then stays as it was).
-std::optional<int> culoareTrenPagina(std::string_view nume);
+std::optional<int> pageTrainColour(std::string_view name);
 
 // Colour code of a train on the route sketch ("T" and unknown letters: black).
-int codCuloareSchita(std::string_view nume);
+int sketchColourCode(std::string_view name);
 
 } // namespace kalvinor

@@ -11,265 +11,267 @@ namespace kalvinor {
 
 namespace {
 
-constexpr std::u16string_view kLinieGoala = u"0  ";
+constexpr std::u16string_view kEmptyLine = u"0  ";
 
-std::u16string cifra(int d) {
+std::u16string digit(int d) {
     return std::u16string(1, static_cast<char16_t>(u'0' + d));
 }
 
-class Descriere {
+class Description {
   public:
-    Descriere(const ContextInformatii& context, std::vector<std::u16string>& linii)
-        : ctx_(context), linii_(linii) {}
+    Description(const InformationContext& context, std::vector<std::u16string>& lines)
+        : ctx_(context), lines_(lines) {}
 
-    void trenInLegatura(const TTren& tren) {
-        const CategorieTren cat = categorieTren(tren.Nume.view());
-        titlu(tren, cat, true);
-        traseu(tren, cat.cifra);
-        linii_.emplace_back(kLinieGoala);
-        mesaje(tren, cat.cifra);
-        linii_.emplace_back(kSeparator);
+    void trainInConnection(const TTren& train) {
+        const TrainCategory cat = trainCategory(train.Nume.view());
+        title(train, cat, true);
+        routeText(train, cat.digit);
+        lines_.emplace_back(kEmptyLine);
+        messages(train, cat.digit);
+        lines_.emplace_back(kSeparator);
     }
 
-    void titlu(const TTren& tren, const CategorieTren& cat, bool inLegatura) {
-        const std::u16string d = cifra(cat.cifra);
-        const std::u16string nume = dinOctetiLatin1(tren.Nume.view());
+    void title(const TTren& train, const TrainCategory& cat, bool inConnection) {
+        const std::u16string d = digit(cat.digit);
+        const std::u16string name = fromBytesLatin1(train.Nume.view());
         if (ctx_.Engleza) {
-            if (esteTransbordare(tren.Nume.view()))
-                linii_.push_back(d + u"Transfer on the route :");
+            if (isTransfer(train.Nume.view()))
+                lines_.push_back(d + u"Transfer on the route :");
             else
-                linii_.push_back(d + u"The route of the " + std::u16string(cat.cuvant) + u"train " +
-                                 nume + (inLegatura ? u"  is  :" : u" is :"));
+                lines_.push_back(d + u"The route of the " + std::u16string(cat.word) + u"train " +
+                                 name + (inConnection ? u"  is  :" : u" is :"));
         } else {
-            if (esteTransbordare(tren.Nume.view()))
-                linii_.push_back(d + u"Transbordare pe traseul :");
+            if (isTransfer(train.Nume.view()))
+                lines_.push_back(d + u"Transbordare pe traseul :");
             else
-                linii_.push_back(d + u"Trenul " + std::u16string(cat.cuvant) + u"  " + nume + u" " +
+                lines_.push_back(d + u"Trenul " + std::u16string(cat.word) + u"  " + name + u" " +
                                  std::u16string(Cuvinte[8]) + u" pe traseul :");
         }
     }
 
     // Route of the relation stations wrapped at LatimeText; adds every full line
     // and returns the last one, still open.
-    std::u16string traseuDeschis(const TTren& tren, int cifraTren, bool transbordare) {
-        const std::u16string d = cifra(cifraTren);
-        std::u16string curent = laMajuscule(nume(tren.Relatie[0]));
-        if (!transbordare && curent.find(u"NORD") != std::u16string::npos && tren.Plecari[0] == 0)
-            curent = u"BUCURESTI BASARAB";
-        for (std::size_t r = 1; r < tren.Relatie.size(); ++r) {
-            if (tren.Relatie[r] == 0) continue;
-            const std::u16string mare = laMajuscule(nume(tren.Relatie[r]));
-            if (latime(d + curent + u"-" + mare) < ctx_.LatimeText) {
-                curent += u"-" + mare;
+    std::u16string openRoute(const TTren& train, int trainDigit, bool transfer) {
+        const std::u16string d = digit(trainDigit);
+        std::u16string current = atCapitals(name(train.Relatie[0]));
+        if (!transfer && current.find(u"NORD") != std::u16string::npos && train.Plecari[0] == 0)
+            current = u"BUCURESTI BASARAB";
+        for (std::size_t r = 1; r < train.Relatie.size(); ++r) {
+            if (train.Relatie[r] == 0) continue;
+            const std::u16string upper = atCapitals(name(train.Relatie[r]));
+            if (width(d + current + u"-" + upper) < ctx_.LatimeText) {
+                current += u"-" + upper;
             } else {
-                linii_.push_back(d + curent + u"-");
-                curent = transbordare ? nume(tren.Relatie[r]) : mare;
+                lines_.push_back(d + current + u"-");
+                current = transfer ? name(train.Relatie[r]) : upper;
             }
         }
-        return curent;
+        return current;
     }
 
-    void traseu(const TTren& tren, int cifraTren) {
-        linii_.push_back(cifra(cifraTren) + traseuDeschis(tren, cifraTren, false));
+    void routeText(const TTren& train, int trainDigit) {
+        lines_.push_back(digit(trainDigit) + openRoute(train, trainDigit, false));
     }
 
     // Each message on one line, or split once where a prefix reaches the width.
-    void mesaje(const TTren& tren, int cifraTren) {
-        const std::u16string d = cifra(cifraTren);
-        for (std::uint16_t m : tren.MesajeTren) {
-            if (m == 0 || m >= ctx_.mers->Mesaje.size()) continue;
-            const std::u16string text = dinOctetiLatin1(ctx_.mers->Mesaje[m].view());
-            if (latime(d + text) < ctx_.LatimeText) {
-                linii_.push_back(d + text);
+    void messages(const TTren& train, int trainDigit) {
+        const std::u16string d = digit(trainDigit);
+        for (std::uint16_t m : train.MesajeTren) {
+            if (m == 0 || m >= ctx_.timetable->Mesaje.size()) continue;
+            const std::u16string text = fromBytesLatin1(ctx_.timetable->Mesaje[m].view());
+            if (width(d + text) < ctx_.LatimeText) {
+                lines_.push_back(d + text);
                 continue;
             }
             std::size_t i = 1;
-            while (i < text.size() && latime(d + text.substr(0, i)) < ctx_.LatimeText)
+            while (i < text.size() && width(d + text.substr(0, i)) < ctx_.LatimeText)
                 ++i;
-            linii_.push_back(d + text.substr(0, i));
-            if (i < text.size()) linii_.push_back(d + text.substr(i));
+            lines_.push_back(d + text.substr(0, i));
+            if (i < text.size()) lines_.push_back(d + text.substr(i));
         }
     }
 
-    std::u16string nume(std::uint32_t gara) const {
-        const auto& nume = ctx_.retea->NumeGariW;
-        return gara < nume.size() ? nume[gara] : std::u16string();
+    std::u16string name(std::uint32_t station) const {
+        const auto& name = ctx_.network->NumeGariW;
+        return station < name.size() ? name[station] : std::u16string();
     }
 
   private:
-    int latime(const std::u16string& text) const { return ctx_.latime ? ctx_.latime(text) : 0; }
+    int width(const std::u16string& text) const { return ctx_.width ? ctx_.width(text) : 0; }
 
-    const ContextInformatii& ctx_;
-    std::vector<std::u16string>& linii_;
+    const InformationContext& ctx_;
+    std::vector<std::u16string>& lines_;
 };
 
-void incheie(InformatiiPanou& panou) {
-    panou.NrPaginiDreapta = numarPaginiDreapta(panou.linii.size());
-    panou.BaraDreapta = panou.NrPaginiDreapta >= 2;
+void finish(PanelInformation& panel) {
+    panel.NrPaginiDreapta = rightPageCount(panel.lines.size());
+    panel.BaraDreapta = panel.NrPaginiDreapta >= 2;
 }
 
-std::u16string antetInformatii(bool Engleza, std::u16string_view en, std::u16string_view roSpatii,
-                               std::u16string_view ro) {
+std::u16string informationHeader(bool Engleza, std::u16string_view en, std::u16string_view roSpaces,
+                                 std::u16string_view ro) {
     if (Engleza) return std::u16string(en);
-    return std::u16string(roSpatii) + std::u16string(Cuvinte[7]) + std::u16string(ro);
+    return std::u16string(roSpaces) + std::u16string(Cuvinte[7]) + std::u16string(ro);
 }
 
-void transbordari(const ContextInformatii& ctx, std::string_view t, InformatiiPanou& panou,
-                  Descriere& descriere) {
-    const Timetable& mers = *ctx.mers;
-    const int nrTrenuri = std::min<int>(mers.NrTrenuri, static_cast<int>(mers.Trenuri.size()) - 1);
-    for (int i = 1; i <= nrTrenuri; ++i) {
-        const TTren& tren = mers.Trenuri[static_cast<std::size_t>(i)];
-        if (tren.Nume.view() != t) continue;
-        panou.TrenSchita = static_cast<std::uint16_t>(i);
-        panou.linii.push_back(
+void transfers(const InformationContext& ctx, std::string_view t, PanelInformation& panel,
+               Description& description) {
+    const Timetable& timetable = *ctx.timetable;
+    const int trainCount =
+        std::min<int>(timetable.NrTrenuri, static_cast<int>(timetable.Trenuri.size()) - 1);
+    for (int i = 1; i <= trainCount; ++i) {
+        const TTren& train = timetable.Trenuri[static_cast<std::size_t>(i)];
+        if (train.Nume.view() != t) continue;
+        panel.TrenSchita = static_cast<std::uint16_t>(i);
+        panel.lines.push_back(
             ctx.Engleza ? u"0You have to transfer with a vehicle (Taxi, Pedestrian) between :"
                         : u"0Transbordare cu alte mijloace (Taxi, Pe jos, etc.) între garile :");
-        const std::u16string curent = descriere.traseuDeschis(tren, kNegru, true);
+        const std::u16string current = description.openRoute(train, kBlack, true);
         // A transfer that ends after midnight ends on the next day.
-        std::int32_t minute = std::int32_t{tren.Plecari[1]} - std::int32_t{tren.Plecari[0]};
+        std::int32_t minute = std::int32_t{train.Plecari[1]} - std::int32_t{train.Plecari[0]};
         if (minute < 0) minute += 1440;
-        std::u16string hh = numarText(minute / 60), mm = numarText(minute % 60);
+        std::u16string hh = textNumber(minute / 60), mm = textNumber(minute % 60);
         if (hh.size() < 2) hh.insert(hh.begin(), u'0');
         if (mm.size() < 2) mm.insert(mm.begin(), u'0');
-        panou.linii.push_back(u"0" + curent + (ctx.Engleza ? u" in " : u" în circa ") + hh + u":" +
+        panel.lines.push_back(u"0" + current + (ctx.Engleza ? u" in " : u" în circa ") + hh + u":" +
                               mm + (ctx.Engleza ? u" hours" : u" h"));
-        panou.linii.emplace_back(kLinieGoala);
-        panou.PrimaGaraTren = tren.Gari[0];
-        panou.UltimaGaraTren = tren.Gari[1];
+        panel.lines.emplace_back(kEmptyLine);
+        panel.PrimaGaraTren = train.Gari[0];
+        panel.UltimaGaraTren = train.Gari[1];
     }
 }
 
-void orar(const ContextInformatii& ctx, const TTren& tren, int d, InformatiiPanou& panou,
-          const Descriere& descriere) {
+void timetableLines(const InformationContext& ctx, const TTren& train, int d,
+                    PanelInformation& panel, const Description& description) {
     const bool en = ctx.Engleza;
-    auto& linii = panou.linii;
-    linii.push_back(
+    auto& lines = panel.lines;
+    lines.push_back(
         en ? u"0     Station                                       Arrival            -   Departure"
            : u"0     Gara                                          Ora sosire       -   plecare");
     std::size_t k = 0;
-    while (k < tren.Gari.size() && tren.Gari[k] != 0)
+    while (k < train.Gari.size() && train.Gari[k] != 0)
         ++k;
     // i is the 1-based stop number; the record's arrays are 0-based.
-    auto G = [&](std::size_t i) { return tren.Gari[i - 1]; };
-    auto S = [&](std::size_t i) { return oraText(tren.Sosiri[i - 1]); };
-    auto P = [&](std::size_t i) { return tren.Plecari[i - 1]; };
+    auto G = [&](std::size_t i) { return train.Gari[i - 1]; };
+    auto S = [&](std::size_t i) { return timeText(train.Sosiri[i - 1]); };
+    auto P = [&](std::size_t i) { return train.Plecari[i - 1]; };
     const std::u16string pl = en ? u"       dep. " : u"       pl. ";
     const std::u16string sos = en ? u"      arr. " : u"      sos. ";
     for (std::size_t i = 1; i <= k; ++i) {
         if (P(i) == 0 && i == 1) {
             // Shown from its second stop (index 1 exists: the arrays hold 105 stops).
-            linii.push_back(u"7     " + descriere.nume(G(2)) + pl + oraText(P(2)));
-            panou.PrimaGaraTren = G(2);
+            lines.push_back(u"7     " + description.name(G(2)) + pl + timeText(P(2)));
+            panel.PrimaGaraTren = G(2);
         } else if (P(i) == 0) {
-            linii.pop_back();
-            linii.push_back(u"7     " + descriere.nume(G(i - 1)) + sos + S(i - 1));
-            panou.UltimaGaraTren = G(i - 1);
+            lines.pop_back();
+            lines.push_back(u"7     " + description.name(G(i - 1)) + sos + S(i - 1));
+            panel.UltimaGaraTren = G(i - 1);
         } else if (i == 2 && P(1) == 0) {
             // Already the first row.
         } else if (i == 1) {
-            linii.push_back(u"7     " + descriere.nume(G(1)) +
-                            (en ? u"       dep." : u"       pl. ") + oraText(P(1)));
-            panou.PrimaGaraTren = G(1);
+            lines.push_back(u"7     " + description.name(G(1)) +
+                            (en ? u"       dep." : u"       pl. ") + timeText(P(1)));
+            panel.PrimaGaraTren = G(1);
         } else if (i == k) {
-            linii.push_back(u"7     " + descriere.nume(G(k)) + sos + S(k));
-            panou.UltimaGaraTren = G(k);
+            lines.push_back(u"7     " + description.name(G(k)) + sos + S(k));
+            panel.UltimaGaraTren = G(k);
         } else {
-            linii.push_back(cifra(d) + u"     " + descriere.nume(G(i)) +
+            lines.push_back(digit(d) + u"     " + description.name(G(i)) +
                             (en ? u"    arr. " : u"    sos. ") + S(i) +
-                            (en ? u" -  dep. " : u" -  pl. ") + oraText(P(i)));
-            panou.UltimaGaraTren = G(i);
+                            (en ? u" -  dep. " : u" -  pl. ") + timeText(P(i)));
+            panel.UltimaGaraTren = G(i);
         }
     }
 }
 
 } // namespace
 
-std::int32_t numarPaginiDreapta(std::size_t linii) {
-    if (linii <= 16) return 1;
-    return static_cast<std::int32_t>((linii + kLiniiPePagina - 1) / kLiniiPePagina);
+std::int32_t rightPageCount(std::size_t lines) {
+    if (lines <= 16) return 1;
+    return static_cast<std::int32_t>((lines + kLinesPerPage - 1) / kLinesPerPage);
 }
 
-std::int32_t TimpMinim(const ConnectionTable& tabela) {
-    const std::int32_t n = tabela.LegaturaOptima;
-    if (n < 1 || n > tabela.NrLegaturi || static_cast<std::size_t>(n) > tabela.Legaturi.size())
+std::int32_t TimpMinim(const ConnectionTable& table) {
+    const std::int32_t n = table.LegaturaOptima;
+    if (n < 1 || n > table.NrLegaturi || static_cast<std::size_t>(n) > table.Legaturi.size())
         return 0;
-    const TimpiLegaturaRezultat t = TimpiLegatura(tabela.Legaturi[static_cast<std::size_t>(n - 1)]);
+    const ConnectionTimes t = TimpiLegatura(table.Legaturi[static_cast<std::size_t>(n - 1)]);
     return t.TimpMers + t.TimpAsteptare;
 }
 
-std::uint16_t cautaTren(const Timetable& mers, std::string_view nume) {
-    const int nrTrenuri = std::min<int>(mers.NrTrenuri, static_cast<int>(mers.Trenuri.size()) - 1);
-    for (int i = 1; i <= nrTrenuri; ++i)
-        if (mers.Trenuri[static_cast<std::size_t>(i)].Nume.view() == nume)
+std::uint16_t findTrain(const Timetable& timetable, std::string_view name) {
+    const int trainCount =
+        std::min<int>(timetable.NrTrenuri, static_cast<int>(timetable.Trenuri.size()) - 1);
+    for (int i = 1; i <= trainCount; ++i)
+        if (timetable.Trenuri[static_cast<std::size_t>(i)].Nume.view() == name)
             return static_cast<std::uint16_t>(i);
     return 0;
 }
 
-void Calcul_trenuri(const ContextInformatii& ctx, const ConnectionTable& tabela, std::int32_t n,
-                    std::int32_t timpMinim, bool ModInformatii, InformatiiPanou& panou) {
-    panou.linii.clear();
-    Descriere descriere(ctx, panou.linii);
+void Calcul_trenuri(const InformationContext& ctx, const ConnectionTable& table, std::int32_t n,
+                    std::int32_t minTime, bool ModInformatii, PanelInformation& panel) {
+    panel.lines.clear();
+    Description description(ctx, panel.lines);
     if (!ModInformatii) {
-        const bool optima = n == tabela.LegaturaOptima && n != 0;
-        if (optima) {
-            const std::u16string durata =
-                u" (" + numarText(timpMinim / 60) + u" h " + numarText(timpMinim % 60) + u" min.)";
-            panou.linii.push_back(
+        const bool best = n == table.LegaturaOptima && n != 0;
+        if (best) {
+            const std::u16string duration =
+                u" (" + textNumber(minTime / 60) + u" h " + textNumber(minTime % 60) + u" min.)";
+            panel.lines.push_back(
                 ctx.Engleza
-                    ? u"0                    THE BEST CONNECTION IS No " + numarText(n) + durata
+                    ? u"0                    THE BEST CONNECTION IS No " + textNumber(n) + duration
                     : u"0                    " + std::u16string(Cuvinte[10]) +
-                          std::u16string(Cuvinte[9]) + u" ESTE Nr. " + numarText(n) + durata);
-        } else if (tabela.LegaturaOptima != 0) {
-            panou.linii.push_back(
-                ctx.Engleza ? u"0          INFORMATIONS ABOUT THE CONNECTION No " + numarText(n)
+                          std::u16string(Cuvinte[9]) + u" ESTE Nr. " + textNumber(n) + duration);
+        } else if (table.LegaturaOptima != 0) {
+            panel.lines.push_back(
+                ctx.Engleza ? u"0          INFORMATIONS ABOUT THE CONNECTION No " + textNumber(n)
                             : u"0                   " + std::u16string(Cuvinte[7]) +
-                                  u" DESPRE LEGATURA Nr. " + numarText(n));
+                                  u" DESPRE LEGATURA Nr. " + textNumber(n));
         }
-        if (optima || tabela.LegaturaOptima != 0) panou.linii.emplace_back(kSeparator);
+        if (best || table.LegaturaOptima != 0) panel.lines.emplace_back(kSeparator);
     }
     // Connection n lives at index n - 1; a number outside the table describes no trains.
-    if (n >= 1 && n <= tabela.NrLegaturi && static_cast<std::size_t>(n) <= tabela.Legaturi.size()) {
-        const TLegatura& leg = tabela.Legaturi[static_cast<std::size_t>(n - 1)];
+    if (n >= 1 && n <= table.NrLegaturi && static_cast<std::size_t>(n) <= table.Legaturi.size()) {
+        const TLegatura& leg = table.Legaturi[static_cast<std::size_t>(n - 1)];
         for (std::size_t s = 1; s <= 13; s += 2) {
             if (leg.LegTrenuri[s].empty()) continue;
-            const std::uint16_t t = cautaTren(*ctx.mers, leg.LegTrenuri[s]);
-            if (t != 0) descriere.trenInLegatura(ctx.mers->Trenuri[t]);
+            const std::uint16_t t = findTrain(*ctx.timetable, leg.LegTrenuri[s]);
+            if (t != 0) description.trainInConnection(ctx.timetable->Trenuri[t]);
         }
     }
-    incheie(panou);
+    finish(panel);
 }
 
-bool Calcul_tren(const ContextInformatii& ctx, std::string_view t, InformatiiPanou& panou) {
-    const std::uint16_t index = cautaTren(*ctx.mers, t);
+bool Calcul_tren(const InformationContext& ctx, std::string_view t, PanelInformation& panel) {
+    const std::uint16_t index = findTrain(*ctx.timetable, t);
     if (index == 0) return false;
-    panou.linii.clear();
-    panou.CodCuloare = 0;
-    Descriere descriere(ctx, panou.linii);
-    const std::u16string nume = dinOctetiLatin1(t);
-    if (esteTransbordare(t)) {
-        panou.linii.push_back(
-            antetInformatii(ctx.Engleza, u"0                        INFORMATIONS ABOUT TRANSFER",
-                            u"0                         ", u" DESPRE TRANSFER"));
-        panou.linii.emplace_back(kSeparator);
-        transbordari(ctx, t, panou, descriere);
+    panel.lines.clear();
+    panel.CodCuloare = 0;
+    Description description(ctx, panel.lines);
+    const std::u16string name = fromBytesLatin1(t);
+    if (isTransfer(t)) {
+        panel.lines.push_back(
+            informationHeader(ctx.Engleza, u"0                        INFORMATIONS ABOUT TRANSFER",
+                              u"0                         ", u" DESPRE TRANSFER"));
+        panel.lines.emplace_back(kSeparator);
+        transfers(ctx, t, panel, description);
     } else {
-        panou.linii.push_back(antetInformatii(
-            ctx.Engleza, u"0                     INFORMATIONS ABOUT THE TRAIN " + nume,
-            u"0                     ", u" DESPRE TRENUL " + nume));
-        panou.linii.emplace_back(kSeparator);
-        const TTren& tren = ctx.mers->Trenuri[index];
-        panou.TrenSchita = index;
-        const CategorieTren cat = categorieTren(tren.Nume.view());
-        panou.CodCuloare = cat.cifra;
-        descriere.titlu(tren, cat, false);
-        descriere.traseu(tren, cat.cifra);
-        panou.linii.emplace_back(kLinieGoala);
-        descriere.mesaje(tren, cat.cifra);
-        panou.linii.emplace_back(kSeparator);
-        orar(ctx, tren, cat.cifra, panou, descriere);
+        panel.lines.push_back(informationHeader(
+            ctx.Engleza, u"0                     INFORMATIONS ABOUT THE TRAIN " + name,
+            u"0                     ", u" DESPRE TRENUL " + name));
+        panel.lines.emplace_back(kSeparator);
+        const TTren& train = ctx.timetable->Trenuri[index];
+        panel.TrenSchita = index;
+        const TrainCategory cat = trainCategory(train.Nume.view());
+        panel.CodCuloare = cat.digit;
+        description.title(train, cat, false);
+        description.routeText(train, cat.digit);
+        panel.lines.emplace_back(kEmptyLine);
+        description.messages(train, cat.digit);
+        panel.lines.emplace_back(kSeparator);
+        timetableLines(ctx, train, cat.digit, panel, description);
     }
-    incheie(panou);
+    finish(panel);
     return true;
 }
 

@@ -10,88 +10,89 @@ namespace kalvinor {
 
 namespace {
 
-constexpr double kZiuaGrupelorNoi = 40888; // 11 December 2011
+constexpr double kNewGroupsDay = 40888; // 11 December 2011
 
-bool incepeCu(std::u16string_view text, std::u16string_view prefix) {
+bool beginWith(std::u16string_view text, std::u16string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
 } // namespace
 
-std::vector<std::u16string> elementeListaTrenuri(const Timetable& mers, const Network& retea,
-                                                 bool faraDiacritice) {
-    std::vector<std::u16string> elemente;
-    const int nrTrenuri = std::min<int>(mers.NrTrenuri, static_cast<int>(mers.Trenuri.size()) - 1);
-    for (int i = 1; i <= nrTrenuri; ++i) {
-        const TTren& tren = mers.Trenuri[static_cast<std::size_t>(i)];
-        if (tren.Stare == 0 || tren.Nume.empty() || esteTransbordare(tren.Nume.view())) continue;
-        std::u16string element = dinOctetiLatin1(tren.Nume.view()) + u": ";
-        for (std::size_t r = 0; r < tren.Relatie.size(); ++r) {
-            const std::uint16_t gara = tren.Relatie[r];
-            if (gara == 0) continue;
-            if (gara < retea.NumeGariW.size())
-                element +=
-                    faraDiacritice ? dinOctetiLatin1(retea.NumeGari[gara]) : retea.NumeGariW[gara];
-            if (r + 1 < tren.Relatie.size() && tren.Relatie[r + 1] != 0) element += u'-';
+std::vector<std::u16string> trainListItems(const Timetable& timetable, const Network& network,
+                                           bool withoutDiacritics) {
+    std::vector<std::u16string> items;
+    const int trainCount =
+        std::min<int>(timetable.NrTrenuri, static_cast<int>(timetable.Trenuri.size()) - 1);
+    for (int i = 1; i <= trainCount; ++i) {
+        const TTren& train = timetable.Trenuri[static_cast<std::size_t>(i)];
+        if (train.Stare == 0 || train.Nume.empty() || isTransfer(train.Nume.view())) continue;
+        std::u16string element = fromBytesLatin1(train.Nume.view()) + u": ";
+        for (std::size_t r = 0; r < train.Relatie.size(); ++r) {
+            const std::uint16_t station = train.Relatie[r];
+            if (station == 0) continue;
+            if (station < network.NumeGariW.size())
+                element += withoutDiacritics ? fromBytesLatin1(network.NumeGari[station])
+                                             : network.NumeGariW[station];
+            if (r + 1 < train.Relatie.size() && train.Relatie[r + 1] != 0) element += u'-';
         }
-        elemente.push_back(std::move(element));
+        items.push_back(std::move(element));
     }
-    std::stable_sort(elemente.begin(), elemente.end(),
+    std::stable_sort(items.begin(), items.end(),
                      [](const std::u16string& a, const std::u16string& b) {
-                         return laMajuscule(a) < laMajuscule(b);
+                         return atCapitals(a) < atCapitals(b);
                      });
-    return elemente;
+    return items;
 }
 
-PozitiiSalt pozitiiSalt(const std::vector<std::u16string>& elemente) {
-    PozitiiSalt p;
-    for (std::size_t i = 0; i < elemente.size(); ++i) {
-        const std::u16string_view e = elemente[i];
-        if (!p.Regio && incepeCu(e, u"R")) p.Regio = i;
-        if (!p.Interregio && incepeCu(e, u"IR")) p.Interregio = i;
+JumpPositions jumpPositions(const std::vector<std::u16string>& items) {
+    JumpPositions p;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::u16string_view e = items[i];
+        if (!p.Regio && beginWith(e, u"R")) p.Regio = i;
+        if (!p.Interregio && beginWith(e, u"IR")) p.Interregio = i;
         if (!p.Intercity && e.size() >= 2 && e[0] == u'I' && e[1] != u'R') p.Intercity = i;
-        if (!p.EuroCity && incepeCu(e, u"E")) p.EuroCity = i;
+        if (!p.EuroCity && beginWith(e, u"E")) p.EuroCity = i;
     }
     return p;
 }
 
-std::string numeTrenDinElement(std::u16string_view element) {
-    const std::size_t egal = element.find(u'=');
-    if (egal != std::u16string_view::npos) element.remove_prefix(egal + 1);
+std::string trainNameFromItem(std::u16string_view element) {
+    const std::size_t equal = element.find(u'=');
+    if (equal != std::u16string_view::npos) element.remove_prefix(equal + 1);
     element = element.substr(0, element.find(u':'));
-    std::string nume;
+    std::string name;
     for (char16_t c : element)
-        nume += c < 0x100 ? static_cast<char>(c) : '?';
-    return nume;
+        name += c < 0x100 ? static_cast<char>(c) : '?';
+    return name;
 }
 
-std::u16string_view textAfisatElement(std::u16string_view element) {
-    const std::size_t egal = element.find(u'=');
-    return egal == std::u16string_view::npos ? element : element.substr(egal + 1);
+std::u16string_view itemShownText(std::u16string_view element) {
+    const std::size_t equal = element.find(u'=');
+    return equal == std::u16string_view::npos ? element : element.substr(equal + 1);
 }
 
-std::optional<int> culoareElement(std::u16string_view element) {
-    const std::u16string_view text = textAfisatElement(element);
+std::optional<int> elementColour(std::u16string_view element) {
+    const std::u16string_view text = itemShownText(element);
     if (text.empty()) return std::nullopt;
     switch (text[0]) {
     case u'A':
-        return kRosu;
+        return kRed;
     case u'E':
-        return kVerde;
+        return kGreen;
     case u'I':
-        return (text.size() >= 2 && text[1] != u'C') ? kRosu : kVerde;
+        return (text.size() >= 2 && text[1] != u'C') ? kRed : kGreen;
     case u'P':
     case u'R':
-        return kAlbastru;
+        return kBlue;
     case u'T':
-        return kNegru;
+        return kBlack;
     default:
         return std::nullopt;
     }
 }
 
-std::array<std::u16string, 4> captiiButoaneTip(TDate azi, bool Engleza) {
-    if (std::floor(azi) >= kZiuaGrupelorNoi)
+std::array<std::u16string, 4> kindButtonCaptions(TDate today, bool Engleza) {
+    if (std::floor(today) >= kNewGroupsDay)
         return {u"Regio", u"Interregio", u"Intercity", u"Eurocity"};
     if (Engleza) return {u"Personal", u"Accelerat", u"Rapid", u"Intercity"};
     return {u"Tren Personal", u"Tren Accelerat", u"Tren Rapid", u"Tren Intercity"};

@@ -17,29 +17,29 @@ namespace kalvinor {
 // One item per train in service whose name does not begin with "T":
 // Nume + ": " + its relation stations joined by "-", sorted as the list box
 // sorts (without regard to letter case). Names from NumeGariW, or from
-// NumeGari when `faraDiacritice`.
-std::vector<std::u16string> elementeListaTrenuri(const Timetable& mers, const Network& retea,
-                                                 bool faraDiacritice = false);
+// NumeGari when `withoutDiacritics`.
+std::vector<std::u16string> trainListItems(const Timetable& timetable, const Network& network,
+                                           bool withoutDiacritics = false);
 
 // First item of each group: Regio ("R"), Interregio ("IR"), Intercity ("I" and
 // any other character) and Euro City ("E"); nothing when no item matches (the
 // list then jumps to its top).
-struct PozitiiSalt {
+struct JumpPositions {
     std::optional<std::size_t> Regio, Interregio, Intercity, EuroCity;
 };
-PozitiiSalt pozitiiSalt(const std::vector<std::u16string>& elemente);
+JumpPositions jumpPositions(const std::vector<std::u16string>& items);
 
 // The train name of a train-list item ("IR 1621: ...") or a station-board item
 // ("08=IR 1621: ..."): after the first "=", up to the first ":".
-std::string numeTrenDinElement(std::u16string_view element);
+std::string trainNameFromItem(std::u16string_view element);
 
 // The text an item shows (after its first "=") and its colour (Culori index);
 // nothing for a first letter without a category.
-std::u16string_view textAfisatElement(std::u16string_view element);
-std::optional<int> culoareElement(std::u16string_view element);
+std::u16string_view itemShownText(std::u16string_view element);
+std::optional<int> elementColour(std::u16string_view element);
 
 // Captions of the four type buttons: the groups since the timetable of
 // 11 December 2011, the older train kinds before it.
-std::array<std::u16string, 4> captiiButoaneTip(TDate azi, bool Engleza);
+std::array<std::u16string, 4> kindButtonCaptions(TDate today, bool Engleza);
 
 } // namespace kalvinor

@@ -2,7 +2,7 @@
 
 namespace kalvinor {
 
-char16_t majuscula(char16_t c) {
+char16_t capital(char16_t c) {
     if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 0x20);
     if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<char16_t>(c - 0x20);
     if (c == 0xFF) return 0x178;
@@ -17,14 +17,14 @@ char16_t majuscula(char16_t c) {
     return c;
 }
 
-std::u16string laMajuscule(std::u16string_view text) {
+std::u16string atCapitals(std::u16string_view text) {
     std::u16string out(text);
     for (char16_t& c : out)
-        c = majuscula(c);
+        c = capital(c);
     return out;
 }
 
-std::u16string faraSedila(std::u16string_view text) {
+std::u16string withoutCedilla(std::u16string_view text) {
     std::u16string out(text);
     for (char16_t& c : out) {
         switch (c) {
@@ -47,7 +47,7 @@ std::u16string faraSedila(std::u16string_view text) {
     return out;
 }
 
-std::u16string dinOctetiLatin1(std::string_view text) {
+std::u16string fromBytesLatin1(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
     for (char c : text)
@@ -55,12 +55,12 @@ std::u16string dinOctetiLatin1(std::string_view text) {
     return out;
 }
 
-std::u16string numarText(std::int64_t n) {
+std::u16string textNumber(std::int64_t n) {
     const std::string s = std::to_string(n);
     return std::u16string(s.begin(), s.end());
 }
 
-std::u16string oraText(std::int32_t minute) {
+std::u16string timeText(std::int32_t minute) {
     if (minute < 0) minute = 0;
     minute %= 1440;
     const int h = minute / 60, m = minute % 60;

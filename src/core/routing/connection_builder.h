@@ -27,27 +27,28 @@
 
 namespace kalvinor {
 
-// One position of a connection; tren is the index into Trenuri of the train
+// One position of a connection; train is the index into Trenuri of the train
 // whose name the position carries, 0 for no name.
-struct PozitieLegatura {
-    std::uint16_t gara = 0;
-    std::uint16_t ora = 0;
-    std::uint16_t tren = 0;
+struct ConnectionPosition {
+    std::uint16_t station = 0;
+    std::uint16_t hour = 0;
+    std::uint16_t train = 0;
 };
-using PozitiiLegatura = std::array<PozitieLegatura, kPozitiiLegatura + 1>; // index 0 unused
+using ConnectionPositions =
+    std::array<ConnectionPosition, kConnectionPositions + 1>; // index 0 unused
 
 // A connection completed by the builder.
-struct LegaturaConstruita {
-    PozitiiLegatura poz;
-    std::uint8_t schimbari = 0; // 0 for a direct train
-    bool inchisa = false;       // its record has a closing line
+struct BuiltConnection {
+    ConnectionPositions pos;
+    std::uint8_t changes = 0; // 0 for a direct train
+    bool closed = false;      // its record has a closing line
 };
 
 // The same route as written by Calcul_Dist_Pret: stations 0..L-1, segments.
-struct RutaConstructie {
-    std::vector<std::int32_t> gari;
-    std::vector<std::uint16_t> segmente; // DrumSegmente[1..NrSegmenteDrum]
-    bool operator==(const RutaConstructie&) const = default;
+struct ConstructionRoute {
+    std::vector<std::int32_t> stations;
+    std::vector<std::uint16_t> segments; // DrumSegmente[1..NrSegmenteDrum]
+    bool operator==(const ConstructionRoute&) const = default;
 };
 
 class ConnectionBuilder {
@@ -58,58 +59,57 @@ class ConnectionBuilder {
     ConnectionBuilder& operator=(const ConnectionBuilder&) = delete;
 
     // Starts a search: forgets the plans of the previous one.
-    void incepeCautare(const Network& retea, const Timetable& mers, const TravelDayIndex& zi,
-                       std::uint16_t garaPlecare, std::uint16_t garaSosire);
+    void beginSearch(const Network& network, const Timetable& timetable, const TravelDayIndex& day,
+                     std::uint16_t departureStation, std::uint16_t arrivalStation);
 
-    // The plan of the route now in drum (the one Calcul_Dist_Pret just wrote);
+    // The plan of the route now in route (the one Calcul_Dist_Pret just wrote);
     // an identical route seen before in this search gives the same plan.
-    int plan(const RouteState& drum);
+    int plan(const RouteState& route);
 
     // Where the train part must start or end along that plan's route; set by
     // every run (a run on an empty route leaves the previous values).
-    const std::string& doarDeLa(int plan) const;
-    const std::string& doarPanaLa(int plan) const;
-    bool rutaGoala(int plan) const;
+    const std::string& onlyFrom(int plan) const;
+    const std::string& onlyTo(int plan) const;
+    bool emptyRoute(int plan) const;
 
     // The connections completed along the plan's route with W wait steps and at
-    // most S changes (more may be listed: filter by schimbari), candidate order.
-    const std::vector<LegaturaConstruita>& executa(int plan, int W, int S);
+    // most S changes (more may be listed: filter by changes), candidate order.
+    const std::vector<BuiltConnection>& runPlan(int plan, int W, int S);
 
   private:
     struct Plan;
-    struct Executie;
-    struct Partiala;
-    struct TrenSchimb;
-    struct Urcare;
-    void construiestePlan(Plan& p);
-    void alegeCandidate(Plan& p);
-    void pregatesteCandidate(Plan& p);
-    void capeteFaraTren(Plan& p);
-    void primeEtape(Plan& p);
-    void executaSchimbari(Plan& p, Executie& e, int W, int S);
+    struct Run;
+    struct Partial;
+    struct ChangeTrain;
+    struct Boarding;
+    void buildPlan(Plan& p);
+    void chooseCandidate(Plan& p);
+    void prepareCandidate(Plan& p);
+    void endsWithoutTrain(Plan& p);
+    void firstStages(Plan& p);
+    void runChanges(Plan& p, Run& e, int W, int S);
 
-    const Network* retea_ = nullptr;
-    const Timetable* mers_ = nullptr;
-    const TravelDayIndex* zi_ = nullptr;
-    std::uint16_t plecare_ = 0, sosire_ = 0;
+    const Network* network_ = nullptr;
+    const Timetable* timetable_ = nullptr;
+    const TravelDayIndex* day_ = nullptr;
+    std::uint16_t departure_ = 0, arrival_ = 0;
 
-    std::vector<std::unique_ptr<Plan>> planuri_; // kept between searches for their storage
-    int nrPlanuri_ = 0;
+    std::vector<std::unique_ptr<Plan>> plans_; // kept between searches for their storage
+    int planCount_ = 0;
 
     // Scratch while a plan is built. By station: the first and the last route
     // position (-1 = not on the route), reset after each plan; by route
     // position: the next position of the same station.
-    std::vector<std::int32_t> primaPozitie_, ultimaPozitie_;
-    std::vector<std::int32_t> pozitiaUrmatoare_;
-    std::vector<std::uint64_t> treneAtinse_; // bit per train
-    std::vector<std::uint32_t>
-        deservita_; // by station: stamp of the plan whose candidates call there
-    std::uint32_t marcaj_ = 0;
-    std::vector<std::uint32_t> numarUrcari_; // by station, filling the change index
-    std::vector<Urcare> urcariSortate_;
+    std::vector<std::int32_t> firstPosition_, lastPosition_;
+    std::vector<std::int32_t> nextPosition_;
+    std::vector<std::uint64_t> reachedTrains_; // bit per train
+    std::vector<std::uint32_t> served_; // by station: stamp of the plan whose candidates call there
+    std::uint32_t marker_ = 0;
+    std::vector<std::uint32_t> boardingCount_; // by station, filling the change index
+    std::vector<Boarding> sortedBoardings_;
     std::vector<std::uint32_t> active_; // first legs still open at the current number of changes
     std::vector<int> ziuaSosirii_;      // by first leg: the journey's day at its change station
-    std::vector<std::uint8_t> zileOpriri_ = std::vector<std::uint8_t>(kStatiiPeTren);
+    std::vector<std::uint8_t> zileOpriri_ = std::vector<std::uint8_t>(kStopsPerTrain);
 };
 
 } // namespace kalvinor

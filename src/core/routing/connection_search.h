@@ -5,19 +5,23 @@
 #include "core/data/network.h"
 #include "core/data/timetable.h"
 #include "core/routing/candidate_list.h"
+#include "core/routing/connection_builder.h"
 #include "core/routing/connection_table.h"
+#include "core/routing/leg_distance.h"
 #include "core/routing/route_state.h"
 #include "core/routing/search_observer.h"
 #include "core/routing/search_options.h"
+#include "core/routing/travel_day_index.h"
 
+#include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
+#include <vector>
 
 namespace kalvinor {
 
 // The search's own state besides the route and the connection table.
-struct StareCautare {
+struct SearchResultState {
     // Set while the relation dialog has chosen the relation: the route shown
     // with the result then keeps the vias that dialog set.
     bool DialogRelatie = false;
@@ -32,26 +36,24 @@ struct StareCautare {
 };
 
 // Everything one search reads and writes, owned by the caller.
-struct InterogareLegaturi {
-    Network& retea; // the graph's working fields change during a search
-    const Timetable& mers;
-    const TOptiuni& optiuni;
-    RouteState& drum;         // query, vias and route output
+struct SearchArguments {
+    Network& network; // the graph's working fields change during a search
+    const Timetable& timetable;
+    const TOptiuni& options;
+    RouteState& route;        // query, vias and route output
     CandidateList& candidate; // cleared by the search
-    ConnectionTable& tabela;  // the result
-    StareCautare& stare;
+    ConnectionTable& table;   // the result
+    SearchResultState& state;
 };
 
-class ConnectionSearchEngine;
-
-// Owns the working storage of the search, kept between searches so that a search
-// allocates nothing once the storage has grown to the timetable's size.
-class CautareLegaturi {
+// Runs connection searches. Owns the working storage of the search, kept between
+// searches so that a search allocates nothing once the storage has grown to the
+// timetable's size.
+class ConnectionSearch {
   public:
-    CautareLegaturi();
-    ~CautareLegaturi();
-    CautareLegaturi(const CautareLegaturi&) = delete;
-    CautareLegaturi& operator=(const CautareLegaturi&) = delete;
+    ConnectionSearch() = default;
+    ConnectionSearch(const ConnectionSearch&) = delete;
+    ConnectionSearch& operator=(const ConnectionSearch&) = delete;
 
     // Runs the whole search and returns NrLegaturi. Before the call the caller
     // sets GaraPlecare, GaraSosire, ZonaPlecare, ZonaSosire, the via state and
@@ -59,19 +61,50 @@ class CautareLegaturi {
     // LegaturaOptima / LegaturaCurenta, DoarDeLa / DoarPanaLa and the route of
     // the selected connection are set. An origin or destination outside the
     // graph gives an empty result.
-    std::int32_t CalculLegaturi(const InterogareLegaturi& q,
-                                ObservatorCautare* observator = nullptr);
+    std::int32_t CalculLegaturi(const SearchArguments& q, SearchObserver* observer = nullptr);
 
     // Forgets what was cached about the graph (km between stations). Every
     // search checks the graph against the cache anyway.
-    void uitaGraful();
+    void forgetGraph() { km_.forget(); }
 
   private:
-    std::unique_ptr<ConnectionSearchEngine> motor_;
+    // One slot of the table as the record list read back fills it.
+    struct Slot {
+        ConnectionPositions pos;
+        bool valid = false;
+    };
+
+    int planOfAlternative(const SearchArguments& q, int a);
+    void run(const SearchArguments& q, int a, int W, int s, int maxS);
+    void read(const BuiltConnection& lc);
+    int filter(const SearchArguments& q);
+    void writeTable(const SearchArguments& q, int N);
+    int positionInTrain(int t, std::uint16_t station) const;
+
+    TravelDayIndex day_;
+    ConnectionBuilder builder_;
+    LegDistance km_;
+    const Timetable* timetable_ = nullptr;
+    SearchObserver* observer_ = nullptr;
+
+    std::array<int, 6> plans_{}; // plan of each via alternative, -1 = not computed
+    std::int32_t found_ = 0;     // connections completed by the builder runs
+    std::int32_t read_ = 0;      // records read back (closing lines)
+
+    std::vector<Slot> slots_ = std::vector<Slot>(kNrLegaturi);
+    std::vector<std::int32_t> order_, keys_, times_;
+    std::vector<std::uint16_t> firstTime_, lastTime_;
+    std::vector<std::uint8_t> direct_;
+    std::vector<std::uint8_t>
+        directTrain_;                  // by train: the first train of a direct connection's name
+    std::vector<std::uint64_t> pairs_; // duplicates: (first << 16 | last) + 1, open addressing
+    std::vector<std::uint16_t> collected_;
+    std::vector<std::uint16_t> vias_;
+    std::vector<std::int32_t> pagesTotals_;
 };
 
 // The route of the connection LegaturaCurenta: PaginaCurenta = 1, Vii chosen as
 // the search chooses them, and Calcul_Dist_Pret from origin to destination.
-void TraseuLegaturaCurenta(const InterogareLegaturi& q);
+void RouteOfCurrentConnection(const SearchArguments& q);
 
 } // namespace kalvinor

@@ -5,132 +5,131 @@
 
 namespace kalvinor {
 
-void golestePozitii(TLegatura& legatura) {
-    legatura.LegGari.fill(0);
-    legatura.LegOre.fill(0);
-    legatura.LegKm.fill(0);
-    for (auto& nume : legatura.LegTrenuri)
-        nume.clear();
+void clearPositions(TLegatura& connection) {
+    connection.LegGari.fill(0);
+    connection.LegOre.fill(0);
+    connection.LegKm.fill(0);
+    for (auto& name : connection.LegTrenuri)
+        name.clear();
 }
 
-void golesteLegatura(TLegatura& legatura, std::size_t nrVii) {
-    golestePozitii(legatura);
-    legatura.LegValida = false;
-    legatura.LegDirecta = false;
-    legatura.LegPrimaEtapa = false;
-    legatura.LegPozitieAtinsa = 0;
-    for (std::size_t i = 0; i < nrVii && i < legatura.LegVii.size(); ++i)
-        legatura.LegVii[i] = 0;
-    legatura.LegTrenDirect.clear();
+void clearConnection(TLegatura& connection, std::size_t viaCount) {
+    clearPositions(connection);
+    connection.LegValida = false;
+    connection.LegDirecta = false;
+    connection.LegPrimaEtapa = false;
+    connection.LegPozitieAtinsa = 0;
+    for (std::size_t i = 0; i < viaCount && i < connection.LegVii.size(); ++i)
+        connection.LegVii[i] = 0;
+    connection.LegTrenDirect.clear();
 }
 
-bool esteGaraBucurestiInchidere(std::string_view numeGara) {
-    static constexpr std::array<std::string_view, 5> kGari = {"Bucuresti Basarab", "Bucuresti Obor",
-                                                              "Bucuresti Progresu", "Titan Sud Hm",
-                                                              "Bucuresti Baneasa"};
-    for (const auto gara : kGari)
-        if (numeGara == gara) return true;
+bool isBucurestiClosingStation(std::string_view stationName) {
+    static constexpr std::array<std::string_view, 5> kStations = {
+        "Bucuresti Basarab", "Bucuresti Obor", "Bucuresti Progresu", "Titan Sud Hm",
+        "Bucuresti Baneasa"};
+    for (const auto station : kStations)
+        if (stationName == station) return true;
     return false;
 }
 
-bool areLinieDeInchidere(const TLegatura& legatura, std::uint16_t destinatie,
-                         const Network& retea) {
+bool hasClosingLine(const TLegatura& connection, std::uint16_t destination,
+                    const Network& network) {
     for (std::size_t p = 2; p <= 14; p += 2) {
-        const std::uint16_t gara = legatura.LegGari[p];
-        if (gara == destinatie) return true;
-        if (gara != 0 && gara < retea.NumeGari.size() &&
-            esteGaraBucurestiInchidere(retea.NumeGari[gara]))
+        const std::uint16_t station = connection.LegGari[p];
+        if (station == destination) return true;
+        if (station != 0 && station < network.NumeGari.size() &&
+            isBucurestiClosingStation(network.NumeGari[station]))
             return true;
     }
     return false;
 }
 
-void scrieInregistrare(std::vector<std::string>& registru, const TLegatura& legatura, bool inchisa,
-                       int alternativa) {
-    registru.push_back("%" + std::to_string(legatura.LegVii[1]) + "-" +
-                       std::to_string(legatura.LegVii[2]) + "-" +
-                       std::to_string(legatura.LegVii[3]));
-    for (std::size_t p = 1; p <= kPozitiiLegatura && legatura.LegGari[p] != 0; ++p)
-        registru.push_back("#" + std::to_string(legatura.LegGari[p]) + "-" +
-                           legatura.LegTrenuri[p] + "-" + std::to_string(legatura.LegOre[p]) + "-" +
-                           std::to_string(legatura.LegKm[p]));
-    if (inchisa) registru.push_back("*" + std::to_string(alternativa));
+void writeRecord(std::vector<std::string>& records, const TLegatura& connection, bool closed,
+                 int alternative) {
+    records.push_back("%" + std::to_string(connection.LegVii[1]) + "-" +
+                      std::to_string(connection.LegVii[2]) + "-" +
+                      std::to_string(connection.LegVii[3]));
+    for (std::size_t p = 1; p <= kConnectionPositions && connection.LegGari[p] != 0; ++p)
+        records.push_back("#" + std::to_string(connection.LegGari[p]) + "-" +
+                          connection.LegTrenuri[p] + "-" + std::to_string(connection.LegOre[p]) +
+                          "-" + std::to_string(connection.LegKm[p]));
+    if (closed) records.push_back("*" + std::to_string(alternative));
 }
 
 namespace {
 
 // The digits of a field as a number; 1 when there are none or the value does
-// not fit `maxim` (a damaged line never yields an index outside the tables).
-std::uint16_t numarDinCifre(std::string_view camp, std::uint32_t maxim) {
-    std::string cifre;
-    for (const char c : camp)
-        if (c >= '0' && c <= '9') cifre += c;
-    std::uint32_t valoare = 0;
-    const auto [ptr, ec] = std::from_chars(cifre.data(), cifre.data() + cifre.size(), valoare);
-    if (cifre.empty() || ec != std::errc{} || ptr != cifre.data() + cifre.size() || valoare > maxim)
+// not fit `max` (a damaged line never yields an index outside the tables).
+std::uint16_t numberFromDigits(std::string_view field, std::uint32_t max) {
+    std::string digits;
+    for (const char c : field)
+        if (c >= '0' && c <= '9') digits += c;
+    std::uint32_t value = 0;
+    const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || ec != std::errc{} || ptr != digits.data() + digits.size() || value > max)
         return 1;
-    return static_cast<std::uint16_t>(valoare);
+    return static_cast<std::uint16_t>(value);
 }
 
-struct CampuriPozitie {
-    std::string_view gara, tren, ora;
+struct PositionFields {
+    std::string_view station, train, hour;
 };
 
 // "#station-train-time-km": the station is the first field and the time the
 // one before the last, so a train name that itself holds "-" stays whole.
-CampuriPozitie desparteLinie(std::string_view rest) {
-    std::vector<std::size_t> liniute;
+PositionFields splitLine(std::string_view rest) {
+    std::vector<std::size_t> dashes;
     for (std::size_t i = 0; i < rest.size(); ++i)
-        if (rest[i] == '-') liniute.push_back(i);
-    const auto camp = [&](std::size_t de, std::size_t la) { return rest.substr(de, la - de); };
-    CampuriPozitie c;
-    if (liniute.empty()) {
-        c.gara = rest;
-    } else if (liniute.size() == 1) {
-        c.gara = camp(0, liniute[0]);
-        c.tren = rest.substr(liniute[0] + 1);
-    } else if (liniute.size() == 2) {
-        c.gara = camp(0, liniute[0]);
-        c.tren = camp(liniute[0] + 1, liniute[1]);
-        c.ora = rest.substr(liniute[1] + 1);
+        if (rest[i] == '-') dashes.push_back(i);
+    const auto field = [&](std::size_t de, std::size_t la) { return rest.substr(de, la - de); };
+    PositionFields c;
+    if (dashes.empty()) {
+        c.station = rest;
+    } else if (dashes.size() == 1) {
+        c.station = field(0, dashes[0]);
+        c.train = rest.substr(dashes[0] + 1);
+    } else if (dashes.size() == 2) {
+        c.station = field(0, dashes[0]);
+        c.train = field(dashes[0] + 1, dashes[1]);
+        c.hour = rest.substr(dashes[1] + 1);
     } else {
-        const std::size_t n = liniute.size();
-        c.gara = camp(0, liniute[0]);
-        c.tren = camp(liniute[0] + 1, liniute[n - 2]);
-        c.ora = camp(liniute[n - 2] + 1, liniute[n - 1]);
+        const std::size_t n = dashes.size();
+        c.station = field(0, dashes[0]);
+        c.train = field(dashes[0] + 1, dashes[n - 2]);
+        c.hour = field(dashes[n - 2] + 1, dashes[n - 1]);
     }
     return c;
 }
 
 } // namespace
 
-CitireRegistru citesteRegistruLegaturi(const std::vector<std::string>& registru,
-                                       ConnectionTable& tabela) {
-    CitireRegistru rezultat;
+RecordListReading readRecordList(const std::vector<std::string>& records, ConnectionTable& table) {
+    RecordListReading result;
     std::size_t p = 1;
-    for (const std::string& linie : registru) {
-        if (linie.empty()) continue;
-        const auto slot = static_cast<std::size_t>(rezultat.numar);
-        const bool inTabela = slot < kNrLegaturi;
-        switch (linie[0]) {
+    for (const std::string& line : records) {
+        if (line.empty()) continue;
+        const auto slot = static_cast<std::size_t>(result.number);
+        const bool inTable = slot < kNrLegaturi;
+        switch (line[0]) {
         case '*':
-            ++rezultat.numar;
-            if (rezultat.numar > 800)
-                rezultat.avertismente.push_back("Eroare legaturi calculate >800 ! " +
-                                                std::to_string(rezultat.numar));
+            ++result.number;
+            if (result.number > 800)
+                result.warnings.push_back("Eroare legaturi calculate >800 ! " +
+                                          std::to_string(result.number));
             break;
         case '%':
-            if (inTabela) golestePozitii(tabela.Legaturi[slot]);
+            if (inTable) clearPositions(table.Legaturi[slot]);
             p = 1;
             break;
         case '#': {
-            if (inTabela && p <= kPozitiiLegatura) {
-                const CampuriPozitie c = desparteLinie(std::string_view(linie).substr(1));
-                TLegatura& legatura = tabela.Legaturi[slot];
-                legatura.LegGari[p] = numarDinCifre(c.gara, kMaxGari);
-                legatura.LegTrenuri[p] = std::string(c.tren.substr(0, kLungimeNumeTren));
-                legatura.LegOre[p] = numarDinCifre(c.ora, 0xFFFF);
-                legatura.LegValida = true;
+            if (inTable && p <= kConnectionPositions) {
+                const PositionFields c = splitLine(std::string_view(line).substr(1));
+                TLegatura& connection = table.Legaturi[slot];
+                connection.LegGari[p] = numberFromDigits(c.station, kMaxStations);
+                connection.LegTrenuri[p] = std::string(c.train.substr(0, kTrainNameLength));
+                connection.LegOre[p] = numberFromDigits(c.hour, 0xFFFF);
+                connection.LegValida = true;
             }
             ++p;
             break;
@@ -139,11 +138,11 @@ CitireRegistru citesteRegistruLegaturi(const std::vector<std::string>& registru,
             break;
         }
     }
-    tabela.NrLegaturi =
-        static_cast<std::int16_t>(rezultat.numar < static_cast<std::int32_t>(kNrLegaturi)
-                                      ? rezultat.numar
+    table.NrLegaturi =
+        static_cast<std::int16_t>(result.number < static_cast<std::int32_t>(kNrLegaturi)
+                                      ? result.number
                                       : static_cast<std::int32_t>(kNrLegaturi));
-    return rezultat;
+    return result;
 }
 
 } // namespace kalvinor

@@ -20,14 +20,14 @@ constexpr std::size_t kZonaGrupa2Cl1 = 2360;
 constexpr std::size_t kZonaGrupa3Cl2 = 2480;
 constexpr std::size_t kZonaGrupa3Cl1 = 2600;
 constexpr std::size_t kTichetRegioInterregio = 2720;
-constexpr std::size_t kRezerva = 2730;
+constexpr std::size_t kReserve = 2730;
 constexpr std::size_t kTichetIntercityEurocity = 2740;
 constexpr std::size_t kDormitCl1Single = 2750;
 constexpr std::size_t kDormitCl1Double = 2760;
 constexpr std::size_t kDormitCl2 = 2770;
 
-constexpr std::size_t kBandsSize = kBenziKm * kExtendedSize;
-constexpr std::size_t kZonesSize = kZoneTarif * kExtendedSize;
+constexpr std::size_t kBandsSize = kKmBands * kExtendedSize;
+constexpr std::size_t kZonesSize = kFareZones * kExtendedSize;
 static_assert(kRegioCl1 == kRegioCl2 + kBandsSize &&
               kSuplimEurocityCl1 + kBandsSize == kZonaGrupa1Cl2);
 static_assert(kZonaGrupa1Cl1 == kZonaGrupa1Cl2 + kZonesSize);
@@ -63,7 +63,7 @@ void forEachField(Preturi& p, Array array, Single single) {
     array(kZonaGrupa3Cl2, p.ZonaGrupa3Cl2);
     array(kZonaGrupa3Cl1, p.ZonaGrupa3Cl1);
     single(kTichetRegioInterregio, p.TichetRegioInterregio);
-    single(kRezerva, p.Rezerva);
+    single(kReserve, p.Rezerva);
     single(kTichetIntercityEurocity, p.TichetIntercityEurocity);
     single(kDormitCl1Single, p.DormitCl1Single);
     single(kDormitCl1Double, p.DormitCl1Double);

@@ -27,19 +27,19 @@ struct Extended80 {
 Extended80 readExtendedLe(Bytes bytes, std::size_t offset);
 void writeExtendedLe(MutableBytes bytes, std::size_t offset, Extended80 value);
 
-inline constexpr std::size_t kBenziKm = 25;
-inline constexpr std::size_t kZoneTarif = 12;
+inline constexpr std::size_t kKmBands = 25;
+inline constexpr std::size_t kFareZones = 12;
 
 // Arrays are 0-based: RegioCl2[0] is band 1 (1..10 km).
 struct TPreturi {
     static constexpr std::size_t kSize = 2780;
-    std::array<Extended80, kBenziKm> RegioCl2{}, RegioCl1{};
-    std::array<Extended80, kBenziKm> SuplimInterRCl2{}, SuplimInterRCl1{};
-    std::array<Extended80, kBenziKm> SuplimIntercityCl2{}, SuplimIntercityCl1{};
-    std::array<Extended80, kBenziKm> SuplimEurocityCl2{}, SuplimEurocityCl1{};
-    std::array<Extended80, kZoneTarif> ZonaGrupa1Cl2{}, ZonaGrupa1Cl1{};
-    std::array<Extended80, kZoneTarif> ZonaGrupa2Cl2{}, ZonaGrupa2Cl1{};
-    std::array<Extended80, kZoneTarif> ZonaGrupa3Cl2{}, ZonaGrupa3Cl1{};
+    std::array<Extended80, kKmBands> RegioCl2{}, RegioCl1{};
+    std::array<Extended80, kKmBands> SuplimInterRCl2{}, SuplimInterRCl1{};
+    std::array<Extended80, kKmBands> SuplimIntercityCl2{}, SuplimIntercityCl1{};
+    std::array<Extended80, kKmBands> SuplimEurocityCl2{}, SuplimEurocityCl1{};
+    std::array<Extended80, kFareZones> ZonaGrupa1Cl2{}, ZonaGrupa1Cl1{};
+    std::array<Extended80, kFareZones> ZonaGrupa2Cl2{}, ZonaGrupa2Cl1{};
+    std::array<Extended80, kFareZones> ZonaGrupa3Cl2{}, ZonaGrupa3Cl1{};
     Extended80 TichetRegioInterregio{};
     Extended80 Rezerva{};
     Extended80 TichetIntercityEurocity{};

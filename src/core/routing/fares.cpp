@@ -6,91 +6,92 @@
 
 namespace kalvinor {
 
-int bandaKm(std::int32_t km) {
-    int banda = 1;
-    for (const std::int16_t limita : LimiteKm)
-        if (limita < km) ++banda;
-    return banda > static_cast<int>(kBenziKm) ? static_cast<int>(kBenziKm) : banda;
+int kmBand(std::int32_t km) {
+    int band = 1;
+    for (const std::int16_t limit : LimiteKm)
+        if (limit < km) ++band;
+    return band > static_cast<int>(kKmBands) ? static_cast<int>(kKmBands) : band;
 }
 
-long double extendedLaLongDouble(Extended80 valoare) {
-    const bool negativ = (valoare.signExponent & 0x8000) != 0;
-    const int exponent = valoare.signExponent & 0x7FFF;
-    long double rezultat;
+long double extendedLaLongDouble(Extended80 value) {
+    const bool negative = (value.signExponent & 0x8000) != 0;
+    const int exponent = value.signExponent & 0x7FFF;
+    long double result;
     if (exponent == 0x7FFF) {
         // Infinity when only the integer bit is set, otherwise not a number.
-        rezultat = (valoare.mantissa << 1) == 0 ? std::numeric_limits<long double>::infinity()
-                                                : std::numeric_limits<long double>::quiet_NaN();
+        result = (value.mantissa << 1) == 0 ? std::numeric_limits<long double>::infinity()
+                                            : std::numeric_limits<long double>::quiet_NaN();
     } else {
         // value = mantissa × 2^(exponent − 16383 − 63); a zero exponent is
         // denormal and scales like exponent 1. Exact where long double has a
         // 64-bit mantissa (x86-64); rounded to nearest elsewhere.
-        const int putere = (exponent == 0 ? 1 : exponent) - 16383 - 63;
-        rezultat = std::ldexp(static_cast<long double>(valoare.mantissa), putere);
+        const int power = (exponent == 0 ? 1 : exponent) - 16383 - 63;
+        result = std::ldexp(static_cast<long double>(value.mantissa), power);
     }
-    return negativ ? -rezultat : rezultat;
+    return negative ? -result : result;
 }
 
 namespace {
 
 // Price so far plus a supplement, then plus a fee, in extended precision,
 // stored back in single precision.
-float adaugaSupliment(float pret, Extended80 supliment, Extended80 tichet) {
-    const long double suma = extendedLaLongDouble(supliment) + static_cast<long double>(pret);
-    return static_cast<float>(suma + extendedLaLongDouble(tichet));
+float addSupplement(float price, Extended80 supplement, Extended80 ticketFee) {
+    const long double sum = extendedLaLongDouble(supplement) + static_cast<long double>(price);
+    return static_cast<float>(sum + extendedLaLongDouble(ticketFee));
 }
 
 } // namespace
 
-PreturiCalatorie pretCalatorie(const TPreturi& preturi, std::int32_t distantaTotala,
-                               std::int32_t kmInterregio, std::int32_t kmIntercity,
-                               std::int32_t kmEurocity) {
-    const auto b = [](std::int32_t km) { return static_cast<std::size_t>(bandaKm(km) - 1); };
-    PreturiCalatorie pret;
+JourneyFares journeyPrice(const TPreturi& fares, std::int32_t totalDistance,
+                          std::int32_t kmInterregio, std::int32_t kmIntercity,
+                          std::int32_t kmEurocity) {
+    const auto b = [](std::int32_t km) { return static_cast<std::size_t>(kmBand(km) - 1); };
+    JourneyFares price;
     // The full Regio fare of the whole distance, whatever the trains.
-    pret.PretCl2 = static_cast<float>(extendedLaLongDouble(preturi.RegioCl2[b(distantaTotala)]));
-    pret.PretCl1 = static_cast<float>(extendedLaLongDouble(preturi.RegioCl1[b(distantaTotala)]));
+    price.PretCl2 = static_cast<float>(extendedLaLongDouble(fares.RegioCl2[b(totalDistance)]));
+    price.PretCl1 = static_cast<float>(extendedLaLongDouble(fares.RegioCl1[b(totalDistance)]));
     if (kmInterregio > 0) {
-        pret.PretCl2 = adaugaSupliment(pret.PretCl2, preturi.SuplimInterRCl2[b(kmInterregio)],
-                                       preturi.TichetRegioInterregio);
-        pret.PretCl1 = adaugaSupliment(pret.PretCl1, preturi.SuplimInterRCl1[b(kmInterregio)],
-                                       preturi.TichetRegioInterregio);
+        price.PretCl2 = addSupplement(price.PretCl2, fares.SuplimInterRCl2[b(kmInterregio)],
+                                      fares.TichetRegioInterregio);
+        price.PretCl1 = addSupplement(price.PretCl1, fares.SuplimInterRCl1[b(kmInterregio)],
+                                      fares.TichetRegioInterregio);
     }
     if (kmIntercity > 0) {
-        pret.PretCl2 = adaugaSupliment(pret.PretCl2, preturi.SuplimIntercityCl2[b(kmIntercity)],
-                                       preturi.TichetIntercityEurocity);
-        pret.PretCl1 = adaugaSupliment(pret.PretCl1, preturi.SuplimIntercityCl1[b(kmIntercity)],
-                                       preturi.TichetIntercityEurocity);
+        price.PretCl2 = addSupplement(price.PretCl2, fares.SuplimIntercityCl2[b(kmIntercity)],
+                                      fares.TichetIntercityEurocity);
+        price.PretCl1 = addSupplement(price.PretCl1, fares.SuplimIntercityCl1[b(kmIntercity)],
+                                      fares.TichetIntercityEurocity);
     }
     if (kmEurocity > 0) {
-        pret.PretCl2 = adaugaSupliment(pret.PretCl2, preturi.SuplimEurocityCl2[b(kmEurocity)],
-                                       preturi.TichetIntercityEurocity);
-        pret.PretCl1 = adaugaSupliment(pret.PretCl1, preturi.SuplimEurocityCl1[b(kmEurocity)],
-                                       preturi.TichetIntercityEurocity);
+        price.PretCl2 = addSupplement(price.PretCl2, fares.SuplimEurocityCl2[b(kmEurocity)],
+                                      fares.TichetIntercityEurocity);
+        price.PretCl1 = addSupplement(price.PretCl1, fares.SuplimEurocityCl1[b(kmEurocity)],
+                                      fares.TichetIntercityEurocity);
     }
-    return pret;
+    return price;
 }
 
-void Calcul_Pret(ConnectionTable& tabela, const TPreturi& preturi, std::int32_t DistantaTotala,
+void Calcul_Pret(ConnectionTable& table, const TPreturi& fares, std::int32_t DistantaTotala,
                  int n) {
     const auto idx = static_cast<std::size_t>(n);
-    const TLegatura& legatura = tabela.Legaturi[idx];
+    const TLegatura& connection = table.Legaturi[idx];
     std::int32_t kmInterregio = 0, kmIntercity = 0, kmEurocity = 0;
-    for (std::size_t k = 1; k <= kPozitiiLegatura / 2 && legatura.LegGari[2 * k - 1] != 0; ++k) {
-        const std::string& nume = legatura.LegTrenuri[2 * k];
-        if (nume.size() < 2) continue; // a one-letter name names no category
-        const std::int32_t km = legatura.LegKm[2 * k];
-        if (nume[0] == 'E')
+    for (std::size_t k = 1; k <= kConnectionPositions / 2 && connection.LegGari[2 * k - 1] != 0;
+         ++k) {
+        const std::string& name = connection.LegTrenuri[2 * k];
+        if (name.size() < 2) continue; // a one-letter name names no category
+        const std::int32_t km = connection.LegKm[2 * k];
+        if (name[0] == 'E')
             kmEurocity += km;
-        else if (nume[0] == 'I' && nume[1] == 'R')
+        else if (name[0] == 'I' && name[1] == 'R')
             kmInterregio += km;
-        else if (nume[0] == 'I')
+        else if (name[0] == 'I')
             kmIntercity += km;
     }
-    const PreturiCalatorie pret =
-        pretCalatorie(preturi, DistantaTotala, kmInterregio, kmIntercity, kmEurocity);
-    tabela.PretCl2[idx] = pret.PretCl2;
-    tabela.PretCl1[idx] = pret.PretCl1;
+    const JourneyFares price =
+        journeyPrice(fares, DistantaTotala, kmInterregio, kmIntercity, kmEurocity);
+    table.PretCl2[idx] = price.PretCl2;
+    table.PretCl1[idx] = price.PretCl1;
 }
 
 } // namespace kalvinor

@@ -10,32 +10,31 @@
 namespace kalvinor {
 
 // Upper km limits of the 25 distance bands.
-inline constexpr std::array<std::int16_t, kBenziKm> LimiteKm = {
+inline constexpr std::array<std::int16_t, kKmBands> LimiteKm = {
     10,  20,  30,  40,  50,  60,  70,  80,  90,  100, 120, 140, 160,
     180, 200, 250, 300, 350, 400, 500, 600, 700, 800, 900, 1000};
 
 // 1-based band of a distance: 0..10 km is band 1, above 1000 km band 25.
-int bandaKm(std::int32_t km);
+int kmBand(std::int32_t km);
 
 // Exact value of an 80-bit extended float in the widest native type.
-long double extendedLaLongDouble(Extended80 valoare);
+long double extendedLaLongDouble(Extended80 value);
 
-struct PreturiCalatorie {
+struct JourneyFares {
     float PretCl1 = 0;
     float PretCl2 = 0;
 };
 
-// The two fares of a journey of `distantaTotala` km, with the given km on
+// The two fares of a journey of `totalDistance` km, with the given km on
 // Interregio, Intercity and Eurocity trains: the Regio fare of the whole
 // distance plus, per category used, its supplement on its own km and its
 // ticket fee. Summed in extended precision, stored in single precision.
-PreturiCalatorie pretCalatorie(const TPreturi& preturi, std::int32_t distantaTotala,
-                               std::int32_t kmInterregio, std::int32_t kmIntercity,
-                               std::int32_t kmEurocity);
+JourneyFares journeyPrice(const TPreturi& fares, std::int32_t totalDistance,
+                          std::int32_t kmInterregio, std::int32_t kmIntercity,
+                          std::int32_t kmEurocity);
 
 // Prices connection n: DistantaTotala is the sum of its LegKm, set by the
-// caller. Writes tabela.PretCl2[n] and tabela.PretCl1[n].
-void Calcul_Pret(ConnectionTable& tabela, const TPreturi& preturi, std::int32_t DistantaTotala,
-                 int n);
+// caller. Writes table.PretCl2[n] and table.PretCl1[n].
+void Calcul_Pret(ConnectionTable& table, const TPreturi& fares, std::int32_t DistantaTotala, int n);
 
 } // namespace kalvinor

@@ -7,16 +7,16 @@
 
 namespace kalvinor {
 
-struct TimpiLegaturaRezultat {
+struct ConnectionTimes {
     std::int32_t TimpMers = 0;      // minutes on trains
     std::int32_t TimpAsteptare = 0; // minutes waiting at changes
 };
 
 // A time not later than the one before it lies on the next day; a leg whose
 // arrival equals its departure counts 1440 minutes.
-TimpiLegaturaRezultat TimpiLegatura(const TLegatura& legatura);
-inline TimpiLegaturaRezultat TimpiLegatura(const ConnectionTable& tabela, int n) {
-    return TimpiLegatura(tabela.Legaturi[static_cast<std::size_t>(n)]);
+ConnectionTimes TimpiLegatura(const TLegatura& connection);
+inline ConnectionTimes TimpiLegatura(const ConnectionTable& table, int n) {
+    return TimpiLegatura(table.Legaturi[static_cast<std::size_t>(n)]);
 }
 
 } // namespace kalvinor

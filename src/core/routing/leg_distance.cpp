@@ -7,87 +7,88 @@ namespace kalvinor {
 
 namespace {
 
-constexpr std::size_t kIntrariCache = std::size_t{1} << 15;
-constexpr std::size_t kIncercari = 8;
+constexpr std::size_t kCacheEntries = std::size_t{1} << 15;
+constexpr std::size_t kAttempts = 8;
 
 } // namespace
 
-void LegDistance::uita() {
-    cache_.assign(kIntrariCache, Intrare{});
-    amprenta_ = 0;
+void LegDistance::forget() {
+    cache_.assign(kCacheEntries, Entry{});
+    fingerprint_ = 0;
 }
 
-void LegDistance::pentruGraful(const Network& retea) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ retea.NrNoduri;
-    const auto amesteca = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001B3ull + (h >> 29); };
-    for (std::size_t n = 1; n <= retea.NrNoduri && n < retea.Noduri.size(); ++n)
-        amesteca(static_cast<std::uint32_t>(retea.Noduri[n].Vecini));
-    for (const TMuchie& m : retea.Muchii)
-        amesteca((std::uint64_t{m.Nod} << 48) ^ (std::uint64_t{m.Km} << 32) ^
-                 static_cast<std::uint32_t>(m.Urm));
+void LegDistance::forGraph(const Network& network) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ network.NrNoduri;
+    const auto shuffle = [&h](std::uint64_t v) { h = (h ^ v) * 0x100000001B3ull + (h >> 29); };
+    for (std::size_t n = 1; n <= network.NrNoduri && n < network.Noduri.size(); ++n)
+        shuffle(static_cast<std::uint32_t>(network.Noduri[n].Vecini));
+    for (const TMuchie& m : network.Edges)
+        shuffle((std::uint64_t{m.Nod} << 48) ^ (std::uint64_t{m.Km} << 32) ^
+                static_cast<std::uint32_t>(m.Urm));
     if (h == 0) h = 1;
-    if (h != amprenta_ || cache_.empty()) {
-        uita();
-        amprenta_ = h;
+    if (h != fingerprint_ || cache_.empty()) {
+        forget();
+        fingerprint_ = h;
     }
 }
 
-LegDistance::Tronson LegDistance::tronson(Network& retea, std::uint16_t de, std::uint16_t la) {
-    if (cache_.empty()) pentruGraful(retea);
-    const std::uint32_t cheie = (std::uint32_t{de} << 16) | la;
-    const std::size_t acasa = (cheie * 2654435761u) >> (32 - 15);
-    for (std::size_t i = 0; i < kIncercari; ++i) {
-        const Intrare& e = cache_[(acasa + i) & (kIntrariCache - 1)];
-        if (e.cheie == cheie) return e.valoare;
-        if (e.cheie == 0) break;
+LegDistance::Stretch LegDistance::stretch(Network& network, std::uint16_t de, std::uint16_t la) {
+    if (cache_.empty()) forGraph(network);
+    const std::uint32_t key = (std::uint32_t{de} << 16) | la;
+    const std::size_t home = (key * 2654435761u) >> (32 - 15);
+    for (std::size_t i = 0; i < kAttempts; ++i) {
+        const Entry& e = cache_[(home + i) & (kCacheEntries - 1)];
+        if (e.key == key) return e.value;
+        if (e.key == 0) break;
     }
 
-    Tronson t;
-    t.km = Drumul_Cel_Mai_Scurt(retea, de, la);
+    Stretch t;
+    t.km = Drumul_Cel_Mai_Scurt(network, de, la);
     if (t.km >= 0)
-        for (std::uint16_t nod = la; nod != de; nod = retea.Noduri[nod].Pred)
-            if (++t.statii > retea.NrNoduri) {
+        for (std::uint16_t node = la; node != de; node = network.Noduri[node].Pred)
+            if (++t.stationCount > network.NrNoduri) {
                 t.km = -1; // a predecessor chain that never reaches the start
                 break;
             }
 
-    std::size_t loc = acasa & (kIntrariCache - 1);
-    for (std::size_t i = 0; i < kIncercari; ++i) {
-        const std::size_t k = (acasa + i) & (kIntrariCache - 1);
-        if (cache_[k].cheie == 0) {
-            loc = k;
+    std::size_t place = home & (kCacheEntries - 1);
+    for (std::size_t i = 0; i < kAttempts; ++i) {
+        const std::size_t k = (home + i) & (kCacheEntries - 1);
+        if (cache_[k].key == 0) {
+            place = k;
             break;
         }
     }
-    cache_[loc] = {cheie, t};
+    cache_[place] = {key, t};
     return t;
 }
 
-std::int32_t LegDistance::km(Network& retea, std::uint16_t urcare, std::uint16_t coborare,
-                             std::span<const std::uint16_t> vii) {
-    if (urcare == 0 || urcare > retea.NrNoduri || coborare == 0 || coborare > retea.NrNoduri)
+std::int32_t LegDistance::km(Network& network, std::uint16_t boarding, std::uint16_t alighting,
+                             std::span<const std::uint16_t> vias) {
+    if (boarding == 0 || boarding > network.NrNoduri || alighting == 0 ||
+        alighting > network.NrNoduri)
         return 0;
     std::int32_t total = 0;
     std::size_t p = 1; // next index of the route tables
-    std::uint16_t start = urcare;
-    const auto incape = [&](const Tronson& t) {
-        return t.km >= 0 && p + static_cast<std::size_t>(t.statii) - 1 <= kMaxDrum;
+    std::uint16_t start = boarding;
+    const auto fits = [&](const Stretch& t) {
+        return t.km >= 0 && p + static_cast<std::size_t>(t.stationCount) - 1 <= kMaxRoute;
     };
     for (std::size_t k = 0;
-         k < vii.size() && k < kMaxDrum && vii[k] != 0 && vii[k] <= retea.NrNoduri; ++k) {
-        const Tronson t = tronson(retea, start, vii[k]);
-        if (!incape(t)) return 0;
+         k < vias.size() && k < kMaxRoute && vias[k] != 0 && vias[k] <= network.NrNoduri; ++k) {
+        const Stretch t = stretch(network, start, vias[k]);
+        if (!fits(t)) return 0;
         total += t.km;
-        p += static_cast<std::size_t>(t.statii);
-        start = vii[k];
+        p += static_cast<std::size_t>(t.stationCount);
+        start = vias[k];
     }
     if (total == 0) {
         p = 1;
-        const Tronson t = tronson(retea, urcare, coborare);
-        return incape(t) ? t.km : 0;
+        const Stretch t = stretch(network, boarding, alighting);
+        return fits(t) ? t.km : 0;
     }
-    const Tronson t = tronson(retea, start, coborare);
-    return incape(t) ? total + t.km : 0;
+    const Stretch t = stretch(network, start, alighting);
+    return fits(t) ? total + t.km : 0;
 }
 
 } // namespace kalvinor

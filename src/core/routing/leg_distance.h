@@ -14,33 +14,33 @@ namespace kalvinor {
 
 class LegDistance {
   public:
-    // DistantaTotala of Calcul_Dist_Pret from urcare to coborare with vii as the
+    // DistantaTotala of Calcul_Dist_Pret from boarding to alighting with vias as the
     // vias (the list ends at the first 0 or the first value above NrNoduri):
     // 0 when either end is outside the graph, or the route fails.
-    std::int32_t km(Network& retea, std::uint16_t urcare, std::uint16_t coborare,
-                    std::span<const std::uint16_t> vii);
+    std::int32_t km(Network& network, std::uint16_t boarding, std::uint16_t alighting,
+                    std::span<const std::uint16_t> vias);
 
     // Checks that the cache belongs to this graph, and forgets it otherwise;
     // called once per search (the check reads the whole graph).
-    void pentruGraful(const Network& retea);
+    void forGraph(const Network& network);
 
     // Forgets every cached distance.
-    void uita();
+    void forget();
 
   private:
-    struct Tronson {
-        std::int32_t km = -1;    // -1 = unreachable
-        std::int32_t statii = 0; // stations the route writes, the start not counted
+    struct Stretch {
+        std::int32_t km = -1;          // -1 = unreachable
+        std::int32_t stationCount = 0; // stations the route writes, the start not counted
     };
-    Tronson tronson(Network& retea, std::uint16_t de, std::uint16_t la);
+    Stretch stretch(Network& network, std::uint16_t de, std::uint16_t la);
 
-    struct Intrare {
-        std::uint32_t cheie = 0; // de << 16 | la; 0 = empty
-        Tronson valoare;
+    struct Entry {
+        std::uint32_t key = 0; // de << 16 | la; 0 = empty
+        Stretch value;
     };
-    std::vector<Intrare> cache_;
+    std::vector<Entry> cache_;
     // Fingerprint of the graph the cache belongs to; 0 = none.
-    std::uint64_t amprenta_ = 0;
+    std::uint64_t fingerprint_ = 0;
 };
 
 } // namespace kalvinor

@@ -15,7 +15,7 @@ namespace kalvinor {
 // NrNoduri leaves DistantaTotala = 0 and nothing else changed. A destination or
 // via that cannot be reached, or a route longer than the tables, fails the
 // whole route: DistantaTotala = 0 and the route output cleared.
-void Calcul_Dist_Pret(Network& retea, RouteState& drum, CandidateList& candidate,
-                      std::uint16_t origine, std::uint16_t destinatie);
+void Calcul_Dist_Pret(Network& network, RouteState& route, CandidateList& candidate,
+                      std::uint16_t origin, std::uint16_t destination);
 
 } // namespace kalvinor

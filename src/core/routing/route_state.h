@@ -9,7 +9,7 @@
 namespace kalvinor {
 
 // Last usable index of the route and via tables (index 0 has its own meaning).
-inline constexpr std::size_t kMaxDrum = 1000;
+inline constexpr std::size_t kMaxRoute = 1000;
 
 struct RouteState {
     // The current query; station numbers, 0 = none.
@@ -22,9 +22,9 @@ struct RouteState {
 
     // Vias of the next route, from index 1; the list ends at the first 0 or at
     // the first value above NrNoduri.
-    std::array<std::uint16_t, kMaxDrum + 1> Vii{};
+    std::array<std::uint16_t, kMaxRoute + 1> Vii{};
     // Vias given by the user, from index 1 in the order given.
-    std::array<std::uint16_t, kMaxDrum + 1> ViiManuale{};
+    std::array<std::uint16_t, kMaxRoute + 1> ViiManuale{};
     std::int16_t NrViiManuale = 0;
     bool TraseuManual = false; // the search uses ViiManuale instead of the via table
     bool Intoarcere = false;   // return journey: ViiManuale taken in reverse order
@@ -33,9 +33,9 @@ struct RouteState {
     // caller; from index 1 the stations after the origin in travel order, ended
     // by the first 0. DrumKm: km from the origin. DrumSegmente[1..]: segment
     // numbers in travel order, one per run of equal consecutive segments.
-    std::array<std::int32_t, kMaxDrum + 1> DrumGari{};
-    std::array<std::int32_t, kMaxDrum + 1> DrumKm{};
-    std::array<std::uint16_t, kMaxDrum + 1> DrumSegmente{};
+    std::array<std::int32_t, kMaxRoute + 1> DrumGari{};
+    std::array<std::int32_t, kMaxRoute + 1> DrumKm{};
+    std::array<std::uint16_t, kMaxRoute + 1> DrumSegmente{};
     std::int32_t DistantaTotala = 0; // km; 0 = no route
     std::uint16_t NrSegmenteDrum = 0;
 };

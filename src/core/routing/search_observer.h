@@ -7,20 +7,20 @@
 
 namespace kalvinor {
 
-class ObservatorCautare {
+class SearchObserver {
   public:
-    virtual ~ObservatorCautare() = default;
+    virtual ~SearchObserver() = default;
     // Before anything else (the busy pictures are shown).
-    virtual void cautareIncepe() {}
-    // Once for every record counted beyond 800; mesaj is "Eroare legaturi
+    virtual void searchStarted() {}
+    // Once for every record counted beyond 800; message is "Eroare connections
     // calculate >800 ! " followed by the count, for the box titled
     // "Mesaj de atentionare !".
-    virtual void preaMulteLegaturi(std::int32_t numar, std::string_view mesaj) {
-        (void)numar;
-        (void)mesaj;
+    virtual void tooManyConnections(std::int32_t number, std::string_view message) {
+        (void)number;
+        (void)message;
     }
     // After everything else (the busy pictures are hidden, the cursor restored).
-    virtual void cautareSeTermina() {}
+    virtual void searchFinished() {}
 };
 
 } // namespace kalvinor

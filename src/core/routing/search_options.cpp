@@ -2,21 +2,21 @@
 
 namespace kalvinor {
 
-void aplicaAlegereRang(TOptiuni& o, AlegereRang alegere) {
-    const int nivel = static_cast<int>(alegere);
+void applyRankChoice(TOptiuni& o, RankChoice choice) {
+    const int level = static_cast<int>(choice);
     o.OptRegio = true;
-    o.OptInterregio = nivel >= static_cast<int>(AlegereRang::Interregio);
-    o.OptInterregioNoapte = nivel >= static_cast<int>(AlegereRang::InterregioNoapte);
-    o.OptIntercity = nivel >= static_cast<int>(AlegereRang::Intercity);
-    o.OptToate = alegere == AlegereRang::Toate;
+    o.OptInterregio = level >= static_cast<int>(RankChoice::Interregio);
+    o.OptInterregioNoapte = level >= static_cast<int>(RankChoice::NightInterregio);
+    o.OptIntercity = level >= static_cast<int>(RankChoice::Intercity);
+    o.OptToate = choice == RankChoice::All;
 }
 
-std::optional<AlegereRang> alegereRangDinText(std::string_view text) {
-    if (text == "regio") return AlegereRang::Regio;
-    if (text == "interregio") return AlegereRang::Interregio;
-    if (text == "interregio-night") return AlegereRang::InterregioNoapte;
-    if (text == "intercity") return AlegereRang::Intercity;
-    if (text == "all") return AlegereRang::Toate;
+std::optional<RankChoice> rankChoiceFromText(std::string_view text) {
+    if (text == "regio") return RankChoice::Regio;
+    if (text == "interregio") return RankChoice::Interregio;
+    if (text == "interregio-night") return RankChoice::NightInterregio;
+    if (text == "intercity") return RankChoice::Intercity;
+    if (text == "all") return RankChoice::All;
     return std::nullopt;
 }
 

@@ -27,19 +27,19 @@ struct TOptiuni {
 };
 
 // The start-up defaults with the given travel date.
-inline TOptiuni optiuniLaPornire(TDate azi) {
+inline TOptiuni optionsAtStartup(TDate today) {
     TOptiuni o;
-    o.DataCalatoriei = azi;
+    o.DataCalatoriei = today;
     return o;
 }
 
 // The five rank choices of the options dialog; each admits the ranks above it.
-enum class AlegereRang { Regio, Interregio, InterregioNoapte, Intercity, Toate };
+enum class RankChoice { Regio, Interregio, NightInterregio, Intercity, All };
 
 // Sets the five rank flags as the choice implies.
-void aplicaAlegereRang(TOptiuni& optiuni, AlegereRang alegere);
+void applyRankChoice(TOptiuni& options, RankChoice choice);
 
 // "regio", "interregio", "interregio-night", "intercity", "all"; nothing otherwise.
-std::optional<AlegereRang> alegereRangDinText(std::string_view text);
+std::optional<RankChoice> rankChoiceFromText(std::string_view text);
 
 } // namespace kalvinor

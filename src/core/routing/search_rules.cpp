@@ -5,42 +5,42 @@
 
 namespace kalvinor {
 
-bool circulaLaData(const TTren& tren, TDate data, MascaZiData masca) {
-    const std::int32_t zi = ziIntreaga(data);
-    bool inPerioada = false;
-    for (const TPerioada& p : tren.Perioade)
-        if (ziIntreaga(p.DeLa) <= zi && zi <= ziIntreaga(p.PanaLa)) {
-            inPerioada = true;
+bool runsOnDate(const TTren& train, TDate data, TravelDayMask mask) {
+    const std::int32_t day = wholeDay(data);
+    bool inPeriod = false;
+    for (const RunningPeriod& p : train.Perioade)
+        if (wholeDay(p.DeLa) <= day && day <= wholeDay(p.PanaLa)) {
+            inPeriod = true;
             break;
         }
-    if (!inPerioada) return false;
-    if ((tren.Zile & masca.MascaZi) != 0 && (tren.Zile & masca.EsteSarbatoare) == 0) return false;
-    return tren.Stare != 0;
+    if (!inPeriod) return false;
+    if ((train.Zile & mask.MascaZi) != 0 && (train.Zile & mask.EsteSarbatoare) == 0) return false;
+    return train.Stare != 0;
 }
 
-void zileleOpririlor(const TTren& tren, int n, std::span<std::uint8_t> zile) {
-    int zi = 0, anterior = -1;
-    const auto trece = [&](int ora, bool sosire) {
-        if (ora == 0) return;
-        if (anterior >= 0 && (ora < anterior || (sosire && ora == anterior))) ++zi;
-        anterior = ora;
+void zileleOpririlor(const TTren& train, int n, std::span<std::uint8_t> days) {
+    int day = 0, previous = -1;
+    const auto trece = [&](int hour, bool arrival) {
+        if (hour == 0) return;
+        if (previous >= 0 && (hour < previous || (arrival && hour == previous))) ++day;
+        previous = hour;
     };
-    for (int i = 1; i <= n && static_cast<std::size_t>(i) <= zile.size(); ++i) {
+    for (int i = 1; i <= n && static_cast<std::size_t>(i) <= days.size(); ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
-        if (i > 1) trece(tren.Sosiri[k], true);
-        trece(tren.Plecari[k], false);
-        zile[k] = static_cast<std::uint8_t>(std::min(zi, 255));
+        if (i > 1) trece(train.Sosiri[k], true);
+        trece(train.Plecari[k], false);
+        days[k] = static_cast<std::uint8_t>(std::min(day, 255));
     }
 }
 
-bool treceFiltrulDeRang(std::string_view nume, const TOptiuni& o) {
-    if (nume.empty()) return false;
-    switch (nume[0]) {
+bool passesRankFilter(std::string_view name, const TOptiuni& o) {
+    if (name.empty()) return false;
+    switch (name[0]) {
     case 'R':
         return o.OptRegio;
     case 'I':
         return o.OptInterregio || o.OptInterregioNoapte ||
-               (nume.size() > 1 && nume[1] == 'C' && o.OptIntercity);
+               (name.size() > 1 && name[1] == 'C' && o.OptIntercity);
     case 'E':
         return o.OptIntercity;
     case 'T':
@@ -50,41 +50,41 @@ bool treceFiltrulDeRang(std::string_view nume, const TOptiuni& o) {
     }
 }
 
-bool esteGaraBucurestiCinci(std::string_view nume) {
-    static constexpr std::array<std::string_view, 5> kGari = {"Bucuresti Basarab", "Bucuresti Obor",
-                                                              "Bucuresti Progresu", "Titan Sud Hm",
-                                                              "Bucuresti Baneasa"};
-    for (const auto g : kGari)
-        if (nume == g) return true;
+bool isBucurestiStationFive(std::string_view name) {
+    static constexpr std::array<std::string_view, 5> kStations = {
+        "Bucuresti Basarab", "Bucuresti Obor", "Bucuresti Progresu", "Titan Sud Hm",
+        "Bucuresti Baneasa"};
+    for (const auto g : kStations)
+        if (name == g) return true;
     return false;
 }
 
-bool esteGaraBucurestiPatru(std::string_view nume) {
-    static constexpr std::array<std::string_view, 4> kGari = {
+bool isBucurestiStationFour(std::string_view name) {
+    static constexpr std::array<std::string_view, 4> kStations = {
         "Carpati h", "Bucuresti Basarab h", "Bucuresti Basarab", "Bucuresti Nord"};
-    for (const auto g : kGari)
-        if (nume == g) return true;
+    for (const auto g : kStations)
+        if (name == g) return true;
     return false;
 }
 
-bool esteBordeiHc(std::string_view nume) {
-    return nume == "Bordei hc";
+bool isBordeiHc(std::string_view name) {
+    return name == "Bordei hc";
 }
-bool esteCraiova(std::string_view nume) {
-    return nume == "Craiova";
+bool isCraiova(std::string_view name) {
+    return name == "Craiova";
 }
 
-void calculeazaReguliGari(const Network& retea, std::vector<std::uint8_t>& reguli) {
-    reguli.assign(kMaxGari + 1, 0);
-    for (std::size_t g = 1; g <= kMaxGari && g < retea.NumeGari.size(); ++g) {
-        const std::string_view nume = retea.NumeGari[g];
-        if (nume.empty()) continue;
+void computeStationRules(const Network& network, std::vector<std::uint8_t>& rules) {
+    rules.assign(kMaxStations + 1, 0);
+    for (std::size_t g = 1; g <= kMaxStations && g < network.NumeGari.size(); ++g) {
+        const std::string_view name = network.NumeGari[g];
+        if (name.empty()) continue;
         std::uint8_t r = 0;
-        if (esteGaraBucurestiCinci(nume)) r |= kGaraCinci;
-        if (esteGaraBucurestiPatru(nume)) r |= kGaraPatru;
-        if (esteBordeiHc(nume)) r |= kGaraBordei;
-        if (esteCraiova(nume)) r |= kGaraCraiova;
-        reguli[g] = r;
+        if (isBucurestiStationFive(name)) r |= kStationFive;
+        if (isBucurestiStationFour(name)) r |= kStationFour;
+        if (isBordeiHc(name)) r |= kBordeiStation;
+        if (isCraiova(name)) r |= kCraiovaStation;
+        rules[g] = r;
     }
 }
 

@@ -18,38 +18,38 @@ namespace kalvinor {
 // The train runs on the date: one of its periods holds the day, its Zile bits
 // allow the day (a set weekday or 0x80 bit excludes it unless the 0x100 bit
 // admits a holiday), and it is in service.
-bool circulaLaData(const TTren& tren, TDate data, MascaZiData masca);
+bool runsOnDate(const TTren& train, TDate data, TravelDayMask mask);
 
 // The day of its run on which a train is at each stop i = 1..n, written to
-// zile[i - 1] (0 = the day the run started): the day of the last time given at
+// days[i - 1] (0 = the day the run started): the day of the last time given at
 // the stop. Its times are taken in running order — the first stop's departure,
 // then every stop's arrival and departure, 0 meaning no time — and an arrival not
 // later than the time before it, or a departure earlier than the arrival at the
 // same stop, lies on the next day.
-void zileleOpririlor(const TTren& tren, int n, std::span<std::uint8_t> zile);
+void zileleOpririlor(const TTren& train, int n, std::span<std::uint8_t> days);
 
 // The rank filter of the options; "T" (a transfer by other means) always passes.
-bool treceFiltrulDeRang(std::string_view numeTren, const TOptiuni& optiuni);
+bool passesRankFilter(std::string_view trainName, const TOptiuni& options);
 
 // "Bucuresti Basarab", "Bucuresti Obor", "Bucuresti Progresu", "Titan Sud Hm",
 // "Bucuresti Baneasa": leaving a train there closes a record, and a change train
 // with no departure at the stop before one of them is boarded there.
-bool esteGaraBucurestiCinci(std::string_view nume);
+bool isBucurestiStationFive(std::string_view name);
 // "Carpati h", "Bucuresti Basarab h", "Bucuresti Basarab", "Bucuresti Nord": a
 // train calling at two to seven of them on a long route is used only when the
 // origin or the destination is one of them.
-bool esteGaraBucurestiPatru(std::string_view nume);
+bool isBucurestiStationFour(std::string_view name);
 // A train may meet the route in reverse order across "Bordei hc" then "Craiova".
-bool esteBordeiHc(std::string_view nume);
-bool esteCraiova(std::string_view nume);
+bool isBordeiHc(std::string_view name);
+bool isCraiova(std::string_view name);
 
 // The four name rules of every station number 1..2500, read once per search.
-enum RegulaGara : std::uint8_t {
-    kGaraCinci = 1,   // esteGaraBucurestiCinci
-    kGaraPatru = 2,   // esteGaraBucurestiPatru
-    kGaraBordei = 4,  // "Bordei hc"
-    kGaraCraiova = 8, // "Craiova"
+enum StationRule : std::uint8_t {
+    kStationFive = 1,    // isBucurestiStationFive
+    kStationFour = 2,    // isBucurestiStationFour
+    kBordeiStation = 4,  // "Bordei hc"
+    kCraiovaStation = 8, // "Craiova"
 };
-void calculeazaReguliGari(const Network& retea, std::vector<std::uint8_t>& reguli);
+void computeStationRules(const Network& network, std::vector<std::uint8_t>& rules);
 
 } // namespace kalvinor

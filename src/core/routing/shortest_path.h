@@ -13,20 +13,21 @@ namespace kalvinor {
 // 1..NrNoduri, checked by the caller), or -1 when the destination cannot be
 // reached. Ties go to the open node inserted most recently; a later equal
 // distance never replaces a predecessor. Leaves Pred and Dist of the settled
-// nodes in retea.Noduri for Afiseaza_Drum.
-std::int16_t Drumul_Cel_Mai_Scurt(Network& retea, std::uint16_t origine, std::uint16_t destinatie);
+// nodes in network.Noduri for Afiseaza_Drum.
+std::int16_t Drumul_Cel_Mai_Scurt(Network& network, std::uint16_t origin,
+                                  std::uint16_t destination);
 
-// Writes the route found by the last Drumul_Cel_Mai_Scurt from origine to
-// sfarsit into DrumGari/DrumKm (and DrumSegmente when cuSegmente), reversed:
-// sfarsit lands at index adancime + 1, the node after the origin at the highest
-// index, the origin itself is not written. Nothing is written past index kMaxDrum.
-void Afiseaza_Drum(const Network& retea, RouteState& drum, std::uint16_t origine,
-                   std::uint16_t sfarsit, bool cuSegmente, int adancime);
+// Writes the route found by the last Drumul_Cel_Mai_Scurt from origin to
+// end into DrumGari/DrumKm (and DrumSegmente when withSegments), reversed:
+// end lands at index depth + 1, the node after the origin at the highest
+// index, the origin itself is not written. Nothing is written past index kMaxRoute.
+void Afiseaza_Drum(const Network& network, RouteState& route, std::uint16_t origin,
+                   std::uint16_t end, bool withSegments, int depth);
 
-// Clears the route output at 1..kMaxDrum and the first 501 candidate slots;
+// Clears the route output at 1..kMaxRoute and the first 501 candidate slots;
 // also the via lists (Vii, ViiManuale, NrViiManuale, TraseuManual) when
-// pastreazaVii is false and factor is exactly 1.0. The byte is not used.
-void Initializare(RouteState& drum, CandidateList& candidate, bool pastreazaVii,
-                  std::uint8_t neutilizat, float factor);
+// keepVias is false and factor is exactly 1.0. The byte is not used.
+void Initializare(RouteState& route, CandidateList& candidate, bool keepVias, std::uint8_t unused,
+                  float factor);
 
 } // namespace kalvinor

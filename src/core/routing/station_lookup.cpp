@@ -10,62 +10,62 @@ namespace kalvinor {
 
 namespace {
 
-std::size_t distantaEditare(const std::string& a, const std::string& b) {
-    std::vector<std::size_t> rand(b.size() + 1);
+std::size_t editDistance(const std::string& a, const std::string& b) {
+    std::vector<std::size_t> row(b.size() + 1);
     for (std::size_t j = 0; j <= b.size(); ++j)
-        rand[j] = j;
+        row[j] = j;
     for (std::size_t i = 1; i <= a.size(); ++i) {
-        std::size_t diagonala = rand[0];
-        rand[0] = i;
+        std::size_t diagonal = row[0];
+        row[0] = i;
         for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t sus = rand[j];
-            rand[j] = std::min(
-                {rand[j] + 1, rand[j - 1] + 1, diagonala + (a[i - 1] == b[j - 1] ? 0 : 1)});
-            diagonala = sus;
+            const std::size_t top = row[j];
+            row[j] =
+                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = top;
         }
     }
-    return rand[b.size()];
+    return row[b.size()];
 }
 
 } // namespace
 
-std::uint16_t cautaGara(const Network& retea, std::string_view nume) {
-    const std::string cautat = majusculeAscii(nume);
-    if (cautat.empty()) return 0;
-    for (std::size_t i = 1; i <= retea.NrGari && i < retea.NumeGari.size(); ++i)
-        if (majusculeAscii(retea.NumeGari[i]) == cautat) return static_cast<std::uint16_t>(i);
+std::uint16_t findStation(const Network& network, std::string_view name) {
+    const std::string searched = asciiCapitals(name);
+    if (searched.empty()) return 0;
+    for (std::size_t i = 1; i <= network.NrGari && i < network.NumeGari.size(); ++i)
+        if (asciiCapitals(network.NumeGari[i]) == searched) return static_cast<std::uint16_t>(i);
     return 0;
 }
 
-std::vector<std::uint16_t> gariAsemanatoare(const Network& retea, std::string_view nume,
-                                            std::size_t maxim) {
-    const std::string cautat = majusculeAscii(nume);
-    if (cautat.empty()) return {};
-    const std::size_t toleranta = std::max<std::size_t>(2, cautat.size() / 4);
+std::vector<std::uint16_t> similarStations(const Network& network, std::string_view name,
+                                           std::size_t max) {
+    const std::string searched = asciiCapitals(name);
+    if (searched.empty()) return {};
+    const std::size_t tolerance = std::max<std::size_t>(2, searched.size() / 4);
     // (kind: 0 starts with the text, 1 contains it, 2 a few letters off; edit distance; station)
-    std::vector<std::tuple<int, std::size_t, std::uint16_t>> gasite;
-    for (std::size_t i = 1; i <= retea.NrGari && i < retea.NumeGari.size(); ++i) {
-        if (retea.NumeGari[i].empty()) continue;
-        const std::string numeGara = majusculeAscii(retea.NumeGari[i]);
-        const std::size_t poz = numeGara.find(cautat);
-        const std::size_t dist = distantaEditare(cautat, numeGara);
-        const auto gara = static_cast<std::uint16_t>(i);
-        if (poz == 0)
-            gasite.emplace_back(0, dist, gara);
-        else if (poz != std::string::npos)
-            gasite.emplace_back(1, dist, gara);
-        else if (dist <= toleranta)
-            gasite.emplace_back(2, dist, gara);
+    std::vector<std::tuple<int, std::size_t, std::uint16_t>> found;
+    for (std::size_t i = 1; i <= network.NrGari && i < network.NumeGari.size(); ++i) {
+        if (network.NumeGari[i].empty()) continue;
+        const std::string stationName = asciiCapitals(network.NumeGari[i]);
+        const std::size_t pos = stationName.find(searched);
+        const std::size_t dist = editDistance(searched, stationName);
+        const auto station = static_cast<std::uint16_t>(i);
+        if (pos == 0)
+            found.emplace_back(0, dist, station);
+        else if (pos != std::string::npos)
+            found.emplace_back(1, dist, station);
+        else if (dist <= tolerance)
+            found.emplace_back(2, dist, station);
     }
-    std::sort(gasite.begin(), gasite.end(), [&](const auto& a, const auto& b) {
+    std::sort(found.begin(), found.end(), [&](const auto& a, const auto& b) {
         if (std::get<0>(a) != std::get<0>(b)) return std::get<0>(a) < std::get<0>(b);
         if (std::get<1>(a) != std::get<1>(b)) return std::get<1>(a) < std::get<1>(b);
-        return retea.NumeGari[std::get<2>(a)] < retea.NumeGari[std::get<2>(b)];
+        return network.NumeGari[std::get<2>(a)] < network.NumeGari[std::get<2>(b)];
     });
-    std::vector<std::uint16_t> rezultat;
-    for (std::size_t i = 0; i < gasite.size() && rezultat.size() < maxim; ++i)
-        rezultat.push_back(std::get<2>(gasite[i]));
-    return rezultat;
+    std::vector<std::uint16_t> result;
+    for (std::size_t i = 0; i < found.size() && result.size() < max; ++i)
+        result.push_back(std::get<2>(found[i]));
+    return result;
 }
 
 } // namespace kalvinor

@@ -10,14 +10,14 @@
 
 namespace kalvinor {
 
-// The first station 1..NrGari whose NumeGari equals `nume` without regard to
+// The first station 1..NrGari whose NumeGari equals `name` without regard to
 // letter case; 0 when none does or the text is empty.
-std::uint16_t cautaGara(const Network& retea, std::string_view nume);
+std::uint16_t findStation(const Network& network, std::string_view name);
 
-// Stations whose names resemble `nume` (containing it, or a few letters off):
+// Stations whose names resemble `name` (containing it, or a few letters off):
 // names starting with it first, then by fewest letters different; at most
-// `maxim`. For the message that refuses an unknown name.
-std::vector<std::uint16_t> gariAsemanatoare(const Network& retea, std::string_view nume,
-                                            std::size_t maxim = 10);
+// `max`. For the message that refuses an unknown name.
+std::vector<std::uint16_t> similarStations(const Network& network, std::string_view name,
+                                           std::size_t max = 10);
 
 } // namespace kalvinor

@@ -23,63 +23,61 @@
 namespace kalvinor {
 
 // One call of a running train at a station: stop 1..105 of train 1..2500.
-struct OprireTren {
-    std::uint16_t tren = 0;
-    std::uint8_t oprire = 0;
+struct TrainStop {
+    std::uint16_t train = 0;
+    std::uint8_t stop = 0;
 };
 
 class TravelDayIndex {
   public:
-    void construieste(const Timetable& mers, const Network& retea, const TOptiuni& optiuni,
-                      MascaZiData masca, std::uint16_t garaPlecare, std::uint16_t garaSosire);
+    void build(const Timetable& timetable, const Network& network, const TOptiuni& options,
+               TravelDayMask mask, std::uint16_t departureStation, std::uint16_t arrivalStation);
 
     // Stops before the first 0 of train t.
-    int nrOpriri(int t) const { return nrOpriri_[static_cast<std::size_t>(t)]; }
-    bool circula(int t) const { return (stare_[static_cast<std::size_t>(t)] & kCircula) != 0; }
-    // Train t has a run that started zi days after the travel date (zi = -1 for
+    int stopCount(int t) const { return stopCount_[static_cast<std::size_t>(t)]; }
+    bool runs(int t) const { return (state_[static_cast<std::size_t>(t)] & kRuns) != 0; }
+    // Train t has a run that started day days after the travel date (day = -1 for
     // the day before).
-    bool circulaPeZi(int t, int zi) const;
-    bool treceRangul(int t) const { return (stare_[static_cast<std::size_t>(t)] & kRang) != 0; }
+    bool circulaPeZi(int t, int day) const;
+    bool passesRank(int t) const { return (state_[static_cast<std::size_t>(t)] & kRank) != 0; }
     // First stop (1-based) at the origin, or at the destination; 0 when none.
-    int oprireLaPlecare(int t) const { return laPlecare_[static_cast<std::size_t>(t)]; }
-    int oprireLaSosire(int t) const { return laSosire_[static_cast<std::size_t>(t)]; }
+    int stopAtDeparture(int t) const { return atDeparture_[static_cast<std::size_t>(t)]; }
+    int stopAtArrival(int t) const { return atArrival_[static_cast<std::size_t>(t)]; }
     // The first train 1..NrTrenuri with the same name as t (running or not).
-    std::uint16_t primulCuNumele(int t) const {
-        return primulCuNumele_[static_cast<std::size_t>(t)];
-    }
+    std::uint16_t firstWithName(int t) const { return firstWithName_[static_cast<std::size_t>(t)]; }
     // Calls of the running trains at station g, by train then stop.
-    std::span<const OprireTren> opriri(int g) const {
+    std::span<const TrainStop> stops(int g) const {
         const auto i = static_cast<std::size_t>(g);
-        return {opriri_.data() + inceput_[i], opriri_.data() + inceput_[i + 1]};
+        return {stops_.data() + start_[i], stops_.data() + start_[i + 1]};
     }
-    // The name rules of station g (RegulaGara bits).
-    std::uint8_t reguli(int g) const {
-        return g >= 0 && static_cast<std::size_t>(g) < reguliGari_.size()
-                   ? reguliGari_[static_cast<std::size_t>(g)]
+    // The name rules of station g (StationRule bits).
+    std::uint8_t rules(int g) const {
+        return g >= 0 && static_cast<std::size_t>(g) < stationsRules_.size()
+                   ? stationsRules_[static_cast<std::size_t>(g)]
                    : 0;
     }
 
   private:
-    static constexpr std::uint8_t kCircula = 1, kRang = 2;
-    // Bit zi + 1 of zileRulare_: a run from zi = -1 .. 2 days after the travel date.
-    static constexpr int kPrimaZi = -1, kUltimaZi = 2;
-    void numeleTrenurilor(const Timetable& mers);
+    static constexpr std::uint8_t kRuns = 1, kRank = 2;
+    // Bit day + 1 of zileRulare_: a run from day = -1 .. 2 days after the travel date.
+    static constexpr int kFirstDay = -1, kLastDay = 2;
+    void trainNames(const Timetable& timetable);
 
-    const Timetable* mers_ = nullptr;
+    const Timetable* timetable_ = nullptr;
     TDate data_ = 0;
-    std::vector<std::uint8_t> nrOpriri_, stare_, laPlecare_, laSosire_, zileRulare_;
+    std::vector<std::uint8_t> stopCount_, state_, atDeparture_, atArrival_, zileRulare_;
     std::vector<std::uint8_t> zileOpriri_; // scratch: the day of each stop of one train
-    std::vector<std::uint16_t> primulCuNumele_;
-    std::vector<std::uint32_t> inceput_; // [g .. g+1) into opriri_, g = 0..2500
-    std::vector<OprireTren> opriri_;
-    std::vector<std::uint8_t> reguliGari_;
-    struct Apel {
-        std::uint16_t gara;
-        OprireTren oprire;
+    std::vector<std::uint16_t> firstWithName_;
+    std::vector<std::uint32_t> start_; // [g .. g+1) into stops_, g = 0..2500
+    std::vector<TrainStop> stops_;
+    std::vector<std::uint8_t> stationsRules_;
+    struct Call {
+        std::uint16_t station;
+        TrainStop stop;
     };
-    std::vector<Apel> apeluri_;             // the calls in train order, while building
-    std::vector<std::uint32_t> scrieri_;    // fill positions while building opriri_
-    std::vector<std::uint32_t> tabelaNume_; // open addressing by name: train index, 0 = empty
+    std::vector<Call> calls_;              // the calls in train order, while building
+    std::vector<std::uint32_t> writes_;    // fill positions while building stops_
+    std::vector<std::uint32_t> nameTable_; // open addressing by name: train index, 0 = empty
 };
 
 } // namespace kalvinor

@@ -6,27 +6,27 @@
 
 namespace kalvinor {
 
-const std::array<std::string_view, 12> kLuniScurteRomana{"Ian", "Feb", "Mar", "Apr", "Mai", "Iun",
-                                                         "Iul", "Aug", "Sep", "Oct", "Noi", "Dec"};
-const std::array<std::string_view, 12> kLuniScurteEngleza{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const std::array<std::string_view, 12> kShortMonthsRomanian{
+    "Ian", "Feb", "Mar", "Apr", "Mai", "Iun", "Iul", "Aug", "Sep", "Oct", "Noi", "Dec"};
+const std::array<std::string_view, 12> kShortMonthsEnglish{
+    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-std::string dataScurta(TDate data, bool engleza) {
+std::string shortDate(TDate data, bool english) {
     const auto d = ymdFromDate(data);
-    const auto luna =
-        (engleza ? kLuniScurteEngleza : kLuniScurteRomana)[static_cast<std::size_t>(d.luna - 1)];
+    const auto month = (english ? kShortMonthsEnglish
+                                : kShortMonthsRomanian)[static_cast<std::size_t>(d.month - 1)];
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%02d-%.*s-%04d", d.zi, static_cast<int>(luna.size()),
-                  luna.data(), d.an);
+    std::snprintf(buf, sizeof buf, "%02d-%.*s-%04d", d.day, static_cast<int>(month.size()),
+                  month.data(), d.an);
     return buf;
 }
 
-std::string titluFereastra(TDate valabilDeLa, TDate valabilPanaLa, bool engleza) {
-    if (engleza)
-        return "RAILWAY TIMETABLE,  VALIDITY : " + dataScurta(valabilDeLa, true) + "  to  " +
-               dataScurta(valabilPanaLa, true);
-    return "KALVINOR DE CALATORI,  VALABIL INTRE " + dataScurta(valabilDeLa, false) + " si " +
-           dataScurta(valabilPanaLa, false);
+std::string windowTitleText(TDate validFrom, TDate validTo, bool english) {
+    if (english)
+        return "RAILWAY TIMETABLE,  VALIDITY : " + shortDate(validFrom, true) + "  to  " +
+               shortDate(validTo, true);
+    return "KALVINOR DE CALATORI,  VALABIL INTRE " + shortDate(validFrom, false) + " si " +
+           shortDate(validTo, false);
 }
 
 } // namespace kalvinor

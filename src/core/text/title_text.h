@@ -11,14 +11,14 @@
 namespace kalvinor {
 
 // The abbreviated month names of the two interface languages, January first.
-extern const std::array<std::string_view, 12> kLuniScurteRomana;  // "Ian", "Feb", …
-extern const std::array<std::string_view, 12> kLuniScurteEngleza; // "Jan", "Feb", …
+extern const std::array<std::string_view, 12> kShortMonthsRomanian; // "Ian", "Feb", …
+extern const std::array<std::string_view, 12> kShortMonthsEnglish;  // "Jan", "Feb", …
 
 // "dd-MMM-yyyy", e.g. "14-Dec-2025" (English) or "01-Iun-2026" (Romanian).
-std::string dataScurta(TDate data, bool engleza);
+std::string shortDate(TDate data, bool english);
 
 // "KALVINOR DE CALATORI,  VALABIL INTRE <start> si <end>" or
 // "RAILWAY TIMETABLE,  VALIDITY : <start>  to  <end>".
-std::string titluFereastra(TDate valabilDeLa, TDate valabilPanaLa, bool engleza);
+std::string windowTitleText(TDate validFrom, TDate validTo, bool english);
 
 } // namespace kalvinor

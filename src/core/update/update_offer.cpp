@@ -40,7 +40,7 @@ const char* offerName(UpdateOffer offer) {
 }
 
 std::uint64_t maxDownloadSize(const std::string& name) {
-    if (name == "TREN1.DAT" || name == "TREN1N.DAT") return (kMaxTrenuri + 1) * TTren::kSize;
+    if (name == "TREN1.DAT" || name == "TREN1N.DAT") return (kMaxTrains + 1) * TTren::kSize;
     if (name == "MESAJE1.DAT" || name == "MESAJE1N.DAT") return kMesajeFileSize;
     if (name == "VII.DAT") return kZone * kViiRecordSize;
     if (name == "PRETURI.DAT") return TPreturi::kSize;
@@ -60,9 +60,9 @@ std::optional<std::string> checkDownloadedFile(const std::string& name,
         if (n < TTren::kSize || n % TTren::kSize != 0)
             return name + ": " + std::to_string(n) + " bytes, not a whole number of " +
                    std::to_string(TTren::kSize) + "-byte train records";
-        if (n / TTren::kSize > kMaxTrenuri)
+        if (n / TTren::kSize > kMaxTrains)
             return name + ": " + std::to_string(n / TTren::kSize) + " records, more than the " +
-                   std::to_string(kMaxTrenuri) + " the program holds";
+                   std::to_string(kMaxTrains) + " the program holds";
         return std::nullopt;
     }
     if (name == "MESAJE1.DAT" || name == "MESAJE1N.DAT") return exactly(kMesajeFileSize);

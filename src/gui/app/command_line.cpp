@@ -8,7 +8,7 @@ namespace kalvinor {
 
 namespace {
 
-std::optional<QSize> marime(const std::string& text) {
+std::optional<QSize> size(const std::string& text) {
     const auto x = text.find('x');
     if (x == std::string::npos) return std::nullopt;
     bool ok1 = false, ok2 = false;
@@ -18,7 +18,7 @@ std::optional<QSize> marime(const std::string& text) {
     return QSize(w, h);
 }
 
-std::optional<QPoint> punct(const std::string& text) {
+std::optional<QPoint> point(const std::string& text) {
     const auto v = text.find(',');
     if (v == std::string::npos) return std::nullopt;
     bool ok1 = false, ok2 = false;
@@ -30,32 +30,32 @@ std::optional<QPoint> punct(const std::string& text) {
 
 } // namespace
 
-std::optional<OptiuniProgram>
-parseazaLiniaDeComanda(int argc, char** argv, std::vector<char*>& rest, std::string& eroare) {
-    OptiuniProgram o;
+std::optional<ProgramOptions> parseCommandLine(int argc, char** argv, std::vector<char*>& rest,
+                                               std::string& error) {
+    ProgramOptions o;
     rest.clear();
     if (argc > 0) rest.push_back(argv[0]);
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--trains") {
-            o.trenuri = true;
+            o.trains = true;
             continue;
         }
         if (arg == "--password-dialog") {
             o.passwordDialog = true;
             continue;
         }
-        const bool cunoscuta = arg == "--data" || arg == "--today" || arg == "--geometry" ||
-                               arg == "--lang" || arg == "--zoom" || arg == "--focus" ||
-                               arg == "--screenshot" || arg == "--from" || arg == "--to" ||
-                               arg == "--via" || arg == "--date" || arg == "--page" ||
-                               arg == "--select" || arg == "--train" || arg == "--editor";
-        if (!cunoscuta) {
+        const bool known = arg == "--data" || arg == "--today" || arg == "--geometry" ||
+                           arg == "--lang" || arg == "--zoom" || arg == "--focus" ||
+                           arg == "--screenshot" || arg == "--from" || arg == "--to" ||
+                           arg == "--via" || arg == "--date" || arg == "--page" ||
+                           arg == "--select" || arg == "--train" || arg == "--editor";
+        if (!known) {
             rest.push_back(argv[i]);
             continue;
         }
         if (i + 1 >= argc) {
-            eroare = arg + " needs a value";
+            error = arg + " needs a value";
             return std::nullopt;
         }
         const std::string val = argv[++i];
@@ -64,76 +64,76 @@ parseazaLiniaDeComanda(int argc, char** argv, std::vector<char*>& rest, std::str
         } else if (arg == "--today") {
             o.today = parseIsoDate(val);
             if (!o.today) {
-                eroare = "--today wants a date as YYYY-MM-DD, not \"" + val + "\"";
+                error = "--today wants a date as YYYY-MM-DD, not \"" + val + "\"";
                 return std::nullopt;
             }
         } else if (arg == "--geometry") {
-            o.geometrie = marime(val);
-            if (!o.geometrie) {
-                eroare = "--geometry wants WIDTHxHEIGHT (100..10000 each), not \"" + val + "\"";
+            o.geometry = size(val);
+            if (!o.geometry) {
+                error = "--geometry wants WIDTHxHEIGHT (100..10000 each), not \"" + val + "\"";
                 return std::nullopt;
             }
         } else if (arg == "--lang") {
             if (val != "ro" && val != "en") {
-                eroare = "--lang is ro or en, not \"" + val + "\"";
+                error = "--lang is ro or en, not \"" + val + "\"";
                 return std::nullopt;
             }
-            o.engleza = val == "en";
+            o.english = val == "en";
         } else if (arg == "--zoom") {
             bool ok = false;
             o.zoom = QString::fromStdString(val).toInt(&ok);
             if (!ok || o.zoom < 1 || o.zoom > 300) {
-                eroare = "--zoom wants a whole number 1..300, not \"" + val + "\"";
+                error = "--zoom wants a whole number 1..300, not \"" + val + "\"";
                 return std::nullopt;
             }
         } else if (arg == "--focus") {
-            o.focus = punct(val);
+            o.focus = point(val);
             if (!o.focus) {
-                eroare = "--focus wants X,Y in window pixels, not \"" + val + "\"";
+                error = "--focus wants X,Y in window pixels, not \"" + val + "\"";
                 return std::nullopt;
             }
         } else if (arg == "--screenshot") {
-            o.captura = QString::fromLocal8Bit(val.c_str());
+            o.screenshot = QString::fromLocal8Bit(val.c_str());
         } else if (arg == "--from") {
-            o.deLa = QString::fromLocal8Bit(val.c_str());
+            o.from = QString::fromLocal8Bit(val.c_str());
         } else if (arg == "--to") {
-            o.panaLa = QString::fromLocal8Bit(val.c_str());
+            o.to = QString::fromLocal8Bit(val.c_str());
         } else if (arg == "--via") {
-            o.prin = QString::fromLocal8Bit(val.c_str());
+            o.via = QString::fromLocal8Bit(val.c_str());
         } else if (arg == "--date") {
-            o.dataCalatoriei = parseIsoDate(val);
-            if (!o.dataCalatoriei) {
-                eroare = "--date wants a date as YYYY-MM-DD, not \"" + val + "\"";
+            o.travelDate = parseIsoDate(val);
+            if (!o.travelDate) {
+                error = "--date wants a date as YYYY-MM-DD, not \"" + val + "\"";
                 return std::nullopt;
             }
         } else if (arg == "--select") {
             bool ok = false;
-            o.selectie = QString::fromStdString(val).toInt(&ok);
-            if (!ok || *o.selectie < 1) {
-                eroare = "--select wants a connection number from 1, not \"" + val + "\"";
+            o.selection = QString::fromStdString(val).toInt(&ok);
+            if (!ok || *o.selection < 1) {
+                error = "--select wants a connection number from 1, not \"" + val + "\"";
                 return std::nullopt;
             }
         } else if (arg == "--train") {
-            o.tren = QString::fromLocal8Bit(val.c_str());
-            o.trenuri = true;
+            o.train = QString::fromLocal8Bit(val.c_str());
+            o.trains = true;
         } else if (arg == "--editor") {
             if (val != "trains") {
-                eroare = "--editor is trains, not \"" + val + "\"";
+                error = "--editor is trains, not \"" + val + "\"";
                 return std::nullopt;
             }
             o.editor = QString::fromStdString(val);
         } else if (arg == "--page") {
             bool ok = false;
-            o.pagina = QString::fromStdString(val).toInt(&ok);
-            if (!ok || o.pagina < 1) {
-                eroare = "--page wants a whole number from 1, not \"" + val + "\"";
+            o.page = QString::fromStdString(val).toInt(&ok);
+            if (!ok || o.page < 1) {
+                error = "--page wants a whole number from 1, not \"" + val + "\"";
                 return std::nullopt;
             }
         }
     }
-    if (o.editor) o.trenuri = false; // --train names the train to edit
-    if (o.deLa.has_value() != o.panaLa.has_value()) {
-        eroare = "--from and --to go together";
+    if (o.editor) o.trains = false; // --train names the train to edit
+    if (o.from.has_value() != o.to.has_value()) {
+        error = "--from and --to go together";
         return std::nullopt;
     }
     return o;

@@ -34,27 +34,27 @@
 
 namespace kalvinor {
 
-struct OptiuniProgram {
+struct ProgramOptions {
     std::optional<QString> dataDir;
     std::optional<TDate> today;
-    std::optional<QSize> geometrie;
-    bool engleza = false;
+    std::optional<QSize> geometry;
+    bool english = false;
     int zoom = 1;
     std::optional<QPoint> focus;
-    std::optional<QString> captura;
-    std::optional<QString> deLa, panaLa, prin; // --from, --to, --via
-    std::optional<TDate> dataCalatoriei;       // --date
-    int pagina = 1;                            // --page
-    std::optional<int> selectie;               // --select
-    bool trenuri = false;                      // --trains
-    std::optional<QString> tren;               // --train
-    std::optional<QString> editor;             // --editor: "trains"
-    bool passwordDialog = false;               // --password-dialog
+    std::optional<QString> screenshot;
+    std::optional<QString> from, to, via; // --from, --to, --via
+    std::optional<TDate> travelDate;      // --date
+    int page = 1;                         // --page
+    std::optional<int> selection;         // --select
+    bool trains = false;                  // --trains
+    std::optional<QString> train;         // --train
+    std::optional<QString> editor;        // --editor: "trains"
+    bool passwordDialog = false;          // --password-dialog
 };
 
 // Parses argv[1..]; the arguments it does not know are left in `rest` (argv[0] first).
-// Returns nothing and sets `eroare` on a malformed option.
-std::optional<OptiuniProgram> parseazaLiniaDeComanda(int argc, char** argv,
-                                                     std::vector<char*>& rest, std::string& eroare);
+// Returns nothing and sets `error` on a malformed option.
+std::optional<ProgramOptions> parseCommandLine(int argc, char** argv, std::vector<char*>& rest,
+                                               std::string& error);
 
 } // namespace kalvinor

@@ -7,22 +7,22 @@
 
 namespace kalvinor {
 
-QImage capturaFereastra(QMainWindow& fereastra) {
-    const QPixmap corp = fereastra.grab();
-    QImage img(corp.width(), corp.height() + kInaltimeTitluCaptura, QImage::Format_RGB32);
+QImage windowScreenshot(QMainWindow& window) {
+    const QPixmap body = window.grab();
+    QImage img(body.width(), body.height() + kScreenshotTitleHeight, QImage::Format_RGB32);
     QPainter p(&img);
-    QLinearGradient grad(0, 0, img.width(), 0);
-    grad.setColorAt(0, QColor(0, 0, 128));
-    grad.setColorAt(1, QColor(16, 132, 208));
-    p.fillRect(QRect(0, 0, img.width(), kInaltimeTitluCaptura), grad);
+    QLinearGradient degree(0, 0, img.width(), 0);
+    degree.setColorAt(0, QColor(0, 0, 128));
+    degree.setColorAt(1, QColor(16, 132, 208));
+    p.fillRect(QRect(0, 0, img.width(), kScreenshotTitleHeight), degree);
     QFont f(QStringLiteral("Arial"));
     f.setPixelSize(13);
     f.setBold(true);
     p.setFont(f);
     p.setPen(Qt::white);
-    p.drawText(QRect(8, 0, img.width() - 16, kInaltimeTitluCaptura),
-               Qt::AlignVCenter | Qt::AlignLeft, fereastra.windowTitle());
-    p.drawPixmap(0, kInaltimeTitluCaptura, corp);
+    p.drawText(QRect(8, 0, img.width() - 16, kScreenshotTitleHeight),
+               Qt::AlignVCenter | Qt::AlignLeft, window.windowTitle());
+    p.drawPixmap(0, kScreenshotTitleHeight, body);
     return img;
 }
 

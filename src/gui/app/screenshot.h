@@ -7,10 +7,10 @@ class QMainWindow;
 
 namespace kalvinor {
 
-inline constexpr int kInaltimeTitluCaptura = 23; // the title bar drawn above the window
+inline constexpr int kScreenshotTitleHeight = 23; // the title bar drawn above the window
 
 // The window as the screen shows it: a plain title bar with the window's title
 // (the offscreen platform draws none) above the window's own image.
-QImage capturaFereastra(QMainWindow& fereastra);
+QImage windowScreenshot(QMainWindow& window);
 
 } // namespace kalvinor

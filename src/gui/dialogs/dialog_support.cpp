@@ -6,20 +6,20 @@
 namespace kalvinor {
 
 namespace {
-const QDate kZiuaZero(1899, 12, 30);
+const QDate kDayZero(1899, 12, 30);
 }
 
-QDate qDateFromTDate(TDate data) {
-    return kZiuaZero.addDays(ziIntreaga(data));
+QDate qDateFromTDate(TDate date) {
+    return kDayZero.addDays(wholeDay(date));
 }
 
-TDate tDateFromQDate(QDate data) {
-    return static_cast<TDate>(kZiuaZero.daysTo(data));
+TDate tDateFromQDate(QDate date) {
+    return static_cast<TDate>(kDayZero.daysTo(date));
 }
 
 QTime qTimeFromMinutes(std::int32_t minute) {
-    const OraMinut om = oraMinutDinMinute(minute);
-    return QTime(om.ora, om.minut, 0);
+    const HourMinute om = hourMinuteFromMinutes(minute);
+    return QTime(om.hour, om.minute, 0);
 }
 
 std::int32_t minutesFromQTime(QTime time) {

@@ -23,18 +23,18 @@ inline QString qText(std::string_view text) {
 inline std::u16string u16Text(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
-inline QColor qColour(CuloareRgb c) {
+inline QColor qColour(RgbColour c) {
     return QColor(c.r, c.g, c.b);
 }
-inline QFont qButtonFont(FontButon f) {
-    QFont font(qText(f.familie));
-    font.setPointSize(f.marime > 0 ? f.marime : 1);
+inline QFont qButtonFont(ButtonFont f) {
+    QFont font(qText(f.family));
+    font.setPointSize(f.size > 0 ? f.size : 1);
     return font;
 }
 
 // TDate counts days from 30 December 1899.
-QDate qDateFromTDate(TDate data);
-TDate tDateFromQDate(QDate data);
+QDate qDateFromTDate(TDate date);
+TDate tDateFromQDate(QDate date);
 QTime qTimeFromMinutes(std::int32_t minute);
 // Hours × 60 + minutes; the seconds are dropped.
 std::int32_t minutesFromQTime(QTime time);

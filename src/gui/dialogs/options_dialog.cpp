@@ -19,14 +19,14 @@ namespace kalvinor {
 
 namespace {
 
-QGroupBox* grupCu(QWidget* control, QWidget* parent) {
-    auto* grup = new QGroupBox(parent);
-    auto* l = new QVBoxLayout(grup);
+QGroupBox* groupWith(QWidget* control, QWidget* parent) {
+    auto* group = new QGroupBox(parent);
+    auto* l = new QVBoxLayout(group);
     l->addWidget(control);
-    return grup;
+    return group;
 }
 
-QComboBox* listaEditabila(QWidget* parent) {
+QComboBox* editableList(QWidget* parent) {
     auto* c = new QComboBox(parent);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
@@ -34,85 +34,85 @@ QComboBox* listaEditabila(QWidget* parent) {
     return c;
 }
 
-QTimeEdit* ceas(QWidget* parent) {
+QTimeEdit* clock(QWidget* parent) {
     auto* t = new QTimeEdit(parent);
     t->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     return t;
 }
 
-void umpleLista(QComboBox* c, int dela, int panaLa, int pas, int randuri) {
+void fillList(QComboBox* c, int from, int to, int step, int rows) {
     c->clear();
-    for (int v = dela; v <= panaLa; v += pas)
+    for (int v = from; v <= to; v += step)
         c->addItem(QString::number(v));
-    c->setMaxVisibleItems(randuri);
+    c->setMaxVisibleItems(rows);
 }
 
 } // namespace
 
-TForm5::TForm5(TOptiuni& optiuni, const Screen& ecran, const bool& Engleza, QWidget* parent)
-    : QDialog(parent), optiuni_(optiuni), ecran_(ecran), Engleza_(Engleza) {
+TForm5::TForm5(TOptiuni& options, const Screen& screen, const bool& Engleza, QWidget* parent)
+    : QDialog(parent), options_(options), screen_(screen), English_(Engleza) {
     setModal(true);
 
-    grupRang_ = new QGroupBox(this);
-    auto* rangLayout = new QVBoxLayout(grupRang_);
+    rankGroup_ = new QGroupBox(this);
+    auto* rankLayout = new QVBoxLayout(rankGroup_);
     for (auto& r : radio_) {
-        r = new QRadioButton(grupRang_);
-        rangLayout->addWidget(r);
+        r = new QRadioButton(rankGroup_);
+        rankLayout->addWidget(r);
     }
     radio_[4]->setChecked(true); // all ranks until a choice is made
 
     DateTimePicker1 = new QDateEdit(this);
     DateTimePicker1->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
     DateTimePicker1->setCalendarPopup(true);
-    DateTimePicker2 = ceas(this);
-    DateTimePicker3 = ceas(this);
-    DateTimePicker4 = ceas(this);
-    grupData_ = grupCu(DateTimePicker1, this);
-    grupPlecare_ = grupCu(DateTimePicker2, this);
-    grupSosire_ = grupCu(DateTimePicker4, this);
-    grupAsteptare_ = grupCu(DateTimePicker3, this);
+    DateTimePicker2 = clock(this);
+    DateTimePicker3 = clock(this);
+    DateTimePicker4 = clock(this);
+    dateGroup_ = groupWith(DateTimePicker1, this);
+    departureGroup_ = groupWith(DateTimePicker2, this);
+    arrivalGroup_ = groupWith(DateTimePicker4, this);
+    waitGroup_ = groupWith(DateTimePicker3, this);
 
-    ComboBox1 = listaEditabila(this);
-    ComboBox2 = listaEditabila(this);
-    ComboBox3 = listaEditabila(this);
-    grupSchimbari_ = grupCu(ComboBox1, this);
-    grupAfisate_ = grupCu(ComboBox2, this);
-    grupModel_ = grupCu(ComboBox3, this);
+    ComboBox1 = editableList(this);
+    ComboBox2 = editableList(this);
+    ComboBox3 = editableList(this);
+    changesGroup_ = groupWith(ComboBox1, this);
+    shownGroup_ = groupWith(ComboBox2, this);
+    modelGroup_ = groupWith(ComboBox3, this);
 
     Button1 = new PanelButton(this);
-    Button1->setColour(qColour(kCuloareButonOk));
+    Button1->setColour(qColour(kOkButtonColour));
     Button1->setFlatAfterRelease(true);
     Button2 = new PanelButton(this);
-    Button2->setColour(qColour(kCuloareButonRenuntare));
+    Button2->setColour(qColour(kCancelButtonColour));
     connect(Button1, &PanelButton::clicked, this, &TForm5::Button1Click);
     connect(Button2, &PanelButton::clicked, this, &QDialog::reject);
 
-    auto* dreapta = new QVBoxLayout;
-    dreapta->addWidget(grupData_);
-    dreapta->addWidget(grupPlecare_);
-    dreapta->addWidget(grupSosire_);
-    auto* sus = new QHBoxLayout;
-    sus->addWidget(grupRang_, 1);
-    sus->addLayout(dreapta, 1);
-    auto* mijloc = new QHBoxLayout;
-    for (QGroupBox* g : {grupAsteptare_, grupSchimbari_, grupAfisate_, grupModel_})
-        mijloc->addWidget(g, 1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(dateGroup_);
+    right->addWidget(departureGroup_);
+    right->addWidget(arrivalGroup_);
+    auto* top = new QHBoxLayout;
+    top->addWidget(rankGroup_, 1);
+    top->addLayout(right, 1);
+    auto* middle = new QHBoxLayout;
+    for (QGroupBox* g : {waitGroup_, changesGroup_, shownGroup_, modelGroup_})
+        middle->addWidget(g, 1);
     for (PanelButton* b : {Button1, Button2})
         b->setMinimumHeight(34);
-    auto* jos = new QHBoxLayout;
-    jos->addStretch(1);
-    jos->addWidget(Button1, 2);
-    jos->addSpacing(24);
-    jos->addWidget(Button2, 2);
-    jos->addStretch(1);
-    auto* tot = new QVBoxLayout(this);
-    tot->setSizeConstraint(QLayout::SetFixedSize); // a dialog of fixed size, as always
-    tot->addLayout(sus);
-    tot->addLayout(mijloc);
-    tot->addSpacing(6);
-    tot->addLayout(jos);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(Button1, 2);
+    bottom->addSpacing(24);
+    bottom->addWidget(Button2, 2);
+    bottom->addStretch(1);
+    auto* all = new QVBoxLayout(this);
+    all->setSizeConstraint(QLayout::SetFixedSize); // a dialog of fixed size, as always
+    all->addLayout(top);
+    all->addLayout(middle);
+    all->addSpacing(6);
+    all->addLayout(bottom);
 
-    aplicaLimba();
+    applyLanguage();
 }
 
 void TForm5::showEvent(QShowEvent* event) {
@@ -121,72 +121,72 @@ void TForm5::showEvent(QShowEvent* event) {
 }
 
 void TForm5::FormShow() {
-    const QFont font = qButtonFont(fontButoaneOptiuni(ecran_));
+    const QFont font = qButtonFont(optionsButtonsFont(screen_));
     Button1->setFont(font);
     Button2->setFont(font);
     Button1->setFrameShadow(QFrame::Raised);
     Button2->setFrameShadow(QFrame::Raised);
-    umpleLista(ComboBox1, 0, 6, 1, kRanduriSchimbari);
-    umpleLista(ComboBox2, 5, 50, 5, 10);
-    umpleLista(ComboBox3, 0, 4, 1, 5);
-    aplicaLimba();
-    arataControale(controaleDinOptiuni(optiuni_, controale().rang));
+    fillList(ComboBox1, 0, 6, 1, kChangeRows);
+    fillList(ComboBox2, 5, 50, 5, 10);
+    fillList(ComboBox3, 0, 4, 1, 5);
+    applyLanguage();
+    showControls(controlsFromOptions(options_, controls().rank));
 }
 
-void TForm5::aplicaLimba() {
-    const TexteOptiuni& t = texteOptiuni(Engleza_);
-    setWindowTitle(qText(t.fereastra));
-    grupRang_->setTitle(qText(t.grupRang));
+void TForm5::applyLanguage() {
+    const OptionsTexts& t = optionsTexts(English_);
+    setWindowTitle(qText(t.window));
+    rankGroup_->setTitle(qText(t.rankGroup));
     for (std::size_t k = 0; k < radio_.size(); ++k)
-        radio_[k]->setText(qText(t.rang[k]));
-    grupData_->setTitle(qText(t.grupData));
-    grupPlecare_->setTitle(qText(t.grupPlecare));
-    grupSosire_->setTitle(qText(t.grupSosire));
-    grupAsteptare_->setTitle(qText(t.grupAsteptare));
-    grupSchimbari_->setTitle(qText(t.grupSchimbari));
-    grupAfisate_->setTitle(qText(t.grupAfisate));
-    grupModel_->setTitle(qText(t.grupModel));
+        radio_[k]->setText(qText(t.rank[k]));
+    dateGroup_->setTitle(qText(t.dateGroup));
+    departureGroup_->setTitle(qText(t.departureGroup));
+    arrivalGroup_->setTitle(qText(t.arrivalGroup));
+    waitGroup_->setTitle(qText(t.waitGroup));
+    changesGroup_->setTitle(qText(t.changesGroup));
+    shownGroup_->setTitle(qText(t.shownGroup));
+    modelGroup_->setTitle(qText(t.modelGroup));
     Button1->setCaption(qText(t.ok));
-    Button2->setCaption(qText(t.renuntare));
+    Button2->setCaption(qText(t.cancel));
     // Month names in the language of the interface.
-    DateTimePicker1->setLocale(Engleza_ ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+    DateTimePicker1->setLocale(English_ ? QLocale(QLocale::English, QLocale::UnitedKingdom)
                                         : QLocale(QLocale::Romanian, QLocale::Romania));
 }
 
-ControaleOptiuni TForm5::controale() const {
-    ControaleOptiuni c;
+OptionsControls TForm5::controls() const {
+    OptionsControls c;
     for (std::size_t k = 0; k < radio_.size(); ++k)
-        if (radio_[k]->isChecked()) c.rang = static_cast<AlegereRang>(k);
+        if (radio_[k]->isChecked()) c.rank = static_cast<RankChoice>(k);
     c.DataCalatoriei = tDateFromQDate(DateTimePicker1->date());
     c.PlecareDupa = minutesFromQTime(DateTimePicker2->time());
     c.AsteptareMaxima = minutesFromQTime(DateTimePicker3->time());
     c.SosireInainte = minutesFromQTime(DateTimePicker4->time());
-    c.textSchimbari = ComboBox1->currentText().toStdString();
-    c.textLegaturi = ComboBox2->currentText().toStdString();
+    c.changesText = ComboBox1->currentText().toStdString();
+    c.connectionsText = ComboBox2->currentText().toStdString();
     c.textModel = ComboBox3->currentText().toStdString();
     return c;
 }
 
-void TForm5::arataControale(const ControaleOptiuni& c) {
-    radio_[static_cast<std::size_t>(c.rang)]->setChecked(true);
+void TForm5::showControls(const OptionsControls& c) {
+    radio_[static_cast<std::size_t>(c.rank)]->setChecked(true);
     DateTimePicker1->setDate(qDateFromTDate(c.DataCalatoriei));
     DateTimePicker2->setTime(qTimeFromMinutes(c.PlecareDupa));
     DateTimePicker3->setTime(qTimeFromMinutes(c.AsteptareMaxima));
     DateTimePicker4->setTime(qTimeFromMinutes(c.SosireInainte));
-    ComboBox1->setEditText(QString::fromStdString(c.textSchimbari));
-    ComboBox2->setEditText(QString::fromStdString(c.textLegaturi));
+    ComboBox1->setEditText(QString::fromStdString(c.changesText));
+    ComboBox2->setEditText(QString::fromStdString(c.connectionsText));
     ComboBox3->setEditText(QString::fromStdString(c.textModel));
 }
 
 void TForm5::Button1Click() {
-    aplicaControale(optiuni_, controale());
-    emit optiuniAplicate();
+    applyControls(options_, controls());
+    emit appliedOptions();
     accept();
 }
 
-void TForm5::ResetareOptiuni(TDate azi) {
-    reseteazaOptiunile(optiuni_, azi);
-    arataControale(controaleDinOptiuni(optiuni_, controale().rang));
+void TForm5::resetToStartValues(TDate today) {
+    resetOptions(options_, today);
+    showControls(controlsFromOptions(options_, controls().rank));
 }
 
 } // namespace kalvinor

@@ -28,15 +28,15 @@ class TForm5 : public QDialog {
   public:
     // The options, the screen and the language belong to the application and
     // must outlive the dialog; the language is read every time it opens.
-    TForm5(TOptiuni& optiuni, const Screen& ecran, const bool& Engleza, QWidget* parent = nullptr);
+    TForm5(TOptiuni& options, const Screen& screen, const bool& Engleza, QWidget* parent = nullptr);
 
-    // The map's double click: travel date = azi and the start-up values of the
+    // The map's double click: travel date = today and the start-up values of the
     // search options (the ranks stay), shown in the controls at once.
-    void ResetareOptiuni(TDate azi);
+    void resetToStartValues(TDate today);
 
     // The controls as values, and filling them (tests and the window itself).
-    ControaleOptiuni controale() const;
-    void arataControale(const ControaleOptiuni& c);
+    OptionsControls controls() const;
+    void showControls(const OptionsControls& c);
 
     // The components under their form names, for the application and tests.
     QRadioButton* RadioButton(int k) const { return radio_[static_cast<std::size_t>(k - 1)]; }
@@ -52,7 +52,7 @@ class TForm5 : public QDialog {
 
   signals:
     // "OK" changed the options: the main window redraws (the graphic model may differ).
-    void optiuniAplicate();
+    void appliedOptions();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -60,20 +60,20 @@ class TForm5 : public QDialog {
   private:
     void FormShow();
     void Button1Click();
-    void aplicaLimba();
+    void applyLanguage();
 
-    TOptiuni& optiuni_;
-    const Screen& ecran_;
-    const bool& Engleza_;
+    TOptiuni& options_;
+    const Screen& screen_;
+    const bool& English_;
     std::array<QRadioButton*, 5> radio_{};
-    QGroupBox* grupRang_ = nullptr;
-    QGroupBox* grupData_ = nullptr;
-    QGroupBox* grupPlecare_ = nullptr;
-    QGroupBox* grupSosire_ = nullptr;
-    QGroupBox* grupAsteptare_ = nullptr;
-    QGroupBox* grupSchimbari_ = nullptr;
-    QGroupBox* grupAfisate_ = nullptr;
-    QGroupBox* grupModel_ = nullptr;
+    QGroupBox* rankGroup_ = nullptr;
+    QGroupBox* dateGroup_ = nullptr;
+    QGroupBox* departureGroup_ = nullptr;
+    QGroupBox* arrivalGroup_ = nullptr;
+    QGroupBox* waitGroup_ = nullptr;
+    QGroupBox* changesGroup_ = nullptr;
+    QGroupBox* shownGroup_ = nullptr;
+    QGroupBox* modelGroup_ = nullptr;
 };
 
 } // namespace kalvinor

@@ -15,53 +15,53 @@
 
 namespace kalvinor {
 
-TForm3::TForm3(Network& retea, RouteState& drum, CandidateList& candidate, bool& DialogRelatie,
-               const Screen& ecran, const bool& Engleza, QWidget* parent)
-    : QDialog(parent), retea_(retea), drum_(drum), candidate_(candidate),
-      DialogRelatie_(DialogRelatie), ecran_(ecran), Engleza_(Engleza) {
+TForm3::TForm3(Network& network, RouteState& route, CandidateList& candidate, bool& DialogRelatie,
+               const Screen& screen, const bool& Engleza, QWidget* parent)
+    : QDialog(parent), network_(network), route_(route), candidate_(candidate),
+      DialogRelatie_(DialogRelatie), screen_(screen), English_(Engleza) {
     setModal(true);
 
-    QStringList nume;
-    for (const std::uint16_t gara : gariPentruLista(retea_))
-        nume << qText(retea_.NumeGari[gara]);
+    QStringList name;
+    for (const std::uint16_t station : stationsForList(network_))
+        name << qText(network_.NumeGari[station]);
 
-    auto* grila = new QGridLayout;
-    StationComboBox** casete[] = {&ComboBox1, &ComboBox2, &ComboBox3};
-    QLabel** etichete[] = {&Label1, &Label2, &Label3};
-    QFont etichetaFont = font();
-    etichetaFont.setBold(true);
+    auto* grid = new QGridLayout;
+    StationComboBox** boxes[] = {&ComboBox1, &ComboBox2, &ComboBox3};
+    QLabel** labels[] = {&Label1, &Label2, &Label3};
+    QFont labelFont = font();
+    labelFont.setBold(true);
     for (int k = 0; k < 3; ++k) {
-        *etichete[k] = new QLabel(this);
-        (*etichete[k])->setFont(etichetaFont);
-        *casete[k] = new StationComboBox(this);
-        (*casete[k])->setNames(nume);
-        (*casete[k])->setMinimumWidth(300);
-        (*etichete[k])->setBuddy(*casete[k]);
-        grila->addWidget(*etichete[k], k, 0, Qt::AlignRight);
-        grila->addWidget(*casete[k], k, 1);
+        *labels[k] = new QLabel(this);
+        (*labels[k])->setFont(labelFont);
+        *boxes[k] = new StationComboBox(this);
+        (*boxes[k])->setNames(name);
+        (*boxes[k])->setMinimumWidth(300);
+        (*labels[k])->setBuddy(*boxes[k]);
+        grid->addWidget(*labels[k], k, 0, Qt::AlignRight);
+        grid->addWidget(*boxes[k], k, 1);
     }
-    grila->setColumnStretch(1, 1);
-    grila->setVerticalSpacing(12);
+    grid->setColumnStretch(1, 1);
+    grid->setVerticalSpacing(12);
 
     Button1 = new PanelButton(this);
-    Button1->setColour(qColour(kCuloareButonOk));
+    Button1->setColour(qColour(kOkButtonColour));
     Button2 = new PanelButton(this);
-    Button2->setColour(qColour(kCuloareButonRenuntare));
+    Button2->setColour(qColour(kCancelButtonColour));
     connect(Button1, &PanelButton::clicked, this, &TForm3::Button1Click);
     connect(Button2, &PanelButton::clicked, this, &QDialog::reject);
 
     for (PanelButton* b : {Button1, Button2})
         b->setMinimumHeight(38);
-    auto* butoane = new QHBoxLayout;
-    butoane->addWidget(Button1, 3);
-    butoane->addSpacing(16);
-    butoane->addWidget(Button2, 2);
-    auto* tot = new QVBoxLayout(this);
-    tot->setContentsMargins(20, 20, 20, 16);
-    tot->setSizeConstraint(QLayout::SetFixedSize); // a dialog of fixed size, as always
-    tot->addLayout(grila);
-    tot->addSpacing(16);
-    tot->addLayout(butoane);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(Button1, 3);
+    buttons->addSpacing(16);
+    buttons->addWidget(Button2, 2);
+    auto* all = new QVBoxLayout(this);
+    all->setContentsMargins(20, 20, 20, 16);
+    all->setSizeConstraint(QLayout::SetFixedSize); // a dialog of fixed size, as always
+    all->addLayout(grid);
+    all->addSpacing(16);
+    all->addLayout(buttons);
 }
 
 void TForm3::showEvent(QShowEvent* event) {
@@ -70,48 +70,48 @@ void TForm3::showEvent(QShowEvent* event) {
 }
 
 void TForm3::FormShow() {
-    const QFont font = qButtonFont(fontButoaneRelatie(ecran_));
+    const QFont font = qButtonFont(relationButtonsFont(screen_));
     Button1->setFont(font);
     Button2->setFont(font);
     Button1->setFrameShadow(QFrame::Raised);
     Button2->setFrameShadow(QFrame::Raised);
 
-    const TexteRelatie& t = texteRelatie(Engleza_);
-    setWindowTitle(qText(t.fereastra));
-    Label1->setText(qText(t.origine));
+    const RelationTexts& t = relationTexts(English_);
+    setWindowTitle(qText(t.window));
+    Label1->setText(qText(t.origin));
     Label2->setText(qText(t.via));
-    Label3->setText(qText(t.destinatie));
-    Button2->setCaption(qText(t.renuntare));
-    Button1->setCaption(qText(t.calculeaza));
+    Label3->setText(qText(t.destination));
+    Button2->setCaption(qText(t.cancel));
+    Button1->setCaption(qText(t.compute));
 
-    ComboBox1->setEditText(qText(numeGaraPlecare(retea_, drum_)));
+    ComboBox1->setEditText(qText(departureStationName(network_, route_)));
     ComboBox2->setEditText(QString());
     ComboBox3->setEditText(QString());
-    deschideRelatia(drum_, DialogRelatie_);
+    openRelation(route_, DialogRelatie_);
     ComboBox1->setFocus();
 }
 
 void TForm3::Button1Click() {
-    const NumeRelatie nume{u16Text(ComboBox1->currentText()), u16Text(ComboBox2->currentText()),
-                           u16Text(ComboBox3->currentText())};
-    const RezultatRelatie rezultat = calculeazaRelatia(retea_, drum_, candidate_, nume,
-                                                       ecran_.LatimeEcran, ecran_.InaltimeEcran);
-    if (!rezultat.valida) {
-        QMessageBox box(QMessageBox::Warning, qText(kTitluMesajAtentionare),
-                        qText(kMesajGariIncorecte), QMessageBox::Ok, this);
+    const RelationName name{u16Text(ComboBox1->currentText()), u16Text(ComboBox2->currentText()),
+                            u16Text(ComboBox3->currentText())};
+    const RelationResult result = computeRelation(network_, route_, candidate_, name,
+                                                  screen_.LatimeEcran, screen_.InaltimeEcran);
+    if (!result.valid) {
+        QMessageBox box(QMessageBox::Warning, qText(kWarningMessageTitle),
+                        qText(kWrongStationsMessage), QMessageBox::Ok, this);
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
         box.exec();
         return;
     }
-    ultimaRelatie_ = rezultat;
+    lastRelation_ = result;
     hide();
-    emit relatieGata();
+    emit relationReady();
 }
 
 void TForm3::done(int result) {
-    inchideRelatia(drum_, candidate_, DialogRelatie_);
+    closeRelation(route_, candidate_, DialogRelatie_);
     QDialog::done(result);
-    emit relatieInchisa();
+    emit relationClosed();
 }
 
 } // namespace kalvinor

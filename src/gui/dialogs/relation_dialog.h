@@ -5,7 +5,7 @@
 // closing the dialog, however it happens, resets the query.
 //
 // Show it with open() (window-modal without a nested loop) or exec(). On a valid
-// relation the dialog hides itself and emits relatieGata(); whoever connects it
+// relation the dialog hides itself and emits relationReady(); whoever connects it
 // shows the busy pictures and the connections window, which shows this dialog
 // again when it closes while DialogRelatie is still set.
 
@@ -29,11 +29,11 @@ class TForm3 : public QDialog {
   public:
     // Everything passed in belongs to the application and outlives the dialog.
     // The station lists are filled here, once, from NumeGari.
-    TForm3(Network& retea, RouteState& drum, CandidateList& candidate, bool& DialogRelatie,
-           const Screen& ecran, const bool& Engleza, QWidget* parent = nullptr);
+    TForm3(Network& network, RouteState& route, CandidateList& candidate, bool& DialogRelatie,
+           const Screen& screen, const bool& Engleza, QWidget* parent = nullptr);
 
     // The last valid relation's end positions (base map coordinates).
-    const RezultatRelatie& ultimaRelatie() const { return ultimaRelatie_; }
+    const RelationResult& lastRelation() const { return lastRelation_; }
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -48,9 +48,9 @@ class TForm3 : public QDialog {
     // The query is set (GaraPlecare, GaraSosire, vias, route, ZonaPlecare and
     // ZonaSosire) and the dialog is hidden: open the connections window, which
     // runs the search; set the route sketch's step counter to 1 there.
-    void relatieGata();
+    void relationReady();
     // The dialog closed and reset the query: redraw the main window.
-    void relatieInchisa();
+    void relationClosed();
 
   public slots:
     void done(int result) override;
@@ -62,13 +62,13 @@ class TForm3 : public QDialog {
     void FormShow();
     void Button1Click();
 
-    Network& retea_;
-    RouteState& drum_;
+    Network& network_;
+    RouteState& route_;
     CandidateList& candidate_;
     bool& DialogRelatie_;
-    const Screen& ecran_;
-    const bool& Engleza_;
-    RezultatRelatie ultimaRelatie_;
+    const Screen& screen_;
+    const bool& English_;
+    RelationResult lastRelation_;
 };
 
 } // namespace kalvinor

@@ -23,14 +23,14 @@ std::u16string utf16(const QString& text) {
 StationNameFilter::StationNameFilter(QObject* parent) : QSortFilterProxyModel(parent) {}
 
 void StationNameFilter::setTypedText(const QString& text) {
-    folded_ = pliazaNume(utf16(text.trimmed()));
+    folded_ = foldName(utf16(text.trimmed()));
     invalidate();
     sort(0);
 }
 
 int StationNameFilter::rank(int sourceRow) const {
     const QString folded = sourceModel()->index(sourceRow, 0).data(kFoldedRole).toString();
-    return potrivireNume(utf16(folded), folded_);
+    return nameMatch(utf16(folded), folded_);
 }
 
 bool StationNameFilter::filterAcceptsRow(int sourceRow, const QModelIndex&) const {
@@ -64,7 +64,7 @@ void StationComboBox::setNames(const QStringList& names) {
     names_->clear();
     for (const QString& name : names) {
         auto* item = new QStandardItem(name);
-        const std::u16string folded = pliazaNume(utf16(name));
+        const std::u16string folded = foldName(utf16(name));
         item->setData(QString::fromStdU16String(folded), kFoldedRole);
         names_->appendRow(item);
     }

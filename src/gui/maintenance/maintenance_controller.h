@@ -3,7 +3,7 @@
 // right password shows the "Corectii" menu and prepares the editors, and
 // "Corectii trenuri" asks for the password once per run before the train editor.
 
-#include "core/data/startup.h"
+#include "core/app/startup.h"
 #include "core/maintenance/train_editor.h"
 
 #include <QObject>

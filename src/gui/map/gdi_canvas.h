@@ -21,32 +21,32 @@ class QPainter;
 
 namespace kalvinor {
 
-inline QColor qculoare(Rgb c) {
+inline QColor qColour(Rgb c) {
     return QColor(c.r, c.g, c.b);
 }
 // An entry of Culori; an index outside the table gives black.
-inline QColor culoareTabel(int index) {
-    return qculoare(culoare(index));
+inline QColor tableColour(int index) {
+    return qColour(colour(index));
 }
 
 // "Times New Roman" on screens at least 900 pixels wide, "Arial" below;
 // fontconfig resolves them to the metric-compatible Liberation fonts.
-QString numeFont(const Screen& ecran);
+QString fontName(const Screen& screen);
 
-// A font whose cell (ascent + descent) is `inaltime` pixels, as a font created
-// with a positive height. latime > 0 narrows or widens it to that average
-// character width; greutate is on the 100..900 scale (400 regular, 700 bold).
-QFont fontCelula(const QString& familie, int inaltime, int latime = 0, int greutate = 400,
-                 bool subliniat = false);
+// A font whose cell (ascent + descent) is `height` pixels, as a font created
+// with a positive height. width > 0 narrows or widens it to that average
+// character width; weight is on the 100..900 scale (400 regular, 700 bold).
+QFont cellFont(const QString& family, int height, int width = 0, int weight = 400,
+               bool underlined = false);
 
 class Canvas {
   public:
-    Canvas(QPainter& painter, const Screen& ecran);
+    Canvas(QPainter& painter, const Screen& screen);
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
     QPainter& painter() { return painter_; }
-    const Screen& ecran() const { return ecran_; }
+    const Screen& screen() const { return screen_; }
 
     const QFont& font() const { return font_; }
     const QPen& pen() const { return pen_; }
@@ -55,55 +55,57 @@ class Canvas {
     void setPen(const QPen& p);
     void setBrush(const QBrush& b);
 
-    QColor culoareText = Qt::black;
-    bool fundalOpac = false; // text drawn on culoareFundal
-    QColor culoareFundal = Qt::white;
+    QColor textColour = Qt::black;
+    bool opaqueBackground = false; // text drawn on backgroundColour
+    QColor backgroundColour = Qt::white;
     int escapement = 0; // text angle, tenths of a degree anticlockwise
 
     // Shapes in the original's integer conventions: the bounding box's right
     // and bottom edges are excluded.
-    void linie(int x1, int y1, int x2, int y2);
-    void elipsa(int stanga, int sus, int dreapta, int jos);
-    void cerc(int x, int y, int raza) { elipsa(x - raza, y - raza, x + raza, y + raza); }
-    void dreptunghi(int stanga, int sus, int dreapta, int jos);
-    void poligon(const QPolygon& puncte);
-    void umple(const QRect& r, const QColor& c);
+    void line(int x1, int y1, int x2, int y2);
+    void ellipse(int left, int top, int right, int bottom);
+    void circle(int x, int y, int radius) {
+        ellipse(x - radius, y - radius, x + radius, y + radius);
+    }
+    void rect(int left, int top, int right, int bottom);
+    void polygon(const QPolygon& points);
+    void fill(const QRect& r, const QColor& c);
 
     // Text with the top-left corner of its cell at (x, y).
     void text(int x, int y, const QString& s);
-    QSize masoara(const QString& s) const;
+    QSize measure(const QString& s) const;
 
     // FontPeniPens / DelFontPeniPens remember one replaced object of each kind.
-    struct Pastrate {
+    struct Kept {
         QFont font;
         QPen pen;
         QBrush brush;
         bool areFont = false, arePen = false, areBrush = false;
-    } pastrate;
+    } kept;
 
   private:
     QPainter& painter_;
-    const Screen& ecran_;
+    const Screen& screen_;
     QFont font_;
-    QFontMetrics metrici_;
+    QFontMetrics metrics_;
     QPen pen_;
     QBrush brush_;
 };
 
 // What FontPeniPens creates and selects.
-struct CerereFontPeniPens {
+struct FontPeniPensRequest {
     bool font = false, pen = false, brush = false;
-    int inaltimeFont = 0, latimeFont = 0, greutateFont = 400;
-    bool subliniat = false;
+    int fontHeight = 0, fontWidth = 0, fontWeight = 400;
+    bool underlined = false;
     int escapement = 0;
-    Qt::PenStyle stilPen = Qt::SolidLine;
-    int latimePen = 1, culoarePen = 0; // culoarePen and culoareBrush index Culori
-    int culoareBrush = 0;
+    Qt::PenStyle penStyle = Qt::SolidLine;
+    int penWidth = 1, penColour = 0; // penColour and brushColour index Culori
+    int brushColour = 0;
 };
 
 // Creates and selects the font (face by screen width), pen and solid brush
 // asked for; the objects replaced are remembered for DelFontPeniPens.
-void FontPeniPens(Canvas& c, const CerereFontPeniPens& cerere);
+void FontPeniPens(Canvas& c, const FontPeniPensRequest& request);
 // Selects the remembered objects back, for each kind asked.
 void DelFontPeniPens(Canvas& c, bool font, bool brush, bool pen);
 

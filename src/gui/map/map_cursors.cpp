@@ -10,38 +10,38 @@ namespace kalvinor {
 namespace {
 
 // A thick arrow pointing up in a 32 × 32 box, turned by `grade` degrees clockwise.
-QCursor sageataBloc(qreal grade) {
+QCursor blockArrow(qreal grade) {
     QPixmap p(32, 32);
     p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    const QPolygonF sageata({{16, 2}, {29, 15}, {21, 15}, {21, 29}, {11, 29}, {11, 15}, {3, 15}});
+    const QPolygonF arrow({{16, 2}, {29, 15}, {21, 15}, {21, 29}, {11, 29}, {11, 15}, {3, 15}});
     QTransform t;
     t.translate(16, 16);
     t.rotate(grade);
     t.translate(-16, -16);
     g.setPen(QPen(Qt::white, 2));
     g.setBrush(Qt::black);
-    g.drawPolygon(t.map(sageata));
+    g.drawPolygon(t.map(arrow));
     g.end();
     return QCursor(p, 0, 0);
 }
 
 } // namespace
 
-QCursor cursorHarta(CursorHarta c) {
-    static const QCursor sus = sageataBloc(0), dreapta = sageataBloc(90), jos = sageataBloc(180),
-                         stanga = sageataBloc(270);
+QCursor mapCursor(MapCursor c) {
+    static const QCursor top = blockArrow(0), right = blockArrow(90), bottom = blockArrow(180),
+                         left = blockArrow(270);
     switch (c) {
-    case CursorHarta::Sus:
-        return sus;
-    case CursorHarta::Jos:
-        return jos;
-    case CursorHarta::Dreapta:
-        return dreapta;
-    case CursorHarta::Stanga:
-        return stanga;
-    case CursorHarta::Sageata:
+    case MapCursor::Top:
+        return top;
+    case MapCursor::Bottom:
+        return bottom;
+    case MapCursor::Right:
+        return right;
+    case MapCursor::Left:
+        return left;
+    case MapCursor::Arrow:
         break;
     }
     return QCursor(Qt::ArrowCursor);

@@ -8,6 +8,6 @@
 
 namespace kalvinor {
 
-QCursor cursorHarta(CursorHarta c);
+QCursor mapCursor(MapCursor c);
 
 } // namespace kalvinor

@@ -14,334 +14,328 @@ namespace kalvinor {
 
 namespace {
 
-constexpr int kSegmenteDesenate = 400; // segment slots 1..400
+constexpr int kDrawnSegments = 400; // segment slots 1..400
 
 // Square caps: at 1 to 3 pixels they look as round ones and cost a third less.
-QPen penCuloare(const QColor& c, int latime) {
+QPen colourPen(const QColor& c, int width) {
     QPen p(c);
-    p.setWidth(latime);
+    p.setWidth(width);
     p.setCapStyle(Qt::SquareCap);
     p.setJoinStyle(Qt::MiterJoin);
     return p;
 }
 
-bool esteNul(float x, float y) {
+bool isNull(float x, float y) {
     return x == 0.0f && y == 0.0f;
 }
 
-bool areCapete(const SegmentDesen& g) {
+bool hasEnds(const DrawingSegment& g) {
     return g.X1 != 0 && g.Y1 != 0 && g.X2 != 0 && g.Y2 != 0;
 }
 
 // The last segment slot drawn: 400, or fewer when the table is smaller.
-int ultimulSegment(const Network& r) {
-    return std::min<int>(kSegmenteDesenate, static_cast<int>(r.Segmente.size()) - 1);
+int lastSegment(const Network& r) {
+    return std::min<int>(kDrawnSegments, static_cast<int>(r.Segmente.size()) - 1);
 }
 
 // One closed filled polygon through the start points of the outline table,
 // drawn only with two points or more.
-void poligonContur(Canvas& c, const std::array<LinieBaza, kMaxLiniiHarta + 1>& linii,
-                   const TransformareHarta& t, const QPen& pen, const QColor& umplere) {
-    QPolygon puncte;
-    puncte.reserve(static_cast<int>(linii.size()));
-    for (std::size_t k = 1; k < linii.size(); ++k) {
-        const LinieBaza& l = linii[k];
-        if (esteNul(l.X1, l.Y1) || esteNul(l.X2, l.Y2)) continue;
-        puncte.append(t(l.X1, l.Y1));
+void outlinePolygon(Canvas& c, const std::array<BaseLine, kMaxMapLines + 1>& lines,
+                    const MapTransform& t, const QPen& pen, const QColor& filling) {
+    QPolygon points;
+    points.reserve(static_cast<int>(lines.size()));
+    for (std::size_t k = 1; k < lines.size(); ++k) {
+        const BaseLine& l = lines[k];
+        if (isNull(l.X1, l.Y1) || isNull(l.X2, l.Y2)) continue;
+        points.append(t(l.X1, l.Y1));
     }
-    if (puncte.size() < 2) return;
+    if (points.size() < 2) return;
     c.setPen(pen);
-    c.setBrush(QBrush(umplere));
-    c.poligon(puncte);
+    c.setBrush(QBrush(filling));
+    c.polygon(points);
 }
 
-QColor culoareLinie(const StilHarta& stil, const SegmentDesen& g) {
-    return qculoare(culoareSegment(stil.ModelGrafic, g.Culoare));
+QColor lineColour(const MapStyle& style, const DrawingSegment& g) {
+    return qColour(segmentColour(style.ModelGrafic, g.Culoare));
 }
 
-int grosimeLinie(const StilHarta& stil, const Screen& e, const SegmentDesen& g) {
-    if (stil.grosime == GrosimeLinii::Redusa) return g.Grosime < 2 ? g.Grosime : g.Grosime - 1;
+int lineThickness(const MapStyle& style, const Screen& e, const DrawingSegment& g) {
+    if (style.thickness == LineThickness::Reduced) return g.Grosime < 2 ? g.Grosime : g.Grosime - 1;
     return roundHalfEven(g.Grosime * static_cast<double>(e.ScaraY));
 }
 
-bool capVizibil(const StilHarta& stil, const Screen& e, const QPoint& p) {
-    return !stil.testVizibilitate || vizibil(e, p.x(), p.y());
+bool visibleCap(const MapStyle& style, const Screen& e, const QPoint& p) {
+    return !style.visibilityTest || visible(e, p.x(), p.y());
 }
 
 // The main map's dots: a small one at every visible segment end (with the
 // segment's number when asked), then the larger ones by Bulina.
-void puncteHarta(Canvas& c, const DateHarta& d, const TransformareHarta& t, const StilHarta& stil) {
-    const Screen& e = *d.ecran;
-    const Network& r = *d.retea;
-    const int capat = ultimulSegment(r);
-    const int raza = razaPunct(e);
-    const QFont fontNumere = fontCelula(numeFont(e), 12, 5, 550);
-    c.setBrush(QBrush(culoareTabel(kAlb)));
-    for (int k = 1; k <= capat; ++k) {
-        const SegmentDesen& g = r.Segmente[k];
+void mapPoints(Canvas& c, const MapData& d, const MapTransform& t, const MapStyle& style) {
+    const Screen& e = *d.screen;
+    const Network& r = *d.network;
+    const int end = lastSegment(r);
+    const int radius = pointRadius(e);
+    const QFont numbersFont = cellFont(fontName(e), 12, 5, 550);
+    c.setBrush(QBrush(tableColour(kWhite)));
+    for (int k = 1; k <= end; ++k) {
+        const DrawingSegment& g = r.Segmente[k];
         if (g.X2 == 0 || g.Y2 == 0) continue;
         const QPoint p2 = t(g.X2, g.Y2);
-        if (!capVizibil(stil, e, p2)) continue;
-        c.setPen(stil.penita(culoareLinie(stil, g), 1));
-        c.cerc(p2.x(), p2.y(), raza);
-        if (stil.numereSegmente) {
-            const QFont pastrat = c.font();
-            c.setFont(fontNumere);
-            c.culoareText = Qt::black;
-            c.fundalOpac = false;
+        if (!visibleCap(style, e, p2)) continue;
+        c.setPen(style.pen(lineColour(style, g), 1));
+        c.circle(p2.x(), p2.y(), radius);
+        if (style.segmentNumbers) {
+            const QFont kept = c.font();
+            c.setFont(numbersFont);
+            c.textColour = Qt::black;
+            c.opaqueBackground = false;
             c.text(t.x(std::min(g.X1, g.X2) + roundHalfEven(std::abs(g.X2 - g.X1) / 2.0)),
                    t.y(std::min(g.Y1, g.Y2) + roundHalfEven(std::abs(g.Y2 - g.Y1) / 2.0)),
                    QString::number(k));
-            c.setFont(pastrat);
+            c.setFont(kept);
         }
     }
-    for (int k = 1; k <= capat; ++k) {
-        const SegmentDesen& g = r.Segmente[k];
+    for (int k = 1; k <= end; ++k) {
+        const DrawingSegment& g = r.Segmente[k];
         if (g.X2 == 0 || g.Y2 == 0) continue;
-        const TipBulina tip = tipBulina(g.Bulina);
-        if (tip == TipBulina::Niciuna) continue;
+        const DotKind kind = dotKind(g.Bulina);
+        if (kind == DotKind::None) continue;
         const QPoint p2 = t(g.X2, g.Y2);
-        if (!capVizibil(stil, e, p2)) continue;
-        const QColor pen = tip == TipBulina::Mica ? culoareLinie(stil, g) : culoareTabel(kNegru);
-        c.setPen(stil.penita(pen, 1));
-        c.setBrush(QBrush(culoareTabel(tip == TipBulina::Rosie ? kRosu : kAlb)));
-        c.cerc(p2.x(), p2.y(), razaBulina(e, stil.FactorMarire, tip));
+        if (!visibleCap(style, e, p2)) continue;
+        const QColor pen = kind == DotKind::Small ? lineColour(style, g) : tableColour(kBlack);
+        c.setPen(style.pen(pen, 1));
+        c.setBrush(QBrush(tableColour(kind == DotKind::Red ? kRed : kWhite)));
+        c.circle(p2.x(), p2.y(), dotRadius(e, style.FactorMarire, kind));
     }
 }
 
 // Radius of a miniature dot by its dot code; 0 = no dot.
-int razaPunctMiniatura(int bulina) {
-    if (bulina == 1 || bulina == 2) return 1;
-    if (bulina == 3 || bulina == 4) return 3;
-    if (bulina >= 5 && bulina <= 7) return 4;
+int miniaturePointRadius(int dot) {
+    if (dot == 1 || dot == 2) return 1;
+    if (dot == 3 || dot == 4) return 3;
+    if (dot >= 5 && dot <= 7) return 4;
     return 0;
 }
 
-void puncteMiniatura(Canvas& c, const DateHarta& d, const TransformareHarta& t,
-                     const StilHarta& stil) {
-    const Screen& e = *d.ecran;
-    const Network& r = *d.retea;
-    const int capat = ultimulSegment(r);
-    c.setBrush(QBrush(culoareTabel(kAlb)));
-    for (int k = 1; k <= capat; ++k) {
-        const SegmentDesen& g = r.Segmente[k];
-        if (!areCapete(g)) continue;
-        const int raza = razaPunctMiniatura(g.Bulina);
-        if (raza == 0) continue;
+void miniaturePoints(Canvas& c, const MapData& d, const MapTransform& t, const MapStyle& style) {
+    const Screen& e = *d.screen;
+    const Network& r = *d.network;
+    const int end = lastSegment(r);
+    c.setBrush(QBrush(tableColour(kWhite)));
+    for (int k = 1; k <= end; ++k) {
+        const DrawingSegment& g = r.Segmente[k];
+        if (!hasEnds(g)) continue;
+        const int radius = miniaturePointRadius(g.Bulina);
+        if (radius == 0) continue;
         const QPoint p2 = t(g.X2, g.Y2);
-        if (!capVizibil(stil, e, p2)) continue;
-        c.setPen(stil.penita(culoareLinie(stil, g), 1));
-        c.cerc(p2.x(), p2.y(), raza);
+        if (!visibleCap(style, e, p2)) continue;
+        c.setPen(style.pen(lineColour(style, g), 1));
+        c.circle(p2.x(), p2.y(), radius);
     }
 }
 
 } // namespace
 
-QPen StilHarta::penita(const QColor& culoare, int latime) const {
-    QPen p(culoare);
-    p.setWidth(std::max(latimeMinima, latime));
-    p.setCapStyle(capete);
-    p.setJoinStyle(imbinari);
+QPen MapStyle::pen(const QColor& colour, int width) const {
+    QPen p(colour);
+    p.setWidth(std::max(minWidth, width));
+    p.setCapStyle(ends);
+    p.setJoinStyle(joins);
     return p;
 }
 
-void deseneazaConturTara(Canvas& c, const DateHarta& d, const TransformareHarta& t,
-                         const StilHarta& stil) {
-    if (d.harta) poligonContur(c, d.harta->LiniiContur, t, stil.penContur, stil.umplereContur);
+void drawCountryOutline(Canvas& c, const MapData& d, const MapTransform& t, const MapStyle& style) {
+    if (d.map) outlinePolygon(c, d.map->LiniiContur, t, style.contourPen, style.outlineFill);
 }
 
-void deseneazaMare(Canvas& c, const DateHarta& d, const TransformareHarta& t,
-                   const StilHarta& stil) {
-    if (d.harta) poligonContur(c, d.harta->LiniiMare, t, stil.penMare, stil.umplereMare);
+void drawSea(Canvas& c, const MapData& d, const MapTransform& t, const MapStyle& style) {
+    if (d.map) outlinePolygon(c, d.map->LiniiMare, t, style.seaPen, style.seaFill);
 }
 
-void deseneazaSegmente(Canvas& c, const DateHarta& d, const TransformareHarta& t,
-                       const StilHarta& stil) {
-    if (!d.retea || !d.ecran) return;
-    const Screen& e = *d.ecran;
-    const Network& r = *d.retea;
-    const int capat = ultimulSegment(r);
-    for (int k = 1; k <= capat; ++k) {
-        const SegmentDesen& g = r.Segmente[k];
-        if (!areCapete(g)) continue;
+void drawSegments(Canvas& c, const MapData& d, const MapTransform& t, const MapStyle& style) {
+    if (!d.network || !d.screen) return;
+    const Screen& e = *d.screen;
+    const Network& r = *d.network;
+    const int end = lastSegment(r);
+    for (int k = 1; k <= end; ++k) {
+        const DrawingSegment& g = r.Segmente[k];
+        if (!hasEnds(g)) continue;
         const QPoint p1 = t(g.X1, g.Y1), p2 = t(g.X2, g.Y2);
-        if (!capVizibil(stil, e, p1) && !capVizibil(stil, e, p2)) continue;
-        c.setPen(stil.penita(culoareLinie(stil, g), grosimeLinie(stil, e, g)));
-        c.linie(p1.x(), p1.y(), p2.x(), p2.y());
+        if (!visibleCap(style, e, p1) && !visibleCap(style, e, p2)) continue;
+        c.setPen(style.pen(lineColour(style, g), lineThickness(style, e, g)));
+        c.line(p1.x(), p1.y(), p2.x(), p2.y());
     }
 }
 
-void deseneazaPuncte(Canvas& c, const DateHarta& d, const TransformareHarta& t,
-                     const StilHarta& stil) {
-    if (!d.retea || !d.ecran) return;
-    if (stil.puncte == RegulaPuncte::Miniatura)
-        puncteMiniatura(c, d, t, stil);
+void drawPoints(Canvas& c, const MapData& d, const MapTransform& t, const MapStyle& style) {
+    if (!d.network || !d.screen) return;
+    if (style.points == PointsRule::Miniature)
+        miniaturePoints(c, d, t, style);
     else
-        puncteHarta(c, d, t, stil);
+        mapPoints(c, d, t, style);
 }
 
-void deseneazaEtichete(Canvas& c, const DateHarta& d, const TransformareHarta& t,
-                       const StilHarta& stil) {
-    if (!d.etichete || !d.harta) return;
-    const bool harta = stil.etichete == RegulaEtichete::Harta;
+void drawLabels(Canvas& c, const MapData& d, const MapTransform& t, const MapStyle& style) {
+    if (!d.labels || !d.map) return;
+    const bool map = style.labels == LabelRule::Map;
     // The main map's labels stand R(6 Z) − 6 pixels below their position.
-    const int coborare = harta ? roundHalfEven(6 * t.scara) - 6 : 0;
-    c.fundalOpac = false;
-    if (!harta) c.setFont(stil.fontEtichetaAldina);
-    for (std::size_t k = 1; k <= kNrEtichete; ++k) {
-        const EtichetaHarta& et = (*d.etichete)[k];
-        if (et.gara == 0) continue; // a label that names no station draws nothing
-        if (!harta && !et.principala) continue;
-        const TEticheta& poz = d.harta->Etichete[k];
-        const int x0 = t.x(poz.XEticheta), y0 = t.y(poz.YEticheta) + coborare;
-        QString nume = QString::fromStdU16String(et.nume);
-        if (stil.numereEtichete) nume += QStringLiteral("-") + QString::number(k);
-        if (!harta) {
-            if (stil.ModelGrafic == 4) {
-                c.culoareText = culoareTabel(kAlb);
-                c.text(x0, y0, nume);
-                c.culoareText = culoareTabel(kNegru);
+    const int alighting = map ? roundHalfEven(6 * t.scale) - 6 : 0;
+    c.opaqueBackground = false;
+    if (!map) c.setFont(style.boldLabelFont);
+    for (std::size_t k = 1; k <= kLabelsCount; ++k) {
+        const MapLabel& et = (*d.labels)[k];
+        if (et.station == 0) continue; // a label that names no station draws nothing
+        if (!map && !et.main) continue;
+        const TEticheta& pos = d.map->Etichete[k];
+        const int x0 = t.x(pos.XEticheta), y0 = t.y(pos.YEticheta) + alighting;
+        QString name = QString::fromStdU16String(et.name);
+        if (style.labelNumbers) name += QStringLiteral("-") + QString::number(k);
+        if (!map) {
+            if (style.ModelGrafic == 4) {
+                c.textColour = tableColour(kWhite);
+                c.text(x0, y0, name);
+                c.textColour = tableColour(kBlack);
             } else {
-                c.culoareText = culoareTabel(kAlbastru);
+                c.textColour = tableColour(kBlue);
             }
-            c.text(x0, y0, nume);
-        } else if (et.principala) {
-            nume = nume.toUpper();
-            c.setFont(stil.fontEtichetaAldina);
-            c.culoareText = culoareTabel(kNegru);
-            c.text(x0 + 1, y0, nume);
-            c.culoareText = culoareTabel(kRosu);
-            c.text(x0, y0, nume);
-        } else if (stil.ModelGrafic == 4) {
-            c.setFont(stil.fontEticheta);
-            c.culoareText = culoareTabel(kNegru);
-            c.text(x0, y0, nume);
+            c.text(x0, y0, name);
+        } else if (et.main) {
+            name = name.toUpper();
+            c.setFont(style.boldLabelFont);
+            c.textColour = tableColour(kBlack);
+            c.text(x0 + 1, y0, name);
+            c.textColour = tableColour(kRed);
+            c.text(x0, y0, name);
+        } else if (style.ModelGrafic == 4) {
+            c.setFont(style.labelFont);
+            c.textColour = tableColour(kBlack);
+            c.text(x0, y0, name);
         } else {
-            c.setFont(stil.fontEtichetaAldina);
-            c.culoareText = culoareTabel(kAlbastru);
-            c.text(x0, y0, nume);
+            c.setFont(style.boldLabelFont);
+            c.textColour = tableColour(kBlue);
+            c.text(x0, y0, name);
         }
     }
 }
 
 namespace {
 
-void deseneazaCaroiaj(Canvas& c, const MapScene& s, const TransformareHarta& t) {
-    const Screen& e = *s.ecran;
+void drawGrid(Canvas& c, const MapScene& s, const MapTransform& t) {
+    const Screen& e = *s.screen;
     const int cw = (s.client.width() - 30) / 10, ch = (s.client.height() - 30) / 10;
-    c.setPen(penCuloare(culoareTabel(kAlbastru), 1));
+    c.setPen(colourPen(tableColour(kBlue), 1));
     for (int k = 1; k <= 10; ++k) {
         const int x = t.x(k * cw), y = t.y(k * ch);
-        c.linie(x, 0, x, e.InaltimeEcran);
-        c.linie(0, y, e.LatimeEcran, y);
+        c.line(x, 0, x, e.InaltimeEcran);
+        c.line(0, y, e.LatimeEcran, y);
     }
-    c.culoareText = Qt::black;
-    c.fundalOpac = false;
-    for (int rand = 1; rand <= 10; ++rand)
+    c.textColour = Qt::black;
+    c.opaqueBackground = false;
+    for (int row = 1; row <= 10; ++row)
         for (int col = 1; col <= 10; ++col)
-            c.text(t.x((col - 1) * cw), t.y((rand - 1) * ch),
-                   QString::number((rand - 1) * 10 + col));
+            c.text(t.x((col - 1) * cw), t.y((row - 1) * ch), QString::number((row - 1) * 10 + col));
     if (s.ViaOrigine > 0 && s.ViaDestinatie > 0) {
-        auto celula = [&](int n) {
-            const int col = (n - 1) % 10, rand = (n - 1) / 10;
-            return QRect(QPoint(t.x(col * cw), t.y(rand * ch)),
-                         QSize(roundHalfEven(cw * t.scara), roundHalfEven(ch * t.scara)));
+        auto cell = [&](int n) {
+            const int col = (n - 1) % 10, row = (n - 1) / 10;
+            return QRect(QPoint(t.x(col * cw), t.y(row * ch)),
+                         QSize(roundHalfEven(cw * t.scale), roundHalfEven(ch * t.scale)));
         };
-        c.umple(celula(s.ViaOrigine), culoareTabel(kAlb));
-        c.umple(celula(s.ViaDestinatie), culoareTabel(kOliv));
+        c.fill(cell(s.ViaOrigine), tableColour(kWhite));
+        c.fill(cell(s.ViaDestinatie), tableColour(kOlive));
     }
 }
 
 } // namespace
 
-StilHarta stilHarta(const MapScene& s, int zoom) {
-    StilHarta stil;
-    stil.ModelGrafic = s.ModelGrafic;
-    stil.penContur = penCuloare(qculoare(penitaContur(s.ModelGrafic)), 2);
-    stil.umplereContur = qculoare(umplereContur(s.ModelGrafic));
-    stil.penMare = penCuloare(qculoare(kCuloareMare), 2);
-    stil.umplereMare = qculoare(kCuloareMare);
-    if (s.ecran) {
-        const QString familie = numeFont(*s.ecran);
-        const int inaltime = inaltimeFontEticheta(*s.ecran, zoom);
-        stil.fontEticheta = fontCelula(familie, inaltime, 0, 400);
-        stil.fontEtichetaAldina = fontCelula(familie, inaltime, 0, 700);
+MapStyle mapStyle(const MapScene& s, int zoom) {
+    MapStyle style;
+    style.ModelGrafic = s.ModelGrafic;
+    style.contourPen = colourPen(qColour(outlinePen(s.ModelGrafic)), 2);
+    style.outlineFill = qColour(outlineFill(s.ModelGrafic));
+    style.seaPen = colourPen(qColour(kSeaColour), 2);
+    style.seaFill = qColour(kSeaColour);
+    if (s.screen) {
+        const QString family = fontName(*s.screen);
+        const int height = labelFontHeight(*s.screen, zoom);
+        style.labelFont = cellFont(family, height, 0, 400);
+        style.boldLabelFont = cellFont(family, height, 0, 700);
     }
-    stil.FactorMarire = zoom;
-    stil.numereSegmente = s.ArataNrSegmente && (s.ModHarta == 1 || s.ModHarta == 10);
-    stil.numereEtichete = s.ArataNrSegmente && s.ModHarta == 3;
-    return stil;
+    style.FactorMarire = zoom;
+    style.segmentNumbers = s.ArataNrSegmente && (s.ModHarta == 1 || s.ModHarta == 10);
+    style.labelNumbers = s.ArataNrSegmente && s.ModHarta == 3;
+    return style;
 }
 
-void Afis_origine(Canvas& c, const MapScene& s, int x, int y, int gara) {
-    const Screen& e = *s.ecran;
+void Afis_origine(Canvas& c, const MapScene& s, int x, int y, int station) {
+    const Screen& e = *s.screen;
     const int z = s.FactorMarire;
     const int x0 = x * z + s.DeplasareX, y0 = y * z + s.DeplasareY;
-    const SelectieHarta* sel = s.selectie;
+    const MapSelection* sel = s.selection;
 
-    const QFont fontPastrat = c.font();
-    const QColor textPastrat = c.culoareText, fundalPastrat = c.culoareFundal;
-    const bool opacPastrat = c.fundalOpac;
-    const QPen penPastrat = c.pen();
-    c.setFont(fontCelula(numeFont(e), inaltimeFontMarker(e, z), 0, 700));
-    c.setPen(penCuloare(culoareTabel(kNegru), 1));
+    const QFont keptFont = c.font();
+    const QColor keptText = c.textColour, keptBackground = c.backgroundColour;
+    const bool keptOpaque = c.opaqueBackground;
+    const QPen keptPen = c.pen();
+    c.setFont(cellFont(fontName(e), markerFontHeight(e, z), 0, 700));
+    c.setPen(colourPen(tableColour(kBlack), 1));
 
-    if (sel && gara == sel->GaraPlecare) {
-        c.setBrush(QBrush(culoareTabel(kRosu)));
-        c.culoareFundal = culoareTabel(kRosu);
-        c.culoareText = culoareTabel(kAlb);
-    } else if (!sel || gara != sel->GaraSosire) {
-        c.setBrush(QBrush(culoareTabel(kGalben)));
-        c.culoareFundal = culoareTabel(kGalben);
-        c.culoareText = culoareTabel(kNegru);
+    if (sel && station == sel->GaraPlecare) {
+        c.setBrush(QBrush(tableColour(kRed)));
+        c.backgroundColour = tableColour(kRed);
+        c.textColour = tableColour(kWhite);
+    } else if (!sel || station != sel->GaraSosire) {
+        c.setBrush(QBrush(tableColour(kYellow)));
+        c.backgroundColour = tableColour(kYellow);
+        c.textColour = tableColour(kBlack);
     } else {
         // The destination: white box, blue text.
-        c.setBrush(QBrush(culoareTabel(kAlb)));
-        c.culoareFundal = culoareTabel(kAlb);
-        c.culoareText = culoareTabel(kAlbastru);
+        c.setBrush(QBrush(tableColour(kWhite)));
+        c.backgroundColour = tableColour(kWhite);
+        c.textColour = tableColour(kBlue);
     }
-    c.elipsa(x0 - 4, y0 - 4, x0 + 4, y0 + 4);
+    c.ellipse(x0 - 4, y0 - 4, x0 + 4, y0 + 4);
 
-    c.fundalOpac = true;
-    const std::u16string& numeW = gara >= 1 && gara < static_cast<int>(s.retea->NumeGariW.size())
-                                      ? s.retea->NumeGariW[gara]
-                                      : std::u16string();
+    c.opaqueBackground = true;
+    const std::u16string& wideName =
+        station >= 1 && station < static_cast<int>(s.network->NumeGariW.size())
+            ? s.network->NumeGariW[station]
+            : std::u16string();
     const QString text =
-        QStringLiteral(" ") + QString::fromStdU16String(numeW) + QStringLiteral(" ");
-    const QSize m = c.masoara(text);
-    c.dreptunghi(x0 + 4, y0 - 1, x0 + 13 + m.width(), y0 + m.height() + 1);
+        QStringLiteral(" ") + QString::fromStdU16String(wideName) + QStringLiteral(" ");
+    const QSize m = c.measure(text);
+    c.rect(x0 + 4, y0 - 1, x0 + 13 + m.width(), y0 + m.height() + 1);
     c.text(x0 + 6, y0, text);
 
-    c.setPen(penPastrat);
-    c.setFont(fontPastrat);
-    c.culoareText = textPastrat;
-    c.culoareFundal = fundalPastrat;
-    c.fundalOpac = opacPastrat;
+    c.setPen(keptPen);
+    c.setFont(keptFont);
+    c.textColour = keptText;
+    c.backgroundColour = keptBackground;
+    c.opaqueBackground = keptOpaque;
 }
 
-void deseneazaHarta(QPainter& painter, const MapScene& s, int zoom) {
-    if (!s.retea || !s.harta || !s.ecran) return;
+void drawMap(QPainter& painter, const MapScene& s, int zoom) {
+    if (!s.network || !s.map || !s.screen) return;
     painter.save();
     // Shapes are drawn aliased, as the original's device context drew them (and
     // at a fraction of the cost); text is smoothed.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
-    Canvas c(painter, *s.ecran);
-    const TransformareHarta t{static_cast<double>(zoom), s.DeplasareX, s.DeplasareY};
-    const StilHarta stil = stilHarta(s, zoom);
+    Canvas c(painter, *s.screen);
+    const MapTransform t{static_cast<double>(zoom), s.DeplasareX, s.DeplasareY};
+    const MapStyle style = mapStyle(s, zoom);
 
-    c.fundalOpac = false;
-    c.umple(s.client, culoareTabel(kArgintiu));
+    c.opaqueBackground = false;
+    c.fill(s.client, tableColour(kSilver));
 
-    deseneazaConturTara(c, s, t, stil);
-    deseneazaMare(c, s, t, stil);
-    if (s.ArataCaroiaj) deseneazaCaroiaj(c, s, t);
-    deseneazaSegmente(c, s, t, stil);
-    deseneazaPuncte(c, s, t, stil);
-    deseneazaEtichete(c, s, t, stil);
+    drawCountryOutline(c, s, t, style);
+    drawSea(c, s, t, style);
+    if (s.ArataCaroiaj) drawGrid(c, s, t);
+    drawSegments(c, s, t, style);
+    drawPoints(c, s, t, style);
+    drawLabels(c, s, t, style);
 
-    if (s.selectie && s.selectie->GaraPlecare != 0) {
-        const SelectieHarta& sel = *s.selectie;
+    if (s.selection && s.selection->GaraPlecare != 0) {
+        const MapSelection& sel = *s.selection;
         Afis_origine(c, s, sel.XPlecare, sel.YPlecare, sel.GaraPlecare);
         for (int k = 1; k <= sel.NrViiManuale && k <= kMaxViiManuale; ++k)
             Afis_origine(c, s, sel.XVii[k], sel.YVii[k], sel.ViiManuale[k]);

@@ -26,94 +26,90 @@ namespace kalvinor {
 class Canvas;
 
 // The tables a drawing of the map reads.
-struct DateHarta {
-    const Network* retea = nullptr;
-    const MapGeometry* harta = nullptr;
-    const Screen* ecran = nullptr;
-    const std::array<EtichetaHarta, kNrEtichete + 1>* etichete = nullptr; // resolved labels
+struct MapData {
+    const Network* network = nullptr;
+    const MapGeometry* map = nullptr;
+    const Screen* screen = nullptr;
+    const std::array<MapLabel, kLabelsCount + 1>* labels = nullptr; // resolved labels
 };
 
-// A map point (x, y) goes to the pixel (R(x scara) + ox, R(y scara) + oy), each
+// A map point (x, y) goes to the pixel (R(x scale) + ox, R(y scale) + oy), each
 // term rounded on its own: the main map's zoom factor and pan offsets, or the
 // miniature's scale and offsets.
-struct TransformareHarta {
-    double scara = 1.0;
+struct MapTransform {
+    double scale = 1.0;
     int ox = 0, oy = 0; // pixels
-    int x(double bazaX) const { return roundHalfEven(bazaX * scara) + ox; }
-    int y(double bazaY) const { return roundHalfEven(bazaY * scara) + oy; }
-    QPoint operator()(double bazaX, double bazaY) const { return {x(bazaX), y(bazaY)}; }
+    int x(double baseX) const { return roundHalfEven(baseX * scale) + ox; }
+    int y(double baseY) const { return roundHalfEven(baseY * scale) + oy; }
+    QPoint operator()(double baseX, double baseY) const { return {x(baseX), y(baseY)}; }
 };
 
 // How the segment lines get their width.
-enum class GrosimeLinii {
-    Scalata, // R(Grosime × ScaraY): the main map
-    Redusa,  // Grosime below 2, else Grosime − 1: the miniature
+enum class LineThickness {
+    Scaled,  // R(Grosime × ScaraY): the main map
+    Reduced, // Grosime below 2, else Grosime − 1: the miniature
 };
 
 // Which station dots are drawn, and how large.
-enum class RegulaPuncte {
+enum class PointsRule {
     // A small dot R(2 ScaraX) at every visible segment end, then the larger dots
     // by Bulina sized by the zoom (3–4 white, 5–9 white with a black rim, 10 red).
-    Harta,
+    Map,
     // One white dot at the end of every segment by Bulina: radius 1 for 1–2, 3
     // for 3–4, 4 for 5–7, none otherwise.
-    Miniatura,
+    Miniature,
 };
 
 // Which labels are written, and in which colours.
-enum class RegulaEtichete {
+enum class LabelRule {
     // Every label that names a station, R(6 Z) − 6 pixels below its position:
     // main stations in red capitals with a black shadow one pixel to the right,
     // the others bold blue (regular black in graphic model 4).
-    Harta,
+    Map,
     // Only the main towns, at their position: blue, or in model 4 white under black.
-    OraseMari,
+    BigTowns,
 };
 
 // The defaults are the main map's.
-struct StilHarta {
+struct MapStyle {
     int ModelGrafic = 1; // segment pens: black in models 1..3, their own colour in 4
-    QPen penContur;      // country outline
-    QColor umplereContur;
-    QPen penMare; // sea
-    QColor umplereMare;
+    QPen contourPen;     // country outline
+    QColor outlineFill;
+    QPen seaPen; // sea
+    QColor seaFill;
     // Line ends and joins of every pen made for the segments and dots, and the
     // smallest pen width (0 = Qt's one-pixel cosmetic pen).
-    Qt::PenCapStyle capete = Qt::SquareCap;
-    Qt::PenJoinStyle imbinari = Qt::MiterJoin;
-    int latimeMinima = 0;
-    GrosimeLinii grosime = GrosimeLinii::Scalata;
+    Qt::PenCapStyle ends = Qt::SquareCap;
+    Qt::PenJoinStyle joins = Qt::MiterJoin;
+    int minWidth = 0;
+    LineThickness thickness = LineThickness::Scaled;
     // Segments and dots whose ends are all off screen are skipped (the main map);
     // the miniature draws everything.
-    bool testVizibilitate = true;
-    RegulaPuncte puncte = RegulaPuncte::Harta;
-    RegulaEtichete etichete = RegulaEtichete::Harta;
-    QFont fontEticheta;       // regular labels
-    QFont fontEtichetaAldina; // bold labels
-    int FactorMarire = 1;     // the zoom the Harta dot and label rules size by
+    bool visibilityTest = true;
+    PointsRule points = PointsRule::Map;
+    LabelRule labels = LabelRule::Map;
+    QFont labelFont;      // regular labels
+    QFont boldLabelFont;  // bold labels
+    int FactorMarire = 1; // the zoom the Map dot and label rules size by
     // Maintenance aids: segment numbers at their midpoints, "-k" after label k.
-    bool numereSegmente = false;
-    bool numereEtichete = false;
+    bool segmentNumbers = false;
+    bool labelNumbers = false;
 
-    QPen penita(const QColor& culoare, int latime) const;
+    QPen pen(const QColor& colour, int width) const;
 };
 
 // The steps of a map drawing, each on its own so that every surface runs them
 // in its order. A table whose pointer is null draws nothing.
-void deseneazaConturTara(Canvas& c, const DateHarta& date, const TransformareHarta& t,
-                         const StilHarta& stil);
-void deseneazaMare(Canvas& c, const DateHarta& date, const TransformareHarta& t,
-                   const StilHarta& stil);
-void deseneazaSegmente(Canvas& c, const DateHarta& date, const TransformareHarta& t,
-                       const StilHarta& stil);
-void deseneazaPuncte(Canvas& c, const DateHarta& date, const TransformareHarta& t,
-                     const StilHarta& stil);
-void deseneazaEtichete(Canvas& c, const DateHarta& date, const TransformareHarta& t,
-                       const StilHarta& stil);
+void drawCountryOutline(Canvas& c, const MapData& data, const MapTransform& t,
+                        const MapStyle& style);
+void drawSea(Canvas& c, const MapData& data, const MapTransform& t, const MapStyle& style);
+void drawSegments(Canvas& c, const MapData& data, const MapTransform& t, const MapStyle& style);
+void drawPoints(Canvas& c, const MapData& data, const MapTransform& t, const MapStyle& style);
+void drawLabels(Canvas& c, const MapData& data, const MapTransform& t, const MapStyle& style);
 
 // Everything one drawing of the main map reads.
-struct MapScene : DateHarta {
-    const SelectieHarta* selectie = nullptr; // markers; none when null
+struct MapScene : MapData {
+    const MapSelection* selection = nullptr; // markers; none when null
     int FactorMarire = 1;                    // the zoom the markers use
     int DeplasareX = 0, DeplasareY = 0;      // pan offsets, screen pixels
     int ModelGrafic = 1;                     // colour scheme 1..4
@@ -126,14 +122,14 @@ struct MapScene : DateHarta {
 };
 
 // The main map's style at zoom factor `zoom`.
-StilHarta stilHarta(const MapScene& scena, int zoom);
+MapStyle mapStyle(const MapScene& scene, int zoom);
 
 // The whole map at zoom factor `zoom`, in this order: background, country
 // outline, sea, cell grid, segment lines, station dots, larger dots, labels, markers.
-void deseneazaHarta(QPainter& painter, const MapScene& scena, int zoom);
+void drawMap(QPainter& painter, const MapScene& scene, int zoom);
 
 // Afis_origine: one station marker at base position (x, y): red for the
 // origin, yellow for a via, blue text for the destination.
-void Afis_origine(Canvas& c, const MapScene& scena, int x, int y, int gara);
+void Afis_origine(Canvas& c, const MapScene& scene, int x, int y, int station);
 
 } // namespace kalvinor

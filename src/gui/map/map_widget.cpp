@@ -1,6 +1,6 @@
 #include "gui/map/map_widget.h"
 
-#include "core/data/startup.h"
+#include "core/app/startup.h"
 #include "core/map/map_style.h"
 #include "gui/map/gdi_canvas.h"
 #include "gui/map/map_cursors.h"
@@ -13,53 +13,54 @@
 namespace kalvinor {
 
 namespace {
-constexpr int kIntervalDeplasare = 50; // ms between edge-scrolling steps
-constexpr int kUnghiCrestatura = 120;  // wheel angle of one notch, 1/8 degree
+constexpr int kPanInterval = 50; // ms between edge-scrolling steps
+constexpr int kNotchAngle = 120; // wheel angle of one notch, 1/8 degree
 
-ButonMouse buton(Qt::MouseButton b) {
-    if (b == Qt::LeftButton) return ButonMouse::Stanga;
-    if (b == Qt::RightButton) return ButonMouse::Dreapta;
-    return ButonMouse::Altul;
+PointerButton button(Qt::MouseButton b) {
+    if (b == Qt::LeftButton) return PointerButton::Left;
+    if (b == Qt::RightButton) return PointerButton::Right;
+    return PointerButton::Other;
 }
 } // namespace
 
-MapWidget::MapWidget(LoadedData& date, QWidget* parent)
-    : QWidget(parent), date_(date),
-      controller_(std::make_unique<MapController>(date.retea, date.harta, MapFrame{date.ecran})) {
+MapWidget::MapWidget(LoadedData& data, QWidget* parent)
+    : QWidget(parent), data_(data),
+      controller_(std::make_unique<MapController>(data.network, data.map, MapFrame{data.screen})) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    timerDeplasare_.setInterval(kIntervalDeplasare);
-    connect(&timerDeplasare_, &QTimer::timeout, this, [this] {
-        timerDeplasare_.stop();
-        trateaza(controller_->tickDeplasare());
-        sincronizeazaTimerul();
+    panTimer_.setInterval(kPanInterval);
+    connect(&panTimer_, &QTimer::timeout, this, [this] {
+        panTimer_.stop();
+        handle(controller_->panTick());
+        syncTimer();
     });
-    nume_ = new QLabel(this);
-    nume_->setAutoFillBackground(true);
-    nume_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    nume_->setContentsMargins(2, 2, 0, 0);
-    nume_->hide();
-    tabeleSchimbate();
+    name_ = new QLabel(this);
+    name_->setAutoFillBackground(true);
+    name_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    name_->setContentsMargins(2, 2, 0, 0);
+    name_->hide();
+    dataChanged_ = data_.changeListeners.subscribe([this](ChangedData) { tablesChanged(); });
+    tablesChanged();
 }
 
 MapWidget::~MapWidget() = default;
 
-void MapWidget::tabeleSchimbate() {
-    etichete_ = rezolvaEtichete(date_.retea, date_.harta);
+void MapWidget::tablesChanged() {
+    labels_ = resolveLabels(data_.network, data_.map);
     MapFrame f = controller_->frame();
-    f.ecran = date_.ecran;
+    f.screen = data_.screen;
     controller_->setFrame(f);
     update();
 }
 
-MapScene MapWidget::scena() const {
+MapScene MapWidget::scene() const {
     MapScene s;
-    s.retea = &date_.retea;
-    s.harta = &date_.harta;
-    s.ecran = &date_.ecran;
-    s.etichete = &etichete_;
-    s.selectie = &controller_->selectie();
+    s.network = &data_.network;
+    s.map = &data_.map;
+    s.screen = &data_.screen;
+    s.labels = &labels_;
+    s.selection = &controller_->selection();
     const MapView& v = controller_->view();
     s.FactorMarire = v.FactorMarire;
     s.DeplasareX = v.DeplasareX;
@@ -72,114 +73,114 @@ MapScene MapWidget::scena() const {
 
 void MapWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    deseneazaHarta(p, scena(), controller_->view().FactorMarire);
+    drawMap(p, scene(), controller_->view().FactorMarire);
 }
 
 void MapWidget::resizeEvent(QResizeEvent*) {
     MapFrame f = controller_->frame();
-    f.ecran = date_.ecran;
+    f.screen = data_.screen;
     f.clientRight = width();
     f.clientBottom = height();
     controller_->setFrame(f);
 }
 
-void MapWidget::trateaza(const Reactie& r) {
-    if (r.redesenare) update();
-    if (r.ascundeAjutor) emit clicPeHarta();
-    if (r.resetareInterogare) emit interogareResetata();
-    if (r.avertisment) emit avertisment(QString::fromStdString(*r.avertisment));
-    if (r.cautare) {
-        emit destinatieAleasa();
-        controller_->dupaCautare();
+void MapWidget::handle(const Reaction& r) {
+    if (r.redraw) update();
+    if (r.hideHelp) emit clickOnMap();
+    if (r.resetQuery) emit queryReset();
+    if (r.warning) emit warning(QString::fromStdString(*r.warning));
+    if (r.search) {
+        emit chosenDestination();
+        controller_->afterSearch();
     }
-    emit stareSchimbata();
+    emit changedState();
 }
 
-void MapWidget::sincronizeazaTimerul() {
-    if (controller_->timerDeplasareActiv()) {
-        if (!timerDeplasare_.isActive()) timerDeplasare_.start();
+void MapWidget::syncTimer() {
+    if (controller_->activePanTimer()) {
+        if (!panTimer_.isActive()) panTimer_.start();
     } else {
-        timerDeplasare_.stop();
+        panTimer_.stop();
     }
 }
 
-void MapWidget::activeazaCursoare(bool da) {
-    cursoare_ = da;
-    setCursor(da ? cursorHarta(CursorHarta::Sus) : QCursor(Qt::ArrowCursor));
+void MapWidget::activateCursors(bool da) {
+    cursors_ = da;
+    setCursor(da ? mapCursor(MapCursor::Top) : QCursor(Qt::ArrowCursor));
 }
 
-void MapWidget::aplicaCursorul() {
-    setCursor(cursoare_ ? cursorHarta(controller_->cursor()) : QCursor(Qt::ArrowCursor));
+void MapWidget::applyCursor() {
+    setCursor(cursors_ ? mapCursor(controller_->cursor()) : QCursor(Qt::ArrowCursor));
 }
 
-void MapWidget::actualizeazaNumele() {
+void MapWidget::updateName() {
     const MapController& c = *controller_;
-    if (!c.numeVizibil()) {
-        nume_->hide();
+    if (!c.visibleName()) {
+        name_->hide();
         return;
     }
-    const Screen& e = date_.ecran;
-    const int gara = c.stareMouse().GaraSubMouse;
-    const QString text = gara >= 1 && gara < static_cast<int>(date_.retea.NumeGariW.size())
-                             ? QString::fromStdU16String(date_.retea.NumeGariW[gara]).toUpper()
+    const Screen& e = data_.screen;
+    const int station = c.mouseState().GaraSubMouse;
+    const QString text = station >= 1 && station < static_cast<int>(data_.network.NumeGariW.size())
+                             ? QString::fromStdU16String(data_.network.NumeGariW[station]).toUpper()
                              : QString();
-    QFont f(numeFont(e));
-    f.setPointSize(std::max(1, marimeFontNume(e)));
+    QFont f(fontName(e));
+    f.setPointSize(std::max(1, nameFontSize(e)));
     f.setBold(true);
-    nume_->setFont(f);
-    QPalette pal = nume_->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    pal.setColor(QPalette::WindowText, c.garaPrincipala(gara) ? culoareTabel(kRosu) : Qt::black);
-    nume_->setPalette(pal);
-    nume_->setText(text);
+    name_->setFont(f);
+    QPalette pale = name_->palette();
+    pale.setColor(QPalette::Window, Qt::white);
+    pale.setColor(QPalette::WindowText, c.mainStation(station) ? tableColour(kRed) : Qt::black);
+    name_->setPalette(pale);
+    name_->setText(text);
     const QSize m = WideDCTextExtent(f, text);
-    const Dreptunghi d = pozitieNume(c.frame(), c.stareMouse().CursorX, c.stareMouse().CursorY,
-                                     m.width(), m.height());
-    nume_->setGeometry(d.x, d.y, d.latime, d.inaltime);
-    nume_->show();
-    nume_->raise();
+    const Rect d = namePosition(c.frame(), c.mouseState().CursorX, c.mouseState().CursorY,
+                                m.width(), m.height());
+    name_->setGeometry(d.x, d.y, d.width, d.height);
+    name_->show();
+    name_->raise();
 }
 
 void MapWidget::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    const Reactie r = controller_->mouseMove(p.x(), p.y());
-    aplicaCursorul();
-    if (!controller_->tragere().activa) actualizeazaNumele();
-    trateaza(r);
+    const Reaction r = controller_->mouseMove(p.x(), p.y());
+    applyCursor();
+    if (!controller_->drag().active) updateName();
+    handle(r);
 }
 
 void MapWidget::mousePressEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    const Reactie r = controller_->mouseDown(buton(e->button()), p.x(), p.y());
-    sincronizeazaTimerul();
-    trateaza(r);
+    const Reaction r = controller_->mouseDown(button(e->button()), p.x(), p.y());
+    syncTimer();
+    handle(r);
 }
 
 void MapWidget::mouseReleaseEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    trateaza(controller_->mouseUp(buton(e->button()), p.x(), p.y()));
-    sincronizeazaTimerul();
-    if (e->button() == Qt::LeftButton && rect().contains(p)) trateaza(controller_->click());
+    handle(controller_->mouseUp(button(e->button()), p.x(), p.y()));
+    syncTimer();
+    if (e->button() == Qt::LeftButton && rect().contains(p)) handle(controller_->click());
 }
 
 void MapWidget::mouseDoubleClickEvent(QMouseEvent* e) {
     // The original platform reports the double click and then the second press.
-    if (e->button() == Qt::LeftButton) trateaza(controller_->dubluClic());
+    if (e->button() == Qt::LeftButton) handle(controller_->doubleClick());
     mousePressEvent(e);
 }
 
 void MapWidget::wheelEvent(QWheelEvent* e) {
     // The original platform delivered every notch to the map twice, which is why
     // only every second event acts; a notch here is turned into those two events.
-    rotitaAcumulata_ += e->angleDelta().y();
+    accumulatedWheel_ += e->angleDelta().y();
     const QPoint p = e->position().toPoint();
-    while (std::abs(rotitaAcumulata_) >= kUnghiCrestatura) {
-        const bool sus = rotitaAcumulata_ > 0;
-        rotitaAcumulata_ += sus ? -kUnghiCrestatura : kUnghiCrestatura;
+    while (std::abs(accumulatedWheel_) >= kNotchAngle) {
+        const bool top = accumulatedWheel_ > 0;
+        accumulatedWheel_ += top ? -kNotchAngle : kNotchAngle;
         for (int k = 0; k < 2; ++k)
-            trateaza(controller_->roata(sus, p.x(), p.y()));
+            handle(controller_->wheel(top, p.x(), p.y()));
     }
-    nume_->hide();
+    name_->hide();
     e->accept();
 }
 

@@ -2,6 +2,7 @@
 // The main window's map: paints through the renderer and forwards mouse, wheel
 // and timer events to the MapController, which holds all the logic.
 
+#include "core/app/loaded_data.h"
 #include "core/map/map_controller.h"
 #include "core/map/map_labels.h"
 #include "gui/map/map_renderer.h"
@@ -21,26 +22,27 @@ struct LoadedData;
 class MapWidget : public QWidget {
     Q_OBJECT
   public:
-    MapWidget(LoadedData& date, QWidget* parent = nullptr);
+    MapWidget(LoadedData& data, QWidget* parent = nullptr);
     ~MapWidget() override;
 
     MapController& controller() { return *controller_; }
     const MapController& controller() const { return *controller_; }
     // After the tables change (a load, an editor): labels are resolved again.
-    void tabeleSchimbate();
+    // An editor's change (notifyDataChanged) calls it by itself.
+    void tablesChanged();
     // The block-arrow cursors are used once start-up has registered them; the
     // map then starts with cursor number 1 until the mouse first moves.
-    void activeazaCursoare(bool da);
+    void activateCursors(bool da);
     // The scene as the map is drawn now (for tests and the miniature's reuse).
-    MapScene scena() const;
-    QLabel* etichetaNume() const { return nume_; }
+    MapScene scene() const;
+    QLabel* nameLabel() const { return name_; }
 
   signals:
-    void avertisment(const QString& text);
-    void destinatieAleasa();
-    void interogareResetata();
-    void clicPeHarta();
-    void stareSchimbata(); // zoom buttons, clock timer or view changed
+    void warning(const QString& text);
+    void chosenDestination();
+    void queryReset();
+    void clickOnMap();
+    void changedState(); // zoom buttons, clock timer or view changed
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -52,18 +54,19 @@ class MapWidget : public QWidget {
     void resizeEvent(QResizeEvent*) override;
 
   private:
-    void trateaza(const Reactie& r);
-    void aplicaCursorul();
-    void actualizeazaNumele();
-    void sincronizeazaTimerul();
+    void handle(const Reaction& r);
+    void applyCursor();
+    void updateName();
+    void syncTimer();
 
-    LoadedData& date_;
+    LoadedData& data_;
     std::unique_ptr<MapController> controller_;
-    std::array<EtichetaHarta, kNrEtichete + 1> etichete_{};
-    QTimer timerDeplasare_;
-    QLabel* nume_ = nullptr;
-    bool cursoare_ = false;
-    int rotitaAcumulata_ = 0; // wheel angle not yet turned into notches (1/8 degree)
+    std::array<MapLabel, kLabelsCount + 1> labels_{};
+    QTimer panTimer_;
+    QLabel* name_ = nullptr;
+    bool cursors_ = false;
+    int accumulatedWheel_ = 0; // wheel angle not yet turned into notches (1/8 degree)
+    DataChangeListeners::Subscription dataChanged_;
 };
 
 } // namespace kalvinor

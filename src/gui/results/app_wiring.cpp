@@ -22,76 +22,74 @@ std::u16string u16(const QString& s) {
 
 } // namespace
 
-ConexiuneLegaturi::ConexiuneLegaturi(MainWindow& principala, LoadedData& date)
-    : QObject(&principala), principala_(principala), date_(date),
-      interogare_(std::make_unique<StareInterogare>()) {
-    StareInterogare& q = *interogare_;
-    q.optiuni = optiuniLaPornire(date_.DataCalatoriei);
-    q.optiuni.ModelGrafic =
-        static_cast<std::uint16_t>(principala_.harta()->controller().ModelGrafic);
+QueryController::QueryController(MainWindow& main, LoadedData& data)
+    : QObject(&main), main_(main), data_(data), query_(std::make_unique<PlannerSession>()) {
+    PlannerSession& q = *query_;
+    q.options = optionsAtStartup(data_.DataCalatoriei);
+    q.options.ModelGrafic = static_cast<std::uint16_t>(main_.map()->controller().ModelGrafic);
 
-    legaturi_ = new TForm4(date_, q, principala_.limba(), &principala_);
-    legaturi_->ContorInactivitate = &principala_.ContorInactivitate;
-    legaturi_->timerInactivitate = [this](bool pornit) { principala_.timerInactivitate(pornit); };
-    legaturi_->avertisment = [this](const QString& text) { principala_.avertizeaza(text); };
-    principala_.inchideLegaturile = [this] {
-        if (!legaturi_->isVisible()) return false;
-        legaturi_->close();
+    connections_ = new TForm4(data_, q, main_.language(), &main_);
+    connections_->ContorInactivitate = &main_.ContorInactivitate;
+    connections_->idleTimer = [this](bool started) { main_.idleTimer(started); };
+    connections_->warning = [this](const QString& text) { main_.warn(text); };
+    main_.closeConnections = [this] {
+        if (!connections_->isVisible()) return false;
+        connections_->close();
         return true;
     };
-    connect(legaturi_, &TForm4::fereastraInchisa, this, &ConexiuneLegaturi::dupaInchidere);
-    new CalendarExport(*legaturi_); // Ctrl+S and a number's context menu: save to a calendar
+    connect(connections_, &TForm4::windowClosed, this, &QueryController::afterClosing);
+    new CalendarExport(*connections_); // Ctrl+S and a number's context menu: save to a calendar
 
-    relatie_ = new TForm3(date_.retea, q.drum, q.candidate, q.stare.DialogRelatie, date_.ecran,
-                          principala_.limba(), &principala_);
-    connect(relatie_, &TForm3::relatieGata, this, [this] {
-        const RezultatRelatie& r = relatie_->ultimaRelatie();
-        interogare_->capete = {r.XPlecare, r.YPlecare, r.XSosire, r.YSosire};
-        interogare_->drum.Intoarcere = false;
-        legaturi_->deschide();
+    relation_ = new TForm3(data_.network, q.route, q.candidate, q.state.DialogRelatie, data_.screen,
+                           main_.language(), &main_);
+    connect(relation_, &TForm3::relationReady, this, [this] {
+        const RelationResult& r = relation_->lastRelation();
+        query_->ends = {r.XPlecare, r.YPlecare, r.XSosire, r.YSosire};
+        query_->route.Intoarcere = false;
+        connections_->openWindow();
     });
-    connect(relatie_, &TForm3::relatieInchisa, principala_.harta(), qOverload<>(&QWidget::update));
+    connect(relation_, &TForm3::relationClosed, main_.map(), qOverload<>(&QWidget::update));
 
-    optiuni_ = new TForm5(q.optiuni, date_.ecran, principala_.limba(), &principala_);
-    connect(optiuni_, &TForm5::optiuniAplicate, this, [this] {
-        principala_.harta()->controller().ModelGrafic = interogare_->optiuni.ModelGrafic;
-        principala_.harta()->update();
+    options_ = new TForm5(q.options, data_.screen, main_.language(), &main_);
+    connect(options_, &TForm5::appliedOptions, this, [this] {
+        main_.map()->controller().ModelGrafic = query_->options.ModelGrafic;
+        main_.map()->update();
     });
 
-    for (QAction* a : {principala_.meniuSelectie(), principala_.actiune(GlifBara::Relatie)}) {
+    for (QAction* a : {main_.selectionMenu(), main_.action(BarGlyph::Relatie)}) {
         a->setEnabled(true);
         // The dialog offers the origin already clicked on the map.
         connect(a, &QAction::triggered, this, [this] {
-            interogare_->drum.GaraPlecare = static_cast<std::uint16_t>(
-                principala_.harta()->controller().selectie().GaraPlecare);
-            relatie_->open();
+            query_->route.GaraPlecare =
+                static_cast<std::uint16_t>(main_.map()->controller().selection().GaraPlecare);
+            relation_->open();
         });
     }
-    for (QAction* a : {principala_.meniuOptiuni(), principala_.actiune(GlifBara::Optiuni)}) {
+    for (QAction* a : {main_.optionsMenu(), main_.action(BarGlyph::Options)}) {
         a->setEnabled(true);
-        connect(a, &QAction::triggered, optiuni_, &QDialog::open);
+        connect(a, &QAction::triggered, options_, &QDialog::open);
     }
-    connect(principala_.harta(), &MapWidget::destinatieAleasa, this,
-            &ConexiuneLegaturi::interogareDinHarta);
+    connect(main_.map(), &MapWidget::chosenDestination, this, &QueryController::queryFromMap);
     // The map's double click: today's date (the main window has just set it)
     // and the options' start values.
-    connect(principala_.harta(), &MapWidget::interogareResetata, this,
-            [this] { optiuni_->ResetareOptiuni(date_.DataCalatoriei); });
+    connect(main_.map(), &MapWidget::queryReset, this,
+            [this] { options_->resetToStartValues(data_.DataCalatoriei); });
+    dataChanged_ = data_.changeListeners.subscribe([this](ChangedData what) { dataChanged(what); });
 }
 
-ConexiuneLegaturi::~ConexiuneLegaturi() {
-    principala_.inchideLegaturile = nullptr;
+QueryController::~QueryController() {
+    main_.closeConnections = nullptr;
     // The windows read the query this object owns: they go first.
-    delete legaturi_;
-    delete relatie_;
-    delete optiuni_;
+    delete connections_;
+    delete relation_;
+    delete options_;
 }
 
-void ConexiuneLegaturi::interogareDinHarta() {
-    const MapController& c = principala_.harta()->controller();
-    const SelectieHarta& s = c.selectie();
-    StareInterogare& q = *interogare_;
-    RouteState& d = q.drum;
+void QueryController::queryFromMap() {
+    const MapController& c = main_.map()->controller();
+    const MapSelection& s = c.selection();
+    PlannerSession& q = *query_;
+    RouteState& d = q.route;
     d.GaraPlecare = static_cast<std::uint16_t>(s.GaraPlecare);
     d.GaraSosire = static_cast<std::uint16_t>(s.GaraSosire);
     d.Vii.fill(0);
@@ -104,41 +102,53 @@ void ConexiuneLegaturi::interogareDinHarta() {
     d.NrViiManuale = static_cast<std::int16_t>(s.NrViiManuale);
     d.TraseuManual = s.TraseuManual;
     d.ZonaPlecare = s.ZonaPlecare;
-    d.ZonaSosire = c.stareMouse().ZonaSosire;
+    d.ZonaSosire = c.mouseState().ZonaSosire;
     d.Intoarcere = false;
     d.DrumGari[0] = d.GaraPlecare;
     d.DistantaTotala = 0;
-    q.capete = {s.XPlecare, s.YPlecare, c.stareMouse().XSosire, c.stareMouse().YSosire};
-    q.stare.DialogRelatie = false;
-    legaturi_->deschide();
+    q.ends = {s.XPlecare, s.YPlecare, c.mouseState().XSosire, c.mouseState().YSosire};
+    q.state.DialogRelatie = false;
+    connections_->openWindow();
 }
 
-bool ConexiuneLegaturi::interogareDinNume(const QString& origine, const QString& via,
-                                          const QString& destinatie) {
-    StareInterogare& q = *interogare_;
-    const RezultatRelatie r = calculeazaRelatia(date_.retea, q.drum, q.candidate,
-                                                {u16(origine), u16(via), u16(destinatie)},
-                                                date_.ecran.LatimeEcran, date_.ecran.InaltimeEcran);
-    if (!r.valida) return false;
-    q.capete = {r.XPlecare, r.YPlecare, r.XSosire, r.YSosire};
-    q.drum.Intoarcere = false;
-    q.drum.DrumGari[0] = q.drum.GaraPlecare;
-    q.drum.DistantaTotala = 0;
-    q.stare.DialogRelatie = false;
+bool QueryController::queryFromName(const QString& origin, const QString& via,
+                                    const QString& destination) {
+    PlannerSession& q = *query_;
+    const RelationResult r = computeRelation(data_.network, q.route, q.candidate,
+                                             {u16(origin), u16(via), u16(destination)},
+                                             data_.screen.LatimeEcran, data_.screen.InaltimeEcran);
+    if (!r.valid) return false;
+    q.ends = {r.XPlecare, r.YPlecare, r.XSosire, r.YSosire};
+    q.route.Intoarcere = false;
+    q.route.DrumGari[0] = q.route.GaraPlecare;
+    q.route.DistantaTotala = 0;
+    q.state.DialogRelatie = false;
     return true;
+}
+
+// An editor changed a table: the last result may name trains, stations or fares
+// that are no longer there, and the search's km cache may describe another graph.
+void QueryController::dataChanged(ChangedData what) {
+    if (what == ChangedData::MapGraphics) return;
+    if (what == ChangedData::Segments || what == ChangedData::Stations)
+        query_->search.forgetGraph();
+    query_->table = ConnectionTable{};
+    const bool relationDialog = query_->state.DialogRelatie;
+    query_->state = SearchResultState{};
+    query_->state.DialogRelatie = relationDialog;
 }
 
 // The rest of the closing's reset, on the main window's side: the map's query
 // keeps its origin only, and the map is drawn again without the old relation.
-void ConexiuneLegaturi::dupaInchidere() {
-    SelectieHarta& s = principala_.harta()->controller().selectie();
+void QueryController::afterClosing() {
+    MapSelection& s = main_.map()->controller().selection();
     s.GaraSosire = 0;
     s.ViiManuale.fill(0);
     s.NrViiManuale = 0;
     s.TraseuManual = false;
-    principala_.harta()->controller().dupaCautare(); // GaraSubMouse := 0
-    principala_.harta()->update();
-    if (interogare_->stare.DialogRelatie) relatie_->open();
+    main_.map()->controller().afterSearch(); // GaraSubMouse := 0
+    main_.map()->update();
+    if (query_->state.DialogRelatie) relation_->open();
 }
 
 } // namespace kalvinor

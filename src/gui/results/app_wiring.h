@@ -5,8 +5,8 @@
 // A destination chosen on the map or a relation chosen in the dialog opens the
 // connections window; its closing resets the query on the map as well.
 
-#include "core/data/startup.h"
-#include "core/results/query_state.h"
+#include "core/app/startup.h"
+#include "core/results/planner_session.h"
 
 #include <QObject>
 
@@ -19,35 +19,37 @@ class TForm3;
 class TForm4;
 class TForm5;
 
-class ConexiuneLegaturi : public QObject {
+class QueryController : public QObject {
     Q_OBJECT
   public:
     // Call once the main window has run its start-up (the travel date is known).
-    ConexiuneLegaturi(MainWindow& principala, LoadedData& date);
-    ~ConexiuneLegaturi() override;
+    QueryController(MainWindow& main, LoadedData& data);
+    ~QueryController() override;
 
-    StareInterogare& interogare() { return *interogare_; }
-    TForm4& legaturi() { return *legaturi_; }
-    TForm3& relatie() { return *relatie_; }
-    TForm5& optiuni() { return *optiuni_; }
+    PlannerSession& query() { return *query_; }
+    TForm4& connections() { return *connections_; }
+    TForm3& relation() { return *relation_; }
+    TForm5& options() { return *options_; }
 
     // The destination just chosen on the map: the query from the map's
     // selection, then the connections window.
-    void interogareDinHarta();
+    void queryFromMap();
     // A relation by names (origin, optional via, destination) as the relation
     // dialog computes it, with DialogRelatie left off; false when the names do
     // not make a valid relation. For scripted runs.
-    bool interogareDinNume(const QString& origine, const QString& via, const QString& destinatie);
+    bool queryFromName(const QString& origin, const QString& via, const QString& destination);
 
   private:
-    void dupaInchidere();
+    void afterClosing();
+    void dataChanged(ChangedData what);
 
-    MainWindow& principala_;
-    LoadedData& date_;
-    std::unique_ptr<StareInterogare> interogare_;
-    TForm4* legaturi_ = nullptr;
-    TForm3* relatie_ = nullptr;
-    TForm5* optiuni_ = nullptr;
+    MainWindow& main_;
+    LoadedData& data_;
+    std::unique_ptr<PlannerSession> query_;
+    TForm4* connections_ = nullptr;
+    TForm3* relation_ = nullptr;
+    TForm5* options_ = nullptr;
+    DataChangeListeners::Subscription dataChanged_;
 };
 
 } // namespace kalvinor

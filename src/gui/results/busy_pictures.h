@@ -7,23 +7,23 @@
 
 namespace kalvinor {
 
-class ImagineAsteptare : public QWidget {
+class WaitImage : public QWidget {
     Q_OBJECT
   public:
-    enum class Fel { Placa, TextRomana, TextEngleza };
-    ImagineAsteptare(Fel fel, QWidget* parent = nullptr);
+    enum class Kind { Plate, RomanianText, EnglishText };
+    WaitImage(Kind kind, QWidget* parent = nullptr);
 
     // Image2's corner for a window of the given size: centred, 25 pixels above
     // the centre (halves truncated).
-    static QPoint coltPlaca(int latimeFereastra, int inaltimeFereastra);
+    static QPoint plateCorner(int windowWidth, int windowHeight);
     // Image3 / Image5 lie 55 pixels right of and 61 below Image2's corner.
-    static constexpr QPoint kDeplasareText{55, 61};
+    static constexpr QPoint kTextPan{55, 61};
 
   protected:
     void paintEvent(QPaintEvent*) override;
 
   private:
-    Fel fel_;
+    Kind kind_;
 };
 
 } // namespace kalvinor

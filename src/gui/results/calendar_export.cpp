@@ -36,17 +36,17 @@ CalendarExport::CalendarExport(TForm4& window) : QObject(&window), f_(window) {
 }
 
 int CalendarExport::connectionOnShow() const {
-    const ConnectionTable& t = f_.interogare().tabela;
-    if (f_.ModInformatii || !f_.calculat() || t.NrLegaturi == 0) return 0;
+    const ConnectionTable& t = f_.query().table;
+    if (f_.ModInformatii || !f_.computed() || t.NrLegaturi == 0) return 0;
     if (t.LegaturaCurenta >= 1 && t.LegaturaCurenta <= t.NrLegaturi) return t.LegaturaCurenta;
     return t.LegaturaOptima;
 }
 
 bool CalendarExport::save(int number) {
-    StareInterogare& query = f_.interogare();
+    PlannerSession& query = f_.query();
     LoadedData& data = f_.date();
-    const CalendarConnection c = calendarConnection(query.tabela, number, data.retea, data.Preturi,
-                                                    query.optiuni.DataCalatoriei);
+    const CalendarConnection c = calendarConnection(query.table, number, data.network, data.Preturi,
+                                                    query.options.DataCalatoriei);
     if (c.legs.empty()) return false;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString proposal = QDir(documents.isEmpty() ? QDir::homePath() : documents)
@@ -59,7 +59,7 @@ bool CalendarExport::save(int number) {
     if (const auto failure = writeFileAtomic(QFile::encodeName(file).toStdString(), bytes)) {
         const QString reason = file + ": " + QString::fromStdString(failure->message);
         const QString message = qs(saveFailedText(reason.toStdU16String(), f_.Engleza()));
-        if (f_.avertisment) f_.avertisment(message);
+        if (f_.warning) f_.warning(message);
         return false;
     }
     return true;
@@ -73,12 +73,12 @@ QString CalendarExport::chooseWithDialog(const QString& proposal) {
 bool CalendarExport::eventFilter(QObject* obj, QEvent* e) {
     if (obj != &f_ || e->type() != QEvent::ContextMenu || f_.ModInformatii) return false;
     const auto* ev = static_cast<QContextMenuEvent*>(e);
-    const SelectieLista s =
-        selectieLaClic(f_.paginaAfisata(), f_.date().ecran, ev->pos().x(), ev->pos().y());
-    if (s.tip != TipSelectie::Legatura) return false;
+    const ListSelection s =
+        selectionAtClick(f_.shownPage(), f_.date().screen, ev->pos().x(), ev->pos().y());
+    if (s.kind != SelectionKind::Connection) return false;
     auto* menu = new QMenu(&f_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const int number = s.legatura;
+    const int number = s.connection;
     QAction* entry = menu->addAction(qs(saveToCalendarText(f_.Engleza())), this,
                                      [this, number] { save(number); });
     entry->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S)); // shown; the window's key acts

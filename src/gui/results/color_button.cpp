@@ -21,15 +21,15 @@ void ColorButton::setColour(const QColor& colour) {
     update();
 }
 
-void ColorButton::ridica() {
-    if (!apasat_) return;
-    apasat_ = false;
+void ColorButton::popUp() {
+    if (!pressed_) return;
+    pressed_ = false;
     update();
 }
 
 void ColorButton::changeEvent(QEvent* e) {
     if (e->type() == QEvent::EnabledChange) {
-        apasat_ = false;
+        pressed_ = false;
         update();
     }
     QWidget::changeEvent(e);
@@ -39,23 +39,23 @@ void ColorButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
     // A disabled button keeps its hue, washed out.
-    const QColor fataDesenata =
+    const QColor drawnFace =
         isEnabled()
             ? colour_
             : QColor::fromHsv(colour_.hsvHue(), colour_.hsvSaturation() / 3, colour_.value());
-    p.fillRect(r, fataDesenata);
+    p.fillRect(r, drawnFace);
     // Two-pixel bevel: light over the top and left, dark under the bottom and
     // right, swapped while pressed.
-    const QColor lumina = fataDesenata.lighter(165);
-    const QColor umbra = fataDesenata.darker(200);
-    const QColor sus = apasat_ ? umbra : lumina;
-    const QColor jos = apasat_ ? lumina : umbra;
+    const QColor light = drawnFace.lighter(165);
+    const QColor shadow = drawnFace.darker(200);
+    const QColor top = pressed_ ? shadow : light;
+    const QColor bottom = pressed_ ? light : shadow;
     for (int k = 0; k < 2; ++k) {
         const QRect b = r.adjusted(k, k, -1 - k, -1 - k);
-        p.setPen(sus);
+        p.setPen(top);
         p.drawLine(b.topLeft(), b.topRight());
         p.drawLine(b.topLeft(), b.bottomLeft());
-        p.setPen(jos);
+        p.setPen(bottom);
         p.drawLine(b.bottomLeft(), b.bottomRight());
         p.drawLine(b.topRight(), b.bottomRight());
     }
@@ -64,23 +64,23 @@ void ColorButton::paintEvent(QPaintEvent*) {
     p.setFont(font());
     p.setPen(isEnabled() ? Qt::black : QColor(110, 110, 110));
     QRect text = r.adjusted(3, 3, -3, -3);
-    if (apasat_) text.translate(1, 1);
+    if (pressed_) text.translate(1, 1);
     p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption_);
 }
 
 void ColorButton::mousePressEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
-    apasat_ = true;
+    pressed_ = true;
     repaint();
-    emit mouseApasat();
+    emit mousePressed();
 }
 
 void ColorButton::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
-    const bool eraApasat = apasat_;
-    apasat_ = false;
+    const bool pressedWas = pressed_;
+    pressed_ = false;
     update();
-    if (eraApasat) emit mouseEliberat();
+    if (pressedWas) emit mouseReleased();
 }
 
 } // namespace kalvinor

@@ -19,13 +19,13 @@ class ColorButton : public QWidget {
     QString caption() const { return caption_; }
     void setColour(const QColor& colour);
     QColor colour() const { return colour_; }
-    bool apasat() const { return apasat_; }
+    bool pressed() const { return pressed_; }
     // The raised look again (the keys that page the list restore it).
-    void ridica();
+    void popUp();
 
   signals:
-    void mouseApasat();   // left button pressed on the button
-    void mouseEliberat(); // left button released after a press on it
+    void mousePressed();  // left button pressed on the button
+    void mouseReleased(); // left button released after a press on it
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -36,7 +36,7 @@ class ColorButton : public QWidget {
   private:
     QString caption_;
     QColor colour_ = Qt::lightGray;
-    bool apasat_ = false;
+    bool pressed_ = false;
 };
 
 } // namespace kalvinor

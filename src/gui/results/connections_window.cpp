@@ -20,32 +20,32 @@ namespace kalvinor {
 
 namespace {
 
-const QColor kGalbenPagini(226, 249, 72);
-const QColor kAlbastruButoane(133, 200, 250);
-const QColor kRosuRenuntare(255, 21, 138);
+const QColor kPagesYellow(226, 249, 72);
+const QColor kButtonsBlue(133, 200, 250);
+const QColor kCancelRed(255, 21, 138);
 
 } // namespace
 
 // Shows the busy pictures and the hourglass for the length of a search.
-class TForm4::Observator : public ObservatorCautare {
+class TForm4::Observer : public SearchObserver {
   public:
-    explicit Observator(TForm4& f) : f_(f) {}
-    void cautareIncepe() override {
-        f_.arataImaginile(true);
-        if (!f_.cursorAsteptare_) {
+    explicit Observer(TForm4& f) : f_(f) {}
+    void searchStarted() override {
+        f_.showImages(true);
+        if (!f_.waitCursor_) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            f_.cursorAsteptare_ = true;
+            f_.waitCursor_ = true;
         }
     }
-    void preaMulteLegaturi(std::int32_t, std::string_view mesaj) override {
-        if (f_.avertisment)
-            f_.avertisment(QString::fromUtf8(mesaj.data(), static_cast<qsizetype>(mesaj.size())));
+    void tooManyConnections(std::int32_t, std::string_view message) override {
+        if (f_.warning)
+            f_.warning(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
     }
-    void cautareSeTermina() override {
-        f_.arataImaginile(false);
-        if (f_.cursorAsteptare_) {
+    void searchFinished() override {
+        f_.showImages(false);
+        if (f_.waitCursor_) {
             QApplication::restoreOverrideCursor();
-            f_.cursorAsteptare_ = false;
+            f_.waitCursor_ = false;
         }
     }
 
@@ -53,9 +53,9 @@ class TForm4::Observator : public ObservatorCautare {
     TForm4& f_;
 };
 
-TForm4::TForm4(LoadedData& date, StareInterogare& interogare, const bool& Engleza, QWidget* parent)
-    : QDialog(parent), date_(date), interogare_(interogare), Engleza_(Engleza),
-      observator_(std::make_unique<Observator>(*this)) {
+TForm4::TForm4(LoadedData& data, PlannerSession& query, const bool& Engleza, QWidget* parent)
+    : QDialog(parent), data_(data), query_(query), English_(Engleza),
+      observer_(std::make_unique<Observer>(*this)) {
     setWindowTitle(QStringLiteral("LISTA LEGATURILOR CALCULATE"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -63,19 +63,19 @@ TForm4::TForm4(LoadedData& date, StareInterogare& interogare, const bool& Englez
 
     FundalStanga = new QWidget(this);
     FundalStanga->installEventFilter(this);
-    auto buton = [this](const QColor& c) {
+    auto button = [this](const QColor& c) {
         auto* b = new ColorButton(this);
         b->setColour(c);
         return b;
     };
-    TntColorButton3 = buton(kGalbenPagini);
-    TntColorButton4 = buton(kGalbenPagini);
-    TntColorButton1 = buton(kGalbenPagini);
-    TntColorButton2 = buton(kGalbenPagini);
-    ColorButton5 = buton(kAlbastruButoane);
-    ColorButton6 = buton(kAlbastruButoane);
-    TntColorButton7 = buton(kAlbastruButoane);
-    TntColorButton8 = buton(kRosuRenuntare);
+    TntColorButton3 = button(kPagesYellow);
+    TntColorButton4 = button(kPagesYellow);
+    TntColorButton1 = button(kPagesYellow);
+    TntColorButton2 = button(kPagesYellow);
+    ColorButton5 = button(kButtonsBlue);
+    ColorButton6 = button(kButtonsBlue);
+    TntColorButton7 = button(kButtonsBlue);
+    TntColorButton8 = button(kCancelRed);
     // The right panel's page buttons act for the detail panel, which enables
     // them and shows them when its text has more than one page. Printing comes
     // with its own dialog; until then its button stays present and disabled.
@@ -85,52 +85,52 @@ TForm4::TForm4(LoadedData& date, StareInterogare& interogare, const bool& Englez
     TntColorButton2->hide();
     TntColorButton7->setEnabled(false);
 
-    connect(TntColorButton3, &ColorButton::mouseApasat, this, &TForm4::paginaAnterioaraLista);
-    connect(TntColorButton4, &ColorButton::mouseApasat, this, &TForm4::paginaUrmatoareLista);
+    connect(TntColorButton3, &ColorButton::mousePressed, this, &TForm4::listPreviousPage);
+    connect(TntColorButton4, &ColorButton::mousePressed, this, &TForm4::listNextPage);
     for (ColorButton* b : {TntColorButton3, TntColorButton4})
-        connect(b, &ColorButton::mouseEliberat, this, &TForm4::activitate);
-    connect(ColorButton5, &ColorButton::mouseApasat, this, &TForm4::Ajutor);
-    connect(ColorButton6, &ColorButton::mouseApasat, this, &TForm4::intoarcereApasat);
-    connect(ColorButton6, &ColorButton::mouseEliberat, this, &TForm4::intoarcereEliberat);
-    connect(TntColorButton8, &ColorButton::mouseApasat, this, [this] { close(); });
+        connect(b, &ColorButton::mouseReleased, this, &TForm4::activity);
+    connect(ColorButton5, &ColorButton::mousePressed, this, &TForm4::Help);
+    connect(ColorButton6, &ColorButton::mousePressed, this, &TForm4::returnPressed);
+    connect(ColorButton6, &ColorButton::mouseReleased, this, &TForm4::returnReleased);
+    connect(TntColorButton8, &ColorButton::mousePressed, this, [this] { close(); });
 
     RichEdit1 = new HelpPanel(this);
     RichEdit1->setFocusPolicy(Qt::NoFocus);
     RichEdit1->hide();
-    connect(RichEdit1, &HelpPanel::apasat, RichEdit1, &QWidget::hide);
+    connect(RichEdit1, &HelpPanel::pressed, RichEdit1, &QWidget::hide);
 
-    Image2 = new ImagineAsteptare(ImagineAsteptare::Fel::Placa, this);
-    Image3 = new ImagineAsteptare(ImagineAsteptare::Fel::TextRomana, this);
-    Image5 = new ImagineAsteptare(ImagineAsteptare::Fel::TextEngleza, this);
-    aseaza();
+    Image2 = new WaitImage(WaitImage::Kind::Plate, this);
+    Image3 = new WaitImage(WaitImage::Kind::RomanianText, this);
+    Image5 = new WaitImage(WaitImage::Kind::EnglishText, this);
+    place();
 }
 
 TForm4::~TForm4() {
-    if (cursorAsteptare_) QApplication::restoreOverrideCursor();
+    if (waitCursor_) QApplication::restoreOverrideCursor();
 }
 
 QRect TForm4::design(int x, int y, int w, int h) const {
-    const Screen& e = date_.ecran;
+    const Screen& e = data_.screen;
     return {px(e, x), py(e, y), px(e, w), py(e, h)};
 }
 
-QRect TForm4::zonaDreapta() const {
-    const Screen& e = date_.ecran;
+QRect TForm4::rightZone() const {
+    const Screen& e = data_.screen;
     const int x = px(e, 512);
     return QRect(x, 0, e.LatimeEcran - x, py(e, 698));
 }
 
 // FormCreate's sizing and the component table's layout, in design units.
-void TForm4::aseaza() {
-    const Screen& e = date_.ecran;
+void TForm4::place() {
+    const Screen& e = data_.screen;
     move(0, 0);
     setFixedSize(e.LatimeEcran, e.InaltimeEcran);
-    const QPoint colt = ImagineAsteptare::coltPlaca(e.LatimeEcran, e.InaltimeEcran);
-    Image2->move(colt);
-    Image3->move(colt + ImagineAsteptare::kDeplasareText);
-    Image5->move(colt + ImagineAsteptare::kDeplasareText);
+    const QPoint corner = WaitImage::plateCorner(e.LatimeEcran, e.InaltimeEcran);
+    Image2->move(corner);
+    Image3->move(corner + WaitImage::kTextPan);
+    Image5->move(corner + WaitImage::kTextPan);
 
-    QFont f = fontCelula(numeFont(e), 0);
+    QFont f = cellFont(fontName(e), 0);
     f.setPixelSize(
         std::max(8, roundHalfEven((e.FonturiMari ? 10 : 12) * double(e.ScaraY) * 4 / 3)));
     f.setBold(true);
@@ -147,11 +147,11 @@ void TForm4::aseaza() {
     ColorButton6->setGeometry(design(650, 700, 122, 35));
     TntColorButton7->setGeometry(design(775, 700, 122, 35));
     TntColorButton8->setGeometry(design(900, 700, 120, 35));
-    if (panou_) panou_->setGeometry(zonaDreapta());
+    if (panel_) panel_->setGeometry(rightZone());
 }
 
-void TForm4::captiuni() {
-    const bool en = Engleza_;
+void TForm4::captions() {
+    const bool en = English_;
     TntColorButton3->setCaption(en ? QStringLiteral("PAGE DOWN")
                                    : QStringLiteral("PAGINA ANTERIOARA"));
     TntColorButton4->setCaption(en ? QStringLiteral("PAGE UP")
@@ -165,13 +165,13 @@ void TForm4::captiuni() {
     setWindowTitle(QStringLiteral("LISTA LEGATURILOR CALCULATE"));
 }
 
-void TForm4::setPanouDreapta(QWidget* panou) {
-    panou_ = panou;
-    if (!panou_) return;
-    panou_->setParent(this);
-    panou_->setGeometry(zonaDreapta());
-    panou_->installEventFilter(this);
-    panou_->show();
+void TForm4::setRightPanel(QWidget* panel) {
+    panel_ = panel;
+    if (!panel_) return;
+    panel_->setParent(this);
+    panel_->setGeometry(rightZone());
+    panel_->installEventFilter(this);
+    panel_->show();
     // The buttons of the bar stay above the panel.
     for (QWidget* b :
          {static_cast<QWidget*>(TntColorButton1), static_cast<QWidget*>(TntColorButton2),
@@ -182,11 +182,11 @@ void TForm4::setPanouDreapta(QWidget* panou) {
         b->raise();
 }
 
-void TForm4::deschide(bool informatii, bool gara) {
-    ModInformatii = informatii;
-    ModGara = informatii && gara;
+void TForm4::openWindow(bool information, bool station) {
+    ModInformatii = information;
+    ModGara = information && station;
     setWindowModality(Qt::ApplicationModal);
-    calculat_ = false;
+    computed_ = false;
     show();
     raise();
     activateWindow();
@@ -194,29 +194,29 @@ void TForm4::deschide(bool informatii, bool gara) {
 
 void TForm4::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    calculat_ = false;
-    pictat_ = false;
+    computed_ = false;
+    painted_ = false;
     // The busy pictures are in the first paint; the search runs once that paint
     // has reached the screen (or after a short wait when no paint comes).
-    arataImaginile(true);
-    planificaCautarea(10);
+    showImages(true);
+    planSearch(10);
 }
 
-void TForm4::planificaCautarea(int incercari) {
-    QTimer::singleShot(pictat_ || incercari <= 0 ? 0 : 20, this, [this, incercari] {
-        if (!isVisible() || calculat_) return;
-        if (!pictat_ && incercari > 0)
-            planificaCautarea(incercari - 1);
+void TForm4::planSearch(int attempts) {
+    QTimer::singleShot(painted_ || attempts <= 0 ? 0 : 20, this, [this, attempts] {
+        if (!isVisible() || computed_) return;
+        if (!painted_ && attempts > 0)
+            planSearch(attempts - 1);
         else
             FormShow();
     });
 }
 
 void TForm4::FormShow() {
-    aseaza();
+    place();
     TiparireDeschisa = false;
     if (ContorInactivitate) *ContorInactivitate = kContorInactivitate;
-    captiuni();
+    captions();
     if (ModInformatii) {
         FundalStanga->hide();
         TntColorButton3->hide();
@@ -229,166 +229,165 @@ void TForm4::FormShow() {
         ColorButton5->setEnabled(true);
         ColorButton6->setEnabled(true);
     }
-    interogare_.drum.Intoarcere = false;
+    query_.route.Intoarcere = false;
     RichEdit1->hide();
     CalculLegaturi();
     PaginaDreapta = 1;
     setFocus();
-    if (ModInformatii) emit modInformatii(ModGara);
+    if (ModInformatii) emit informationMode(ModGara);
     update();
 }
 
 void TForm4::CalculLegaturi() {
-    InterogareLegaturi q{
-        date_.retea,           date_.mers,         interogare_.optiuni, interogare_.drum,
-        interogare_.candidate, interogare_.tabela, interogare_.stare};
-    interogare_.cautare.CalculLegaturi(q, observator_.get());
-    calculat_ = true;
-    const bool bara = interogare_.tabela.BaraStanga && !ModInformatii;
-    FundalStanga->setVisible(bara);
-    TntColorButton3->setVisible(bara);
-    TntColorButton4->setVisible(bara);
-    emit legaturiCalculate();
+    SearchArguments q{data_.network,    data_.timetable, query_.options, query_.route,
+                      query_.candidate, query_.table,    query_.state};
+    query_.search.CalculLegaturi(q, observer_.get());
+    computed_ = true;
+    const bool bar = query_.table.BaraStanga && !ModInformatii;
+    FundalStanga->setVisible(bar);
+    TntColorButton3->setVisible(bar);
+    TntColorButton4->setVisible(bar);
+    emit connectionsComputed();
 }
 
-void TForm4::arataImaginile(bool vizibile) {
-    Image2->setVisible(vizibile);
-    Image3->setVisible(vizibile && !Engleza_);
-    Image5->setVisible(vizibile && Engleza_);
-    if (vizibile) {
+void TForm4::showImages(bool visible) {
+    Image2->setVisible(visible);
+    Image3->setVisible(visible && !English_);
+    Image5->setVisible(visible && English_);
+    if (visible) {
         Image2->raise();
         Image3->raise();
         Image5->raise();
         if (isVisible()) {
             Image2->repaint();
-            (Engleza_ ? Image5 : Image3)->repaint();
+            (English_ ? Image5 : Image3)->repaint();
         }
     }
 }
 
 void TForm4::paintEvent(QPaintEvent*) {
-    pictat_ = true;
+    painted_ = true;
     QPainter p(this);
-    p.fillRect(rect(), culoareTabel(kArgintiu));
-    const Screen& e = date_.ecran;
+    p.fillRect(rect(), tableColour(kSilver));
+    const Screen& e = data_.screen;
     if (!ModInformatii) {
-        if (calculat_) {
-            const ContextPagina context = contextPagina(date_, interogare_, Engleza_);
-            pagina_ = DrawStanga(p, e, interogare_.tabela.BaraStanga, context, interogare_.tabela,
-                                 interogare_.stare.PaginaCurenta);
+        if (computed_) {
+            const PageContext context = pageContext(data_, query_, English_);
+            page_ = DrawStanga(p, e, query_.table.BaraStanga, context, query_.table,
+                               query_.state.PaginaCurenta);
         } else {
-            deseneazaCadruStanga(p, e, false); // the search has not run yet
-            pagina_ = PaginaLegaturi{};
+            drawLeftFrame(p, e, false); // the search has not run yet
+            page_ = ListPage{};
         }
     }
     if (DrawDreapta) {
         DrawDreapta(p);
-    } else if (!panou_) {
+    } else if (!panel_) {
         // No detail panel: its two frames, empty.
-        deseneazaContur(p, pr(e, 515, 5, 1019, 327), px(e, 6));
-        p.fillRect(pr(e, 521, 11, 1013, 322), culoareTabel(kArgintiu));
-        deseneazaContur(p, pr(e, 515, 330, 1020, 694), px(e, 12));
-        p.fillRect(pr(e, 527, 342, 1006, 680), culoareCrem());
+        drawOutline(p, pr(e, 515, 5, 1019, 327), px(e, 6));
+        p.fillRect(pr(e, 521, 11, 1013, 322), tableColour(kSilver));
+        drawOutline(p, pr(e, 515, 330, 1020, 694), px(e, 12));
+        p.fillRect(pr(e, 527, 342, 1006, 680), creamColour());
     }
 }
 
-void TForm4::schimbaPaginaLista(int pagina) {
+void TForm4::turnListPage(int page) {
     RichEdit1->hide();
     if (TiparireDeschisa) { /* the print dialog comes with printing */
     }
-    stopInactivitate();
-    interogare_.stare.PaginaCurenta = static_cast<std::uint16_t>(pagina);
-    repaint(interiorStanga(date_.ecran, interogare_.tabela.BaraStanga));
+    stopIdle();
+    query_.state.PaginaCurenta = static_cast<std::uint16_t>(page);
+    repaint(leftInterior(data_.screen, query_.table.BaraStanga));
 }
 
-void TForm4::paginaAnterioaraLista() {
-    const int n = interogare_.tabela.NrPagini;
+void TForm4::listPreviousPage() {
+    const int n = query_.table.NrPagini;
     if (n < 1) return;
-    const int p = interogare_.stare.PaginaCurenta;
-    schimbaPaginaLista(p <= 1 ? n : p - 1);
+    const int p = query_.state.PaginaCurenta;
+    turnListPage(p <= 1 ? n : p - 1);
 }
 
-void TForm4::paginaUrmatoareLista() {
-    const int n = interogare_.tabela.NrPagini;
+void TForm4::listNextPage() {
+    const int n = query_.table.NrPagini;
     if (n < 1) return;
-    const int p = interogare_.stare.PaginaCurenta;
-    schimbaPaginaLista(p < n ? p + 1 : 1);
+    const int p = query_.state.PaginaCurenta;
+    turnListPage(p < n ? p + 1 : 1);
 }
 
-void TForm4::activitate() {
+void TForm4::activity() {
     if (ContorInactivitate) *ContorInactivitate = kContorInactivitate;
-    if (timerInactivitate) timerInactivitate(true);
+    if (idleTimer) idleTimer(true);
 }
 
-void TForm4::stopInactivitate() {
-    if (timerInactivitate) timerInactivitate(false);
+void TForm4::stopIdle() {
+    if (idleTimer) idleTimer(false);
 }
 
-void TForm4::Ajutor() {
-    activitate();
+void TForm4::Help() {
+    activity();
     RichEdit1->setGeometry(design(250, 40, 500, 450));
-    QString fisier;
+    QString file;
     if (!ModInformatii)
-        fisier = Engleza_ ? QStringLiteral("Helpeng4.rtf") : QStringLiteral("Help3.rtf");
+        file = English_ ? QStringLiteral("Helpeng4.rtf") : QStringLiteral("Help3.rtf");
     else if (ModGara)
-        fisier = Engleza_ ? QStringLiteral("Helpeng41.rtf") : QStringLiteral("Help4.rtf");
+        file = English_ ? QStringLiteral("Helpeng41.rtf") : QStringLiteral("Help4.rtf");
     else
-        fisier = Engleza_ ? QStringLiteral("Helpeng41.rtf") : QStringLiteral("Help5.rtf");
-    const QString cale = QDir(QString::fromStdString(date_.CaleDate.string())).filePath(fisier);
-    if (const auto eroare = RichEdit1->incarca(cale))
-        RichEdit1->setPlainText(fisier + QStringLiteral(": ") + *eroare);
+        file = English_ ? QStringLiteral("Helpeng41.rtf") : QStringLiteral("Help5.rtf");
+    const QString path = QDir(QString::fromStdString(data_.CaleDate.string())).filePath(file);
+    if (const auto error = RichEdit1->load(path))
+        RichEdit1->setPlainText(file + QStringLiteral(": ") + *error);
     RichEdit1->moveCursor(QTextCursor::Start);
     RichEdit1->show();
     RichEdit1->raise();
 }
 
-void TForm4::intoarcereApasat() {
+void TForm4::returnPressed() {
     RichEdit1->hide();
-    stopInactivitate();
-    arataImaginile(true);
+    stopIdle();
+    showImages(true);
 }
 
-void TForm4::intoarcereEliberat() {
-    if (!poateIntoarcerea(interogare_.drum)) {
+void TForm4::returnReleased() {
+    if (!canReturn(query_.route)) {
         // Nothing to compute: the pictures shown on the press go again.
-        arataImaginile(false);
-        activitate();
+        showImages(false);
+        activity();
         return;
     }
-    activitate();
-    schimbaCapetele(interogare_.drum, interogare_.capete);
-    interogare_.drum.Intoarcere = !interogare_.drum.Intoarcere;
+    activity();
+    swapEnds(query_.route, query_.ends);
+    query_.route.Intoarcere = !query_.route.Intoarcere;
     CalculLegaturi();
     PaginaDreapta = 1;
-    arataImaginile(false);
+    showImages(false);
     update();
 }
 
 void TForm4::mousePressEvent(QMouseEvent* e) {
-    activitate();
+    activity();
     RichEdit1->hide(); // FormClick
     QDialog::mousePressEvent(e);
 }
 
 void TForm4::mouseReleaseEvent(QMouseEvent* e) {
-    activitate();
+    activity();
     if (e->button() != Qt::LeftButton || ModInformatii) return;
     const QPoint p = e->position().toPoint();
-    const SelectieLista s = selectieLaClic(pagina_, date_.ecran, p.x(), p.y());
-    if (s.tip == TipSelectie::Nimic) return;
+    const ListSelection s = selectionAtClick(page_, data_.screen, p.x(), p.y());
+    if (s.kind == SelectionKind::Nothing) return;
     unsetCursor();
-    interogare_.tabela.LegaturaCurenta = s.legatura;
+    query_.table.LegaturaCurenta = s.connection;
     PaginaDreapta = 1;
-    if (s.tip == TipSelectie::Legatura)
-        emit legaturaSelectata(s.legatura);
+    if (s.kind == SelectionKind::Connection)
+        emit connectionSelected(s.connection);
     else
-        emit trenSelectat(s.legatura, QString::fromStdString(s.tren));
-    update(zonaDreapta());
+        emit trainSelected(s.connection, QString::fromStdString(s.train));
+    update(rightZone());
 }
 
 void TForm4::mouseMoveEvent(QMouseEvent* e) {
     const QPoint p = e->position().toPoint();
-    if (!ModInformatii && mainaPeZona(pagina_, date_.ecran, p.x(), p.y()))
+    if (!ModInformatii && handOverZone(page_, data_.screen, p.x(), p.y()))
         setCursor(Qt::PointingHandCursor);
     else
         unsetCursor();
@@ -421,15 +420,15 @@ void TForm4::keyReleaseEvent(QKeyEvent* e) {
         break;
     case Qt::Key_PageUp:
     case Qt::Key_Up:
-        if (!ModInformatii) paginaUrmatoareLista();
-        TntColorButton3->ridica();
-        TntColorButton4->ridica();
+        if (!ModInformatii) listNextPage();
+        TntColorButton3->popUp();
+        TntColorButton4->popUp();
         break;
     case Qt::Key_PageDown:
     case Qt::Key_Down:
-        if (!ModInformatii) paginaAnterioaraLista();
-        TntColorButton3->ridica();
-        TntColorButton4->ridica();
+        if (!ModInformatii) listPreviousPage();
+        TntColorButton3->popUp();
+        TntColorButton4->popUp();
         break;
     case Qt::Key_F2:
         unsetCursor();
@@ -445,15 +444,15 @@ bool TForm4::eventFilter(QObject* obj, QEvent* e) {
     if (obj == FundalStanga) {
         // A press on the button-bar background holds the idle count, the release re-arms it.
         if (e->type() == QEvent::MouseButtonPress) {
-            stopInactivitate();
+            stopIdle();
             return true;
         }
         if (e->type() == QEvent::MouseButtonRelease) {
-            activitate();
+            activity();
             return true;
         }
-    } else if (obj == panou_ && e->type() == QEvent::MouseButtonPress) {
-        activitate();
+    } else if (obj == panel_ && e->type() == QEvent::MouseButtonPress) {
+        activity();
         RichEdit1->hide();
     }
     return QDialog::eventFilter(obj, e);
@@ -461,19 +460,19 @@ bool TForm4::eventFilter(QObject* obj, QEvent* e) {
 
 void TForm4::FormClose() {
     RichEdit1->hide();
-    reseteazaLaInchidere(interogare_.drum, interogare_.capete);
+    resetAtClosing(query_.route, query_.ends);
     ModInformatii = false;
     ModGara = false;
     TiparireDeschisa = false;
-    arataImaginile(false);
-    calculat_ = false;
+    showImages(false);
+    computed_ = false;
 }
 
 void TForm4::done(int r) {
-    const bool vizibila = isVisible();
-    if (vizibila) FormClose();
+    const bool wasVisible = isVisible();
+    if (wasVisible) FormClose();
     QDialog::done(r);
-    if (vizibila) emit fereastraInchisa();
+    if (wasVisible) emit windowClosed();
 }
 
 } // namespace kalvinor

@@ -6,13 +6,13 @@
 // page_painter, the click rules live in connections_window_rules.
 //
 // The right half (design x from 512, y above 698) belongs to the detail panel:
-// either a widget given to setPanouDreapta, placed over that area, or a
+// either a widget given to setRightPanel, placed over that area, or a
 // painter callback DrawDreapta called at the end of every paint with window
 // pixels. The panel follows the selection through the signals below.
 
-#include "core/data/startup.h"
+#include "core/app/startup.h"
 #include "core/results/connections_page.h"
-#include "core/results/query_state.h"
+#include "core/results/planner_session.h"
 #include "core/routing/search_observer.h"
 
 #include <QDialog>
@@ -23,46 +23,45 @@ namespace kalvinor {
 
 class ColorButton;
 class HelpPanel;
-class ImagineAsteptare;
+class WaitImage;
 
 class TForm4 : public QDialog {
     Q_OBJECT
   public:
     // Everything passed in belongs to the application and outlives the window.
-    TForm4(LoadedData& date, StareInterogare& interogare, const bool& Engleza,
-           QWidget* parent = nullptr);
+    TForm4(LoadedData& data, PlannerSession& query, const bool& Engleza, QWidget* parent = nullptr);
     ~TForm4() override;
 
     // The main window's idle count and timer (1.5 s ticks): every mouse action
     // re-arms the count to 120 and starts the timer; paging and the return
     // button stop it while they act.
     int* ContorInactivitate = nullptr;
-    std::function<void(bool)> timerInactivitate; // true: start, false: stop
+    std::function<void(bool)> idleTimer; // true: start, false: stop
     // The warning box titled "Mesaj de atentionare !".
-    std::function<void(const QString&)> avertisment;
+    std::function<void(const QString&)> warning;
 
     // Shows the window, application-modal, in connections mode (or in an
     // information mode); the search runs as soon as it is shown.
-    void deschide(bool informatii = false, bool gara = false);
+    void openWindow(bool information = false, bool station = false);
 
     // The right half: a panel widget placed over it, and/or a painter callback.
-    void setPanouDreapta(QWidget* panou);
-    QWidget* panouDreapta() const { return panou_; }
+    void setRightPanel(QWidget* panel);
+    QWidget* rightPanel() const { return panel_; }
     std::function<void(QPainter&)> DrawDreapta;
     // The right half's area in window pixels.
-    QRect zonaDreapta() const;
+    QRect rightZone() const;
 
     // Window state.
     bool ModInformatii = false;
     bool ModGara = false;
     bool TiparireDeschisa = false;
     int PaginaDreapta = 1;
-    bool Intoarcere() const { return interogare_.drum.Intoarcere; }
-    bool calculat() const { return calculat_; } // the search of this showing has run
-    const PaginaLegaturi& paginaAfisata() const { return pagina_; }
-    StareInterogare& interogare() { return interogare_; }
-    LoadedData& date() { return date_; }
-    bool Engleza() const { return Engleza_; }
+    bool Intoarcere() const { return query_.route.Intoarcere; }
+    bool computed() const { return computed_; } // the search of this showing has run
+    const ListPage& shownPage() const { return page_; }
+    PlannerSession& query() { return query_; }
+    LoadedData& data() { return data_; }
+    bool Engleza() const { return English_; }
 
     // The components.
     ColorButton* TntColorButton1 = nullptr; // right panel: previous page
@@ -75,31 +74,31 @@ class TForm4 : public QDialog {
     ColorButton* TntColorButton8 = nullptr; // cancel and close
     QWidget* FundalStanga = nullptr;        // behind the list's page buttons
     HelpPanel* RichEdit1 = nullptr;
-    ImagineAsteptare* Image2 = nullptr;
-    ImagineAsteptare* Image3 = nullptr;
-    ImagineAsteptare* Image5 = nullptr;
+    WaitImage* Image2 = nullptr;
+    WaitImage* Image3 = nullptr;
+    WaitImage* Image5 = nullptr;
 
     // The actions, as the buttons and keys trigger them.
-    void paginaAnterioaraLista(); // TntColorButton3MouseDown
-    void paginaUrmatoareLista();  // TntColorButton4MouseDown
-    void Ajutor();                // ColorButton5MouseDown
-    void intoarcereApasat();      // ColorButton6MouseDown
-    void intoarcereEliberat();    // ColorButton6MouseUp
-    void activitate();            // a mouse action: count re-armed, timer on
-    void FormShow();              // layout, captions, the search
+    void listPreviousPage(); // TntColorButton3MouseDown
+    void listNextPage();     // TntColorButton4MouseDown
+    void Help();             // ColorButton5MouseDown
+    void returnPressed();    // ColorButton6MouseDown
+    void returnReleased();   // ColorButton6MouseUp
+    void activity();         // a mouse action: count re-armed, timer on
+    void FormShow();         // layout, captions, the search
 
   signals:
     // A search has run (on showing and after each return journey); the
     // connection on show is LegaturaCurenta.
-    void legaturiCalculate();
+    void connectionsComputed();
     // A click on a connection's number.
-    void legaturaSelectata(int LegaturaCurenta);
+    void connectionSelected(int LegaturaCurenta);
     // A click on a train box: its connection and the train's stored name.
-    void trenSelectat(int LegaturaCurenta, const QString& tren);
+    void trainSelected(int LegaturaCurenta, const QString& train);
     // Showing in an information mode (the train list or the station board).
-    void modInformatii(bool ModGara);
+    void informationMode(bool ModGara);
     // The window closed and the query was reset.
-    void fereastraInchisa();
+    void windowClosed();
 
   public slots:
     void done(int r) override;
@@ -115,27 +114,27 @@ class TForm4 : public QDialog {
     bool eventFilter(QObject* obj, QEvent* e) override;
 
   private:
-    class Observator;
+    class Observer;
 
-    void aseaza();
-    void captiuni();
-    void planificaCautarea(int incercari);
+    void place();
+    void captions();
+    void planSearch(int attempts);
     void CalculLegaturi();
-    void arataImaginile(bool vizibile);
-    void schimbaPaginaLista(int pagina);
-    void stopInactivitate();
+    void showImages(bool visible);
+    void turnListPage(int page);
+    void stopIdle();
     void FormClose();
     QRect design(int x, int y, int w, int h) const;
 
-    LoadedData& date_;
-    StareInterogare& interogare_;
-    const bool& Engleza_;
-    std::unique_ptr<Observator> observator_;
-    QWidget* panou_ = nullptr;
-    PaginaLegaturi pagina_;
-    bool calculat_ = false;
-    bool pictat_ = false; // a paint has happened since the window was shown
-    bool cursorAsteptare_ = false;
+    LoadedData& data_;
+    PlannerSession& query_;
+    const bool& English_;
+    std::unique_ptr<Observer> observer_;
+    QWidget* panel_ = nullptr;
+    ListPage page_;
+    bool computed_ = false;
+    bool painted_ = false; // a paint has happened since the window was shown
+    bool waitCursor_ = false;
 };
 
 } // namespace kalvinor

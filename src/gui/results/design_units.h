@@ -25,8 +25,8 @@ inline QRect pr(const Screen& e, double x1, double y1, double x2, double y2) {
 
 // Pixel size of the original's font "size n × ScaraY": n × ScaraY rounded to
 // whole points, at 96 pixels per inch.
-inline double pixeliFont(const Screen& e, double marime) {
-    return roundHalfEven(marime * e.ScaraY) * 96.0 / 72.0;
+inline double fontPixels(const Screen& e, double size) {
+    return roundHalfEven(size * e.ScaraY) * 96.0 / 72.0;
 }
 
 } // namespace kalvinor

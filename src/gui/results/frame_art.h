@@ -13,22 +13,22 @@ class QPainter;
 namespace kalvinor {
 
 // Cream of the panels' interiors, RGB(255,251,240).
-inline QColor culoareCrem() {
+inline QColor creamColour() {
     return QColor(255, 251, 240);
 }
 
-// A frame around `exterior` whose moulding is `grosime` pixels wide; the
+// A frame around `exterior` whose moulding is `thickness` pixels wide; the
 // interior is left as it is.
-void deseneazaContur(QPainter& p, const QRect& exterior, int grosime);
+void drawOutline(QPainter& p, const QRect& exterior, int thickness);
 
 // A horizontal moulding bar (the divider above a button compartment) over `r`.
-void deseneazaBaraContur(QPainter& p, const QRect& r);
+void drawBarOutline(QPainter& p, const QRect& r);
 
 // The list header band (Image4's two end pieces and its stretched middle).
-void deseneazaBandaAntet(QPainter& p, const QRect& r);
+void drawHeaderBand(QPainter& p, const QRect& r);
 
 // A message or footer band: Contur caps at both ends and the stretched Image4
 // middle between them.
-void deseneazaBandaMesaj(QPainter& p, const QRect& r);
+void drawMessageBand(QPainter& p, const QRect& r);
 
 } // namespace kalvinor

@@ -21,62 +21,60 @@ QString qtext(const std::u16string& s) {
 
 } // namespace
 
-QFont fontPagina(const Screen& ecran, const FontPagina& font) {
-    return fontCelula(numeFont(ecran), py(ecran, font.inaltime), px(ecran, font.latime),
-                      std::min(font.greutate, 900));
+QFont pageFont(const Screen& screen, const PageFont& font) {
+    return cellFont(fontName(screen), py(screen, font.height), px(screen, font.width),
+                    std::min(font.weight, 900));
 }
 
-ContextPagina contextPagina(const LoadedData& date, const StareInterogare& q, bool Engleza) {
-    ContextPagina c;
-    c.retea = &date.retea;
-    c.preturi = &date.Preturi;
-    c.GaraSosire = q.drum.GaraSosire;
+PageContext pageContext(const LoadedData& data, const PlannerSession& q, bool Engleza) {
+    PageContext c;
+    c.network = &data.network;
+    c.fares = &data.Preturi;
+    c.GaraSosire = q.route.GaraSosire;
     c.Engleza = Engleza;
-    c.LatimeEcran = date.ecran.LatimeEcran;
-    c.ScaraX = date.ecran.ScaraX;
-    c.dataCalatoriei = textDataScurta(q.optiuni.DataCalatoriei);
-    c.dataInValabilitate = inPerioadaValabilitate(q.optiuni.DataCalatoriei, date.mers.ValabilDeLa,
-                                                  date.mers.ValabilPanaLa);
-    c.DoarDeLa = q.stare.DoarDeLa;
-    c.DoarPanaLa = q.stare.DoarPanaLa;
-    const QFont rand = fontPagina(date.ecran, kFontRand);
-    c.latimeInFontRand = [rand](std::u16string_view t) {
-        return QFontMetrics(rand).horizontalAdvance(
+    c.LatimeEcran = data.screen.LatimeEcran;
+    c.ScaraX = data.screen.ScaraX;
+    c.travelDate = shortDateText(q.options.DataCalatoriei);
+    c.dateInValidity = inPeriodValidity(q.options.DataCalatoriei, data.timetable.ValabilDeLa,
+                                        data.timetable.ValabilPanaLa);
+    c.DoarDeLa = q.state.DoarDeLa;
+    c.DoarPanaLa = q.state.DoarPanaLa;
+    const QFont row = pageFont(data.screen, kRowFont);
+    c.widthInFontRow = [row](std::u16string_view t) {
+        return QFontMetrics(row).horizontalAdvance(
             QString::fromUtf16(t.data(), static_cast<qsizetype>(t.size())));
     };
     return c;
 }
 
-void Careu(QPainter& p, const Screen& e, const BandaPagina& b) {
+void Careu(QPainter& p, const Screen& e, const PageBand& b) {
     const QRect r = pr(e, b.x1, b.y1, b.x2, b.y2);
-    if (b.mod == 1)
-        deseneazaBandaAntet(p, r);
+    if (b.mode == 1)
+        drawHeaderBand(p, r);
     else
-        deseneazaBandaMesaj(p, r);
+        drawMessageBand(p, r);
 }
 
-void deseneazaPagina(QPainter& p, const Screen& e, const PaginaLegaturi& pagina) {
+void drawPage(QPainter& p, const Screen& e, const ListPage& page) {
     Canvas c(p, e);
-    for (const ElementPagina& element : pagina.elemente) {
+    for (const PageElement& element : page.items) {
         std::visit(
             [&](const auto& el) {
                 using T = std::decay_t<decltype(el)>;
-                if constexpr (std::is_same_v<T, DreptunghiPagina>) {
-                    c.setPen(QPen(culoareTabel(el.chenar), 1));
-                    c.setBrush(QBrush(culoareTabel(el.umplere)));
-                    c.dreptunghi(px(e, el.x1), py(e, el.y1), px(e, el.x2) + el.pixeliInPlus,
-                                 py(e, el.y2));
-                } else if constexpr (std::is_same_v<T, LiniePagina>) {
-                    QPen pen(culoareTabel(kNegru), el.grosime);
+                if constexpr (std::is_same_v<T, PageRect>) {
+                    c.setPen(QPen(tableColour(el.border), 1));
+                    c.setBrush(QBrush(tableColour(el.filling)));
+                    c.rect(px(e, el.x1), py(e, el.y1), px(e, el.x2) + el.extraPixels, py(e, el.y2));
+                } else if constexpr (std::is_same_v<T, PageLine>) {
+                    QPen pen(tableColour(kBlack), el.thickness);
                     pen.setCapStyle(Qt::FlatCap);
                     c.setPen(pen);
-                    c.linie(px(e, el.x1), py(e, el.y1), px(e, el.x2), py(e, el.y2));
-                } else if constexpr (std::is_same_v<T, TextPagina>) {
-                    c.setFont(fontPagina(e, el.font));
-                    c.culoareText = culoareTabel(el.culoare);
-                    c.fundalOpac = false;
-                    WideCanvasTextOut(c, px(e, el.x) + el.pixeliDreapta, qtext(el.text),
-                                      py(e, el.y));
+                    c.line(px(e, el.x1), py(e, el.y1), px(e, el.x2), py(e, el.y2));
+                } else if constexpr (std::is_same_v<T, PageText>) {
+                    c.setFont(pageFont(e, el.font));
+                    c.textColour = tableColour(el.colour);
+                    c.opaqueBackground = false;
+                    WideCanvasTextOut(c, px(e, el.x) + el.rightPixels, qtext(el.text), py(e, el.y));
                 } else {
                     Careu(p, e, el);
                 }
@@ -85,37 +83,37 @@ void deseneazaPagina(QPainter& p, const Screen& e, const PaginaLegaturi& pagina)
     }
 }
 
-PaginaLegaturi Afis_pag(QPainter& p, const Screen& e, const ContextPagina& context,
-                        ConnectionTable& tabela, int Pagina) {
-    PaginaLegaturi pagina = alcatuiestePagina(context, tabela, Pagina);
-    deseneazaPagina(p, e, pagina);
-    return pagina;
+ListPage Afis_pag(QPainter& p, const Screen& e, const PageContext& context, ConnectionTable& table,
+                  int Page) {
+    ListPage page = composePage(context, table, Page);
+    drawPage(p, e, page);
+    return page;
 }
 
-QRect interiorStanga(const Screen& e, bool BaraStanga) {
+QRect leftInterior(const Screen& e, bool BaraStanga) {
     return pr(e, 17, 17, 497, BaraStanga ? 672 : 727);
 }
 
-void deseneazaCadruStanga(QPainter& p, const Screen& e, bool BaraStanga) {
+void drawLeftFrame(QPainter& p, const Screen& e, bool BaraStanga) {
     const QRect exterior = pr(e, 5, 5, 510, 739);
-    const int grosime = px(e, 12);
-    deseneazaContur(p, exterior, grosime);
+    const int thickness = px(e, 12);
+    drawOutline(p, exterior, thickness);
     if (BaraStanga) {
         // The page buttons' compartment under a moulding bar.
-        const QRect compartiment = pr(e, 17, 680, 497, 727);
-        QLinearGradient g(0, compartiment.top(), 0, compartiment.bottom());
+        const QRect compartment = pr(e, 17, 680, 497, 727);
+        QLinearGradient g(0, compartment.top(), 0, compartment.bottom());
         g.setColorAt(0.0, QColor(200, 208, 220));
         g.setColorAt(1.0, QColor(160, 170, 188));
-        p.fillRect(compartiment, g);
-        deseneazaBaraContur(p, pr(e, 17, 672, 497, 680));
+        p.fillRect(compartment, g);
+        drawBarOutline(p, pr(e, 17, 672, 497, 680));
     }
-    p.fillRect(interiorStanga(e, BaraStanga), culoareCrem());
+    p.fillRect(leftInterior(e, BaraStanga), creamColour());
 }
 
-PaginaLegaturi DrawStanga(QPainter& p, const Screen& e, bool BaraStanga,
-                          const ContextPagina& context, ConnectionTable& tabela, int Pagina) {
-    deseneazaCadruStanga(p, e, BaraStanga);
-    return Afis_pag(p, e, context, tabela, Pagina);
+ListPage DrawStanga(QPainter& p, const Screen& e, bool BaraStanga, const PageContext& context,
+                    ConnectionTable& table, int Page) {
+    drawLeftFrame(p, e, BaraStanga);
+    return Afis_pag(p, e, context, table, Page);
 }
 
 } // namespace kalvinor

@@ -5,9 +5,9 @@
 // is composed in the core; this file only scales design units to pixels.
 
 #include "core/data/screen.h"
-#include "core/data/startup.h"
+#include "core/app/startup.h"
 #include "core/results/connections_page.h"
-#include "core/results/query_state.h"
+#include "core/results/planner_session.h"
 
 #include <QFont>
 
@@ -16,35 +16,34 @@ class QPainter;
 namespace kalvinor {
 
 // A page font at this screen's scale.
-QFont fontPagina(const Screen& ecran, const FontPagina& font);
+QFont pageFont(const Screen& screen, const PageFont& font);
 
 // What a page needs besides the table: the screen, the language, the travel
 // date and its validity, the ends of the search, the measure of train names.
-ContextPagina contextPagina(const LoadedData& date, const StareInterogare& interogare,
-                            bool Engleza);
+PageContext pageContext(const LoadedData& data, const PlannerSession& query, bool Engleza);
 
 // Mode 1: the header pieces; modes 2 and 3: the message and footer bands.
-void Careu(QPainter& p, const Screen& ecran, const BandaPagina& banda);
+void Careu(QPainter& p, const Screen& screen, const PageBand& band);
 
 // Draws a composed page (the items in order) at this screen's scale.
-void deseneazaPagina(QPainter& p, const Screen& ecran, const PaginaLegaturi& pagina);
+void drawPage(QPainter& p, const Screen& screen, const ListPage& page);
 
-// Composes page `Pagina` (fares and times recomputed), draws it and returns it
+// Composes page `Page` (fares and times recomputed), draws it and returns it
 // with its click zones.
-PaginaLegaturi Afis_pag(QPainter& p, const Screen& ecran, const ContextPagina& context,
-                        ConnectionTable& tabela, int Pagina);
+ListPage Afis_pag(QPainter& p, const Screen& screen, const PageContext& context,
+                  ConnectionTable& table, int Page);
 
 // The frame of the left panel around (5,5)-(510,739), with the bottom
 // compartment of the page buttons (y 685..718) when BaraStanga, and the cream
 // interior; no page.
-void deseneazaCadruStanga(QPainter& p, const Screen& ecran, bool BaraStanga);
+void drawLeftFrame(QPainter& p, const Screen& screen, bool BaraStanga);
 
 // The interior the list is drawn in: (17,17)-(497,672) above the button bar,
 // (17,17)-(497,725) without it; in pixels.
-QRect interiorStanga(const Screen& ecran, bool BaraStanga);
+QRect leftInterior(const Screen& screen, bool BaraStanga);
 
 // The frame of the left panel, then the page.
-PaginaLegaturi DrawStanga(QPainter& p, const Screen& ecran, bool BaraStanga,
-                          const ContextPagina& context, ConnectionTable& tabela, int Pagina);
+ListPage DrawStanga(QPainter& p, const Screen& screen, bool BaraStanga, const PageContext& context,
+                    ConnectionTable& table, int Page);
 
 } // namespace kalvinor

@@ -11,12 +11,11 @@
 
 namespace kalvinor {
 
-class ConexiuneLegaturi;
+class QueryController;
 
 // Sets the query, shows the connections window, waits for its search and
 // turns to the page asked for (the last one when there are fewer). Returns the
 // reason when the names do not make a relation.
-std::optional<QString> ruleazaInterogarea(ConexiuneLegaturi& conexiune,
-                                          const OptiuniProgram& optiuni);
+std::optional<QString> runQuery(QueryController& controller, const ProgramOptions& options);
 
 } // namespace kalvinor

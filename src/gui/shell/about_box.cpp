@@ -15,11 +15,11 @@ namespace kalvinor {
 namespace {
 
 // Placeholders until the project names its maintainer and address.
-const QString kAutor = QStringLiteral("Echipa Kalvinor");
-const QString kAutorEngleza = QStringLiteral("The Kalvinor team");
+const QString kAuthor = QStringLiteral("Echipa Kalvinor");
+const QString kEnglishAuthor = QStringLiteral("The Kalvinor team");
 const QString kEmail = QStringLiteral("kalvinor@example.org");
 
-QPixmap poza() {
+QPixmap picture() {
     QPixmap p(96, 96);
     p.fill(Qt::transparent);
     QPainter g(&p);
@@ -39,7 +39,7 @@ QPixmap poza() {
     return p;
 }
 
-void stilLegatura(QLabel* l, bool subMouse) {
+void connectionStyle(QLabel* l, bool subMouse) {
     QFont f = l->font();
     f.setUnderline(true);
     f.setItalic(subMouse);
@@ -49,7 +49,7 @@ void stilLegatura(QLabel* l, bool subMouse) {
 
 } // namespace
 
-QUrl AboutBox::adresaMail() {
+QUrl AboutBox::mailAddress() {
     QUrl u(QStringLiteral("mailto:") + kEmail);
     QUrlQuery q;
     q.addQueryItem(QStringLiteral("subject"), QStringLiteral("Sugestii"));
@@ -58,27 +58,27 @@ QUrl AboutBox::adresaMail() {
     return u;
 }
 
-AboutBox::AboutBox(bool engleza, QWidget* parent)
-    : QDialog(parent), deschideUrl([](const QUrl& u) { QDesktopServices::openUrl(u); }) {
-    setWindowTitle(engleza ? QStringLiteral("Author") : QStringLiteral("Autor"));
+AboutBox::AboutBox(bool english, QWidget* parent)
+    : QDialog(parent), openUrl([](const QUrl& u) { QDesktopServices::openUrl(u); }) {
+    setWindowTitle(english ? QStringLiteral("Author") : QStringLiteral("Autor"));
     setModal(true);
 
-    auto* imagine = new QLabel;
-    imagine->setPixmap(poza());
-    auto* nume = new QLabel(engleza ? QStringLiteral("Name     : ") + kAutorEngleza
-                                    : QStringLiteral("Nume    : ") + kAutor);
-    auto* eticheta = new QLabel(QStringLiteral("E-mail   : "));
-    legatura_ = new QLabel(kEmail);
-    QPalette pal = legatura_->palette();
-    pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    legatura_->setPalette(pal);
-    stilLegatura(legatura_, false);
-    legatura_->setCursor(Qt::PointingHandCursor);
-    legatura_->setAttribute(Qt::WA_Hover);
-    legatura_->installEventFilter(this);
+    auto* image = new QLabel;
+    image->setPixmap(picture());
+    auto* name = new QLabel(english ? QStringLiteral("Name     : ") + kEnglishAuthor
+                                    : QStringLiteral("Nume    : ") + kAuthor);
+    auto* label = new QLabel(QStringLiteral("E-mail   : "));
+    connection_ = new QLabel(kEmail);
+    QPalette pale = connection_->palette();
+    pale.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    connection_->setPalette(pale);
+    connectionStyle(connection_, false);
+    connection_->setCursor(Qt::PointingHandCursor);
+    connection_->setAttribute(Qt::WA_Hover);
+    connection_->installEventFilter(this);
 
-    auto* surse = new QLabel(
-        engleza ? QStringLiteral(
+    auto* sources = new QLabel(
+        english ? QStringLiteral(
                       "Timetable 2025-2026: the operators' open \"Mers tren\" data (data.gov.ro),\n"
                       "exported to GTFS by vasile/data.gov.ro-gtfs-exporter (MIT licence).\n"
                       "Border and coast: Natural Earth (public domain).")
@@ -86,45 +86,45 @@ AboutBox::AboutBox(bool engleza, QWidget* parent)
                       "Mersul trenurilor 2025-2026: datele deschise \"Mers tren\" (data.gov.ro),\n"
                       "exportate GTFS de vasile/data.gov.ro-gtfs-exporter (licenta MIT).\n"
                       "Granita si tarmul: Natural Earth (domeniu public)."));
-    QFont mic = surse->font();
-    mic.setPointSizeF(mic.pointSizeF() * 0.85);
-    surse->setFont(mic);
+    QFont small = sources->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    sources->setFont(small);
 
     ok_ = new QLabel(QStringLiteral("OK"));
     ok_->setAlignment(Qt::AlignCenter);
     ok_->setFrameStyle(QFrame::Panel | QFrame::Raised);
     ok_->setLineWidth(2);
     ok_->setAutoFillBackground(true);
-    QPalette palOk = ok_->palette();
-    palOk.setColor(QPalette::Window, QColor(133, 200, 250));
-    ok_->setPalette(palOk);
+    QPalette paleOk = ok_->palette();
+    paleOk.setColor(QPalette::Window, QColor(133, 200, 250));
+    ok_->setPalette(paleOk);
     ok_->setMinimumSize(90, 28);
     ok_->installEventFilter(this);
 
-    auto* date = new QGridLayout;
-    date->addWidget(nume, 0, 0, 1, 2);
-    date->addWidget(eticheta, 1, 0);
-    date->addWidget(legatura_, 1, 1);
-    auto* sus = new QHBoxLayout;
-    sus->addWidget(imagine);
-    sus->addSpacing(12);
-    sus->addLayout(date, 1);
-    auto* jos = new QHBoxLayout;
-    jos->addStretch();
-    jos->addWidget(ok_);
-    jos->addStretch();
-    auto* tot = new QVBoxLayout(this);
-    tot->addLayout(sus);
-    tot->addWidget(surse);
-    tot->addLayout(jos);
+    auto* details = new QGridLayout;
+    details->addWidget(name, 0, 0, 1, 2);
+    details->addWidget(label, 1, 0);
+    details->addWidget(connection_, 1, 1);
+    auto* top = new QHBoxLayout;
+    top->addWidget(image);
+    top->addSpacing(12);
+    top->addLayout(details, 1);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch();
+    bottom->addWidget(ok_);
+    bottom->addStretch();
+    auto* all = new QVBoxLayout(this);
+    all->addLayout(top);
+    all->addWidget(sources);
+    all->addLayout(bottom);
 }
 
 bool AboutBox::eventFilter(QObject* obj, QEvent* e) {
-    if (obj == legatura_) {
-        if (e->type() == QEvent::Enter) stilLegatura(legatura_, true);
-        if (e->type() == QEvent::Leave) stilLegatura(legatura_, false);
+    if (obj == connection_) {
+        if (e->type() == QEvent::Enter) connectionStyle(connection_, true);
+        if (e->type() == QEvent::Leave) connectionStyle(connection_, false);
         if (e->type() == QEvent::MouseButtonRelease) {
-            deschideUrl(adresaMail());
+            openUrl(mailAddress());
             return true;
         }
     }

@@ -13,20 +13,20 @@ namespace kalvinor {
 class AboutBox : public QDialog {
     Q_OBJECT
   public:
-    AboutBox(bool engleza, QWidget* parent = nullptr);
+    AboutBox(bool english, QWidget* parent = nullptr);
 
     // The mail-to address the link opens: the author's address, subject "Sugestii", empty body.
-    static QUrl adresaMail();
+    static QUrl mailAddress();
     // How the link is handed to the desktop (replaceable in tests).
-    std::function<void(const QUrl&)> deschideUrl;
-    QLabel* legatura() const { return legatura_; }
-    QLabel* butonOk() const { return ok_; }
+    std::function<void(const QUrl&)> openUrl;
+    QLabel* connection() const { return connection_; }
+    QLabel* okButton() const { return ok_; }
 
   protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
   private:
-    QLabel* legatura_;
+    QLabel* connection_;
     QLabel* ok_;
 };
 

@@ -13,87 +13,87 @@ namespace kalvinor {
 
 namespace {
 
-QPixmap fundalCeas(QSize marime) {
-    QPixmap p(marime.expandedTo(QSize(4, 4)));
+QPixmap clockBackground(QSize size) {
+    QPixmap p(size.expandedTo(QSize(4, 4)));
     p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient grad(0, 0, 0, p.height());
-    grad.setColorAt(0, QColor(40, 60, 120));
-    grad.setColorAt(1, QColor(10, 20, 60));
+    QLinearGradient degree(0, 0, 0, p.height());
+    degree.setColorAt(0, QColor(40, 60, 120));
+    degree.setColorAt(1, QColor(10, 20, 60));
     g.setPen(QPen(QColor(200, 200, 200), 2));
-    g.setBrush(grad);
-    const qreal raza = p.height() / 4.0;
-    g.drawRoundedRect(QRectF(1, 1, p.width() - 2, p.height() - 2), raza, raza);
+    g.setBrush(degree);
+    const qreal radius = p.height() / 4.0;
+    g.drawRoundedRect(QRectF(1, 1, p.width() - 2, p.height() - 2), radius, radius);
     return p;
 }
 
 } // namespace
 
-ClockPanel::ClockPanel(QWidget* parinte, const Screen& ecran, std::function<bool()> vizibil)
-    : QObject(parinte), imagine_(new QLabel(parinte)), camp_(new QLineEdit(parinte)),
-      vizibil_(std::move(vizibil)) {
-    imagine_->hide();
-    imagine_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    camp_->setReadOnly(true);
-    camp_->setFrame(false);
-    camp_->setAlignment(Qt::AlignCenter);
-    camp_->setFocusPolicy(Qt::NoFocus);
-    camp_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    camp_->setTextMargins(0, 0, 0, 0);
-    camp_->setContentsMargins(0, 0, 0, 0);
-    QPalette pal = camp_->palette();
-    pal.setColor(QPalette::Base, QColor(10, 20, 60));
-    pal.setColor(QPalette::Text, QColor(255, 255, 160));
-    camp_->setPalette(pal);
-    QFont f(numeFont(ecran)); // step 10: the face by screen width
+ClockPanel::ClockPanel(QWidget* parent, const Screen& screen, std::function<bool()> visible)
+    : QObject(parent), image_(new QLabel(parent)), field_(new QLineEdit(parent)),
+      visible_(std::move(visible)) {
+    image_->hide();
+    image_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    field_->setReadOnly(true);
+    field_->setFrame(false);
+    field_->setAlignment(Qt::AlignCenter);
+    field_->setFocusPolicy(Qt::NoFocus);
+    field_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    field_->setTextMargins(0, 0, 0, 0);
+    field_->setContentsMargins(0, 0, 0, 0);
+    QPalette pale = field_->palette();
+    pale.setColor(QPalette::Base, QColor(10, 20, 60));
+    pale.setColor(QPalette::Text, QColor(255, 255, 160));
+    field_->setPalette(pale);
+    QFont f(fontName(screen)); // step 10: the face by screen width
     f.setBold(true);
-    camp_->setFont(f);
-    camp_->hide();
+    field_->setFont(f);
+    field_->hide();
 
-    timerCeas_.setInterval(1000);
-    connect(&timerCeas_, &QTimer::timeout, this, &ClockPanel::ReactualizareCeas);
-    timerCeas_.start();
-    timerAfisare_.setInterval(300);
-    connect(&timerAfisare_, &QTimer::timeout, this, &ClockPanel::afiseaza);
-    timerAfisare_.start();
+    clockTimer_.setInterval(1000);
+    connect(&clockTimer_, &QTimer::timeout, this, &ClockPanel::ReactualizareCeas);
+    clockTimer_.start();
+    displayTimer_.setInterval(300);
+    connect(&displayTimer_, &QTimer::timeout, this, &ClockPanel::showTime);
+    displayTimer_.start();
     ReactualizareCeas();
 }
 
-void ClockPanel::aseaza(const Screen& e) {
+void ClockPanel::place(const Screen& e) {
     const double sx = e.ScaraX, sy = e.ScaraY;
-    const QRect poza(roundHalfEven(840 * sx), roundHalfEven(35 * sy), roundHalfEven(100 * sx),
-                     roundHalfEven(30 * sy));
-    imagine_->setGeometry(poza);
-    imagine_->setPixmap(fundalCeas(poza.size()));
-    QFont f = camp_->font();
+    const QRect picture(roundHalfEven(840 * sx), roundHalfEven(35 * sy), roundHalfEven(100 * sx),
+                        roundHalfEven(30 * sy));
+    image_->setGeometry(picture);
+    image_->setPixmap(clockBackground(picture.size()));
+    QFont f = field_->font();
     f.setPointSize(std::max(1, roundHalfEven((sx + sy) * 12 / 2)));
-    camp_->setFont(f);
+    field_->setFont(f);
     // A face wider than the original's would clip the time: the field then
     // grows to the text, still centred on the picture.
     const int text = QFontMetrics(f).horizontalAdvance(QStringLiteral("00:00:00")) + 4;
-    const int latime = std::max(roundHalfEven((sx + sy) * 64 / 2), text);
-    camp_->setGeometry(poza.left() + (poza.width() - latime) / 2,
-                       poza.top() + roundHalfEven(4 * sy), latime, roundHalfEven(20 * sy));
-    asezat_ = true;
-    imagine_->show();
-    camp_->show();
-    camp_->raise();
+    const int width = std::max(roundHalfEven((sx + sy) * 64 / 2), text);
+    field_->setGeometry(picture.left() + (picture.width() - width) / 2,
+                        picture.top() + roundHalfEven(4 * sy), width, roundHalfEven(20 * sy));
+    placed_ = true;
+    image_->show();
+    field_->show();
+    field_->raise();
 }
 
 void ClockPanel::ReactualizareCeas() {
-    camp_->setText(ora().toString(QStringLiteral("HH:mm:ss")));
+    field_->setText(hour().toString(QStringLiteral("HH:mm:ss")));
 }
 
-void ClockPanel::setAfisareActiva(bool activa) {
-    if (activa && !timerAfisare_.isActive()) timerAfisare_.start();
-    if (!activa) timerAfisare_.stop();
+void ClockPanel::setActiveDisplay(bool active) {
+    if (active && !displayTimer_.isActive()) displayTimer_.start();
+    if (!active) displayTimer_.stop();
 }
 
-void ClockPanel::afiseaza() {
-    const bool v = asezat_ && vizibil_();
-    imagine_->setVisible(v);
-    camp_->setVisible(v);
+void ClockPanel::showTime() {
+    const bool v = placed_ && visible_();
+    image_->setVisible(v);
+    field_->setVisible(v);
 }
 
 } // namespace kalvinor

@@ -19,29 +19,29 @@ namespace kalvinor {
 class ClockPanel : public QObject {
     Q_OBJECT
   public:
-    // vizibil: the display rule, asked on every tick of the display timer.
-    ClockPanel(QWidget* parinte, const Screen& ecran, std::function<bool()> vizibil);
+    // visible: the display rule, asked on every tick of the display timer.
+    ClockPanel(QWidget* parent, const Screen& screen, std::function<bool()> visible);
 
     // Places the picture and the field for the screen's scale and shows them.
-    void aseaza(const Screen& ecran);
+    void place(const Screen& screen);
     void ReactualizareCeas();
     // The display timer, which the zoom buttons stop and start.
-    void setAfisareActiva(bool activa);
-    bool afisareActiva() const { return timerAfisare_.isActive(); }
+    void setActiveDisplay(bool active);
+    bool activeDisplay() const { return displayTimer_.isActive(); }
 
     // The display timer's rule applied at once (its tick does the same).
-    void afiseaza();
+    void showTime();
 
-    QLabel* imagine() const { return imagine_; }
-    QLineEdit* camp() const { return camp_; }
-    std::function<QTime()> ora = [] { return QTime::currentTime(); };
+    QLabel* image() const { return image_; }
+    QLineEdit* field() const { return field_; }
+    std::function<QTime()> hour = [] { return QTime::currentTime(); };
 
   private:
-    QLabel* imagine_;
-    QLineEdit* camp_;
-    QTimer timerCeas_, timerAfisare_;
-    std::function<bool()> vizibil_;
-    bool asezat_ = false; // placed by start-up; a clock never placed stays hidden
+    QLabel* image_;
+    QLineEdit* field_;
+    QTimer clockTimer_, displayTimer_;
+    std::function<bool()> visible_;
+    bool placed_ = false; // placed by start-up; a clock never placed stays hidden
 };
 
 } // namespace kalvinor

@@ -15,31 +15,31 @@ HelpPanel::HelpPanel(QWidget* parent) : QTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Red bold "Times New Roman", 12 pixels high, on white: what unformatted text shows in.
-    const QFont implicit = fontCelula(QStringLiteral("Times New Roman"), 12, 0, 700);
-    setFont(implicit);
-    document()->setDefaultFont(implicit);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base, Qt::white);
-    pal.setColor(QPalette::Text, QColor(255, 0, 0));
-    setPalette(pal);
+    const QFont defaultFont = cellFont(QStringLiteral("Times New Roman"), 12, 0, 700);
+    setFont(defaultFont);
+    document()->setDefaultFont(defaultFont);
+    QPalette pale = palette();
+    pale.setColor(QPalette::Base, Qt::white);
+    pale.setColor(QPalette::Text, QColor(255, 0, 0));
+    setPalette(pale);
     viewport()->installEventFilter(this);
     hide();
 }
 
-std::optional<QString> HelpPanel::incarca(const QString& cale) {
+std::optional<QString> HelpPanel::load(const QString& path) {
     clear();
-    fisier_.clear();
-    QFile f(cale);
+    file_.clear();
+    QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return f.errorString();
     f.close();
-    if (!loadRtf(*document(), cale)) return tr("The file is not rich text");
-    fisier_ = QFileInfo(cale).fileName();
+    if (!loadRtf(*document(), path)) return tr("The file is not rich text");
+    file_ = QFileInfo(path).fileName();
     return std::nullopt;
 }
 
 bool HelpPanel::eventFilter(QObject* obj, QEvent* e) {
     if (obj == viewport() && e->type() == QEvent::MouseButtonPress) {
-        emit apasat();
+        emit pressed();
         return true;
     }
     return QTextEdit::eventFilter(obj, e);

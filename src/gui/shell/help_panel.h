@@ -13,20 +13,20 @@ class HelpPanel : public QTextEdit {
   public:
     explicit HelpPanel(QWidget* parent = nullptr);
 
-    // Clears the panel and loads the RTF file at `cale`. Returns the system's
+    // Clears the panel and loads the RTF file at `path`. Returns the system's
     // description of the error when the file cannot be read (the panel is then
     // left empty).
-    std::optional<QString> incarca(const QString& cale);
-    QString fisier() const { return fisier_; } // the file shown, empty when none
+    std::optional<QString> load(const QString& path);
+    QString file() const { return file_; } // the file shown, empty when none
 
   signals:
-    void apasat(); // a mouse press on the text hides the panel
+    void pressed(); // a mouse press on the text hides the panel
 
   protected:
     bool eventFilter(QObject* obj, QEvent* e) override;
 
   private:
-    QString fisier_;
+    QString file_;
 };
 
 } // namespace kalvinor

@@ -26,82 +26,85 @@ namespace kalvinor {
 
 namespace {
 
-constexpr int kIntervalInactivitate = 1500; // ms per tick of the connections window's idle count
+constexpr int kIdleInterval = 1500; // ms per tick of the connections window's idle count
 
-QString caleFisier(const LoadedData& date, const QString& fisier) {
-    return QDir(QString::fromStdString(date.CaleDate.string())).filePath(fisier);
+QString filePath(const LoadedData& data, const QString& file) {
+    return QDir(QString::fromStdString(data.CaleDate.string())).filePath(file);
 }
 
 } // namespace
 
-Mesagerie Mesagerie::implicita() {
-    Mesagerie m;
-    m.avertisment = [](QWidget* parinte, const QString& text) {
+Messenger Messenger::standard() {
+    Messenger m;
+    m.warning = [](QWidget* parent, const QString& text) {
         QMessageBox box(
             QMessageBox::Warning,
-            QString::fromUtf8(kTitluAvertisment.data(), static_cast<int>(kTitluAvertisment.size())),
-            text, QMessageBox::Ok, parinte);
+            QString::fromUtf8(kWarningTitle.data(), static_cast<int>(kWarningTitle.size())), text,
+            QMessageBox::Ok, parent);
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
         box.exec();
     };
-    m.eroare = [](QWidget* parinte, const QString& text) {
-        QMessageBox::critical(parinte, QStringLiteral("Kalvinor"), text);
+    m.error = [](QWidget* parent, const QString& text) {
+        QMessageBox::critical(parent, QStringLiteral("Kalvinor"), text);
     };
-    m.informatie = [](QWidget* parinte, const QString& text) {
-        QMessageBox::information(parinte, QStringLiteral("Kalvinor"), text);
+    m.info = [](QWidget* parent, const QString& text) {
+        QMessageBox::information(parent, QStringLiteral("Kalvinor"), text);
     };
     return m;
 }
 
-MainWindow::MainWindow(LoadedData& date, const StartupOptions& pornire, Incarcare incarca,
-                       Mesagerie mesaje, QWidget* parent)
-    : QMainWindow(parent), date_(date), pornire_(pornire), incarca_(std::move(incarca)),
-      mesaje_(std::move(mesaje)) {
+MainWindow::MainWindow(LoadedData& data, const StartupOptions& startup, Loading load,
+                       Messenger messages, QWidget* parent)
+    : QMainWindow(parent), data_(data), startup_(startup), load_(std::move(load)),
+      messages_(std::move(messages)) {
     // Steps 2 and 5: the screen's scale and toolbar height; a silver window
     // filling the screen, fixed in size.
-    date_.ecran = screenFromMetrics(pornire_.screenWidth, pornire_.screenHeight, pornire_.dpiX);
-    harta_ = new MapWidget(date_, this); // the map paints the whole client area silver first
-    setCentralWidget(harta_);
-    construiesteMeniul();
-    construiesteBara();
-    ajutor_ = new HelpPanel(harta_);
-    connect(ajutor_, &HelpPanel::apasat, ajutor_, &QWidget::hide);
+    data_.screen = screenFromMetrics(startup_.screenWidth, startup_.screenHeight, startup_.dpiX);
+    map_ = new MapWidget(data_, this); // the map paints the whole client area silver first
+    setCentralWidget(map_);
+    buildMenu();
+    buildBar();
+    help_ = new HelpPanel(map_);
+    connect(help_, &HelpPanel::pressed, help_, &QWidget::hide);
     // Steps 10 and 11: the clock's face and the time.
-    ceas_ =
-        new ClockPanel(harta_, date_.ecran, [this] { return harta_->controller().ceasVizibil(); });
-    aseazaFereastra();
+    clock_ =
+        new ClockPanel(map_, data_.screen, [this] { return map_->controller().visibleClock(); });
+    placeWindow();
 
     // Steps 13 to 23: the data files.
-    raport_ = incarca_(date_, pornire_);
-    harta_->tabeleSchimbate();
-    if (raport_.error) {
-        const QString text = QString::fromStdString(raport_.error->text());
-        QTimer::singleShot(0, this, [this, text] { mesaje_.eroare(this, text); });
+    report_ = load_(data_, startup_);
+    map_->tablesChanged();
+    if (report_.error) {
+        const QString text = QString::fromStdString(report_.error->text());
+        QTimer::singleShot(0, this, [this, text] { messages_.error(this, text); });
     } else {
-        pornesteDupaIncarcare();
+        startAfterLoading();
     }
 
-    connect(harta_, &MapWidget::avertisment, this,
-            [this](const QString& text) { mesaje_.avertisment(this, text); });
-    connect(harta_, &MapWidget::interogareResetata, this, [this] {
-        date_.DataCalatoriei =
-            ziIntreaga(pornire_.today ? pornire_.today() : todayFromSystemClock());
+    connect(map_, &MapWidget::warning, this,
+            [this](const QString& text) { messages_.warning(this, text); });
+    connect(map_, &MapWidget::queryReset, this, [this] {
+        data_.DataCalatoriei = wholeDay(startup_.today ? startup_.today() : todayFromSystemClock());
     });
-    connect(harta_, &MapWidget::clicPeHarta, ajutor_, &QWidget::hide);
-    connect(harta_, &MapWidget::stareSchimbata, this, &MainWindow::sincronizeazaButoanele);
+    connect(map_, &MapWidget::clickOnMap, help_, &QWidget::hide);
+    connect(map_, &MapWidget::changedState, this, &MainWindow::syncButtons);
+    // An edited timetable may bring another validity into the title.
+    dataChanged_ = data_.changeListeners.subscribe([this](ChangedData what) {
+        if (what == ChangedData::Trains) Forma();
+    });
 
     // Keys of the main window, whatever child has the focus.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(esc, &QShortcut::activated, this, [this] {
-        if (ajutor_->isVisible())
-            ajutor_->hide();
+        if (help_->isVisible())
+            help_->hide();
         else
             close();
     });
     auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), this);
     connect(f3, &QShortcut::activated, this, [this] {
-        harta_->controller().tastaF3();
-        harta_->update();
+        map_->controller().keyF3();
+        map_->update();
     });
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, &MainWindow::adminKeyPressed);
@@ -111,227 +114,226 @@ MainWindow::MainWindow(LoadedData& date, const StartupOptions& pornire, Incarcar
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::aseazaFereastra() {
-    const Screen& e = date_.ecran;
+void MainWindow::placeWindow() {
+    const Screen& e = data_.screen;
     // The whole window, frame included, is the screen width by its height − 1.
-    int cadruW = 0, cadruH = 0;
-    if (titluSimulat_ >= 0) {
-        cadruH = titluSimulat_;
+    int wFrame = 0, hFrame = 0;
+    if (simulatedTitle_ >= 0) {
+        hFrame = simulatedTitle_;
     } else if (isVisible()) {
-        cadruW = frameGeometry().width() - width();
-        cadruH = frameGeometry().height() - height();
+        wFrame = frameGeometry().width() - width();
+        hFrame = frameGeometry().height() - height();
     }
     move(0, 0);
-    setFixedSize(e.LatimeEcran - cadruW, e.InaltimeEcran - cadruH);
-    bara_->setGeometry(0, 0, e.LatimeEcran, e.InaltimeBara);
-    bara_->setIconSize(QSize(e.InaltimeBara - 5, e.InaltimeBara - 5));
+    setFixedSize(e.LatimeEcran - wFrame, e.InaltimeEcran - hFrame);
+    bar_->setGeometry(0, 0, e.LatimeEcran, e.BarHeight);
+    bar_->setIconSize(QSize(e.BarHeight - 5, e.BarHeight - 5));
 }
 
 // Steps 24, 25 and 28, carried out only when every file loaded.
-void MainWindow::pornesteDupaIncarcare() {
-    ceas_->aseaza(date_.ecran);
-    harta_->activeazaCursoare(true);
-    timerInactivitate_.setInterval(kIntervalInactivitate);
-    connect(&timerInactivitate_, &QTimer::timeout, this, &MainWindow::tickInactivitate,
-            Qt::UniqueConnection);
-    timerInactivitate_.start();
+void MainWindow::startAfterLoading() {
+    clock_->place(data_.screen);
+    map_->activateCursors(true);
+    idleTimer_.setInterval(kIdleInterval);
+    connect(&idleTimer_, &QTimer::timeout, this, &MainWindow::idleTick, Qt::UniqueConnection);
+    idleTimer_.start();
 }
 
-void MainWindow::construiesteMeniul() {
+void MainWindow::buildMenu() {
     QMenuBar* m = menuBar();
     // Entries whose windows come with later versions are present and disabled.
-    selectie_ = m->addAction(QString());
-    selectie_->setEnabled(false);
-    optiuni_ = m->addAction(QString());
-    optiuni_->setEnabled(false);
-    meniuInformatii_ = m->addMenu(QString());
-    generale_ = meniuInformatii_->addAction(QString(), this, [this] { Ajutor(true); });
-    despreTrenuri_ = meniuInformatii_->addAction(QString());
-    despreTrenuri_->setEnabled(false);
-    despreGari_ = meniuInformatii_->addAction(QString());
-    despreGari_->setEnabled(false);
-    despreAutor_ = meniuInformatii_->addAction(QString(), this, &MainWindow::despreAutor);
-    corectiiTrenuri_ = m->addAction(QString());
-    corectiiTrenuri_->setEnabled(false);
+    selection_ = m->addAction(QString());
+    selection_->setEnabled(false);
+    options_ = m->addAction(QString());
+    options_->setEnabled(false);
+    informationMenu_ = m->addMenu(QString());
+    generale_ = informationMenu_->addAction(QString(), this, [this] { Help(true); });
+    aboutTrains_ = informationMenu_->addAction(QString());
+    aboutTrains_->setEnabled(false);
+    aboutStations_ = informationMenu_->addAction(QString());
+    aboutStations_->setEnabled(false);
+    aboutAuthor_ = informationMenu_->addAction(QString(), this, &MainWindow::aboutAuthor);
+    trainsCorrections_ = m->addAction(QString());
+    trainsCorrections_->setEnabled(false);
     // Shown once the administrator's password has been given.
-    corectii_ = m->addMenu(QStringLiteral("Corectii"));
-    for (const char* titlu :
+    corrections_ = m->addMenu(QStringLiteral("Corectii"));
+    for (const char* title :
          {"&Trenuri", "&Preturi", "&Via", "&Segmente", "&Grafica Retea", "Refacere Coduri Trenuri"})
-        corectii_->addAction(QString::fromLatin1(titlu))->setEnabled(false);
-    corectii_->menuAction()->setVisible(false);
-    meniuAjutor_ = m->addAction(QString(), this, [this] { Ajutor(false); });
+        corrections_->addAction(QString::fromLatin1(title))->setEnabled(false);
+    corrections_->menuAction()->setVisible(false);
+    helpMenu_ = m->addAction(QString(), this, [this] { Help(false); });
 }
 
-void MainWindow::construiesteBara() {
-    bara_ = new QToolBar(harta_);
-    bara_->setMovable(false);
-    bara_->setFloatable(false);
-    bara_->setCursor(Qt::ArrowCursor);
-    bara_->setAutoFillBackground(true);
-    bara_->setContentsMargins(0, 0, 0, 0);
-    bara_->layout()->setContentsMargins(2, 0, 2, 0);
-    bara_->layout()->setSpacing(1);
-    auto adauga = [this](GlifBara g) {
-        QAction* a = bara_->addAction(iconBara(g), QString());
-        butoane_[g] = a;
+void MainWindow::buildBar() {
+    bar_ = new QToolBar(map_);
+    bar_->setMovable(false);
+    bar_->setFloatable(false);
+    bar_->setCursor(Qt::ArrowCursor);
+    bar_->setAutoFillBackground(true);
+    bar_->setContentsMargins(0, 0, 0, 0);
+    bar_->layout()->setContentsMargins(2, 0, 2, 0);
+    bar_->layout()->setSpacing(1);
+    auto add = [this](BarGlyph g) {
+        QAction* a = bar_->addAction(barIcon(g), QString());
+        buttons_[g] = a;
         return a;
     };
-    adauga(GlifBara::Relatie)->setEnabled(false);
-    adauga(GlifBara::Optiuni)->setEnabled(false);
-    bara_->addSeparator();
-    QAction* marire = adauga(GlifBara::Marire);
-    QAction* micsorare = adauga(GlifBara::Micsorare);
-    marire->setCheckable(true);
-    micsorare->setCheckable(true);
-    grupMarire_ = new QActionGroup(this);
-    grupMarire_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    grupMarire_->addAction(marire);
-    grupMarire_->addAction(micsorare);
-    connect(grupMarire_, &QActionGroup::triggered, this, [this, marire, micsorare](QAction*) {
-        harta_->controller().setButonMarire(marire->isChecked()      ? ButonMarire::Marire
-                                            : micsorare->isChecked() ? ButonMarire::Micsorare
-                                                                     : ButonMarire::Niciunul);
+    add(BarGlyph::Relatie)->setEnabled(false);
+    add(BarGlyph::Options)->setEnabled(false);
+    bar_->addSeparator();
+    QAction* zoom = add(BarGlyph::Zoom);
+    QAction* zoomout = add(BarGlyph::ZoomOut);
+    zoom->setCheckable(true);
+    zoomout->setCheckable(true);
+    zoomGroup_ = new QActionGroup(this);
+    zoomGroup_->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+    zoomGroup_->addAction(zoom);
+    zoomGroup_->addAction(zoomout);
+    connect(zoomGroup_, &QActionGroup::triggered, this, [this, zoom, zoomout](QAction*) {
+        map_->controller().setZoomButton(zoom->isChecked()      ? ZoomButton::Zoom
+                                         : zoomout->isChecked() ? ZoomButton::ZoomOut
+                                                                : ZoomButton::None);
     });
-    bara_->addSeparator();
-    adauga(GlifBara::Trenuri)->setEnabled(false);
-    connect(adauga(GlifBara::Ajutor), &QAction::triggered, this, [this] { Ajutor(false); });
-    bara_->addSeparator();
-    connect(adauga(GlifBara::Engleza), &QAction::triggered, this, [this] { setEngleza(true); });
-    connect(adauga(GlifBara::Romana), &QAction::triggered, this, [this] { setEngleza(false); });
-    bara_->addSeparator();
-    connect(adauga(GlifBara::Iesire), &QAction::triggered, this, &QWidget::close);
+    bar_->addSeparator();
+    add(BarGlyph::Trenuri)->setEnabled(false);
+    connect(add(BarGlyph::Help), &QAction::triggered, this, [this] { Help(false); });
+    bar_->addSeparator();
+    connect(add(BarGlyph::Engleza), &QAction::triggered, this, [this] { setEnglish(true); });
+    connect(add(BarGlyph::Romanian), &QAction::triggered, this, [this] { setEnglish(false); });
+    bar_->addSeparator();
+    connect(add(BarGlyph::Exit), &QAction::triggered, this, &QWidget::close);
 }
 
-void MainWindow::sincronizeazaButoanele() {
-    const MapController& c = harta_->controller();
-    const QSignalBlocker blocheaza(grupMarire_);
-    actiune(GlifBara::Marire)->setChecked(c.butonMarire() == ButonMarire::Marire);
-    actiune(GlifBara::Micsorare)->setChecked(c.butonMarire() == ButonMarire::Micsorare);
-    ceas_->setAfisareActiva(c.timerAfisareCeasActiv());
+void MainWindow::syncButtons() {
+    const MapController& c = map_->controller();
+    const QSignalBlocker block(zoomGroup_);
+    action(BarGlyph::Zoom)->setChecked(c.zoomButton() == ZoomButton::Zoom);
+    action(BarGlyph::ZoomOut)->setChecked(c.zoomButton() == ZoomButton::ZoomOut);
+    clock_->setActiveDisplay(c.clockDisplayTimerActive());
 }
 
-void MainWindow::setTitluSimulat(int inaltime) {
-    titluSimulat_ = inaltime;
-    aseazaFereastra();
+void MainWindow::setSimulatedTitle(int height) {
+    simulatedTitle_ = height;
+    placeWindow();
 }
 
 void MainWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
-    if (titluSimulat_ < 0) QTimer::singleShot(0, this, &MainWindow::aseazaFereastra);
+    if (simulatedTitle_ < 0) QTimer::singleShot(0, this, &MainWindow::placeWindow);
 }
 
 // Maximised or restored: back to the screen's width and height − 1.
 void MainWindow::changeEvent(QEvent* e) {
     QMainWindow::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange)
-        QTimer::singleShot(0, this, &MainWindow::aseazaFereastra);
+        QTimer::singleShot(0, this, &MainWindow::placeWindow);
 }
 
-void MainWindow::setEngleza(bool engleza) {
-    engleza_ = engleza;
+void MainWindow::setEnglish(bool english) {
+    english_ = english;
     Forma();
 }
 
 void MainWindow::Forma() {
-    if (ajutor_->isVisible()) Ajutorul();
-    const TexteFereastra& t = texteFereastra(engleza_);
-    if (date_.mers.ValabilDeLa != 0 || date_.mers.ValabilPanaLa != 0) {
+    if (help_->isVisible()) Ajutorul();
+    const WindowTexts& t = windowTexts(english_);
+    if (data_.timetable.ValabilDeLa != 0 || data_.timetable.ValabilPanaLa != 0) {
         setWindowTitle(QString::fromStdString(
-            titluFereastra(date_.mers.ValabilDeLa, date_.mers.ValabilPanaLa, engleza_)));
+            windowTitleText(data_.timetable.ValabilDeLa, data_.timetable.ValabilPanaLa, english_)));
     } else {
         // No timetable loaded: there are no dates to show.
-        setWindowTitle(engleza_ ? QStringLiteral("RAILWAY TIMETABLE")
+        setWindowTitle(english_ ? QStringLiteral("RAILWAY TIMETABLE")
                                 : QStringLiteral("KALVINOR DE CALATORI"));
     }
-    selectie_->setText(t.selectie);
-    optiuni_->setText(t.optiuni);
-    meniuInformatii_->setTitle(t.informatii);
-    meniuAjutor_->setText(t.ajutor);
+    selection_->setText(t.selection);
+    options_->setText(t.options);
+    informationMenu_->setTitle(t.information);
+    helpMenu_->setText(t.help);
     generale_->setText(t.generale);
-    corectiiTrenuri_->setText(t.corectiiTrenuri);
-    despreTrenuri_->setText(t.despreTrenuri);
-    despreGari_->setText(t.despreGari);
-    despreAutor_->setText(t.despreAutor);
-    const std::pair<GlifBara, QString> hinturi[] = {
-        {GlifBara::Relatie, t.hintRelatie}, {GlifBara::Optiuni, t.hintOptiuni},
-        {GlifBara::Marire, t.hintMarire},   {GlifBara::Micsorare, t.hintMicsorare},
-        {GlifBara::Trenuri, t.hintTrenuri}, {GlifBara::Ajutor, t.hintAjutor},
-        {GlifBara::Engleza, t.hintEngleza}, {GlifBara::Romana, t.hintRomana},
-        {GlifBara::Iesire, t.hintIesire}};
-    for (const auto& [glif, hint] : hinturi) {
-        butoane_.at(glif)->setText(hint);
-        butoane_.at(glif)->setToolTip(hint);
+    trainsCorrections_->setText(t.trainsCorrections);
+    aboutTrains_->setText(t.aboutTrains);
+    aboutStations_->setText(t.aboutStations);
+    aboutAuthor_->setText(t.aboutAuthor);
+    const std::pair<BarGlyph, QString> hints[] = {
+        {BarGlyph::Relatie, t.relationHint}, {BarGlyph::Options, t.optionsHint},
+        {BarGlyph::Zoom, t.zoomHint},        {BarGlyph::ZoomOut, t.zoomoutHint},
+        {BarGlyph::Trenuri, t.trainsHint},   {BarGlyph::Help, t.helpHint},
+        {BarGlyph::Engleza, t.englishHint},  {BarGlyph::Romanian, t.romanianHint},
+        {BarGlyph::Exit, t.exitHint}};
+    for (const auto& [glyph, hint] : hints) {
+        buttons_.at(glyph)->setText(hint);
+        buttons_.at(glyph)->setToolTip(hint);
     }
 }
 
-void MainWindow::Ajutor(bool generale) {
-    const Screen& e = date_.ecran;
-    ajutor_->setGeometry(roundHalfEven(150.0 * e.ScaraX), roundHalfEven(80.0 * e.ScaraY),
-                         roundHalfEven((generale ? 750.0 : 760.0) * e.ScaraX),
-                         roundHalfEven(600.0 * e.ScaraY));
-    const QString fisier = generale   ? QStringLiteral("Help2.rtf")
-                           : engleza_ ? QStringLiteral("Helpeng1.rtf")
-                                      : QStringLiteral("Help1.rtf");
-    if (const auto eroare = ajutor_->incarca(caleFisier(date_, fisier))) {
-        ajutor_->hide();
-        mesaje_.eroare(this, fisier + QStringLiteral(": ") + *eroare);
+void MainWindow::Help(bool generale) {
+    const Screen& e = data_.screen;
+    help_->setGeometry(roundHalfEven(150.0 * e.ScaraX), roundHalfEven(80.0 * e.ScaraY),
+                       roundHalfEven((generale ? 750.0 : 760.0) * e.ScaraX),
+                       roundHalfEven(600.0 * e.ScaraY));
+    const QString file = generale   ? QStringLiteral("Help2.rtf")
+                         : english_ ? QStringLiteral("Helpeng1.rtf")
+                                    : QStringLiteral("Help1.rtf");
+    if (const auto error = help_->load(filePath(data_, file))) {
+        help_->hide();
+        messages_.error(this, file + QStringLiteral(": ") + *error);
         return;
     }
-    ajutor_->show();
-    ajutor_->raise();
-    ajutor_->setFocus();
-    ajutor_->moveCursor(QTextCursor::Start);
+    help_->show();
+    help_->raise();
+    help_->setFocus();
+    help_->moveCursor(QTextCursor::Start);
 }
 
 void MainWindow::Ajutorul() {
-    ajutor_->clear();
-    const QString cale =
-        caleFisier(date_, engleza_ ? QStringLiteral("Helpeng1.rtf") : QStringLiteral("Help1.rtf"));
-    if (QFile::exists(cale) && !ajutor_->incarca(cale)) {
-        ajutor_->show();
-        ajutor_->moveCursor(QTextCursor::Start);
+    help_->clear();
+    const QString path =
+        filePath(data_, english_ ? QStringLiteral("Helpeng1.rtf") : QStringLiteral("Help1.rtf"));
+    if (QFile::exists(path) && !help_->load(path)) {
+        help_->show();
+        help_->moveCursor(QTextCursor::Start);
     } else {
-        ajutor_->hide();
+        help_->hide();
     }
 }
 
-void MainWindow::despreAutor() {
-    AboutBox box(engleza_, this);
+void MainWindow::aboutAuthor() {
+    AboutBox box(english_, this);
     box.exec();
 }
 
-void MainWindow::timerInactivitate(bool pornit) {
-    if (pornit)
-        timerInactivitate_.start();
+void MainWindow::idleTimer(bool started) {
+    if (started)
+        idleTimer_.start();
     else
-        timerInactivitate_.stop();
+        idleTimer_.stop();
 }
 
-void MainWindow::tickInactivitate() {
-    timerInactivitate_.stop();
+void MainWindow::idleTick() {
+    idleTimer_.stop();
     if (ContorInactivitate != 0) {
         --ContorInactivitate;
-    } else if (inchideLegaturile && inchideLegaturile()) {
+    } else if (closeConnections && closeConnections()) {
         ContorInactivitate = 1;
     }
-    timerInactivitate_.start();
+    idleTimer_.start();
 }
 
-void MainWindow::aplicaEcran(int latime, int inaltime, int dpiX) {
-    pornire_.screenWidth = latime;
-    pornire_.screenHeight = inaltime;
-    pornire_.dpiX = dpiX;
-    date_.ecran = screenFromMetrics(latime, inaltime, dpiX);
-    MapController& c = harta_->controller();
+void MainWindow::applyScreen(int width, int height, int dpiX) {
+    startup_.screenWidth = width;
+    startup_.screenHeight = height;
+    startup_.dpiX = dpiX;
+    data_.screen = screenFromMetrics(width, height, dpiX);
+    MapController& c = map_->controller();
     c.view() = MapView{};
-    c.selectie() = SelectieHarta{};
-    aseazaFereastra();
-    raport_ = incarca_(date_, pornire_);
-    harta_->tabeleSchimbate();
-    if (raport_.error)
-        mesaje_.eroare(this, QString::fromStdString(raport_.error->text()));
+    c.selection() = MapSelection{};
+    placeWindow();
+    report_ = load_(data_, startup_);
+    map_->tablesChanged();
+    if (report_.error)
+        messages_.error(this, QString::fromStdString(report_.error->text()));
     else
-        ceas_->aseaza(date_.ecran);
+        clock_->place(data_.screen);
     Forma();
 }
 

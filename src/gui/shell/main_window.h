@@ -2,7 +2,7 @@
 // The main window (TForm1): the network map with the menu, the toolbar, the
 // clock and the help panel over it. Its creation runs the start-up sequence.
 
-#include "core/data/startup.h"
+#include "core/app/startup.h"
 #include "gui/shell/toolbar_icons.h"
 
 #include <QMainWindow>
@@ -24,100 +24,100 @@ class HelpPanel;
 class MapWidget;
 
 // How the window tells the user things; tests replace these to record them.
-struct Mesagerie {
-    std::function<void(QWidget*, const QString&)>
-        avertisment;                                      // "Mesaj de atentionare !" warning box
-    std::function<void(QWidget*, const QString&)> eroare; // the platform's plain error box
-    std::function<void(QWidget*, const QString&)> informatie;
-    static Mesagerie implicita();
+struct Messenger {
+    std::function<void(QWidget*, const QString&)> warning; // "Mesaj de atentionare !" warning box
+    std::function<void(QWidget*, const QString&)> error;   // the platform's plain error box
+    std::function<void(QWidget*, const QString&)> info;
+    static Messenger standard();
 };
 
 // Loads the data files into the tables (the data side of start-up).
-using Incarcare = std::function<StartupReport(LoadedData&, const StartupOptions&)>;
+using Loading = std::function<StartupReport(LoadedData&, const StartupOptions&)>;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
-    // pornire gives the data directory, today's date and the screen the window fills.
-    MainWindow(LoadedData& date, const StartupOptions& pornire, Incarcare incarca,
-               Mesagerie mesaje = Mesagerie::implicita(), QWidget* parent = nullptr);
+    // startup gives the data directory, today's date and the screen the window fills.
+    MainWindow(LoadedData& data, const StartupOptions& startup, Loading load,
+               Messenger messages = Messenger::standard(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    const StartupReport& raport() const { return raport_; }
-    MapWidget* harta() const { return harta_; }
-    HelpPanel* panouAjutor() const { return ajutor_; }
-    ClockPanel* ceas() const { return ceas_; }
-    QToolBar* bara() const { return bara_; }
-    QAction* actiune(GlifBara glif) const { return butoane_.at(glif); }
-    QMenu* meniuInformatii() const { return meniuInformatii_; }
-    QAction* meniuGenerale() const { return generale_; }
-    QAction* meniuDespreAutor() const { return despreAutor_; }
-    QAction* meniuSelectie() const { return selectie_; }
-    QAction* meniuDespreTrenuri() const { return despreTrenuri_; }
-    QAction* meniuOptiuni() const { return optiuni_; }
-    QAction* trainCorrectionsAction() const { return corectiiTrenuri_; } // "Corectii trenuri"
-    QMenu* correctionsMenu() const { return corectii_; }                 // "Corectii"
+    const StartupReport& report() const { return report_; }
+    MapWidget* map() const { return map_; }
+    HelpPanel* helpPanel() const { return help_; }
+    ClockPanel* clock() const { return clock_; }
+    QToolBar* bar() const { return bar_; }
+    QAction* action(BarGlyph glyph) const { return buttons_.at(glyph); }
+    QMenu* informationMenu() const { return informationMenu_; }
+    QAction* generalMenu() const { return generale_; }
+    QAction* authorAboutMenu() const { return aboutAuthor_; }
+    QAction* selectionMenu() const { return selection_; }
+    QAction* trainsAboutMenu() const { return aboutTrains_; }
+    QAction* optionsMenu() const { return options_; }
+    QAction* trainCorrectionsAction() const { return trainsCorrections_; } // "Corectii trenuri"
+    QMenu* correctionsMenu() const { return corrections_; }                // "Corectii"
 
-    bool Engleza() const { return engleza_; }
+    bool Engleza() const { return english_; }
     // The flag itself, for the windows that read the language when they are shown.
-    const bool& limba() const { return engleza_; }
-    void setEngleza(bool engleza); // the two language buttons: set, then Forma
+    const bool& language() const { return english_; }
+    void setEnglish(bool english); // the two language buttons: set, then Forma
     void Forma();                  // applies the language to title, menus and tool-tips
-    void Ajutor(bool generale);    // opens the help panel: general help or "Generale"
+    void Help(bool generale);      // opens the help panel: general help or "Generale"
     void Ajutorul();               // reloads the general help after a language change
-    void despreAutor();            // the about box, modal
+    void aboutAuthor();            // the about box, modal
 
     // The connections window's idle counter: re-armed to 120 on every action there.
     int ContorInactivitate = 0;
-    std::function<bool()> inchideLegaturile; // closes the connections window if shown
-    void timerInactivitate(bool pornit);     // starts or stops the idle timer
-    void tickInactivitate();                 // one tick of the idle timer
-    void avertizeaza(const QString& text) { mesaje_.avertisment(this, text); }
+    std::function<bool()> closeConnections; // closes the connections window if shown
+    void idleTimer(bool started);           // starts or stops the idle timer
+    void idleTick();                        // one tick of the idle timer
+    void warn(const QString& text) { messages_.warning(this, text); }
 
     // Height of a title bar drawn around the window instead of the window
     // manager's (scripted screenshots): the whole window still fits the screen.
-    void setTitluSimulat(int inaltime);
+    void setSimulatedTitle(int height);
 
     // A new screen size: the tables are loaded again for the new scale.
-    void aplicaEcran(int latime, int inaltime, int dpiX);
+    void applyScreen(int width, int height, int dpiX);
 
   signals:
     void adminKeyPressed(); // F1: the administrator's password dialog
 
   private:
-    void construiesteMeniul();
-    void construiesteBara();
-    void pornesteDupaIncarcare();
-    void aseazaFereastra();
-    void sincronizeazaButoanele();
+    void buildMenu();
+    void buildBar();
+    void startAfterLoading();
+    void placeWindow();
+    void syncButtons();
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
 
-    LoadedData& date_;
-    StartupOptions pornire_;
-    Incarcare incarca_;
-    Mesagerie mesaje_;
-    StartupReport raport_;
-    bool engleza_ = false;
-    int titluSimulat_ = -1; // -1: the window manager's frame is measured once shown
+    LoadedData& data_;
+    StartupOptions startup_;
+    Loading load_;
+    Messenger messages_;
+    StartupReport report_;
+    bool english_ = false;
+    int simulatedTitle_ = -1; // -1: the window manager's frame is measured once shown
 
-    MapWidget* harta_ = nullptr;
-    QToolBar* bara_ = nullptr;
-    HelpPanel* ajutor_ = nullptr;
-    ClockPanel* ceas_ = nullptr;
-    QActionGroup* grupMarire_ = nullptr;
-    std::map<GlifBara, QAction*> butoane_;
-    QAction* selectie_ = nullptr;
-    QAction* optiuni_ = nullptr;
-    QMenu* meniuInformatii_ = nullptr;
+    MapWidget* map_ = nullptr;
+    QToolBar* bar_ = nullptr;
+    HelpPanel* help_ = nullptr;
+    ClockPanel* clock_ = nullptr;
+    QActionGroup* zoomGroup_ = nullptr;
+    std::map<BarGlyph, QAction*> buttons_;
+    QAction* selection_ = nullptr;
+    QAction* options_ = nullptr;
+    QMenu* informationMenu_ = nullptr;
     QAction* generale_ = nullptr;
-    QAction* despreTrenuri_ = nullptr;
-    QAction* despreGari_ = nullptr;
-    QAction* despreAutor_ = nullptr;
-    QAction* corectiiTrenuri_ = nullptr;
-    QMenu* corectii_ = nullptr;
-    QAction* meniuAjutor_ = nullptr;
-    QTimer timerInactivitate_;
+    QAction* aboutTrains_ = nullptr;
+    QAction* aboutStations_ = nullptr;
+    QAction* aboutAuthor_ = nullptr;
+    QAction* trainsCorrections_ = nullptr;
+    QMenu* corrections_ = nullptr;
+    QAction* helpMenu_ = nullptr;
+    QTimer idleTimer_;
+    DataChangeListeners::Subscription dataChanged_;
 };
 
 } // namespace kalvinor

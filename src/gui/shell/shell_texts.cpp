@@ -2,8 +2,8 @@
 
 namespace kalvinor {
 
-const TexteFereastra& texteFereastra(bool engleza) {
-    static const TexteFereastra romana{
+const WindowTexts& windowTexts(bool english) {
+    static const WindowTexts romanian{
         QStringLiteral("Selectie"),
         QStringLiteral("Optiuni"),
         QStringLiteral("Informatii"),
@@ -23,7 +23,7 @@ const TexteFereastra& texteFereastra(bool engleza) {
         QStringLiteral("Romana"),
         QStringLiteral("Terminare program"),
     };
-    static const TexteFereastra engleza_{
+    static const WindowTexts english_{
         QStringLiteral("Selection"),    QStringLiteral("Options"),
         QStringLiteral("Informations"), QStringLiteral("Help"),
         QStringLiteral("Commons"),      QStringLiteral("Corrections"),
@@ -34,7 +34,7 @@ const TexteFereastra& texteFereastra(bool engleza) {
         QStringLiteral("Help"),         QStringLiteral("English"),
         QStringLiteral("Romana"),       QStringLiteral("Exit"),
     };
-    return engleza ? engleza_ : romana;
+    return english ? english_ : romanian;
 }
 
 } // namespace kalvinor

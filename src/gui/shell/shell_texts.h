@@ -5,13 +5,13 @@
 
 namespace kalvinor {
 
-struct TexteFereastra {
-    QString selectie, optiuni, informatii, ajutor; // menu bar
-    QString generale, corectiiTrenuri, despreTrenuri, despreGari, despreAutor;
-    QString hintRelatie, hintOptiuni, hintMarire, hintMicsorare, hintTrenuri, hintAjutor,
-        hintEngleza, hintRomana, hintIesire; // toolbar tool-tips
+struct WindowTexts {
+    QString selection, options, information, help; // menu bar
+    QString generale, trainsCorrections, aboutTrains, aboutStations, aboutAuthor;
+    QString relationHint, optionsHint, zoomHint, zoomoutHint, trainsHint, helpHint, englishHint,
+        romanianHint, exitHint; // toolbar tool-tips
 };
 
-const TexteFereastra& texteFereastra(bool engleza);
+const WindowTexts& windowTexts(bool english);
 
 } // namespace kalvinor

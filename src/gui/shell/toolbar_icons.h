@@ -5,18 +5,8 @@
 
 namespace kalvinor {
 
-enum class GlifBara {
-    Relatie,
-    Optiuni,
-    Marire,
-    Micsorare,
-    Trenuri,
-    Ajutor,
-    Engleza,
-    Romana,
-    Iesire
-};
+enum class BarGlyph { Relatie, Options, Zoom, ZoomOut, Trenuri, Help, Engleza, Romanian, Exit };
 
-QIcon iconBara(GlifBara glif);
+QIcon barIcon(BarGlyph glyph);
 
 } // namespace kalvinor

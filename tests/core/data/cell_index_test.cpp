@@ -10,8 +10,8 @@ namespace {
 // A 1024 × 767 window: cells of 99 × 73 base pixels.
 const CellSize kCell = cellSizeForWindow(1024, 767);
 
-std::vector<SegmentDesen> segments(std::initializer_list<SegmentDesen> list) {
-    std::vector<SegmentDesen> v(1);
+std::vector<DrawingSegment> segments(std::initializer_list<DrawingSegment> list) {
+    std::vector<DrawingSegment> v(1);
     v.insert(v.end(), list);
     return v;
 }
@@ -37,7 +37,7 @@ TEST(CellIndex, CellNumbersRunRowByRow) {
 }
 
 TEST(CellIndex, SegmentsWalkedInBothDirections) {
-    const auto r = calculIndexCelule(
+    const auto r = computeCellIndex(
         segments({{50, 10, 250, 10, 1, 0, 0, 0},   // 1: cells 1, 2, 3
                   {300, 200, 300, 20, 1, 0, 0, 0}, // 2: vertical, cells 24, 14, 4
                   {250, 10, 50, 10, 1, 0, 0, 0},   // 3: as 1, the other way
@@ -53,19 +53,19 @@ TEST(CellIndex, SegmentsWalkedInBothDirections) {
 
 TEST(CellIndex, SteepSegmentIsWalkedAlongX) {
     // One x step jumps 100 pixels in y: cells in between are not visited.
-    const auto r = calculIndexCelule(segments({{10, 10, 11, 300, 1, 0, 0, 0}}), kCell);
+    const auto r = computeCellIndex(segments({{10, 10, 11, 300, 1, 0, 0, 0}}), kCell);
     EXPECT_EQ(cellsOf(r, 1), (std::vector<int>{1, 41}));
 }
 
 TEST(CellIndex, ACellKeepsThirtySegments) {
-    std::vector<SegmentDesen> v(1);
+    std::vector<DrawingSegment> v(1);
     for (int s = 1; s <= 32; ++s)
         v.push_back(
             {static_cast<std::int16_t>(s), 5, static_cast<std::int16_t>(s + 10), 5, 1, 0, 0, 0});
-    const auto r = calculIndexCelule(v, kCell);
+    const auto r = computeCellIndex(v, kCell);
     EXPECT_EQ(r.index.NrSegmenteCelula[1], 30);
     EXPECT_EQ(r.index.SegmenteCelula[1][30], 30);
-    EXPECT_EQ(r.segmenteOmise, 2);
+    EXPECT_EQ(r.omittedSegments, 2);
 }
 
 } // namespace

@@ -25,47 +25,47 @@ const std::array<StartupFile, 12> kStartupFiles{{
     {"PRETURI.DAT", 23},
 }};
 
-TGara gara(std::int32_t cod, std::int32_t nr, std::u16string_view numeDia,
-           std::string_view numeSimplu) {
+TGara station(std::int32_t code, std::int32_t nr, std::u16string_view diacriticName,
+              std::string_view plainName) {
     TGara g;
-    g.CodSirues = cod;
+    g.CodSirues = code;
     g.NrGara = nr;
     g.NumeDia.fill(u' ');
-    for (std::size_t i = 0; i < numeDia.size() && i < g.NumeDia.size(); ++i)
-        g.NumeDia[i] = numeDia[i];
-    g.NumeSimplu.set(numeSimplu);
+    for (std::size_t i = 0; i < diacriticName.size() && i < g.NumeDia.size(); ++i)
+        g.NumeDia[i] = diacriticName[i];
+    g.NumeSimplu.set(plainName);
     return g;
 }
 
-TTren antet(double deLa, double panaLa) {
+TTren headerRecord(double from, double to) {
     TTren t;
-    t.Perioade[0] = {deLa, panaLa};
+    t.Perioade[0] = {from, to};
     return t;
 }
 
-TTren tren(std::string_view nume, std::vector<std::uint16_t> gari,
-           std::vector<std::uint16_t> segmente) {
+TTren train(std::string_view name, std::vector<std::uint16_t> stations,
+            std::vector<std::uint16_t> segments) {
     TTren t;
     t.Stare = 1;
-    t.Nume.set(nume);
+    t.Nume.set(name);
     t.Perioade[0] = {dateFromYmd(2025, 12, 14), dateFromYmd(2026, 12, 12)};
-    std::uint16_t ora = 6 * 60;
-    for (std::size_t i = 0; i < gari.size() && i < kStatiiPeTren; ++i) {
-        t.Gari[i] = gari[i];
-        t.Sosiri[i] = ora;
-        t.Plecari[i] = static_cast<std::uint16_t>(ora + 2);
-        ora = static_cast<std::uint16_t>(ora + 30);
+    std::uint16_t hour = 6 * 60;
+    for (std::size_t i = 0; i < stations.size() && i < kStopsPerTrain; ++i) {
+        t.Gari[i] = stations[i];
+        t.Sosiri[i] = hour;
+        t.Plecari[i] = static_cast<std::uint16_t>(hour + 2);
+        hour = static_cast<std::uint16_t>(hour + 30);
     }
-    for (std::size_t i = 0; i < segmente.size() && i < kStatiiPeTren; ++i)
-        t.SegmenteTraseu[i] = segmente[i];
-    if (!gari.empty()) {
-        t.Relatie[0] = gari.front();
-        t.Relatie[1] = gari.back();
+    for (std::size_t i = 0; i < segments.size() && i < kStopsPerTrain; ++i)
+        t.SegmenteTraseu[i] = segments[i];
+    if (!stations.empty()) {
+        t.Relatie[0] = stations.front();
+        t.Relatie[1] = stations.back();
     }
     return t;
 }
 
-TMesaj mesaj(std::string_view text) {
+TMesaj message(std::string_view text) {
     TMesaj m;
     m.set(text);
     return m;
@@ -74,7 +74,7 @@ TMesaj mesaj(std::string_view text) {
 namespace {
 
 TSegment segment(std::uint16_t nr, std::int16_t x1, std::int16_t y1, std::int16_t x2,
-                 std::int16_t y2, std::vector<std::int32_t> coduri) {
+                 std::int16_t y2, std::vector<std::int32_t> codes) {
     TSegment s;
     s.Nr = nr;
     s.X1 = x1;
@@ -84,19 +84,19 @@ TSegment segment(std::uint16_t nr, std::int16_t x1, std::int16_t y1, std::int16_
     s.Grosime = 2;
     s.Culoare = 1;
     s.Bulina = 1;
-    for (std::size_t k = 0; k < coduri.size(); ++k) {
-        s.CoduriGariSegment[k] = coduri[k];
+    for (std::size_t k = 0; k < codes.size(); ++k) {
+        s.CoduriGariSegment[k] = codes[k];
         s.KmGariSegment[k] = static_cast<std::uint16_t>(10 * k);
     }
-    s.NrGariPeSegment = static_cast<std::uint8_t>(coduri.size());
+    s.NrGariPeSegment = static_cast<std::uint8_t>(codes.size());
     return s;
 }
 
-TTronson tronson(std::uint16_t a, std::uint16_t b, std::uint16_t km, std::uint16_t seg) {
+TTronson stretch(std::uint16_t a, std::uint16_t b, std::uint16_t km, std::uint16_t seg) {
     return TTronson{a, b, a, b, km, seg};
 }
 
-TLinieHarta linie(float x1, float y1, float x2, float y2) {
+TLinieHarta line(float x1, float y1, float x2, float y2) {
     TLinieHarta l;
     l.X1 = x1;
     l.Y1 = y1;
@@ -105,132 +105,132 @@ TLinieHarta linie(float x1, float y1, float x2, float y2) {
     return l;
 }
 
-void scrie(const fs::path& dir, const std::string& nume, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream out(dir / nume, std::ios::binary | std::ios::trunc);
+void writeFile(const fs::path& dir, const std::string& name,
+               const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(dir / name, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
-    if (!out) throw std::runtime_error("cannot write " + (dir / nume).string());
+    if (!out) throw std::runtime_error("cannot write " + (dir / name).string());
 }
 
 template <typename T, typename Encode>
-std::vector<std::uint8_t> inregistrari(const std::vector<T>& v, Encode encode) {
+std::vector<std::uint8_t> records(const std::vector<T>& v, Encode encode) {
     std::vector<std::uint8_t> bytes(v.size() * T::kSize);
     for (std::size_t i = 0; i < v.size(); ++i)
         encode(v[i], MutableBytes(bytes).subspan(i * T::kSize, T::kSize));
     return bytes;
 }
 
-std::vector<std::uint8_t> bytesOfMessages(const std::array<TMesaj, kNrMesaje>& m) {
+std::vector<std::uint8_t> bytesOfMessages(const std::array<TMesaj, kMessagesCount>& m) {
     std::vector<std::uint8_t> bytes(kMesajeFileSize);
-    encodeMesaje(m, bytes);
+    encodeMessageFile(m, bytes);
     return bytes;
 }
 
 } // namespace
 
-std::vector<std::uint8_t> bytesOfTrains(const std::vector<TTren>& trenuri) {
-    return inregistrari(trenuri, [](const TTren& t, MutableBytes b) { encodeTTren(t, b); });
+std::vector<std::uint8_t> bytesOfTrains(const std::vector<TTren>& trains) {
+    return records(trains, [](const TTren& t, MutableBytes b) { encodeTTren(t, b); });
 }
 
 DataFixture DataFixture::small() {
     DataFixture f;
-    f.gari = {
-        gara(10001, 1, u"Arad", "Arad"),           gara(10002, 2, u"Deva", "Deva"),
-        gara(10003, 3, u"Simeria H", "Simeria H"), gara(10004, 4, u"Sibiu", "Sibiu"),
-        gara(10005, 5, u"Brașov", "Brasov"),
+    f.stations = {
+        station(10001, 1, u"Arad", "Arad"),           station(10002, 2, u"Deva", "Deva"),
+        station(10003, 3, u"Simeria H", "Simeria H"), station(10004, 4, u"Sibiu", "Sibiu"),
+        station(10005, 5, u"Brașov", "Brasov"),
     };
-    f.segmente = {
+    f.segments = {
         segment(1, 100, 300, 200, 300, {10001, 10002, 10003}),
         segment(2, 200, 300, 300, 350, {10003, 10004}),
         segment(3, 300, 350, 500, 300, {10004, 10005}),
     };
-    const auto eticheta = [](std::int16_t x, std::int16_t y, std::string_view text) {
+    const auto label = [](std::int16_t x, std::int16_t y, std::string_view text) {
         TEticheta e;
         e.XEticheta = x;
         e.YEticheta = y;
         e.TextEticheta.set(text);
         return e;
     };
-    f.etichete[0] = eticheta(90, 280, "Arad");
-    f.etichete[1] = eticheta(290, 360, "Sibiu");
-    f.etichete[2] = eticheta(490, 280, "Brasov");
-    f.celule.NrSegmenteCelula[34] = 2;
-    f.celule.SegmenteCelula[34][1] = 1;
-    f.celule.SegmenteCelula[34][2] = 2;
-    f.celule.NrSegmenteCelula[35] = 1;
-    f.celule.SegmenteCelula[35][1] = 3;
-    f.mare = {linie(4000, 1000, 4100, 1500), linie(4100, 1500, 4000, 2000),
-              linie(4000, 2000, 4000, 1000)};
-    f.contur = {linie(690, 690, 3450, 690), linie(3450, 690, 3450, 2760),
-                linie(3450, 2760, 690, 2760), linie(690, 2760, 690, 690)};
-    f.tronsoane = {tronson(1, 2, 12, 1), tronson(2, 3, 8, 1), tronson(3, 4, 30, 2),
-                   tronson(4, 5, 140, 3)};
-    f.vii.at(34, 35, 1).Gari = {4, 0, 0, 0};
-    f.trenuri = {
-        antet(dateFromYmd(2025, 12, 14), dateFromYmd(2026, 12, 12)),
-        tren("IR 1621", {1, 2, 3, 4, 5}, {1, 2, 3}),
-        tren("R 5611", {3, 4}, {2}),
-        tren("R 5612", {4, 3}, {2}),
+    f.labels[0] = label(90, 280, "Arad");
+    f.labels[1] = label(290, 360, "Sibiu");
+    f.labels[2] = label(490, 280, "Brasov");
+    f.cells.NrSegmenteCelula[34] = 2;
+    f.cells.SegmenteCelula[34][1] = 1;
+    f.cells.SegmenteCelula[34][2] = 2;
+    f.cells.NrSegmenteCelula[35] = 1;
+    f.cells.SegmenteCelula[35][1] = 3;
+    f.sea = {line(4000, 1000, 4100, 1500), line(4100, 1500, 4000, 2000),
+             line(4000, 2000, 4000, 1000)};
+    f.outline = {line(690, 690, 3450, 690), line(3450, 690, 3450, 2760),
+                 line(3450, 2760, 690, 2760), line(690, 2760, 690, 690)};
+    f.stretches = {stretch(1, 2, 12, 1), stretch(2, 3, 8, 1), stretch(3, 4, 30, 2),
+                   stretch(4, 5, 140, 3)};
+    f.vias.at(34, 35, 1).Gari = {4, 0, 0, 0};
+    f.trains = {
+        headerRecord(dateFromYmd(2025, 12, 14), dateFromYmd(2026, 12, 12)),
+        train("IR 1621", {1, 2, 3, 4, 5}, {1, 2, 3}),
+        train("R 5611", {3, 4}, {2}),
+        train("R 5612", {4, 3}, {2}),
     };
-    f.trenuri[1].MesajeTren[0] = 1;
-    f.mesaje[0] = mesaj("Circula zilnic");
-    f.mesaje[1] = mesaj("Vagon de dormit");
-    auto urmator = f.trenuri;
-    urmator[0] = antet(dateFromYmd(2026, 12, 13), dateFromYmd(2027, 12, 11));
-    urmator.pop_back();
-    f.trenuriUrmatoare = urmator;
-    auto mesajeUrmatoare = f.mesaje;
-    mesajeUrmatoare[2] = mesaj("Mesaj din mersul urmator");
-    f.mesajeUrmatoare = mesajeUrmatoare;
-    for (std::size_t b = 0; b < kBenziKm; ++b) {
-        f.preturi.RegioCl2[b] = Extended80::fromDouble(2.5 * static_cast<double>(b + 1));
-        f.preturi.RegioCl1[b] = Extended80::fromDouble(4.0 * static_cast<double>(b + 1));
+    f.trains[1].MesajeTren[0] = 1;
+    f.messages[0] = message("Circula zilnic");
+    f.messages[1] = message("Vagon de dormit");
+    auto next = f.trains;
+    next[0] = headerRecord(dateFromYmd(2026, 12, 13), dateFromYmd(2027, 12, 11));
+    next.pop_back();
+    f.nextTrains = next;
+    auto nextMessages = f.messages;
+    nextMessages[2] = message("Mesaj din mersul urmator");
+    f.nextMessages = nextMessages;
+    for (std::size_t b = 0; b < kKmBands; ++b) {
+        f.fares.RegioCl2[b] = Extended80::fromDouble(2.5 * static_cast<double>(b + 1));
+        f.fares.RegioCl1[b] = Extended80::fromDouble(4.0 * static_cast<double>(b + 1));
     }
-    f.preturi.TichetRegioInterregio = Extended80::fromDouble(1.5);
+    f.fares.TichetRegioInterregio = Extended80::fromDouble(1.5);
     return f;
 }
 
 void DataFixture::write(const fs::path& dir) const {
     fs::create_directories(dir);
 
-    std::vector<std::uint8_t> statii(kStationFileSize);
-    encodeStationFile(gari, statii);
-    scrie(dir, "NUMGSIRUESN.DAT", statii);
+    std::vector<std::uint8_t> stationBytes(kStationFileSize);
+    encodeStationFile(stations, stationBytes);
+    writeFile(dir, "NUMGSIRUESN.DAT", stationBytes);
 
-    scrie(dir, "FISGARIS.DAT",
-          inregistrari(segmente, [](const TSegment& s, MutableBytes b) { encodeTSegment(s, b); }));
+    writeFile(dir, "FISGARIS.DAT",
+              records(segments, [](const TSegment& s, MutableBytes b) { encodeTSegment(s, b); }));
 
-    std::vector<std::uint8_t> eti(kLabelFileSize);
-    encodeEtichete(etichete, eti);
-    scrie(dir, "COOTEXD1DIA.DAT", eti);
+    std::vector<std::uint8_t> labelBytes(kLabelFileSize);
+    encodeLabelFile(labels, labelBytes);
+    writeFile(dir, "COOTEXD1DIA.DAT", labelBytes);
 
     std::vector<std::uint8_t> seg(kSegFileSize), nrgseg(kNrgSegFileSize);
-    encodeCellIndex(celule, seg, nrgseg);
-    scrie(dir, "SEG.DAT", seg);
-    scrie(dir, "NRGSEG.DAT", nrgseg);
+    encodeCellIndex(cells, seg, nrgseg);
+    writeFile(dir, "SEG.DAT", seg);
+    writeFile(dir, "NRGSEG.DAT", nrgseg);
 
-    const auto linii = [](const std::vector<TLinieHarta>& v) {
-        return inregistrari(v,
-                            [](const TLinieHarta& l, MutableBytes b) { encodeTLinieHarta(l, b); });
+    const auto lines = [](const std::vector<TLinieHarta>& v) {
+        return records(v, [](const TLinieHarta& l, MutableBytes b) { encodeTLinieHarta(l, b); });
     };
-    scrie(dir, "MAREAR.DAT", linii(mare));
-    scrie(dir, "CONTURCFR.DAT", linii(contur));
+    writeFile(dir, "MAREAR.DAT", lines(sea));
+    writeFile(dir, "CONTURCFR.DAT", lines(outline));
 
-    scrie(dir, "GARAA.DAT",
-          inregistrari(tronsoane, [](const TTronson& t, MutableBytes b) { encodeTTronson(t, b); }));
+    writeFile(dir, "GARAA.DAT",
+              records(stretches, [](const TTronson& t, MutableBytes b) { encodeTTronson(t, b); }));
 
-    std::vector<std::uint8_t> viiBytes(kZone * kViiRecordSize);
-    encodeVii(vii, viiBytes);
-    scrie(dir, "VII.DAT", viiBytes);
+    std::vector<std::uint8_t> viaBytes(kZone * kViiRecordSize);
+    encodeVii(vias, viaBytes);
+    writeFile(dir, "VII.DAT", viaBytes);
 
-    scrie(dir, "TREN1.DAT", bytesOfTrains(trenuri));
-    if (trenuriUrmatoare) scrie(dir, "TREN1N.DAT", bytesOfTrains(*trenuriUrmatoare));
-    scrie(dir, "MESAJE1.DAT", bytesOfMessages(mesaje));
-    if (mesajeUrmatoare) scrie(dir, "MESAJE1N.DAT", bytesOfMessages(*mesajeUrmatoare));
+    writeFile(dir, "TREN1.DAT", bytesOfTrains(trains));
+    if (nextTrains) writeFile(dir, "TREN1N.DAT", bytesOfTrains(*nextTrains));
+    writeFile(dir, "MESAJE1.DAT", bytesOfMessages(messages));
+    if (nextMessages) writeFile(dir, "MESAJE1N.DAT", bytesOfMessages(*nextMessages));
 
-    std::vector<std::uint8_t> pret(TPreturi::kSize);
-    encodeTPreturi(preturi, pret);
-    scrie(dir, "PRETURI.DAT", pret);
+    std::vector<std::uint8_t> price(TPreturi::kSize);
+    encodeTPreturi(fares, price);
+    writeFile(dir, "PRETURI.DAT", price);
 }
 
 TempDir::TempDir(const std::string& name)
@@ -242,14 +242,16 @@ TempDir::TempDir(const std::string& name)
 TempDir::~TempDir() {
     std::error_code ec;
     fs::remove_all(path_, ec);
+    // The process's folder goes with its last test folder.
+    fs::remove(path_.parent_path(), ec); // only when empty
 }
 
-void truncateFile(const fs::path& caleDate, const std::string& file, std::size_t size) {
-    fs::resize_file(caleDate / file, size);
+void truncateFile(const fs::path& dataPath, const std::string& file, std::size_t size) {
+    fs::resize_file(dataPath / file, size);
 }
 
-void removeFile(const fs::path& caleDate, const std::string& file) {
-    fs::remove(caleDate / file);
+void removeFile(const fs::path& dataPath, const std::string& file) {
+    fs::remove(dataPath / file);
 }
 
 } // namespace kalvinor::test

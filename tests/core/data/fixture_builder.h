@@ -28,18 +28,18 @@
 namespace kalvinor::test {
 
 struct DataFixture {
-    std::vector<TGara> gari; // NUMGSIRUESN.DAT entries in file order (padded to 2500)
-    std::vector<TSegment> segmente;
-    std::array<TEticheta, kNrEtichete> etichete{};
-    CellIndex celule;
-    std::vector<TLinieHarta> mare, contur;
-    std::vector<TTronson> tronsoane;
-    TabelaViiT vii;
-    std::vector<TTren> trenuri;                         // TREN1.DAT, header first
-    std::optional<std::vector<TTren>> trenuriUrmatoare; // TREN1N.DAT; nothing = no file
-    std::array<TMesaj, kNrMesaje> mesaje{};
-    std::optional<std::array<TMesaj, kNrMesaje>> mesajeUrmatoare; // MESAJE1N.DAT
-    TPreturi preturi;
+    std::vector<TGara> stations; // NUMGSIRUESN.DAT entries in file order (padded to 2500)
+    std::vector<TSegment> segments;
+    std::array<TEticheta, kLabelsCount> labels{};
+    CellIndex cells;
+    std::vector<TLinieHarta> sea, outline;
+    std::vector<TTronson> stretches;
+    ViaTable vias;
+    std::vector<TTren> trains;                    // TREN1.DAT, header first
+    std::optional<std::vector<TTren>> nextTrains; // TREN1N.DAT; nothing = no file
+    std::array<TMesaj, kMessagesCount> messages{};
+    std::optional<std::array<TMesaj, kMessagesCount>> nextMessages; // MESAJE1N.DAT
+    TPreturi fares;
 
     static DataFixture small();
 
@@ -48,15 +48,15 @@ struct DataFixture {
 };
 
 // Builders for single records.
-TGara gara(std::int32_t cod, std::int32_t nr, std::u16string_view numeDia,
-           std::string_view numeSimplu);
-TTren antet(double deLa, double panaLa); // a header record with the validity
-TTren tren(std::string_view nume, std::vector<std::uint16_t> gari,
-           std::vector<std::uint16_t> segmente);
-TMesaj mesaj(std::string_view text);
+TGara station(std::int32_t code, std::int32_t nr, std::u16string_view diacriticName,
+              std::string_view plainName);
+TTren headerRecord(double from, double to); // a header record with the validity
+TTren train(std::string_view name, std::vector<std::uint16_t> stations,
+            std::vector<std::uint16_t> segments);
+TMesaj message(std::string_view text);
 
 // The bytes of each file, as written by write().
-std::vector<std::uint8_t> bytesOfTrains(const std::vector<TTren>& trenuri);
+std::vector<std::uint8_t> bytesOfTrains(const std::vector<TTren>& trains);
 
 // A fresh empty directory under the system's temp folder, unique to this process
 // and name, removed again when the object goes.
@@ -72,9 +72,9 @@ class TempDir {
     std::filesystem::path path_;
 };
 
-// Rewrites caleDate/file with only its first `size` bytes, or removes it.
-void truncateFile(const std::filesystem::path& caleDate, const std::string& file, std::size_t size);
-void removeFile(const std::filesystem::path& caleDate, const std::string& file);
+// Rewrites dataPath/file with only its first `size` bytes, or removes it.
+void truncateFile(const std::filesystem::path& dataPath, const std::string& file, std::size_t size);
+void removeFile(const std::filesystem::path& dataPath, const std::string& file);
 
 // Every file start-up reads, with its start-up step, in start-up order.
 struct StartupFile {

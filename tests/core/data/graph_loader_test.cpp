@@ -8,19 +8,21 @@ using namespace kalvinor;
 
 namespace {
 
-std::vector<std::uint8_t> fisier(const std::vector<TTronson>& tronsoane) {
-    std::vector<std::uint8_t> b(tronsoane.size() * TTronson::kSize);
-    for (std::size_t i = 0; i < tronsoane.size(); ++i)
-        encodeTTronson(tronsoane[i], MutableBytes(b).subspan(i * TTronson::kSize, TTronson::kSize));
+std::vector<std::uint8_t> file(const std::vector<TTronson>& stretches) {
+    std::vector<std::uint8_t> b(stretches.size() * TTronson::kSize);
+    for (std::size_t i = 0; i < stretches.size(); ++i)
+        encodeTTronson(stretches[i], MutableBytes(b).subspan(i * TTronson::kSize, TTronson::kSize));
     return b;
 }
 
 // The neighbours of a node in list order, as "node/km/segment".
-std::vector<std::string> vecini(const Network& r, std::uint16_t nod) {
+std::vector<std::string> neighbours(const Network& r, std::uint16_t node) {
     std::vector<std::string> out;
-    for (std::int32_t m = r.Noduri[nod].Vecini; m != kFaraMuchie; m = r.Muchii[static_cast<std::size_t>(m)].Urm) {
-        const TMuchie& e = r.Muchii[static_cast<std::size_t>(m)];
-        out.push_back(std::to_string(e.Nod) + "/" + std::to_string(e.Km) + "/" + std::to_string(e.Segment));
+    for (std::int32_t m = r.Noduri[node].Vecini; m != kNoEdge;
+         m = r.Edges[static_cast<std::size_t>(m)].Urm) {
+        const TMuchie& e = r.Edges[static_cast<std::size_t>(m)];
+        out.push_back(std::to_string(e.Nod) + "/" + std::to_string(e.Km) + "/" +
+                      std::to_string(e.Segment));
     }
     return out;
 }
@@ -32,44 +34,51 @@ std::vector<std::string> vecini(const Network& r, std::uint16_t nod) {
 //     `----20-----'      (and a second record 2-3 in segment 9)
 TEST(ReadDod, EdgesAreInReverseFileOrderOnBothEnds) {
     Network r;
-    std::vector<std::string> mesaje;
-    LoadWarnings w(mesaje);
-    Read_DOD(r, fisier({{1, 2, 1, 2, 5, 1}, {2, 3, 2, 3, 7, 1}, {1, 3, 1, 3, 20, 2}, {2, 3, 2, 3, 9, 9}}), w);
+    std::vector<std::string> messages;
+    LoadWarnings w(messages);
+    Read_DOD(
+        r, file({{1, 2, 1, 2, 5, 1}, {2, 3, 2, 3, 7, 1}, {1, 3, 1, 3, 20, 2}, {2, 3, 2, 3, 9, 9}}),
+        w);
     EXPECT_EQ(r.NrNoduri, 3);
-    EXPECT_EQ(vecini(r, 1), (std::vector<std::string>{"3/20/2", "2/5/1"}));
-    EXPECT_EQ(vecini(r, 2), (std::vector<std::string>{"3/9/9", "3/7/1", "1/5/1"}));
-    EXPECT_EQ(vecini(r, 3), (std::vector<std::string>{"2/9/9", "1/20/2", "2/7/1"}));
-    EXPECT_EQ(r.Muchii.size(), 8u);
-    EXPECT_EQ(r.Noduri[0].Vecini, kFaraMuchie);
-    EXPECT_TRUE(mesaje.empty());
+    EXPECT_EQ(neighbours(r, 1), (std::vector<std::string>{"3/20/2", "2/5/1"}));
+    EXPECT_EQ(neighbours(r, 2), (std::vector<std::string>{"3/9/9", "3/7/1", "1/5/1"}));
+    EXPECT_EQ(neighbours(r, 3), (std::vector<std::string>{"2/9/9", "1/20/2", "2/7/1"}));
+    EXPECT_EQ(r.Edges.size(), 8u);
+    EXPECT_EQ(r.Noduri[0].Vecini, kNoEdge);
+    EXPECT_TRUE(messages.empty());
 }
 
 TEST(ReadDod, AKnownNodeKeepsItsStationAndALateLowNodeIsRegistered) {
     Network r;
-    std::vector<std::string> mesaje;
-    LoadWarnings w(mesaje);
+    std::vector<std::string> messages;
+    LoadWarnings w(messages);
     // Node 2 first names station 2, later station 8; node 3 appears after node 5.
-    Read_DOD(r, fisier({{1, 2, 1, 2, 5, 1}, {8, 5, 2, 5, 4, 1}, {3, 5, 3, 5, 6, 2}}), w);
+    Read_DOD(r, file({{1, 2, 1, 2, 5, 1}, {8, 5, 2, 5, 4, 1}, {3, 5, 3, 5, 6, 2}}), w);
     EXPECT_EQ(r.Noduri[2].CodGara, 2);
     EXPECT_EQ(r.Noduri[3].CodGara, 3);
     EXPECT_EQ(r.NrNoduri, 5);
-    EXPECT_EQ(vecini(r, 3), (std::vector<std::string>{"5/6/2"}));
-    EXPECT_EQ(vecini(r, 4), (std::vector<std::string>{}));
+    EXPECT_EQ(neighbours(r, 3), (std::vector<std::string>{"5/6/2"}));
+    EXPECT_EQ(neighbours(r, 4), (std::vector<std::string>{}));
 }
 
 TEST(ReadDod, RecordsWithNodesOutsideTheTableAreRefused) {
     Network r;
-    std::vector<std::string> mesaje;
-    LoadWarnings w(mesaje);
-    Read_DOD(r, fisier({{1, 2, 1, 2, 5, 1}, {1, 9000, 1, 9000, 5, 1}, {0, 2, 0, 2, 3, 1}, {2, 3000, 2, 3, 4, 700}}), w);
+    std::vector<std::string> messages;
+    LoadWarnings w(messages);
+    Read_DOD(r,
+             file({{1, 2, 1, 2, 5, 1},
+                   {1, 9000, 1, 9000, 5, 1},
+                   {0, 2, 0, 2, 3, 1},
+                   {2, 3000, 2, 3, 4, 700}}),
+             w);
     EXPECT_EQ(r.NrNoduri, 3);
-    EXPECT_EQ(vecini(r, 1), (std::vector<std::string>{"2/5/1"}));
-    EXPECT_EQ(vecini(r, 0), (std::vector<std::string>{}));
+    EXPECT_EQ(neighbours(r, 1), (std::vector<std::string>{"2/5/1"}));
+    EXPECT_EQ(neighbours(r, 0), (std::vector<std::string>{}));
     EXPECT_EQ(r.Noduri[3].CodGara, 0); // station 3000 cleared
-    EXPECT_EQ(vecini(r, 3), (std::vector<std::string>{"2/4/0"}));
-    ASSERT_EQ(mesaje.size(), 4u);
-    EXPECT_EQ(mesaje[0], "GARAA.DAT record 1: nodes 1-9000 outside 1..2500, record refused");
-    EXPECT_EQ(mesaje[1], "GARAA.DAT record 2: nodes 0-2 outside 1..2500, record refused");
-    EXPECT_EQ(mesaje[2], "GARAA.DAT record 3: GaraB = 3000 outside 0..2500, cleared to 0");
-    EXPECT_EQ(mesaje[3], "GARAA.DAT record 3: Segment = 700 outside 0..399, cleared to 0");
+    EXPECT_EQ(neighbours(r, 3), (std::vector<std::string>{"2/4/0"}));
+    ASSERT_EQ(messages.size(), 4u);
+    EXPECT_EQ(messages[0], "GARAA.DAT record 1: nodes 1-9000 outside 1..2500, record refused");
+    EXPECT_EQ(messages[1], "GARAA.DAT record 2: nodes 0-2 outside 1..2500, record refused");
+    EXPECT_EQ(messages[2], "GARAA.DAT record 3: GaraB = 3000 outside 0..2500, cleared to 0");
+    EXPECT_EQ(messages[3], "GARAA.DAT record 3: Segment = 700 outside 0..399, cleared to 0");
 }

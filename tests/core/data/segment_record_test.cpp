@@ -72,28 +72,28 @@ TEST(TTronsonRecord, FieldsLieAtTheirOffsets) {
 }
 
 TEST(ViaFiles, ZoneRecordsHoldFiveAlternativesPerDestination) {
-    TabelaViiT vii;
-    vii.at(1, 1, 1).Gari = {1, 2, 3, 0x0405};
-    vii.at(1, 2, 5).Gari[0] = 0x0A0B;
-    vii.at(2, 1, 1).Gari[0] = 0x0C0D;
-    vii.at(100, 100, 5).Gari[3] = 0x0E0F;
+    ViaTable vias;
+    vias.at(1, 1, 1).Gari = {1, 2, 3, 0x0405};
+    vias.at(1, 2, 5).Gari[0] = 0x0A0B;
+    vias.at(2, 1, 1).Gari[0] = 0x0C0D;
+    vias.at(100, 100, 5).Gari[3] = 0x0E0F;
     std::vector<std::uint8_t> buf(kZone * kViiRecordSize, 0xEE);
-    encodeVii(vii, buf);
+    encodeVii(vias, buf);
     expectFields(buf, {
                           {0, "01 00 02 00 03 00 05 04"},
                           {40 + 4 * 8, "0b 0a"},
                           {4000, "0d 0c"},
                           {400000 - 2, "0f 0e"},
                       });
-    EXPECT_EQ(decodeVii(buf), vii);
+    EXPECT_EQ(decodeVii(buf), vias);
 
-    TabelaViiST viiS;
-    viiS.vii[5].Coduri[0] = 10017;  // zone 1, destination 2, alternative 1
-    viiS.vii.back().Coduri[3] = -2; // zone 100, destination 100, alternative 5
+    ViaTableS viasS;
+    viasS.vias[5].Codes[0] = 10017;  // zone 1, destination 2, alternative 1
+    viasS.vias.back().Codes[3] = -2; // zone 100, destination 100, alternative 5
     std::vector<std::uint8_t> bufS(kZone * kViiSRecordSize, 0xEE);
-    encodeViiS(viiS, bufS);
+    encodeViiS(viasS, bufS);
     expectFields(bufS, {{80, "21 27 00 00"}, {800000 - 4, "fe ff ff ff"}});
-    EXPECT_EQ(decodeViiS(bufS), viiS);
+    EXPECT_EQ(decodeViiS(bufS), viasS);
 }
 
 TEST(CellIndexFiles, CellsOfThirtySegmentsAndOneCountByte) {
@@ -128,13 +128,13 @@ TEST(SegmentWorkingFiles, NrSegAndNumg1Layouts) {
     expectFields(buf, {{0, "07 00"}, {399, "1e"}});
     EXPECT_EQ(decodeNrSeg(buf), nr);
 
-    Numg1Record gari{};
-    gari[0] = 2500;
-    gari[29] = 0x0102;
+    Numg1Record stations{};
+    stations[0] = 2500;
+    stations[29] = 0x0102;
     std::vector<std::uint8_t> rec(kNumg1RecordSize, 0xEE);
-    encodeNumg1Record(gari, rec);
+    encodeNumg1Record(stations, rec);
     expectFields(rec, {{0, "c4 09 00 00"}, {58, "02 01"}});
-    EXPECT_EQ(decodeNumg1Record(rec), gari);
+    EXPECT_EQ(decodeNumg1Record(rec), stations);
 }
 
 TEST(SegmentRecords, RandomBytesRoundTripExactly) {

@@ -9,7 +9,7 @@ using namespace kalvinor::test;
 
 namespace {
 
-TGara sampleGara() {
+TGara stationSample() {
     TGara g;
     g.CodSirues = 10017;
     g.NrGara = 2500;
@@ -24,7 +24,7 @@ TGara sampleGara() {
 } // namespace
 
 TEST(TGaraRecord, FieldsLieAtTheirOffsets) {
-    const TGara g = sampleGara();
+    const TGara g = stationSample();
     std::vector<std::uint8_t> buf(TGara::kSize, 0);
     encodeTGara(g, buf);
     expectFields(buf, {
@@ -39,55 +39,55 @@ TEST(TGaraRecord, FieldsLieAtTheirOffsets) {
 }
 
 TEST(StationFile, HoldsTwentyFiveHundredEntriesBackToBack) {
-    std::vector<TGara> gari(3); // fewer than 2500: the rest is written empty
-    gari[2] = sampleGara();
+    std::vector<TGara> stations(3); // fewer than 2500: the rest is written empty
+    stations[2] = stationSample();
     std::vector<std::uint8_t> buf(kStationFileSize, 0xEE);
-    encodeStationFile(gari, buf);
+    encodeStationFile(stations, buf);
     EXPECT_EQ(hexAt(buf, 2 * 99, 4), "21 27 00 00");
     EXPECT_EQ(hexAt(buf, kStationFileSize - 1, 1), "00");
 
-    gari.resize(kMaxGari);
-    gari[2499] = sampleGara();
-    encodeStationFile(gari, buf);
+    stations.resize(kMaxStations);
+    stations[2499] = stationSample();
+    encodeStationFile(stations, buf);
     EXPECT_EQ(hexAt(buf, 2499 * 99 + 4, 4), "c4 09 00 00");
     EXPECT_EQ(hexAt(buf, kStationFileSize - 1, 1), "53");
-    EXPECT_EQ(decodeStationFile(buf), gari);
+    EXPECT_EQ(decodeStationFile(buf), stations);
 }
 
 TEST(StationFile, ShortFileDecodesAsTwentyFiveHundredEmptyEntries) {
     const auto bytes = randomBytes(kStationFileSize - 1, 3);
-    EXPECT_EQ(decodeStationFile(bytes), std::vector<TGara>(kMaxGari));
+    EXPECT_EQ(decodeStationFile(bytes), std::vector<TGara>(kMaxStations));
 }
 
 TEST(StationWorkingFiles, CodGariAndNumgLayouts) {
-    std::array<std::int16_t, kMaxGari> numbers{};
+    std::array<std::int16_t, kMaxStations> numbers{};
     numbers[0] = 17;
     numbers[2499] = -1;
-    std::vector<std::uint8_t> cod(kCodGariFileSize, 0);
-    encodeCodGari(numbers, cod);
-    expectFields(cod, {{0, "11 00"}, {4998, "ff ff"}});
-    EXPECT_EQ(decodeCodGari(cod), numbers);
+    std::vector<std::uint8_t> code(kCodGariFileSize, 0);
+    encodeCodGari(numbers, code);
+    expectFields(code, {{0, "11 00"}, {4998, "ff ff"}});
+    EXPECT_EQ(decodeCodGari(code), numbers);
 
-    TNumeGara nume;
-    nume.set("Brasov");
+    StationNameRecord name;
+    name.set("Brasov");
     std::vector<std::uint8_t> numg(kNumgRecordSize, 0xEE);
-    encodeNumeGara(nume, numg);
+    encodeStationName(name, numg);
     expectFields(numg, {{0, "06 42 72 61"}, {25, "00"}});
-    EXPECT_EQ(decodeNumeGara(numg), nume);
+    EXPECT_EQ(decodeStationName(numg), name);
 }
 
 TEST(StationRecords, RandomBytesRoundTripExactly) {
     expectRoundTrips(TGara::kSize, decodeTGara, encodeTGara);
     expectRoundTrips(kStationFileSize, decodeStationFile, encodeStationFile, 2);
     expectRoundTrips(kCodGariFileSize, decodeCodGari, encodeCodGari);
-    expectRoundTrips(kNumgRecordSize, decodeNumeGara, encodeNumeGara);
+    expectRoundTrips(kNumgRecordSize, decodeStationName, encodeStationName);
 }
 
 TEST(StationRecords, ShortSpansAreNeitherReadNorWrittenPastTheirEnd) {
     expectShortSpanIsRefused(TGara::kSize, decodeTGara, encodeTGara);
     expectShortSpanIsRefused(kCodGariFileSize, decodeCodGari, encodeCodGari);
-    expectShortSpanIsRefused(kNumgRecordSize, decodeNumeGara, encodeNumeGara);
+    expectShortSpanIsRefused(kNumgRecordSize, decodeStationName, encodeStationName);
     std::vector<std::uint8_t> out(kStationFileSize - 1, 0x5A);
-    encodeStationFile(std::vector<TGara>(kMaxGari, sampleGara()), out);
+    encodeStationFile(std::vector<TGara>(kMaxStations, stationSample()), out);
     EXPECT_EQ(out, std::vector<std::uint8_t>(kStationFileSize - 1, 0x5A));
 }

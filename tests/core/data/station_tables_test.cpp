@@ -7,77 +7,79 @@
 #include <gtest/gtest.h>
 
 using namespace kalvinor;
-using kalvinor::test::gara;
+using kalvinor::test::station;
 
-TEST(NumeleGarilor, NumbersStationsFromOneInNumberOrder) {
-    Network retea;
-    Numele_garilor(retea, {gara(30, 3, u"Sibiu", "Sibiu"), gara(10, 1, u"Arad", "Arad"),
-                           gara(20, 2, u"Brașov", "Brasov"), gara(99, 0, u"", "")});
-    EXPECT_EQ(retea.NrGari, 3);
-    EXPECT_EQ(retea.NumeGari[1], "Arad");
-    EXPECT_EQ(retea.NumeGari[3], "Sibiu");
-    EXPECT_EQ(retea.NumeGariW[2], u"Brașov");
-    EXPECT_EQ(retea.GariSirues[3].CodSirues, 30);
-    EXPECT_EQ(nrGaraDinCod(retea, 20), 2);
-    EXPECT_EQ(nrGaraDinCod(retea, 99), std::nullopt);
-    EXPECT_EQ(codDinNrGara(retea, 3), 30);
+TEST(StationNames, NumbersStationsFromOneInNumberOrder) {
+    Network network;
+    Numele_garilor(network, {station(30, 3, u"Sibiu", "Sibiu"), station(10, 1, u"Arad", "Arad"),
+                             station(20, 2, u"Brașov", "Brasov"), station(99, 0, u"", "")});
+    EXPECT_EQ(network.NrGari, 3);
+    EXPECT_EQ(network.NumeGari[1], "Arad");
+    EXPECT_EQ(network.NumeGari[3], "Sibiu");
+    EXPECT_EQ(network.NumeGariW[2], u"Brașov");
+    EXPECT_EQ(network.GariSirues[3].CodSirues, 30);
+    EXPECT_EQ(stationNumberFromCode(network, 20), 2);
+    EXPECT_EQ(stationNumberFromCode(network, 99), std::nullopt);
+    EXPECT_EQ(codeFromStationNumber(network, 3), 30);
 }
 
-TEST(NumeleGarilor, AGapInTheNumbersStopsTheNumbering) {
-    Network retea;
-    std::vector<TGara> intrari;
-    for (int n : {1, 2, 3, 4, 5, 7}) intrari.push_back(gara(100 + n, n, u"G", "Gara " + std::to_string(n)));
-    Numele_garilor(retea, intrari);
-    EXPECT_EQ(retea.NrGari, 5);
-    EXPECT_EQ(retea.NumeGari[5], "Gara 5");
-    EXPECT_EQ(retea.NumeGari[7], "");
-    EXPECT_EQ(nrGaraDinCod(retea, 107), std::nullopt);
+TEST(StationNames, AGapInTheNumbersStopsTheNumbering) {
+    Network network;
+    std::vector<TGara> entries;
+    for (int n : {1, 2, 3, 4, 5, 7})
+        entries.push_back(station(100 + n, n, u"G", "Gara " + std::to_string(n)));
+    Numele_garilor(network, entries);
+    EXPECT_EQ(network.NrGari, 5);
+    EXPECT_EQ(network.NumeGari[5], "Gara 5");
+    EXPECT_EQ(network.NumeGari[7], "");
+    EXPECT_EQ(stationNumberFromCode(network, 107), std::nullopt);
 }
 
-TEST(NumeleGarilor, LongNamesAreCutAndAFullDiacriticNameIsLost) {
-    const std::string simplu30 = "Statia cu un nume foarte lung"; // 29 characters + one below
+TEST(StationNames, LongNamesAreCutAndAFullDiacriticNameIsLost) {
+    const std::string plain30 = "Statia cu un nume foarte lung"; // 29 characters + one below
     const std::u16string dia30 = u"Stația cu un nume foarte lungă";
     ASSERT_EQ(dia30.size(), 30u);
-    Network retea;
-    Numele_garilor(retea, {gara(1, 1, dia30, simplu30 + "X"), gara(2, 2, u"Deva", "Deva")});
-    EXPECT_EQ(retea.NumeGari[1], "Statia cu un nume foarte ");
-    EXPECT_EQ(retea.NumeGariW[1], u""); // no pair of spaces inside 30 characters
-    EXPECT_EQ(retea.NumeGariW[2], u"Deva");
-    EXPECT_EQ(retea.NrGari, 2);
+    Network network;
+    Numele_garilor(network, {station(1, 1, dia30, plain30 + "X"), station(2, 2, u"Deva", "Deva")});
+    EXPECT_EQ(network.NumeGari[1], "Statia cu un nume foarte ");
+    EXPECT_EQ(network.NumeGariW[1], u""); // no pair of spaces inside 30 characters
+    EXPECT_EQ(network.NumeGariW[2], u"Deva");
+    EXPECT_EQ(network.NrGari, 2);
 }
 
-TEST(NumeleGarilor, ReloadingAShorterListLeavesNoStaleStations) {
-    Network retea;
-    Numele_garilor(retea, {gara(1, 1, u"A", "A"), gara(2, 2, u"B", "B")});
-    Numele_garilor(retea, {gara(1, 1, u"A", "A")});
-    EXPECT_EQ(retea.NrGari, 1);
-    EXPECT_EQ(retea.NumeGari[2], "");
+TEST(StationNames, ReloadingAShorterListLeavesNoStaleStations) {
+    Network network;
+    Numele_garilor(network, {station(1, 1, u"A", "A"), station(2, 2, u"B", "B")});
+    Numele_garilor(network, {station(1, 1, u"A", "A")});
+    EXPECT_EQ(network.NrGari, 1);
+    EXPECT_EQ(network.NumeGari[2], "");
 }
 
 TEST(FaraExtensie, StripsTheStationKindSuffix) {
-    struct Caz {
-        const char* nume;
-        const char* fara;
+    struct Case {
+        const char* name;
+        const char* without;
     };
-    for (const Caz c : {Caz{"Sibiu H", "Sibiu"}, Caz{"Sibiu Hala", "Sibiu Hala"}, Caz{"Ciceu Hm Nord", "Ciceu Nord"},
-                        Caz{"Bordei hc", "Bordei"}, Caz{"Boz hcv", "Boz"}, Caz{"Lunca h", "Lunca"},
-                        Caz{"Arad", "Arad"}, Caz{"", ""}, Caz{"Sibiu h", "Sibiu"}, Caz{"Avrig HM", "Avrig HM"}}) {
-        EXPECT_EQ(FaraExtensie(c.nume), c.fara) << c.nume;
-        std::u16string w(c.nume, c.nume + std::char_traits<char>::length(c.nume));
-        std::u16string wf(c.fara, c.fara + std::char_traits<char>::length(c.fara));
-        EXPECT_EQ(FaraExtensiedia(w), wf) << c.nume;
+    for (const Case c : {Case{"Sibiu H", "Sibiu"}, Case{"Sibiu Hala", "Sibiu Hala"},
+                         Case{"Ciceu Hm Nord", "Ciceu Nord"}, Case{"Bordei hc", "Bordei"},
+                         Case{"Boz hcv", "Boz"}, Case{"Lunca h", "Lunca"}, Case{"Arad", "Arad"},
+                         Case{"", ""}, Case{"Sibiu h", "Sibiu"}, Case{"Avrig HM", "Avrig HM"}}) {
+        EXPECT_EQ(FaraExtensie(c.name), c.without) << c.name;
+        std::u16string w(c.name, c.name + std::char_traits<char>::length(c.name));
+        std::u16string wf(c.without, c.without + std::char_traits<char>::length(c.without));
+        EXPECT_EQ(FaraExtensiedia(w), wf) << c.name;
     }
     EXPECT_EQ(FaraExtensiedia(u"Șercaia H"), u"Șercaia");
 }
 
 TEST(GariPrincipale, FirstStationWithTheExactNameOrZero) {
-    Network retea;
-    Numele_garilor(retea, {gara(1, 1, u"A", "Brasov"), gara(2, 2, u"B", "Arad"), gara(3, 3, u"C", "Arad"),
-                           gara(4, 4, u"D", "sibiu")});
-    calculGariPrincipale(retea);
-    EXPECT_EQ(retea.GariPrincipale[2], 2);  // Arad: the first of two
-    EXPECT_EQ(retea.GariPrincipale[9], 1);  // Brasov
-    EXPECT_EQ(retea.GariPrincipale[41], 0); // Sibiu: case differs
-    EXPECT_EQ(retea.GariPrincipale[1], 0);  // Alba Iulia missing
+    Network network;
+    Numele_garilor(network, {station(1, 1, u"A", "Brasov"), station(2, 2, u"B", "Arad"),
+                             station(3, 3, u"C", "Arad"), station(4, 4, u"D", "sibiu")});
+    computeMainStations(network);
+    EXPECT_EQ(network.GariPrincipale[2], 2);  // Arad: the first of two
+    EXPECT_EQ(network.GariPrincipale[9], 1);  // Brasov
+    EXPECT_EQ(network.GariPrincipale[41], 0); // Sibiu: case differs
+    EXPECT_EQ(network.GariPrincipale[1], 0);  // Alba Iulia missing
     EXPECT_EQ(NumeGariPrincipale[49], "Tulcea Oras");
 }

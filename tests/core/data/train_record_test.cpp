@@ -15,7 +15,7 @@ TEST(TTrenRecord, FieldsLieAtTheirOffsets) {
     t.Rezerva2 = 0xCD;
     t.Perioade[0].DeLa = 46000.5;
     t.Perioade[2].PanaLa = 46368.0;
-    t.Zile = kNuDuminica | kNuSarbatori | kNumaiSarbatori;
+    t.Zile = kNotSunday | kNotHolidays | kOnlyHolidays;
     t.Gari[0] = 0x0102;
     t.Gari[104] = 2500;
     t.Sosiri[0] = 1439;
@@ -84,26 +84,26 @@ TEST(TTrenSRecord, CodesWidenTheLaterFields) {
     EXPECT_EQ(decodeTTrenS(buf), t);
 }
 
-TEST(MesajeFile, MessagesFollowEachOtherIn201ByteSlots) {
-    std::array<TMesaj, kNrMesaje> mesaje{};
-    mesaje[0].set("Nu circula pe 25 dec");
-    mesaje[799].set(std::string(200, 'z'));
+TEST(FileMessages, MessagesFollowEachOtherIn201ByteSlots) {
+    std::array<TMesaj, kMessagesCount> messages{};
+    messages[0].set("Nu circula pe 25 dec");
+    messages[799].set(std::string(200, 'z'));
     std::vector<std::uint8_t> buf(kMesajeFileSize, 0);
-    encodeMesaje(mesaje, buf);
+    encodeMessageFile(messages, buf);
     EXPECT_EQ(hexAt(buf, 0, 3), "14 4e 75");
     EXPECT_EQ(hexAt(buf, 799 * 201, 2), "c8 7a");
     EXPECT_EQ(hexAt(buf, kMesajeFileSize - 1, 1), "7a");
-    EXPECT_EQ(decodeMesaje(buf), mesaje);
+    EXPECT_EQ(decodeMessageFile(buf), messages);
 }
 
 TEST(TrainRecords, RandomBytesRoundTripExactly) {
     expectRoundTrips(TTren::kSize, decodeTTren, encodeTTren);
     expectRoundTrips(TTrenS::kSize, decodeTTrenS, encodeTTrenS);
-    expectRoundTrips(kMesajeFileSize, decodeMesaje, encodeMesaje, 2);
+    expectRoundTrips(kMesajeFileSize, decodeMessageFile, encodeMessageFile, 2);
 }
 
 TEST(TrainRecords, ShortSpansAreNeitherReadNorWrittenPastTheirEnd) {
     expectShortSpanIsRefused(TTren::kSize, decodeTTren, encodeTTren);
     expectShortSpanIsRefused(TTrenS::kSize, decodeTTrenS, encodeTTrenS);
-    expectShortSpanIsRefused(kMesajeFileSize, decodeMesaje, encodeMesaje);
+    expectShortSpanIsRefused(kMesajeFileSize, decodeMessageFile, encodeMessageFile);
 }

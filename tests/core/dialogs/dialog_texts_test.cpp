@@ -11,12 +11,12 @@ namespace {
 // without large fonts: the face switches at 900 pixels, sizes follow ScaraY
 // (rounded half to even) except the relation dialog's fixed 11 on wide screens.
 TEST(DialogTexts, ButtonFontsFollowTheScreen) {
-    struct Caz {
-        int latime, inaltime, dpi;
-        std::string familie;
-        int optiuni, relatie;
+    struct Case {
+        int width, height, dpi;
+        std::string family;
+        int options, relation;
     };
-    const Caz cazuri[] = {
+    const Case cases[] = {
         {800, 600, 96, "Arial", 7, 7},               // ScaraY = 569/768: 10 × → 7.41
         {800, 600, 120, "Arial", 6, 7},              // 8 × → 5.93, 9 × → 6.67
         {1024, 768, 96, "Times New Roman", 9, 11},   // 9 × 737/768 = 8.64
@@ -24,13 +24,13 @@ TEST(DialogTexts, ButtonFontsFollowTheScreen) {
         {1920, 1080, 96, "Times New Roman", 12, 11}, // 9 × 1049/768 = 12.29
         {1920, 1080, 120, "Times New Roman", 8, 8},  // 6 × → 8.20
     };
-    for (const Caz& caz : cazuri) {
-        const Screen ecran = screenFromMetrics(caz.latime, caz.inaltime, caz.dpi);
-        SCOPED_TRACE(std::to_string(caz.latime) + " dpi " + std::to_string(caz.dpi));
-        EXPECT_EQ(fontButoaneOptiuni(ecran).familie, caz.familie);
-        EXPECT_EQ(fontButoaneOptiuni(ecran).marime, caz.optiuni);
-        EXPECT_EQ(fontButoaneRelatie(ecran).familie, caz.familie);
-        EXPECT_EQ(fontButoaneRelatie(ecran).marime, caz.relatie);
+    for (const Case& testCase : cases) {
+        const Screen screen = screenFromMetrics(testCase.width, testCase.height, testCase.dpi);
+        SCOPED_TRACE(std::to_string(testCase.width) + " dpi " + std::to_string(testCase.dpi));
+        EXPECT_EQ(optionsButtonsFont(screen).family, testCase.family);
+        EXPECT_EQ(optionsButtonsFont(screen).size, testCase.options);
+        EXPECT_EQ(relationButtonsFont(screen).family, testCase.family);
+        EXPECT_EQ(relationButtonsFont(screen).size, testCase.relation);
     }
 }
 

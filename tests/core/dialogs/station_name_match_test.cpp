@@ -8,27 +8,27 @@
 namespace kalvinor {
 namespace {
 
-Network reteaCuNume(const std::vector<std::string>& nume) {
-    Network retea;
-    for (std::size_t i = 0; i < nume.size(); ++i)
-        retea.NumeGari[i + 1] = nume[i];
-    retea.NrGari = static_cast<std::uint16_t>(nume.size());
-    return retea;
+Network namedNetwork(const std::vector<std::string>& name) {
+    Network network;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        network.NumeGari[i + 1] = name[i];
+    network.NrGari = static_cast<std::uint16_t>(name.size());
+    return network;
 }
 
 TEST(StationNameMatch, FoldingDropsCaseAndDiacritics) {
-    EXPECT_EQ(pliazaNume(u"București Nord"), u"BUCURESTI NORD");
-    EXPECT_EQ(pliazaNume(u"Târgu Mureş"), u"TARGU MURES"); // cedilla form as well
-    EXPECT_EQ(pliazaNume(u"Ţăndărei, Ștei, ÎNTORSURA"), u"TANDAREI, STEI, INTORSURA");
-    EXPECT_EQ(pliazaNume(u"Szeged-Rókus Ő"), u"SZEGED ROKUS O");
+    EXPECT_EQ(foldName(u"București Nord"), u"BUCURESTI NORD");
+    EXPECT_EQ(foldName(u"Târgu Mureş"), u"TARGU MURES"); // cedilla form as well
+    EXPECT_EQ(foldName(u"Ţăndărei, Ștei, ÎNTORSURA"), u"TANDAREI, STEI, INTORSURA");
+    EXPECT_EQ(foldName(u"Szeged-Rókus Ő"), u"SZEGED ROKUS O");
 }
 
 TEST(StationNameMatch, MatchRanks) {
-    struct Caz {
-        std::u16string nume, text;
-        int rang;
+    struct Case {
+        std::u16string name, text;
+        int rank;
     };
-    const Caz cazuri[] = {
+    const Case cases[] = {
         {u"BUCURESTI NORD", u"", 0},
         {u"BUCURESTI NORD", u"BUC", 0},
         {u"BUCURESTI NORD", u"NORD", 1},
@@ -39,25 +39,25 @@ TEST(StationNameMatch, MatchRanks) {
         // the better of two occurrences counts
         {u"CRAIOVA NORD CRAI", u"CRAI", 0},
     };
-    for (const Caz& caz : cazuri)
-        EXPECT_EQ(potrivireNume(caz.nume, caz.text), caz.rang)
-            << std::string(caz.nume.begin(), caz.nume.end()) << " / "
-            << std::string(caz.text.begin(), caz.text.end());
+    for (const Case& testCase : cases)
+        EXPECT_EQ(nameMatch(testCase.name, testCase.text), testCase.rank)
+            << std::string(testCase.name.begin(), testCase.name.end()) << " / "
+            << std::string(testCase.text.begin(), testCase.text.end());
 }
 
 TEST(StationNameMatch, ListIsSortedWithoutBlanksOrRepeats) {
-    const Network retea =
-        reteaCuNume({"Sibiu", "arad", "", "Bucuresti Nord", " ", "Brasov", "Sibiu", "Alba Iulia"});
-    EXPECT_EQ(gariPentruLista(retea), (std::vector<std::uint16_t>{8, 2, 6, 4, 1}));
+    const Network network =
+        namedNetwork({"Sibiu", "arad", "", "Bucuresti Nord", " ", "Brasov", "Sibiu", "Alba Iulia"});
+    EXPECT_EQ(stationsForList(network), (std::vector<std::uint16_t>{8, 2, 6, 4, 1}));
 }
 
 TEST(StationNameMatch, TypedNameFindsItsStation) {
-    const Network retea = reteaCuNume({"Arad", "Bucuresti Nord", "Targu Mures", "Arad", ""});
-    struct Caz {
+    const Network network = namedNetwork({"Arad", "Bucuresti Nord", "Targu Mures", "Arad", ""});
+    struct Case {
         std::u16string text;
-        std::uint16_t gara;
+        std::uint16_t station;
     };
-    const Caz cazuri[] = {
+    const Case cases[] = {
         {u"bucuresti nord", 2},
         {u"BUCURESTI NORD", 2},
         {u"București Nord", 2},
@@ -67,9 +67,9 @@ TEST(StationNameMatch, TypedNameFindsItsStation) {
         {u"", 0},
         {u"   ", 0},
     };
-    for (const Caz& caz : cazuri)
-        EXPECT_EQ(gasesteGara(retea, caz.text), caz.gara)
-            << std::string(caz.text.begin(), caz.text.end());
+    for (const Case& testCase : cases)
+        EXPECT_EQ(lookUpStation(network, testCase.text), testCase.station)
+            << std::string(testCase.text.begin(), testCase.text.end());
 }
 
 } // namespace

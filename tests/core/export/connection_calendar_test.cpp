@@ -69,9 +69,9 @@ TEST(ConnectionCalendar, LegsGetTheirDaysAsTheTravelTimeCountsThem) {
         EXPECT_EQ(c.legs[k].departure, expected[k].first) << "leg " << k;
         EXPECT_EQ(c.legs[k].arrival, expected[k].second) << "leg " << k;
     }
-    const auto timpi = TimpiLegatura(f.table->Legaturi[0]);
+    const auto times = TimpiLegatura(f.table->Legaturi[0]);
     EXPECT_EQ(c.legs.back().arrival - c.legs.front().departure,
-              timpi.TimpMers + timpi.TimpAsteptare);
+              times.TimpMers + times.TimpAsteptare);
     EXPECT_EQ(c.km, 260);
     EXPECT_EQ(c.legs[1].from, "Beclean pe Someș");
     EXPECT_EQ(c.legs[2].to, "Borsa");

@@ -5,8 +5,8 @@
 //   Arad(1) -12- Deva(2) -8- Simeria H(3) -30- Sibiu(4) -140- Brasov(5)
 //   Bucuresti Nord(6) -225- Constanta(7)        (not linked to the rest)
 
+#include "core/app/startup.h"
 #include "core/data/calendar.h"
-#include "core/data/startup.h"
 #include "core/maintenance/train_editor.h"
 #include "fixture_builder.h"
 
@@ -33,9 +33,9 @@ struct RecordingDialogs : EditorDialogs {
 
 inline DataFixture editorFixture() {
     DataFixture f = DataFixture::small();
-    f.gari.push_back(gara(10006, 6, u"București Nord", "Bucuresti Nord"));
-    f.gari.push_back(gara(10007, 7, u"Constanța", "Constanta"));
-    f.tronsoane.push_back(TTronson{6, 7, 6, 7, 225, 4});
+    f.stations.push_back(station(10006, 6, u"București Nord", "Bucuresti Nord"));
+    f.stations.push_back(station(10007, 7, u"Constanța", "Constanta"));
+    f.stretches.push_back(TTronson{6, 7, 6, 7, 225, 4});
     return f;
 }
 

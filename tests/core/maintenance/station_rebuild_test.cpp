@@ -87,7 +87,7 @@ TTrenS trainByCode(const char* name, std::vector<std::int32_t> codes,
 }
 
 StationRebuildSources sources(int drawable = 2, std::vector<TTrenS> trains = {},
-                              TabelaViiST vias = {}) {
+                              ViaTableS vias = {}) {
     StationRebuildSources s;
     s.segments = segmentFile(drawable);
     s.trainsByCode.resize(trains.size() * TTrenS::kSize);
@@ -129,17 +129,17 @@ TEST(StationRebuild, NumbersStationsInTheOrderTheirNamesFirstAppear) {
     const auto r = rebuildStationCodes(sheetOf(kSheet), sources(), kScreen);
     ASSERT_FALSE(r.error) << *r.error;
     EXPECT_EQ(r.stations, 5);
-    const auto gari = decodeStationFile(fileOf(r, "NUMGSIRUESN.DAT"));
+    const auto stations = decodeStationFile(fileOf(r, "NUMGSIRUESN.DAT"));
     const std::vector<std::pair<std::int32_t, std::string>> expected = {
         {101, "Alfa"}, {102, "Beta"}, {103, "Gama"}, {104, "Delta"}, {105, "Epsilon h"}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
-        EXPECT_EQ(gari[i].CodSirues, expected[i].first);
-        EXPECT_EQ(gari[i].NrGara, static_cast<int>(i) + 1);
-        EXPECT_EQ(gari[i].NumeSimplu.str(), expected[i].second);
+        EXPECT_EQ(stations[i].CodSirues, expected[i].first);
+        EXPECT_EQ(stations[i].NrGara, static_cast<int>(i) + 1);
+        EXPECT_EQ(stations[i].NumeSimplu.str(), expected[i].second);
     }
-    EXPECT_EQ(wideName(gari[2]), u"Gâmă                          ");
-    EXPECT_EQ(wideName(gari[5]), std::u16string(30, u' ')) << "unused entries hold 30 spaces";
-    EXPECT_EQ(gari[5].NrGara, 0);
+    EXPECT_EQ(wideName(stations[2]), u"Gâmă                          ");
+    EXPECT_EQ(wideName(stations[5]), std::u16string(30, u' ')) << "unused entries hold 30 spaces";
+    EXPECT_EQ(stations[5].NrGara, 0);
     // Gama on the second segment keeps the number of its first row.
     EXPECT_EQ(r.annotated.cell(6, 5), SheetCell::ofNumber(3));
     EXPECT_EQ(r.annotated.cell(1, 5).kind, SheetCell::Kind::Empty);
@@ -182,8 +182,8 @@ TEST(StationRebuild, SegmentFilesFollowTheHeaderRows) {
     EXPECT_EQ(decodeNumg1Record(Bytes(numg1).subspan(kNumg1RecordSize, kNumg1RecordSize))[2], 5);
     const auto& numg = fileOf(r, "NUMG");
     ASSERT_EQ(numg.size(), 6 * kNumgRecordSize);
-    EXPECT_TRUE(decodeNumeGara(Bytes(numg).subspan(0, kNumgRecordSize)).empty());
-    EXPECT_EQ(decodeNumeGara(Bytes(numg).subspan(5 * kNumgRecordSize, kNumgRecordSize)).str(),
+    EXPECT_TRUE(decodeStationName(Bytes(numg).subspan(0, kNumgRecordSize)).empty());
+    EXPECT_EQ(decodeStationName(Bytes(numg).subspan(5 * kNumgRecordSize, kNumgRecordSize)).str(),
               "Epsilon h");
     const auto edited = records<TSegmentEditat>(fileOf(r, "GARA.DAT"), decodeTSegmentEditat);
     ASSERT_EQ(edited.size(), 2u);
@@ -217,8 +217,8 @@ TEST(StationRebuild, WithoutAClosingHeaderTheLastSegmentIsLost) {
 }
 
 TEST(StationRebuild, TrainsAndViasKeepTheirStationsAndLoseTheOnesThatLeftTheSheet) {
-    TabelaViiST vias;
-    vias.vii[7].Coduri = {104, 999, 101, 0};
+    ViaTableS vias;
+    vias.vias[7].Codes = {104, 999, 101, 0};
     const auto r =
         rebuildStationCodes(sheetOf(kSheet),
                             sources(2,
@@ -243,8 +243,8 @@ TEST(StationRebuild, TrainsAndViasKeepTheirStationsAndLoseTheOnesThatLeftTheShee
     EXPECT_EQ(t.SegmenteTraseu[3], 4) << "the path segments are kept as they are";
     EXPECT_EQ(t.MesajeTren[0], 7);
     EXPECT_EQ(t.Zile, 0x41);
-    const auto vii = decodeVii(fileOf(r, "VII.DAT"));
-    EXPECT_EQ(vii.vii[7].Gari, (std::array<std::uint16_t, 4>{4, 1, 0, 0}));
+    const auto vias = decodeVii(fileOf(r, "VII.DAT"));
+    EXPECT_EQ(vias.vias[7].Gari, (std::array<std::uint16_t, 4>{4, 1, 0, 0}));
 }
 
 // The header rows' own texts are only markers: the copy takes their numbers and

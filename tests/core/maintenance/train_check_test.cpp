@@ -118,7 +118,7 @@ TEST_F(CheckRefusals, ACheckedFormBecomesTheWorkingRecord) {
     const TTren& t = f.editor->TrenLucru();
     EXPECT_EQ(t.Nume.str(), "IR 99");
     EXPECT_EQ(t.Stare, 0);
-    EXPECT_EQ(t.Zile, kNuDuminica | kNuSambata | kNuSarbatori);
+    EXPECT_EQ(t.Zile, kNotSunday | kNotSaturday | kNotHolidays);
     EXPECT_EQ((std::vector<int>{t.Gari[0], t.Gari[1], t.Gari[2], t.Gari[3], t.Gari[4]}),
               (std::vector<int>{1, 5, 4, 6, 0}));
     EXPECT_EQ(t.Sosiri[0], 7 * 60 + 5);
@@ -138,7 +138,7 @@ TEST_F(CheckRefusals, PeriodsWarnWithoutStoppingTheCheck) {
         const char* what;
         std::array<TDate, 6> dates;
         std::vector<std::string> warnings;
-        std::array<TPerioada, 3> stored;
+        std::array<RunningPeriod, 3> stored;
     };
     const TDate a = dateFromYmd(2026, 1, 1), b = dateFromYmd(2026, 2, 1),
                 c = dateFromYmd(2026, 3, 1), d = dateFromYmd(2026, 4, 1);

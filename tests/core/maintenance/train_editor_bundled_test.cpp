@@ -30,28 +30,28 @@ struct BundledEditor {
     }
     void load(int k) {
         editor->InsereazaTren(k);
-        editor->form().trainName = data->mers.Trenuri[static_cast<std::size_t>(k)].Nume.str();
+        editor->form().trainName = data->timetable.Trenuri[static_cast<std::size_t>(k)].Nume.str();
     }
 };
 
 // The fields the form carries; a later period that repeats period 1 counts as unused.
 TTren asTheFormCarriesIt(TTren t) {
-    for (std::size_t p = 1; p < kPerioade; ++p)
+    for (std::size_t p = 1; p < kPeriods; ++p)
         if (t.Perioade[p] == t.Perioade[0]) t.Perioade[p] = {};
     t.Stare = t.Stare != 0 ? 1 : 0;
-    if (t.Zile & kNuSarbatori) t.Zile &= static_cast<std::uint16_t>(~kNumaiSarbatori);
+    if (t.Zile & kNotHolidays) t.Zile &= static_cast<std::uint16_t>(~kOnlyHolidays);
     return t;
 }
 
 TEST(TrainEditorBundled, EveryTrainGoesThroughTheFormAndTheCheckUnchanged) {
     BundledEditor b;
-    const int n = b.data->mers.NrTrenuri;
+    const int n = b.data->timetable.NrTrenuri;
     ASSERT_GT(n, 1000);
     int different = 0;
     for (int k = 2; k <= n; ++k) { // record 1 is the header, which has no route
         b.load(k);
         const TTren expected =
-            asTheFormCarriesIt(b.data->mers.Trenuri[static_cast<std::size_t>(k)]);
+            asTheFormCarriesIt(b.data->timetable.Trenuri[static_cast<std::size_t>(k)]);
         b.dialogs.warnings.clear();
         const bool checked = b.editor->check();
         if (!checked || b.editor->TrenLucru() != expected || !b.dialogs.warnings.empty()) {
@@ -66,14 +66,14 @@ TEST(TrainEditorBundled, EveryTrainGoesThroughTheFormAndTheCheckUnchanged) {
 
 TEST(TrainEditorBundled, SavingATrainWithoutChangesRewritesTheSameBytes) {
     BundledEditor b;
-    const auto tren = readDataFile(b.dir.path(), "TREN1.DAT").bytes;
-    const auto trenS = readDataFile(b.dir.path(), "TREN1S.DAT").bytes;
-    const auto mesaje = readDataFile(b.dir.path(), "MESAJE1.DAT").bytes;
+    const auto train = readDataFile(b.dir.path(), "TREN1.DAT").bytes;
+    const auto trainS = readDataFile(b.dir.path(), "TREN1S.DAT").bytes;
+    const auto messages = readDataFile(b.dir.path(), "MESAJE1.DAT").bytes;
     b.load(2);
     ASSERT_TRUE(b.editor->save()) << b.dialogs.warnings.front();
-    EXPECT_TRUE(readDataFile(b.dir.path(), "TREN1.DAT").bytes == tren);
-    EXPECT_TRUE(readDataFile(b.dir.path(), "TREN1S.DAT").bytes == trenS);
-    EXPECT_TRUE(readDataFile(b.dir.path(), "MESAJE1.DAT").bytes == mesaje);
+    EXPECT_TRUE(readDataFile(b.dir.path(), "TREN1.DAT").bytes == train);
+    EXPECT_TRUE(readDataFile(b.dir.path(), "TREN1S.DAT").bytes == trainS);
+    EXPECT_TRUE(readDataFile(b.dir.path(), "MESAJE1.DAT").bytes == messages);
 }
 
 } // namespace

@@ -13,12 +13,12 @@ namespace {
 
 DataFixture withDetails() {
     DataFixture d = editorFixture();
-    TTren& ir = d.trenuri[1]; // IR 1621 Arad .. Brasov
+    TTren& ir = d.trains[1]; // IR 1621 Arad .. Brasov
     ir.Relatie = {1, 4, 5};
-    ir.Zile = kNuDuminica | kNumaiSarbatori;
+    ir.Zile = kNotSunday | kOnlyHolidays;
     ir.Perioade[1] = {dateFromYmd(2026, 5, 1), dateFromYmd(2026, 5, 31)};
     ir.MesajeTren = {2, 1};
-    d.trenuri.push_back(tren("TransbordareB", {6, 7}, {4}));
+    d.trains.push_back(train("TransbordareB", {6, 7}, {4}));
     return d;
 }
 
@@ -103,7 +103,7 @@ TEST(TrainEditor, DeletingATrainNeedsItsNameInTheListAndAYes) {
     EXPECT_EQ(f.editor->findTrain("R 5611"), 0);
     EXPECT_EQ(f.form().trainList, (std::vector<std::string>{"IR 1621", "R 5612"}));
     // The planner keeps the train until a save.
-    EXPECT_EQ(f.data->mers.Trenuri[3].Nume.str(), "R 5611");
+    EXPECT_EQ(f.data->timetable.Trenuri[3].Nume.str(), "R 5611");
     // The cleared form cannot be saved.
     EXPECT_FALSE(f.editor->save());
     EXPECT_EQ(f.dialogs.warnings.back(), texts::kBadTrainName);
@@ -159,7 +159,7 @@ TEST(TrainEditor, NewMessagesAreNumberedAfterTheMessagesInUse) {
 
 TEST(TrainEditor, MessagesAreLimitedToEightPerTrainAndFreeSlotsInTheTable) {
     DataFixture d = editorFixture();
-    d.mesaje[3] = mesaj("Mesaj folosit de alt tren"); // slot 4; slot 3 is free
+    d.messages[3] = message("Mesaj folosit de alt tren"); // slot 4; slot 3 is free
     EditorFixture f("editor_message_limits", d);
     f.newTrain();
     f.form().messageText = "Nou 1";

@@ -38,7 +38,7 @@ std::vector<TTrenS> codedTrainsIn(const fs::path& dir) {
 }
 
 std::string messageIn(const fs::path& dir, std::size_t number) {
-    return decodeMesaje(bytesOf(dir, "MESAJE1.DAT"))[number - 1].str();
+    return decodeMessageFile(bytesOf(dir, "MESAJE1.DAT"))[number - 1].str();
 }
 
 TEST(TrainSave, ANewTrainIsAppendedToBothFilesWithItsNewMessages) {
@@ -68,9 +68,9 @@ TEST(TrainSave, ANewTrainIsAppendedToBothFilesWithItsNewMessages) {
     EXPECT_EQ(messageIn(f.dir.path(), 4), "Nou 2");
 
     // The planner's tables are the files'.
-    EXPECT_EQ(f.data->mers.NrTrenuri, 5);
-    EXPECT_EQ(f.data->mers.Trenuri[5], trains.back());
-    EXPECT_EQ(f.data->mers.Mesaje[4].str(), "Nou 2");
+    EXPECT_EQ(f.data->timetable.NrTrenuri, 5);
+    EXPECT_EQ(f.data->timetable.Trenuri[5], trains.back());
+    EXPECT_EQ(f.data->timetable.Mesaje[4].str(), "Nou 2");
     EXPECT_EQ(f.editor->NrCurent(), 5);
     EXPECT_TRUE(fs::exists(f.dir.path() / "TREN1.DAT.bak"));
     EXPECT_TRUE(fs::exists(f.dir.path() / "MESAJE1.DAT.bak"));
@@ -94,7 +94,7 @@ TEST(TrainSave, AChangedTrainReplacesItsRecordAndADeletedOneLeavesTheFiles) {
     EXPECT_EQ(trains[2].Plecari[0], 6 * 60 + 15);
     EXPECT_FALSE(messageIn(f.dir.path(), 1).empty());
     EXPECT_FALSE(fs::exists(f.dir.path() / "MESAJE1.DAT.bak")); // no new message, not rewritten
-    EXPECT_EQ(f.data->mers.NrTrenuri, 3);
+    EXPECT_EQ(f.data->timetable.NrTrenuri, 3);
     EXPECT_EQ(f.editor->findTrain("R 5612"), 0);
     EXPECT_EQ(f.form().trainList, (std::vector<std::string>{"", "IR 1621", "R 5611"}));
 }
@@ -107,7 +107,7 @@ TEST(TrainSave, AFailedWriteLeavesEveryFileAndTheTablesAsTheyWere) {
                                                       bytesOf(f.dir.path(), "MESAJE1.DAT")};
     };
     const auto files = before();
-    const auto trains = f.data->mers.Trenuri;
+    const auto trains = f.data->timetable.Trenuri;
     f.newTrain();
     f.form().messageText = "Nou 1";
     f.editor->typeMessage();
@@ -122,9 +122,9 @@ TEST(TrainSave, AFailedWriteLeavesEveryFileAndTheTablesAsTheyWere) {
         EXPECT_NE(f.dialogs.warnings[0].find("TREN1S.DAT"), std::string::npos)
             << f.dialogs.warnings[0];
         EXPECT_EQ(before(), files);
-        EXPECT_EQ(f.data->mers.Trenuri, trains);
-        EXPECT_EQ(f.data->mers.NrTrenuri, 4);
-        EXPECT_EQ(f.data->mers.Mesaje[3].str(), "");
+        EXPECT_EQ(f.data->timetable.Trenuri, trains);
+        EXPECT_EQ(f.data->timetable.NrTrenuri, 4);
+        EXPECT_EQ(f.data->timetable.Mesaje[3].str(), "");
     }
     for (const auto& e : fs::directory_iterator(f.dir.path()))
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();

@@ -9,13 +9,13 @@ using namespace kalvinor::test;
 
 class Controller : public ::testing::Test {
   protected:
-    std::unique_ptr<Network> retea = reteaMica();
-    MapGeometry harta;
-    MapController c{*retea, harta, cadru1024()};
+    std::unique_ptr<Network> network = smallNetwork();
+    MapGeometry map;
+    MapController c{*network, map, frame1024()};
 
-    Reactie clic(ButonMouse b, int x, int y) {
+    Reaction click(PointerButton b, int x, int y) {
         c.mouseMove(x, y);
-        Reactie r = c.mouseDown(b, x, y);
+        Reaction r = c.mouseDown(b, x, y);
         c.mouseUp(b, x, y);
         return r;
     }
@@ -23,110 +23,110 @@ class Controller : public ::testing::Test {
 
 TEST_F(Controller, LeftClicksChooseOriginAndViasAndRightClickTheDestination) {
     c.mouseMove(196, 103);
-    EXPECT_TRUE(c.numeVizibil());
-    EXPECT_EQ(c.stareMouse().GaraSubMouse, M);
-    Reactie r = c.mouseDown(ButonMouse::Stanga, 196, 103);
-    EXPECT_TRUE(r.redesenare);
-    EXPECT_EQ(c.selectie().GaraPlecare, M);
-    EXPECT_EQ(c.selectie().XPlecare, 196);
-    EXPECT_EQ(c.selectie().YPlecare, 100); // snapped onto the line
-    EXPECT_EQ(c.selectie().ZonaPlecare, 12);
-    EXPECT_EQ(c.stareMouse().GaraSubMouse, 0);
+    EXPECT_TRUE(c.visibleName());
+    EXPECT_EQ(c.mouseState().GaraSubMouse, M);
+    Reaction r = c.mouseDown(PointerButton::Left, 196, 103);
+    EXPECT_TRUE(r.redraw);
+    EXPECT_EQ(c.selection().GaraPlecare, M);
+    EXPECT_EQ(c.selection().XPlecare, 196);
+    EXPECT_EQ(c.selection().YPlecare, 100); // snapped onto the line
+    EXPECT_EQ(c.selection().ZonaPlecare, 12);
+    EXPECT_EQ(c.mouseState().GaraSubMouse, 0);
 
-    clic(ButonMouse::Stanga, 304, 200); // C
-    EXPECT_EQ(c.selectie().NrViiManuale, 1);
-    EXPECT_EQ(c.selectie().ViiManuale[1], C);
+    click(PointerButton::Left, 304, 200); // C
+    EXPECT_EQ(c.selection().NrViiManuale, 1);
+    EXPECT_EQ(c.selection().ViiManuale[1], C);
 
-    r = clic(ButonMouse::Dreapta, 348, 394); // D
-    EXPECT_TRUE(r.cautare);
-    EXPECT_EQ(c.selectie().GaraSosire, D);
-    c.dupaCautare();
-    EXPECT_EQ(c.stareMouse().GaraSubMouse, 0);
+    r = click(PointerButton::Right, 348, 394); // D
+    EXPECT_TRUE(r.search);
+    EXPECT_EQ(c.selection().GaraSosire, D);
+    c.afterSearch();
+    EXPECT_EQ(c.mouseState().GaraSubMouse, 0);
 }
 
 TEST_F(Controller, RightClickWarnings) {
-    Reactie r = clic(ButonMouse::Dreapta, 100, 100);
-    EXPECT_EQ(r.avertisment, std::string(kMesajFaraPlecare));
-    clic(ButonMouse::Stanga, 100, 100);
-    r = clic(ButonMouse::Dreapta, 100, 100); // the origin itself
-    EXPECT_EQ(r.avertisment, std::string(kMesajFaraDestinatie));
-    r = clic(ButonMouse::Dreapta, 600, 600); // no station
-    EXPECT_EQ(r.avertisment, std::string(kMesajFaraDestinatie));
-    EXPECT_FALSE(r.cautare);
+    Reaction r = click(PointerButton::Right, 100, 100);
+    EXPECT_EQ(r.warning, std::string(kMessageNoDeparture));
+    click(PointerButton::Left, 100, 100);
+    r = click(PointerButton::Right, 100, 100); // the origin itself
+    EXPECT_EQ(r.warning, std::string(kMessageNoDestination));
+    r = click(PointerButton::Right, 600, 600); // no station
+    EXPECT_EQ(r.warning, std::string(kMessageNoDestination));
+    EXPECT_FALSE(r.search);
 }
 
 TEST_F(Controller, ZoomButtonClicksZoomAndARightClickReleasesTheButton) {
-    c.setButonMarire(ButonMarire::Marire);
-    Reactie r = clic(ButonMouse::Stanga, 100, 100); // on a station: zooms, chooses nothing
-    EXPECT_TRUE(r.redesenare);
+    c.setZoomButton(ZoomButton::Zoom);
+    Reaction r = click(PointerButton::Left, 100, 100); // on a station: zooms, chooses nothing
+    EXPECT_TRUE(r.redraw);
     EXPECT_EQ(c.view().FactorMarire, 2);
-    EXPECT_EQ(c.selectie().GaraPlecare, 0);
-    EXPECT_FALSE(c.timerAfisareCeasActiv());
-    clic(ButonMouse::Dreapta, 400, 400);
-    EXPECT_EQ(c.butonMarire(), ButonMarire::Niciunul);
+    EXPECT_EQ(c.selection().GaraPlecare, 0);
+    EXPECT_FALSE(c.clockDisplayTimerActive());
+    click(PointerButton::Right, 400, 400);
+    EXPECT_EQ(c.zoomButton(), ZoomButton::None);
     EXPECT_EQ(c.view().FactorMarire, 2);
 }
 
 TEST_F(Controller, NoDragAtZoomOneAndEdgeScrollingWhenZoomed) {
     c.mouseMove(5, 300);
-    EXPECT_EQ(c.cursor(), CursorHarta::Sageata);
-    c.mouseDown(ButonMouse::Stanga, 500, 500);
-    EXPECT_FALSE(c.tragere().activa);
-    c.mouseUp(ButonMouse::Stanga, 500, 500);
+    EXPECT_EQ(c.cursor(), MapCursor::Arrow);
+    c.mouseDown(PointerButton::Left, 500, 500);
+    EXPECT_FALSE(c.drag().active);
+    c.mouseUp(PointerButton::Left, 500, 500);
 
-    c.roata(true, 500, 400);
+    c.wheel(true, 500, 400);
     ASSERT_EQ(c.view().FactorMarire, 2);
     c.mouseMove(5, 300);
-    EXPECT_EQ(c.cursor(), CursorHarta::Stanga);
+    EXPECT_EQ(c.cursor(), MapCursor::Left);
     c.mouseMove(1020, 30); // right and top overlap: the right arrow wins
-    EXPECT_EQ(c.cursor(), CursorHarta::Dreapta);
+    EXPECT_EQ(c.cursor(), MapCursor::Right);
     c.mouseMove(5, 300);
-    c.mouseDown(ButonMouse::Stanga, 5, 300);
-    EXPECT_TRUE(c.timerDeplasareActiv());
+    c.mouseDown(PointerButton::Left, 5, 300);
+    EXPECT_TRUE(c.activePanTimer());
     const int dx = c.view().DeplasareX;
-    EXPECT_TRUE(c.tickDeplasare().redesenare);
+    EXPECT_TRUE(c.panTick().redraw);
     EXPECT_EQ(c.view().DeplasareX, dx + 50);
-    c.mouseUp(ButonMouse::Stanga, 5, 300);
-    EXPECT_FALSE(c.timerDeplasareActiv());
-    EXPECT_FALSE(c.tickDeplasare().redesenare);
+    c.mouseUp(PointerButton::Left, 5, 300);
+    EXPECT_FALSE(c.activePanTimer());
+    EXPECT_FALSE(c.panTick().redraw);
 
     c.mouseMove(600, 600); // nothing under the mouse: a press starts a drag
-    c.mouseDown(ButonMouse::Stanga, 600, 600);
-    EXPECT_TRUE(c.tragere().activa);
-    EXPECT_TRUE(c.mouseUp(ButonMouse::Stanga, 600, 600).redesenare);
-    EXPECT_FALSE(c.tragere().activa);
+    c.mouseDown(PointerButton::Left, 600, 600);
+    EXPECT_TRUE(c.drag().active);
+    EXPECT_TRUE(c.mouseUp(PointerButton::Left, 600, 600).redraw);
+    EXPECT_FALSE(c.drag().active);
 }
 
 TEST_F(Controller, DoubleClickDropsTheRelationAndF3CyclesTheModel) {
-    clic(ButonMouse::Stanga, 100, 100);
-    c.tastaF3();
-    c.tastaF3();
-    c.tastaF3();
+    click(PointerButton::Left, 100, 100);
+    c.keyF3();
+    c.keyF3();
+    c.keyF3();
     EXPECT_EQ(c.ModelGrafic, 4);
-    EXPECT_TRUE(c.tastaF3().redesenare);
+    EXPECT_TRUE(c.keyF3().redraw);
     EXPECT_EQ(c.ModelGrafic, 1);
-    c.tastaF3();
-    Reactie r = c.dubluClic();
-    EXPECT_TRUE(r.resetareInterogare);
-    EXPECT_EQ(c.selectie().GaraPlecare, 0);
+    c.keyF3();
+    Reaction r = c.doubleClick();
+    EXPECT_TRUE(r.resetQuery);
+    EXPECT_EQ(c.selection().GaraPlecare, 0);
     EXPECT_EQ(c.ModelGrafic, 1);
 }
 
 TEST(GraphicModel, F3Cycles) {
-    EXPECT_EQ(urmatorulModelGrafic(1), 2);
-    EXPECT_EQ(urmatorulModelGrafic(3), 4);
-    EXPECT_EQ(urmatorulModelGrafic(4), 1);
-    EXPECT_EQ(urmatorulModelGrafic(9), 1);
+    EXPECT_EQ(nextModelGrafic(1), 2);
+    EXPECT_EQ(nextModelGrafic(3), 4);
+    EXPECT_EQ(nextModelGrafic(4), 1);
+    EXPECT_EQ(nextModelGrafic(9), 1);
 }
 
 TEST_F(Controller, TheMarginClickIsNormalInTheLabelMode) {
     // Segment 4 runs along the left margin (x < R(15 × ScaraX) = 15).
-    adaugaSegment(*retea, 4, 10, 300, 10, 400, {A, B});
-    construiesteCelule(*retea, 1024, 767);
+    addSegment(*network, 4, 10, 300, 10, 400, {A, B});
+    buildCells(*network, 1024, 767);
     c.ModHarta = 3;
-    clic(ButonMouse::Stanga, 10, 350);
-    EXPECT_NE(c.selectie().GaraPlecare, 0);
-    c.dubluClic();
-    clic(ButonMouse::Stanga, 100, 100); // inside: the editor's label picking, not a query
-    EXPECT_EQ(c.selectie().GaraPlecare, 0);
+    click(PointerButton::Left, 10, 350);
+    EXPECT_NE(c.selection().GaraPlecare, 0);
+    c.doubleClick();
+    click(PointerButton::Left, 100, 100); // inside: the editor's label picking, not a query
+    EXPECT_EQ(c.selection().GaraPlecare, 0);
 }

@@ -9,14 +9,15 @@ using namespace kalvinor;
 
 namespace {
 
-std::vector<std::uint8_t> fisier(const std::vector<TLinieHarta>& linii) {
-    std::vector<std::uint8_t> b(linii.size() * TLinieHarta::kSize);
-    for (std::size_t i = 0; i < linii.size(); ++i)
-        encodeTLinieHarta(linii[i], MutableBytes(b).subspan(i * TLinieHarta::kSize, TLinieHarta::kSize));
+std::vector<std::uint8_t> file(const std::vector<TLinieHarta>& lines) {
+    std::vector<std::uint8_t> b(lines.size() * TLinieHarta::kSize);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        encodeTLinieHarta(lines[i],
+                          MutableBytes(b).subspan(i * TLinieHarta::kSize, TLinieHarta::kSize));
     return b;
 }
 
-TLinieHarta linie(float x1, float y1, float x2, float y2) {
+TLinieHarta line(float x1, float y1, float x2, float y2) {
     TLinieHarta l;
     l.X1 = x1;
     l.Y1 = y1;
@@ -26,7 +27,7 @@ TLinieHarta linie(float x1, float y1, float x2, float y2) {
     return l;
 }
 
-Screen scara1() {
+Screen scale1() {
     Screen e;
     e.ScaraX = 1.0f;
     e.ScaraY = 1.0f;
@@ -34,75 +35,77 @@ Screen scara1() {
 }
 
 struct MapLoad : ::testing::Test {
-    MapGeometry harta;
-    std::vector<std::string> mesaje;
-    LoadWarnings avertismente{mesaje};
+    MapGeometry map;
+    std::vector<std::string> messages;
+    LoadWarnings warnings{messages};
 };
 
 } // namespace
 
 TEST_F(MapLoad, SeaXIsShifted70PixelsRight) {
-    incarcaMare(harta, scara1(), fisier({linie(69, 69, 138, 690)}), avertismente);
-    ASSERT_EQ(harta.NrLiniiMare, 1);
-    EXPECT_FLOAT_EQ(harta.LiniiMare[1].X1, 80.0f);
-    EXPECT_FLOAT_EQ(harta.LiniiMare[1].Y1, 10.0f);
-    EXPECT_FLOAT_EQ(harta.LiniiMare[1].X2, 90.0f);
-    EXPECT_FLOAT_EQ(harta.LiniiMare[1].Y2, 100.0f);
-    EXPECT_EQ(harta.LiniiMare[1].ValoareLinie, 7);
-    EXPECT_EQ(harta.ConturMinX, 3000); // the sea does not touch the extent
+    loadSea(map, scale1(), file({line(69, 69, 138, 690)}), warnings);
+    ASSERT_EQ(map.SeaLineCount, 1);
+    EXPECT_FLOAT_EQ(map.LiniiMare[1].X1, 80.0f);
+    EXPECT_FLOAT_EQ(map.LiniiMare[1].Y1, 10.0f);
+    EXPECT_FLOAT_EQ(map.LiniiMare[1].X2, 90.0f);
+    EXPECT_FLOAT_EQ(map.LiniiMare[1].Y2, 100.0f);
+    EXPECT_EQ(map.LiniiMare[1].ValoareLinie, 7);
+    EXPECT_EQ(map.ConturMinX, 3000); // the sea does not touch the extent
 }
 
 TEST_F(MapLoad, InvalidOutlineRecordsAreSkippedAndDoNotMoveTheExtent) {
-    Screen e = scara1();
+    Screen e = scale1();
     e.ScaraX = 2.0f;
-    incarcaContur(harta, e, fisier({linie(0, 0, 6900, 6900), linie(69, 138, 0, 0), linie(690, 1380, 345, 69),
-                                    linie(0, 69, 69, 0)}),
-                  avertismente);
-    ASSERT_EQ(harta.NrLiniiContur, 2);
-    EXPECT_FLOAT_EQ(harta.LiniiContur[1].X1, 200.0f); // 690 × 2 / 6.9
-    EXPECT_FLOAT_EQ(harta.LiniiContur[2].X1, 0.0f);   // (0, 69) is not (0, 0): valid
-    EXPECT_EQ(harta.LiniiContur[3], LinieBaza{});
-    EXPECT_EQ(harta.ConturMinX, 0);
-    EXPECT_EQ(harta.ConturMaxX, 200);
-    EXPECT_EQ(harta.ConturMinY, 0);
-    EXPECT_EQ(harta.ConturMaxY, 200);
+    loadOutline(map, e,
+                file({line(0, 0, 6900, 6900), line(69, 138, 0, 0), line(690, 1380, 345, 69),
+                      line(0, 69, 69, 0)}),
+                warnings);
+    ASSERT_EQ(map.OutlineLineCount, 2);
+    EXPECT_FLOAT_EQ(map.LiniiContur[1].X1, 200.0f); // 690 × 2 / 6.9
+    EXPECT_FLOAT_EQ(map.LiniiContur[2].X1, 0.0f);   // (0, 69) is not (0, 0): valid
+    EXPECT_EQ(map.LiniiContur[3], BaseLine{});
+    EXPECT_EQ(map.ConturMinX, 0);
+    EXPECT_EQ(map.ConturMaxX, 200);
+    EXPECT_EQ(map.ConturMinY, 0);
+    EXPECT_EQ(map.ConturMaxY, 200);
 }
 
 TEST_F(MapLoad, OnlyTheFirst1500ValidRecordsAreKept) {
-    std::vector<TLinieHarta> linii(1502, linie(69, 69, 69, 69));
-    linii[1499] = linie(6.9f, 6.9f, 6.9f, 6.9f);
-    linii[1500] = linie(6900, 6900, 6900, 6900);
-    incarcaContur(harta, scara1(), fisier(linii), avertismente);
-    EXPECT_EQ(harta.NrLiniiContur, 1500);
-    EXPECT_FLOAT_EQ(harta.LiniiContur[1500].X1, 1.0f);
-    EXPECT_EQ(harta.ConturMaxX, 10); // the ignored records do not widen the extent
-    EXPECT_EQ(mesaje, (std::vector<std::string>{"CONTURCFR.DAT: 2 valid records beyond the first 1500 ignored"}));
+    std::vector<TLinieHarta> lines(1502, line(69, 69, 69, 69));
+    lines[1499] = line(6.9f, 6.9f, 6.9f, 6.9f);
+    lines[1500] = line(6900, 6900, 6900, 6900);
+    loadOutline(map, scale1(), file(lines), warnings);
+    EXPECT_EQ(map.OutlineLineCount, 1500);
+    EXPECT_FLOAT_EQ(map.LiniiContur[1500].X1, 1.0f);
+    EXPECT_EQ(map.ConturMaxX, 10); // the ignored records do not widen the extent
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "CONTURCFR.DAT: 2 valid records beyond the first 1500 ignored"}));
 }
 
 TEST_F(MapLoad, NonFiniteCoordinatesAreSkipped) {
     const float inf = std::numeric_limits<float>::infinity();
-    incarcaContur(harta, scara1(),
-                  fisier({linie(inf, 1, 2, 3), linie(std::numeric_limits<float>::quiet_NaN(), 1, 2, 3)}),
-                  avertismente);
-    EXPECT_EQ(harta.NrLiniiContur, 0);
-    EXPECT_EQ(mesaje.size(), 2u);
+    loadOutline(map, scale1(),
+                file({line(inf, 1, 2, 3), line(std::numeric_limits<float>::quiet_NaN(), 1, 2, 3)}),
+                warnings);
+    EXPECT_EQ(map.OutlineLineCount, 0);
+    EXPECT_EQ(messages.size(), 2u);
 }
 
 TEST(MapLabels, PositionsAreScaledWithHalvesToEven) {
     std::vector<std::uint8_t> file(kLabelFileSize);
-    std::array<TEticheta, kNrEtichete> etichete{};
-    etichete[0].XEticheta = 5;   // × 0.5 = 2.5 → 2
-    etichete[0].YEticheta = 7;   // × 0.5 = 3.5 → 4
-    etichete[0].TextEticheta.set("Arad");
-    etichete[149].XEticheta = 30000;
-    encodeEtichete(etichete, file);
-    MapGeometry harta;
+    std::array<TEticheta, kLabelsCount> labels{};
+    labels[0].XEticheta = 5; // × 0.5 = 2.5 → 2
+    labels[0].YEticheta = 7; // × 0.5 = 3.5 → 4
+    labels[0].TextEticheta.set("Arad");
+    labels[149].XEticheta = 30000;
+    encodeLabelFile(labels, file);
+    MapGeometry map;
     Screen e;
     e.ScaraX = 0.5f;
     e.ScaraY = 0.5f;
-    incarcaEtichete(harta, e, file);
-    EXPECT_EQ(harta.Etichete[1].XEticheta, 2);
-    EXPECT_EQ(harta.Etichete[1].YEticheta, 4);
-    EXPECT_EQ(harta.Etichete[1].TextEticheta.view(), "Arad");
-    EXPECT_EQ(harta.Etichete[150].XEticheta, 15000);
+    loadLabels(map, e, file);
+    EXPECT_EQ(map.Etichete[1].XEticheta, 2);
+    EXPECT_EQ(map.Etichete[1].YEticheta, 4);
+    EXPECT_EQ(map.Etichete[1].TextEticheta.view(), "Arad");
+    EXPECT_EQ(map.Etichete[150].XEticheta, 15000);
 }

@@ -30,13 +30,13 @@ TEST(TEtichetaRecord, FieldsAndReservedBytesLieAtTheirOffsets) {
 }
 
 TEST(LabelFile, HoldsOneHundredFiftyLabels) {
-    std::array<TEticheta, kNrEtichete> etichete{};
-    etichete[149].XEticheta = 1000;
-    etichete[149].Rezerva2[59] = 0x7F;
+    std::array<TEticheta, kLabelsCount> labels{};
+    labels[149].XEticheta = 1000;
+    labels[149].Rezerva2[59] = 0x7F;
     std::vector<std::uint8_t> buf(kLabelFileSize, 0xEE);
-    encodeEtichete(etichete, buf);
+    encodeLabelFile(labels, buf);
     expectFields(buf, {{0, "00 00"}, {149 * 94, "e8 03"}, {kLabelFileSize - 1, "7f"}});
-    EXPECT_EQ(decodeEtichete(buf), etichete);
+    EXPECT_EQ(decodeLabelFile(buf), labels);
 }
 
 TEST(TLinieHartaRecord, FieldsLieAtTheirOffsets) {
@@ -50,12 +50,12 @@ TEST(TLinieHartaRecord, FieldsLieAtTheirOffsets) {
 
 TEST(MapRecords, RandomBytesRoundTripExactly) {
     expectRoundTrips(TEticheta::kSize, decodeTEticheta, encodeTEticheta);
-    expectRoundTrips(kLabelFileSize, decodeEtichete, encodeEtichete);
+    expectRoundTrips(kLabelFileSize, decodeLabelFile, encodeLabelFile);
     expectRoundTrips(TLinieHarta::kSize, decodeTLinieHarta, encodeTLinieHarta, 64);
 }
 
 TEST(MapRecords, ShortSpansAreNeitherReadNorWrittenPastTheirEnd) {
     expectShortSpanIsRefused(TEticheta::kSize, decodeTEticheta, encodeTEticheta);
-    expectShortSpanIsRefused(kLabelFileSize, decodeEtichete, encodeEtichete);
+    expectShortSpanIsRefused(kLabelFileSize, decodeLabelFile, encodeLabelFile);
     expectShortSpanIsRefused(TLinieHarta::kSize, decodeTLinieHarta, encodeTLinieHarta);
 }

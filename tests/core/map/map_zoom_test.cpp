@@ -9,26 +9,26 @@ using namespace kalvinor;
 namespace {
 // How far the base point under screen coordinate c (with pan offset d) before
 // the zoom lies from c after it.
-double deriva(int c, int zInainte, int dInainte, int zDupa, int dDupa) {
-    const double baza = static_cast<double>(c - dInainte) / zInainte;
-    return baza * zDupa + dDupa - c;
+double drift(int c, int zBefore, int dBefore, int zAfter, int dAfter) {
+    const double base = static_cast<double>(c - dBefore) / zBefore;
+    return base * zAfter + dAfter - c;
 }
-double derivaX(const MapView& a, const MapView& b, int x) {
-    return deriva(x, a.FactorMarire, a.DeplasareX, b.FactorMarire, b.DeplasareX);
+double xDrift(const MapView& a, const MapView& b, int x) {
+    return drift(x, a.FactorMarire, a.DeplasareX, b.FactorMarire, b.DeplasareX);
 }
-double derivaY(const MapView& a, const MapView& b, int y) {
-    return deriva(y, a.FactorMarire, a.DeplasareY, b.FactorMarire, b.DeplasareY);
+double yDrift(const MapView& a, const MapView& b, int y) {
+    return drift(y, a.FactorMarire, a.DeplasareY, b.FactorMarire, b.DeplasareY);
 }
 } // namespace
 
 TEST(MapZoom, WheelActsOnEverySecondEvent) {
     MapView v;
-    ButonMarire b = ButonMarire::Niciunul;
-    EXPECT_TRUE(roataMouse(v, b, true, 500, 400));
+    ZoomButton b = ZoomButton::None;
+    EXPECT_TRUE(mouseWheel(v, b, true, 500, 400));
     EXPECT_EQ(v.FactorMarire, 2);
-    EXPECT_FALSE(roataMouse(v, b, true, 500, 400)); // second event of the same notch
+    EXPECT_FALSE(mouseWheel(v, b, true, 500, 400)); // second event of the same notch
     EXPECT_EQ(v.FactorMarire, 2);
-    EXPECT_TRUE(roataMouse(v, b, false, 500, 400));
+    EXPECT_TRUE(mouseWheel(v, b, false, 500, 400));
     EXPECT_EQ(v.FactorMarire, 1);
     EXPECT_EQ(v.DeplasareX, 0);
     EXPECT_EQ(v.PasiX, 0);
@@ -37,43 +37,43 @@ TEST(MapZoom, WheelActsOnEverySecondEvent) {
 TEST(MapZoom, WheelStopsAt300AndReleasesBothButtons) {
     MapView v;
     v.FactorMarire = v.TreaptaMarire = 299;
-    ButonMarire b = ButonMarire::Marire;
-    EXPECT_TRUE(roataMouse(v, b, true, 10, 10));
+    ZoomButton b = ZoomButton::Zoom;
+    EXPECT_TRUE(mouseWheel(v, b, true, 10, 10));
     EXPECT_EQ(v.FactorMarire, 300);
-    EXPECT_EQ(b, ButonMarire::Niciunul);
-    roataMouse(v, b, true, 10, 10); // the skipped event
-    EXPECT_FALSE(roataMouse(v, b, true, 10, 10));
+    EXPECT_EQ(b, ZoomButton::None);
+    mouseWheel(v, b, true, 10, 10); // the skipped event
+    EXPECT_FALSE(mouseWheel(v, b, true, 10, 10));
     EXPECT_EQ(v.FactorMarire, 300);
 }
 
 TEST(MapZoom, ButtonsStopAtFifteen) {
     MapView v;
-    ButonMarire b = ButonMarire::Marire;
+    ZoomButton b = ZoomButton::Zoom;
     for (int i = 0; i < 13; ++i)
-        pasMarire(v, b, 400, 300);
+        zoomStep(v, b, 400, 300);
     EXPECT_EQ(v.FactorMarire, 14);
-    EXPECT_EQ(b, ButonMarire::Marire);
-    pasMarire(v, b, 400, 300);
+    EXPECT_EQ(b, ZoomButton::Zoom);
+    zoomStep(v, b, 400, 300);
     EXPECT_EQ(v.FactorMarire, 15);
-    EXPECT_EQ(b, ButonMarire::Niciunul); // released on reaching 15
-    b = ButonMarire::Marire;
-    pasMarire(v, b, 400, 300);
+    EXPECT_EQ(b, ZoomButton::None); // released on reaching 15
+    b = ZoomButton::Zoom;
+    zoomStep(v, b, 400, 300);
     EXPECT_EQ(v.FactorMarire, 15);
-    EXPECT_EQ(b, ButonMarire::Niciunul);
+    EXPECT_EQ(b, ZoomButton::None);
 }
 
 TEST(MapZoom, ZoomOutButtonReturnsToTheWholeMapAndTheClockTimer) {
     MapView v;
-    ButonMarire b = ButonMarire::Marire;
-    RezultatMarire r = pasMarire(v, b, 700, 500);
-    EXPECT_EQ(r.timerCeas, std::optional<bool>(false));
-    b = ButonMarire::Micsorare;
-    r = pasMarire(v, b, 700, 500);
+    ZoomButton b = ZoomButton::Zoom;
+    ZoomResult r = zoomStep(v, b, 700, 500);
+    EXPECT_EQ(r.clockTimer, std::optional<bool>(false));
+    b = ZoomButton::ZoomOut;
+    r = zoomStep(v, b, 700, 500);
     EXPECT_EQ(v.FactorMarire, 1);
     EXPECT_EQ(v.DeplasareX, 0);
     EXPECT_EQ(v.DeplasareY, 0);
-    EXPECT_EQ(r.timerCeas, std::optional<bool>(true));
-    EXPECT_EQ(b, ButonMarire::Niciunul);
+    EXPECT_EQ(r.clockTimer, std::optional<bool>(true));
+    EXPECT_EQ(b, ZoomButton::None);
 }
 
 // The point under the mouse stays under it within one 50-pixel pan step, for
@@ -82,22 +82,22 @@ TEST(MapZoom, PointUnderTheMouseStaysWithinFiftyPixels) {
     for (int x : {1, 37, 512, 999, 1900}) {
         for (int y : {30, 400, 1070}) {
             MapView v;
-            ButonMarire b = ButonMarire::Niciunul;
-            for (int pas = 0; pas < 40; ++pas) {
-                const MapView inainte = v;
-                roataMouse(v, b, true, x, y);
-                roataMouse(v, b, true, x, y);
-                ASSERT_LE(std::abs(derivaX(inainte, v, x)), 25.01) << x << "," << y;
-                ASSERT_LE(std::abs(derivaY(inainte, v, y)), 25.01) << x << "," << y;
+            ZoomButton b = ZoomButton::None;
+            for (int step = 0; step < 40; ++step) {
+                const MapView before = v;
+                mouseWheel(v, b, true, x, y);
+                mouseWheel(v, b, true, x, y);
+                ASSERT_LE(std::abs(xDrift(before, v, x)), 25.01) << x << "," << y;
+                ASSERT_LE(std::abs(yDrift(before, v, y)), 25.01) << x << "," << y;
             }
             MapView w;
-            b = ButonMarire::Marire;
-            for (int pas = 0; pas < 14; ++pas) {
-                const MapView inainte = w;
-                b = ButonMarire::Marire;
-                pasMarire(w, b, x, y);
-                ASSERT_LT(std::abs(derivaX(inainte, w, x)), 50) << x << "," << y;
-                ASSERT_LT(std::abs(derivaY(inainte, w, y)), 50) << x << "," << y;
+            b = ZoomButton::Zoom;
+            for (int step = 0; step < 14; ++step) {
+                const MapView before = w;
+                b = ZoomButton::Zoom;
+                zoomStep(w, b, x, y);
+                ASSERT_LT(std::abs(xDrift(before, w, x)), 50) << x << "," << y;
+                ASSERT_LT(std::abs(yDrift(before, w, y)), 50) << x << "," << y;
             }
         }
     }

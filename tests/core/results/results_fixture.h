@@ -79,90 +79,90 @@ inline std::vector<std::string> utf8(const std::vector<std::u16string>& lines) {
 }
 
 // 10 pixels per character, whatever the character.
-inline int latimeFixa(std::u16string_view text) {
+inline int fixedWidth(std::u16string_view text) {
     return static_cast<int>(text.size()) * 10;
 }
 
 // Stations by number with names given in UTF-8 (diacritics allowed).
 inline std::unique_ptr<Network>
-reteaCuNume(std::initializer_list<std::pair<std::uint16_t, std::string_view>> gari) {
-    auto retea = std::make_unique<Network>();
-    for (const auto& [n, nume] : gari) {
-        retea->NumeGariW[n] = u16(nume);
-        retea->NumeGari[n] = std::string(nume);
-        if (n > retea->NrGari) retea->NrGari = n;
+namedNetwork(std::initializer_list<std::pair<std::uint16_t, std::string_view>> stations) {
+    auto network = std::make_unique<Network>();
+    for (const auto& [n, name] : stations) {
+        network->NumeGariW[n] = u16(name);
+        network->NumeGari[n] = std::string(name);
+        if (n > network->NrGari) network->NrGari = n;
     }
-    return retea;
+    return network;
 }
 
-struct Oprire {
-    std::uint16_t gara;
-    std::uint16_t sosire; // minutes after midnight
-    std::uint16_t plecare;
+struct Stop {
+    std::uint16_t station;
+    std::uint16_t arrival; // minutes after midnight
+    std::uint16_t departure;
 };
 
 // A train with its stops, relation and messages; in service.
-inline TTren tren(std::string_view nume, std::initializer_list<Oprire> opriri,
-                  std::initializer_list<std::uint16_t> relatie,
-                  std::initializer_list<std::uint16_t> mesaje = {},
-                  std::initializer_list<std::uint16_t> segmente = {}) {
+inline TTren train(std::string_view name, std::initializer_list<Stop> stops,
+                   std::initializer_list<std::uint16_t> relation,
+                   std::initializer_list<std::uint16_t> messages = {},
+                   std::initializer_list<std::uint16_t> segments = {}) {
     TTren t;
     t.Stare = 1;
-    t.Nume.set(nume);
+    t.Nume.set(name);
     std::size_t i = 0;
-    for (const Oprire& o : opriri) {
-        t.Gari[i] = o.gara;
-        t.Sosiri[i] = o.sosire;
-        t.Plecari[i] = o.plecare;
+    for (const Stop& o : stops) {
+        t.Gari[i] = o.station;
+        t.Sosiri[i] = o.arrival;
+        t.Plecari[i] = o.departure;
         ++i;
     }
     i = 0;
-    for (std::uint16_t r : relatie)
+    for (std::uint16_t r : relation)
         t.Relatie[i++] = r;
     i = 0;
-    for (std::uint16_t m : mesaje)
+    for (std::uint16_t m : messages)
         t.MesajeTren[i++] = m;
     i = 0;
-    for (std::uint16_t s : segmente)
+    for (std::uint16_t s : segments)
         t.SegmenteTraseu[i++] = s;
     return t;
 }
 
 // A timetable whose Trenuri[1] is the header record and the trains follow.
-inline std::unique_ptr<Timetable> mersCu(std::initializer_list<TTren> trenuri) {
-    auto mers = std::make_unique<Timetable>();
-    mers->Trenuri[1].Nume.set("ANTET");
+inline std::unique_ptr<Timetable> timetableWith(std::initializer_list<TTren> trains) {
+    auto timetable = std::make_unique<Timetable>();
+    timetable->Trenuri[1].Nume.set("ANTET");
     std::size_t i = 2;
-    for (const TTren& t : trenuri)
-        mers->Trenuri[i++] = t;
-    mers->NrTrenuri = static_cast<std::int16_t>(i - 1);
-    return mers;
+    for (const TTren& t : trains)
+        timetable->Trenuri[i++] = t;
+    timetable->NrTrenuri = static_cast<std::int16_t>(i - 1);
+    return timetable;
 }
 
-struct Pozitie {
-    std::uint16_t gara;
-    std::string tren;
-    std::uint16_t ora;
+struct Position {
+    std::uint16_t station;
+    std::string train;
+    std::uint16_t hour;
     std::uint16_t km = 0; // at arrival positions
 };
 
 // A valid connection from its positions (boarding, leaving, boarding, ...).
-inline TLegatura legatura(std::initializer_list<Pozitie> pozitii,
-                          std::initializer_list<std::uint16_t> vii = {}) {
+inline TLegatura connection(std::initializer_list<Position> positions,
+                            std::initializer_list<std::uint16_t> vias = {}) {
     TLegatura l;
     std::size_t p = 1;
-    for (const Pozitie& poz : pozitii) {
-        l.LegGari[p] = poz.gara;
-        l.LegTrenuri[p] = poz.tren;
-        l.LegOre[p] = poz.ora;
-        l.LegKm[p] = poz.km;
+    for (const Position& pos : positions) {
+        l.LegGari[p] = pos.station;
+        l.LegTrenuri[p] = pos.train;
+        l.LegOre[p] = pos.hour;
+        l.LegKm[p] = pos.km;
         ++p;
     }
     p = 1;
-    for (std::uint16_t v : vii)
+    for (std::uint16_t v : vias)
         l.LegVii[p++] = v;
     l.LegValida = true;
-    l.LegDirecta = pozitii.size() == 2;
+    l.LegDirecta = positions.size() == 2;
     if (l.LegDirecta) l.LegTrenDirect = l.LegTrenuri[1];
     return l;
 }

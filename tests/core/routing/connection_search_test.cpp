@@ -8,34 +8,33 @@ namespace {
 // A line of five stations, 10 km apart, on two segments:
 //
 //   Arad(1) -s1- Deva(2) -s1- Sibiu(3) -s2- Brasov(4) -s2- Ploiesti(5)
-class Linie : public SearchFixture, public ::testing::Test {
+class Line : public SearchFixture, public ::testing::Test {
   protected:
-    Linie() {
-        const char* nume[] = {"Arad", "Deva", "Sibiu", "Brasov", "Ploiesti"};
+    Line() {
+        const char* name[] = {"Arad", "Deva", "Sibiu", "Brasov", "Ploiesti"};
         for (std::uint16_t g = 1; g <= 5; ++g)
-            gara(g, nume[g - 1]);
-        leaga(1, 2, 10, 1);
-        leaga(2, 3, 10, 1);
-        leaga(3, 4, 10, 2);
-        leaga(4, 5, 10, 2);
+            station(g, name[g - 1]);
+        link(1, 2, 10, 1);
+        link(2, 3, 10, 1);
+        link(3, 4, 10, 2);
+        link(4, 5, 10, 2);
     }
 };
 
-TEST_F(Linie, DirectTrainsAndOneChangeInDepartureOrder) {
-    tren("R 1", {{1, "", "06:00"},
-                 {2, "06:20", "06:21"},
-                 {3, "06:40", "06:41"},
-                 {4, "07:00", "07:01"},
-                 {5, "07:20", ""}});
-    tren("IR 2", {{1, "", "08:00"}, {3, "08:30", ""}});
-    tren("R 3", {{3, "", "08:50"}, {4, "09:10", "09:11"}, {5, "09:30", ""}});
-    tren("IC 4", {{1, "", "05:00"}, {5, "06:30", ""}});
-    relatie(1, 5);
-    EXPECT_EQ(cauta(),
-              "1  Arad 05:00 IC 4 Ploiesti 06:30 (40 km)\n"
-              "2* Arad 06:00 R 1 Ploiesti 07:20 (40 km)\n"
-              "3  Arad 08:00 IR 2 Sibiu 08:30 / Sibiu 08:50 R 3 Ploiesti 09:30 (20+20 km)\n"
-              "pages: 3\n");
+TEST_F(Line, DirectTrainsAndOneChangeInDepartureOrder) {
+    train("R 1", {{1, "", "06:00"},
+                  {2, "06:20", "06:21"},
+                  {3, "06:40", "06:41"},
+                  {4, "07:00", "07:01"},
+                  {5, "07:20", ""}});
+    train("IR 2", {{1, "", "08:00"}, {3, "08:30", ""}});
+    train("R 3", {{3, "", "08:50"}, {4, "09:10", "09:11"}, {5, "09:30", ""}});
+    train("IC 4", {{1, "", "05:00"}, {5, "06:30", ""}});
+    relation(1, 5);
+    EXPECT_EQ(find(), "1  Arad 05:00 IC 4 Ploiesti 06:30 (40 km)\n"
+                      "2* Arad 06:00 R 1 Ploiesti 07:20 (40 km)\n"
+                      "3  Arad 08:00 IR 2 Sibiu 08:30 / Sibiu 08:50 R 3 Ploiesti 09:30 (20+20 km)\n"
+                      "pages: 3\n");
 }
 
 } // namespace
@@ -44,193 +43,191 @@ TEST_F(Linie, DirectTrainsAndOneChangeInDepartureOrder) {
 namespace kalvinor::test {
 namespace {
 
-TEST_F(Linie, TimeWindowEdgesAndArrivalAfterMidnight) {
-    tren("R 1", {{1, "", "06:00"}, {5, "07:00", ""}}); // leaves exactly at PlecareDupa: dropped
-    tren("R 3", {{1, "", "06:01"}, {5, "07:30", ""}});
-    tren("R 4",
-         {{1, "", "22:00"}, {5, "23:59", ""}}); // arrives at 23:59, the limit when it is 0: dropped
-    tren("R 5",
-         {{1, "", "22:30"}, {5, "00:40", ""}}); // 00:40 passes a 23:59 limit; rides 130 minutes
-    relatie(1, 5);
-    optiuni().PlecareDupa = ora("06:00");
-    optiuni().SosireInainte = 0;
-    EXPECT_EQ(cauta(), "1* Arad 06:01 R 3 Ploiesti 07:30 (40 km)\n"
-                       "2  Arad 22:30 R 5 Ploiesti 00:40 (40 km)\n"
-                       "pages: 2\n");
-    EXPECT_EQ(s().stare.TimpMinim, 89);
+TEST_F(Line, TimeWindowEdgesAndArrivalAfterMidnight) {
+    train("R 1", {{1, "", "06:00"}, {5, "07:00", ""}}); // leaves exactly at PlecareDupa: dropped
+    train("R 3", {{1, "", "06:01"}, {5, "07:30", ""}});
+    train("R 4", {{1, "", "22:00"},
+                  {5, "23:59", ""}}); // arrives at 23:59, the limit when it is 0: dropped
+    train("R 5",
+          {{1, "", "22:30"}, {5, "00:40", ""}}); // 00:40 passes a 23:59 limit; rides 130 minutes
+    relation(1, 5);
+    options().PlecareDupa = hour("06:00");
+    options().SosireInainte = 0;
+    EXPECT_EQ(find(), "1* Arad 06:01 R 3 Ploiesti 07:30 (40 km)\n"
+                      "2  Arad 22:30 R 5 Ploiesti 00:40 (40 km)\n"
+                      "pages: 2\n");
+    EXPECT_EQ(s().state.TimpMinim, 89);
 }
 
 // Enough direct trains that no wider pass runs: the change waiting exactly the
 // maximum (300 minutes) is found, the one waiting a minute more is not.
-TEST_F(Linie, WaitOfExactlyTheMaximum) {
+TEST_F(Line, WaitOfExactlyTheMaximum) {
     for (int i = 0; i < 5; ++i)
-        tren("IC " + std::to_string(11 + i),
-             {{1, "", hhmm(16 * 60 + 60 * i)}, {5, hhmm(17 * 60 + 60 * i), ""}});
-    tren("IR 1", {{1, "", "08:00"}, {3, "09:00", ""}});
-    tren("R 2", {{3, "", "14:00"}, {5, "15:00", ""}});
-    tren("IR 3", {{1, "", "08:10"}, {4, "09:10", ""}});
-    tren("R 4", {{4, "", "14:11"}, {5, "15:11", ""}});
-    relatie(1, 5);
-    EXPECT_EQ(cauta(),
-              "1  Arad 08:00 IR 1 Sibiu 09:00 / Sibiu 14:00 R 2 Ploiesti 15:00 (20+20 km)\n"
-              "2* Arad 16:00 IC 11 Ploiesti 17:00 (40 km)\n"
-              "3  Arad 17:00 IC 12 Ploiesti 18:00 (40 km)\n"
-              "4  Arad 18:00 IC 13 Ploiesti 19:00 (40 km)\n"
-              "5  Arad 19:00 IC 14 Ploiesti 20:00 (40 km)\n"
-              "6  Arad 20:00 IC 15 Ploiesti 21:00 (40 km)\n"
-              "pages: 4 2\n");
+        train("IC " + std::to_string(11 + i),
+              {{1, "", hhmm(16 * 60 + 60 * i)}, {5, hhmm(17 * 60 + 60 * i), ""}});
+    train("IR 1", {{1, "", "08:00"}, {3, "09:00", ""}});
+    train("R 2", {{3, "", "14:00"}, {5, "15:00", ""}});
+    train("IR 3", {{1, "", "08:10"}, {4, "09:10", ""}});
+    train("R 4", {{4, "", "14:11"}, {5, "15:11", ""}});
+    relation(1, 5);
+    EXPECT_EQ(find(), "1  Arad 08:00 IR 1 Sibiu 09:00 / Sibiu 14:00 R 2 Ploiesti 15:00 (20+20 km)\n"
+                      "2* Arad 16:00 IC 11 Ploiesti 17:00 (40 km)\n"
+                      "3  Arad 17:00 IC 12 Ploiesti 18:00 (40 km)\n"
+                      "4  Arad 18:00 IC 13 Ploiesti 19:00 (40 km)\n"
+                      "5  Arad 19:00 IC 14 Ploiesti 20:00 (40 km)\n"
+                      "6  Arad 20:00 IC 15 Ploiesti 21:00 (40 km)\n"
+                      "pages: 4 2\n");
 }
 
 // A change whose arrival equals the departure counts as a wait of a whole day,
 // so only the 48-hour pass allows it; the journey time then counts that change
 // as no wait at all (60 + 0 + 60 minutes). A train arriving at its departure
 // time rides a whole day.
-TEST_F(Linie, EqualTimesCountAWholeDay) {
-    tren("IR 1", {{1, "", "08:00"}, {3, "09:00", ""}});
-    tren("R 2", {{3, "", "09:00"}, {5, "10:00", ""}});
-    relatie(1, 5);
-    EXPECT_EQ(cauta(),
-              "1* Arad 08:00 IR 1 Sibiu 09:00 / Sibiu 09:00 R 2 Ploiesti 10:00 (20+20 km)\n"
-              "pages: 1\n");
-    EXPECT_EQ(s().stare.TimpMinim, 120);
+TEST_F(Line, EqualTimesCountAWholeDay) {
+    train("IR 1", {{1, "", "08:00"}, {3, "09:00", ""}});
+    train("R 2", {{3, "", "09:00"}, {5, "10:00", ""}});
+    relation(1, 5);
+    EXPECT_EQ(find(), "1* Arad 08:00 IR 1 Sibiu 09:00 / Sibiu 09:00 R 2 Ploiesti 10:00 (20+20 km)\n"
+                      "pages: 1\n");
+    EXPECT_EQ(s().state.TimpMinim, 120);
 
-    tren("R 7",
-         {{1, "", "07:00"}, {5, "07:00", ""}}); // a direct train arriving at its departure time
-    EXPECT_EQ(cauta(), "1* Arad 07:00 R 7 Ploiesti 07:00 (40 km)\n"
-                       "pages: 1\n");
-    EXPECT_EQ(s().stare.TimpMinim, 1440);
+    train("R 7",
+          {{1, "", "07:00"}, {5, "07:00", ""}}); // a direct train arriving at its departure time
+    EXPECT_EQ(find(), "1* Arad 07:00 R 7 Ploiesti 07:00 (40 km)\n"
+                      "pages: 1\n");
+    EXPECT_EQ(s().state.TimpMinim, 1440);
 }
 
 // A train is taken on the run that reaches the boarding stop that day: at 01:10
 // on a Sunday that is Saturday's run. So the Saturdays-only train is found and the
 // Sundays-only one (whose Sunday run reaches Deva on Monday) is not.
-TEST_F(Linie, BoardedAfterMidnightIsTheRunOfTheDayBefore) {
+TEST_F(Line, BoardedAfterMidnightIsTheRunOfTheDayBefore) {
     constexpr std::uint16_t kNumaiSambata = 1 | 2 | 4 | 8 | 16 | 32;
     constexpr std::uint16_t kNumaiDuminica = 2 | 4 | 8 | 16 | 32 | 64;
-    tren("R 10", {{1, "", "22:30"}, {2, "01:05", "01:10"}, {5, "02:00", ""}}).Zile = kNumaiSambata;
-    tren("R 11", {{1, "", "22:40"}, {2, "01:15", "01:20"}, {5, "02:10", ""}}).Zile = kNumaiDuminica;
-    optiuni().DataCalatoriei = dateFromYmd(2026, 3, 8); // a Sunday
-    relatie(2, 5);
-    EXPECT_EQ(cauta(), "1* Deva 01:10 R 10 Ploiesti 02:00 (30 km)\n"
-                       "pages: 1\n");
+    train("R 10", {{1, "", "22:30"}, {2, "01:05", "01:10"}, {5, "02:00", ""}}).Zile = kNumaiSambata;
+    train("R 11", {{1, "", "22:40"}, {2, "01:15", "01:20"}, {5, "02:10", ""}}).Zile =
+        kNumaiDuminica;
+    options().DataCalatoriei = dateFromYmd(2026, 3, 8); // a Sunday
+    relation(2, 5);
+    EXPECT_EQ(find(), "1* Deva 01:10 R 10 Ploiesti 02:00 (30 km)\n"
+                      "pages: 1\n");
 }
 
 // A change after midnight boards the next day's run: the Wednesdays-only train
 // leaving Sibiu at 00:20 does not run on Thursday, the Thursdays-only one does.
-TEST_F(Linie, ChangeAfterMidnightBoardsTheNextDaysRun) {
+TEST_F(Line, ChangeAfterMidnightBoardsTheNextDaysRun) {
     constexpr std::uint16_t kNumaiMiercuri = 1 | 2 | 4 | 16 | 32 | 64;
     constexpr std::uint16_t kNumaiJoi = 1 | 2 | 4 | 8 | 32 | 64;
-    tren("IR 1", {{1, "", "22:00"}, {3, "23:40", ""}});
-    tren("R 2", {{3, "", "00:20"}, {5, "01:00", ""}}).Zile = kNumaiMiercuri;
-    tren("R 3", {{3, "", "00:30"}, {5, "01:10", ""}}).Zile = kNumaiJoi;
-    relatie(1, 5); // on a Wednesday
-    EXPECT_EQ(cauta(),
-              "1* Arad 22:00 IR 1 Sibiu 23:40 / Sibiu 00:30 R 3 Ploiesti 01:10 (20+20 km)\n"
-              "pages: 1\n");
+    train("IR 1", {{1, "", "22:00"}, {3, "23:40", ""}});
+    train("R 2", {{3, "", "00:20"}, {5, "01:00", ""}}).Zile = kNumaiMiercuri;
+    train("R 3", {{3, "", "00:30"}, {5, "01:10", ""}}).Zile = kNumaiJoi;
+    relation(1, 5); // on a Wednesday
+    EXPECT_EQ(find(), "1* Arad 22:00 IR 1 Sibiu 23:40 / Sibiu 00:30 R 3 Ploiesti 01:10 (20+20 km)\n"
+                      "pages: 1\n");
 }
 
 // A "T" leg (a transfer by other means) is shown 5 minutes off the trains
 // around it; a "T" from origin to destination alone is no connection.
-TEST_F(Linie, TransfersByOtherMeans) {
-    tren("T 1", {{1, "", "07:00"}, {2, "07:30", ""}});
-    tren("R 2", {{2, "", "07:50"}, {5, "09:00", ""}});
-    tren("T 3", {{1, "", "10:00"}, {5, "10:30", ""}});
-    tren("R 4", {{1, "", "12:00"}, {2, "12:20", ""}});
-    tren("T 5", {{2, "", "12:40"}, {3, "13:00", ""}});
-    tren("R 6", {{3, "", "13:30"}, {5, "14:30", ""}});
-    relatie(1, 5);
-    EXPECT_EQ(cauta(), "1* Arad 07:00 T 1 Deva 07:45 / Deva 07:50 R 2 Ploiesti 09:00 (10+30 km)\n"
-                       "2  Arad 12:00 R 4 Deva 12:20 / Deva 12:25 T 5 Sibiu 13:25 / Sibiu 13:30 R "
-                       "6 Ploiesti 14:30 "
-                       "(10+10+20 km)\n"
-                       "pages: 2\n");
+TEST_F(Line, TransfersByOtherMeans) {
+    train("T 1", {{1, "", "07:00"}, {2, "07:30", ""}});
+    train("R 2", {{2, "", "07:50"}, {5, "09:00", ""}});
+    train("T 3", {{1, "", "10:00"}, {5, "10:30", ""}});
+    train("R 4", {{1, "", "12:00"}, {2, "12:20", ""}});
+    train("T 5", {{2, "", "12:40"}, {3, "13:00", ""}});
+    train("R 6", {{3, "", "13:30"}, {5, "14:30", ""}});
+    relation(1, 5);
+    EXPECT_EQ(find(), "1* Arad 07:00 T 1 Deva 07:45 / Deva 07:50 R 2 Ploiesti 09:00 (10+30 km)\n"
+                      "2  Arad 12:00 R 4 Deva 12:20 / Deva 12:25 T 5 Sibiu 13:25 / Sibiu 13:30 R "
+                      "6 Ploiesti 14:30 "
+                      "(10+10+20 km)\n"
+                      "pages: 2\n");
 }
 
 // Of connections with the same departure and arrival the first stays; five via
 // alternatives along the same line repeat every record, and only one of each is kept.
-TEST_F(Linie, DuplicatesKeepTheFirst) {
-    s().retea.TabelaVii.at(1, 1, 1).Gari = {3, 0, 0, 0};
-    s().retea.TabelaVii.at(1, 1, 2).Gari = {4, 0, 0, 0};
-    tren("R 1", {{1, "", "06:00"}, {5, "07:00", ""}});
-    tren("IR 2", {{1, "", "06:00"}, {3, "06:20", "06:25"}, {5, "07:00", ""}});
-    relatie(1, 5);
-    EXPECT_EQ(cauta(), "1* Arad 06:00 R 1 Ploiesti 07:00 (40 km)\n"
-                       "pages: 1\n");
+TEST_F(Line, DuplicatesKeepTheFirst) {
+    s().network.TabelaVii.at(1, 1, 1).Gari = {3, 0, 0, 0};
+    s().network.TabelaVii.at(1, 1, 2).Gari = {4, 0, 0, 0};
+    train("R 1", {{1, "", "06:00"}, {5, "07:00", ""}});
+    train("IR 2", {{1, "", "06:00"}, {3, "06:20", "06:25"}, {5, "07:00", ""}});
+    relation(1, 5);
+    EXPECT_EQ(find(), "1* Arad 06:00 R 1 Ploiesti 07:00 (40 km)\n"
+                      "pages: 1\n");
 }
 
 // A journey with changes on a train that is itself a direct connection (here a
 // second record of "IR 1") drops every later journey with changes.
-TEST_F(Linie, ChangingJourneyRidingADirectTrain) {
-    tren("IR 1",
-         {{1, "", "06:00"}, {2, "06:20", "06:21"}, {3, "06:40", "06:41"}, {5, "07:30", ""}});
-    tren("R 2", {{1, "", "05:00"}, {2, "05:20", ""}});
-    tren("IR 1", {{2, "", "05:30"}, {5, "06:30", ""}});
-    tren("R 3", {{1, "", "09:00"}, {3, "09:30", ""}});
-    tren("R 4", {{3, "", "10:00"}, {5, "11:00", ""}});
-    relatie(1, 5);
-    EXPECT_EQ(cauta(), "1* Arad 05:00 R 2 Deva 05:20 / Deva 05:30 IR 1 Ploiesti 06:30 (10+30 km)\n"
-                       "2  Arad 06:00 IR 1 Ploiesti 07:30 (40 km)\n"
-                       "pages: 2\n");
+TEST_F(Line, ChangingJourneyRidingADirectTrain) {
+    train("IR 1",
+          {{1, "", "06:00"}, {2, "06:20", "06:21"}, {3, "06:40", "06:41"}, {5, "07:30", ""}});
+    train("R 2", {{1, "", "05:00"}, {2, "05:20", ""}});
+    train("IR 1", {{2, "", "05:30"}, {5, "06:30", ""}});
+    train("R 3", {{1, "", "09:00"}, {3, "09:30", ""}});
+    train("R 4", {{3, "", "10:00"}, {5, "11:00", ""}});
+    relation(1, 5);
+    EXPECT_EQ(find(), "1* Arad 05:00 R 2 Deva 05:20 / Deva 05:30 IR 1 Ploiesti 06:30 (10+30 km)\n"
+                      "2  Arad 06:00 IR 1 Ploiesti 07:30 (40 km)\n"
+                      "pages: 2\n");
 }
 
 // With fewer than five connections the search widens to more changes than
 // allowed and longer waits; with five it does not.
-TEST_F(Linie, FewerThanFiveWidensThePasses) {
-    optiuni().NrMaximSchimbari = 0;
-    tren("R 1", {{1, "", "06:00"}, {3, "06:40", ""}});
-    tren("R 2", {{3, "", "07:00"}, {5, "07:40", ""}});
-    relatie(1, 5);
-    EXPECT_EQ(cauta(), "1* Arad 06:00 R 1 Sibiu 06:40 / Sibiu 07:00 R 2 Ploiesti 07:40 (20+20 km)\n"
-                       "pages: 1\n");
+TEST_F(Line, FewerThanFiveWidensThePasses) {
+    options().NrMaximSchimbari = 0;
+    train("R 1", {{1, "", "06:00"}, {3, "06:40", ""}});
+    train("R 2", {{3, "", "07:00"}, {5, "07:40", ""}});
+    relation(1, 5);
+    EXPECT_EQ(find(), "1* Arad 06:00 R 1 Sibiu 06:40 / Sibiu 07:00 R 2 Ploiesti 07:40 (20+20 km)\n"
+                      "pages: 1\n");
     for (int i = 0; i < 5; ++i)
-        tren("IC " + std::to_string(11 + i),
-             {{1, "", hhmm(16 * 60 + 60 * i)}, {5, hhmm(17 * 60 + 60 * i), ""}});
-    EXPECT_EQ(cauta(), "1* Arad 16:00 IC 11 Ploiesti 17:00 (40 km)\n"
-                       "2  Arad 17:00 IC 12 Ploiesti 18:00 (40 km)\n"
-                       "3  Arad 18:00 IC 13 Ploiesti 19:00 (40 km)\n"
-                       "4  Arad 19:00 IC 14 Ploiesti 20:00 (40 km)\n"
-                       "5  Arad 20:00 IC 15 Ploiesti 21:00 (40 km)\n"
-                       "pages: 4 1\n");
+        train("IC " + std::to_string(11 + i),
+              {{1, "", hhmm(16 * 60 + 60 * i)}, {5, hhmm(17 * 60 + 60 * i), ""}});
+    EXPECT_EQ(find(), "1* Arad 16:00 IC 11 Ploiesti 17:00 (40 km)\n"
+                      "2  Arad 17:00 IC 12 Ploiesti 18:00 (40 km)\n"
+                      "3  Arad 18:00 IC 13 Ploiesti 19:00 (40 km)\n"
+                      "4  Arad 19:00 IC 14 Ploiesti 20:00 (40 km)\n"
+                      "5  Arad 20:00 IC 15 Ploiesti 21:00 (40 km)\n"
+                      "pages: 4 1\n");
 }
 
 // More connections than asked for: the fastest are kept, then listed by departure.
-TEST_F(Linie, KeepsTheFastestThenOrdersByDeparture) {
-    tren("R 1", {{1, "", "06:00"}, {5, "08:00", ""}});
-    tren("IC 2", {{1, "", "09:00"}, {5, "09:50", ""}});
-    tren("R 3", {{1, "", "07:00"}, {5, "07:55", ""}});
-    tren("IR 4", {{1, "", "05:00"}, {5, "06:10", ""}});
-    optiuni().NrLegaturiAfisate = 2;
-    relatie(1, 5);
-    EXPECT_EQ(cauta(), "1  Arad 07:00 R 3 Ploiesti 07:55 (40 km)\n"
-                       "2* Arad 09:00 IC 2 Ploiesti 09:50 (40 km)\n"
-                       "pages: 2\n");
+TEST_F(Line, KeepsTheFastestThenOrdersByDeparture) {
+    train("R 1", {{1, "", "06:00"}, {5, "08:00", ""}});
+    train("IC 2", {{1, "", "09:00"}, {5, "09:50", ""}});
+    train("R 3", {{1, "", "07:00"}, {5, "07:55", ""}});
+    train("IR 4", {{1, "", "05:00"}, {5, "06:10", ""}});
+    options().NrLegaturiAfisate = 2;
+    relation(1, 5);
+    EXPECT_EQ(find(), "1  Arad 07:00 R 3 Ploiesti 07:55 (40 km)\n"
+                      "2* Arad 09:00 IC 2 Ploiesti 09:50 (40 km)\n"
+                      "pages: 2\n");
 }
 
 // The train leaves its first stop at minute 0: it is boarded at the next stop.
-TEST_F(Linie, NoDepartureAtTheOriginBoardsAtTheNextStop) {
-    tren("R 1", {{1, "", ""}, {2, "06:20", "06:21"}, {3, "06:40", "06:41"}, {5, "07:20", ""}});
-    relatie(1, 5);
-    EXPECT_EQ(cauta(), "1* Deva 06:21 R 1 Ploiesti 07:20 (30 km)\n"
-                       "pages: 1\n");
+TEST_F(Line, NoDepartureAtTheOriginBoardsAtTheNextStop) {
+    train("R 1", {{1, "", ""}, {2, "06:20", "06:21"}, {3, "06:40", "06:41"}, {5, "07:20", ""}});
+    relation(1, 5);
+    EXPECT_EQ(find(), "1* Deva 06:21 R 1 Ploiesti 07:20 (30 km)\n"
+                      "pages: 1\n");
 }
 
 // Stretches without trains: where the train part must start, or end.
-TEST_F(Linie, WhereTheTrainPartStartsOrEnds) {
-    tren("R 2", {{2, "", "08:00"}, {5, "09:00", ""}});
-    relatie(1, 5);
-    EXPECT_EQ(cauta(), "pages: 0\nonly from: Deva\n");
+TEST_F(Line, WhereTheTrainPartStartsOrEnds) {
+    train("R 2", {{2, "", "08:00"}, {5, "09:00", ""}});
+    relation(1, 5);
+    EXPECT_EQ(find(), "pages: 0\nonly from: Deva\n");
 }
 
-TEST_F(Linie, ASegmentWithoutTrainsEndsTheRunAtTheCommonStation) {
-    tren("R 1", {{1, "", "06:00"}, {5, "07:00", ""}});
-    relatie(1, 5);
-    s().mers.SegmentCuTrenuri[2] = 0;
-    EXPECT_EQ(cauta(), "pages: 0\nonly to: Sibiu\n");
+TEST_F(Line, ASegmentWithoutTrainsEndsTheRunAtTheCommonStation) {
+    train("R 1", {{1, "", "06:00"}, {5, "07:00", ""}});
+    relation(1, 5);
+    s().timetable.SegmentCuTrenuri[2] = 0;
+    EXPECT_EQ(find(), "pages: 0\nonly to: Sibiu\n");
     // Two segments without a common station: no names, and building goes on.
-    s().retea.GariSegment[2] = {};
-    s().retea.GariSegment[2][1] = 4;
-    s().retea.GariSegment[2][2] = 5;
-    EXPECT_EQ(cauta(), "1* Arad 06:00 R 1 Ploiesti 07:00 (40 km)\npages: 1\n");
+    s().network.GariSegment[2] = {};
+    s().network.GariSegment[2][1] = 4;
+    s().network.GariSegment[2][2] = 5;
+    EXPECT_EQ(find(), "1* Arad 06:00 R 1 Ploiesti 07:00 (40 km)\npages: 1\n");
 }
 
 // A leg whose train calls at the destination without an arrival time ends at the
@@ -239,17 +236,17 @@ class LeavingBeforeTheDestination : public SearchFixture,
                                     public ::testing::TestWithParam<const char*> {};
 
 TEST_P(LeavingBeforeTheDestination, ClosesOnlyAtTheFiveStations) {
-    const char* nume[] = {"Arad", "Deva", "Sibiu", GetParam(), "Ploiesti"};
+    const char* name[] = {"Arad", "Deva", "Sibiu", GetParam(), "Ploiesti"};
     for (std::uint16_t g = 1; g <= 5; ++g)
-        gara(g, nume[g - 1]);
+        station(g, name[g - 1]);
     for (std::uint16_t g = 1; g < 5; ++g)
-        leaga(g, static_cast<std::uint16_t>(g + 1), 10, 1);
-    tren("R 1", {{1, "", "06:00"}, {2, "06:20", "06:21"}, {4, "07:00", "07:01"}, {5, "", ""}});
-    relatie(1, 5);
-    const std::string asteptat = std::string(GetParam()) == "Titan Sud Hm"
+        link(g, static_cast<std::uint16_t>(g + 1), 10, 1);
+    train("R 1", {{1, "", "06:00"}, {2, "06:20", "06:21"}, {4, "07:00", "07:01"}, {5, "", ""}});
+    relation(1, 5);
+    const std::string expected = std::string(GetParam()) == "Titan Sud Hm"
                                      ? "1* Arad 06:00 R 1 Titan Sud Hm 07:00 (30 km)\npages: 1\n"
                                      : "pages: 0\n";
-    EXPECT_EQ(cauta(), asteptat);
+    EXPECT_EQ(find(), expected);
 }
 INSTANTIATE_TEST_SUITE_P(Station, LeavingBeforeTheDestination,
                          ::testing::Values("Brasov", "Titan Sud Hm"));
@@ -261,22 +258,22 @@ class ChangeTrainWithoutDeparture : public SearchFixture,
                                     public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ChangeTrainWithoutDeparture, BoardsAtTheNextStopOnlyBeforeTheFive) {
-    const char* nume[] = {"Chiajna", "Bucuresti Nord", GetParam(), "Pantelimon"};
+    const char* name[] = {"Chiajna", "Bucuresti Nord", GetParam(), "Pantelimon"};
     for (std::uint16_t g = 1; g <= 4; ++g)
-        gara(g, nume[g - 1]);
+        station(g, name[g - 1]);
     for (std::uint16_t g = 1; g < 4; ++g)
-        leaga(g, static_cast<std::uint16_t>(g + 1), 10, 1);
-    tren("R 1", {{1, "", "06:00"}, {2, "06:30", ""}});
-    tren("R 2", {{2, "", ""}, {3, "07:00", "07:05"}, {4, "07:40", ""}});
-    relatie(1, 4);
-    const std::string asteptat = std::string(GetParam()) == "Bucuresti Basarab"
+        link(g, static_cast<std::uint16_t>(g + 1), 10, 1);
+    train("R 1", {{1, "", "06:00"}, {2, "06:30", ""}});
+    train("R 2", {{2, "", ""}, {3, "07:00", "07:05"}, {4, "07:40", ""}});
+    relation(1, 4);
+    const std::string expected = std::string(GetParam()) == "Bucuresti Basarab"
                                      ? "1* Chiajna 06:00 R 1 Bucuresti Nord 06:30 / Bucuresti "
                                        "Basarab 07:05 R 2 Pantelimon 07:40 (10+10 km)\n"
                                        "pages: 1\n"
                                      : "1* Chiajna 06:00 R 1 Bucuresti Nord 06:30 / Bucuresti Nord "
                                        "00:00 R 2 Pantelimon 07:40 (10+20 km)\n"
                                        "pages: 1\n";
-    EXPECT_EQ(cauta(), asteptat);
+    EXPECT_EQ(find(), expected);
 }
 INSTANTIATE_TEST_SUITE_P(NextStop, ChangeTrainWithoutDeparture,
                          ::testing::Values("Bucuresti Basarab", "Chitila"));
@@ -284,30 +281,30 @@ INSTANTIATE_TEST_SUITE_P(NextStop, ChangeTrainWithoutDeparture,
 // From 8 route stations on, a train calling at two to seven of "Carpati h",
 // "Bucuresti Basarab h", "Bucuresti Basarab", "Bucuresti Nord" is used only
 // when the origin or the destination is one of them.
-struct CazBucuresti {
-    std::uint16_t sosire;
-    const char* asteptat;
+struct BucurestiCase {
+    std::uint16_t arrival;
+    const char* expected;
 };
-class BucharestRule : public SearchFixture, public ::testing::TestWithParam<CazBucuresti> {};
+class BucharestRule : public SearchFixture, public ::testing::TestWithParam<BucurestiCase> {};
 
 TEST_P(BucharestRule, AppliesFromEightRouteStations) {
-    const char* nume[] = {"Pitesti",    "Titu",     "Chitila", "Bucuresti Basarab", "Carpati h",
+    const char* name[] = {"Pitesti",    "Titu",     "Chitila", "Bucuresti Basarab", "Carpati h",
                           "Pantelimon", "Fundulea", "Lehliu",  "Bucuresti Nord"};
-    std::vector<Oprire> opriri;
+    std::vector<Stop> stops;
     for (std::uint16_t g = 1; g <= 9; ++g) {
-        gara(g, nume[g - 1]);
-        if (g > 1) leaga(static_cast<std::uint16_t>(g - 1), g, 10, 1);
-        opriri.push_back({g, hhmm(360 + 10 * g), hhmm(361 + 10 * g)});
+        station(g, name[g - 1]);
+        if (g > 1) link(static_cast<std::uint16_t>(g - 1), g, 10, 1);
+        stops.push_back({g, hhmm(360 + 10 * g), hhmm(361 + 10 * g)});
     }
-    tren("R 1", opriri);
-    relatie(1, GetParam().sosire);
-    EXPECT_EQ(cauta(), GetParam().asteptat);
+    train("R 1", stops);
+    relation(1, GetParam().arrival);
+    EXPECT_EQ(find(), GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(
     RouteLength, BucharestRule,
-    ::testing::Values(CazBucuresti{7, "1* Pitesti 06:11 R 1 Fundulea 07:10 (60 km)\npages: 1\n"},
-                      CazBucuresti{8, "pages: 0\n"},
-                      CazBucuresti{
+    ::testing::Values(BucurestiCase{7, "1* Pitesti 06:11 R 1 Fundulea 07:10 (60 km)\npages: 1\n"},
+                      BucurestiCase{8, "pages: 0\n"},
+                      BucurestiCase{
                           9, "1* Pitesti 06:11 R 1 Bucuresti Nord 07:30 (80 km)\npages: 1\n"}));
 
 // A train meeting the route in reverse order is no candidate, except across
@@ -315,38 +312,38 @@ INSTANTIATE_TEST_SUITE_P(
 class ReverseOrder : public SearchFixture, public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ReverseOrder, OnlyAcrossBordeiThenCraiova) {
-    const char* nume[] = {"Orsova", GetParam(), "Craiova", "Caracal"};
+    const char* name[] = {"Orsova", GetParam(), "Craiova", "Caracal"};
     for (std::uint16_t g = 1; g <= 4; ++g)
-        gara(g, nume[g - 1]);
+        station(g, name[g - 1]);
     for (std::uint16_t g = 1; g < 4; ++g)
-        leaga(g, static_cast<std::uint16_t>(g + 1), 10, 1);
-    tren("R 3", {{1, "", "06:00"}, {2, "06:50", "06:51"}, {3, "07:00", ""}});
-    tren("R 1", {{3, "", "08:00"}, {2, "08:10", "08:11"}, {4, "08:40", ""}});
-    relatie(1, 4);
-    const std::string asteptat = std::string(GetParam()) == "Bordei hc"
+        link(g, static_cast<std::uint16_t>(g + 1), 10, 1);
+    train("R 3", {{1, "", "06:00"}, {2, "06:50", "06:51"}, {3, "07:00", ""}});
+    train("R 1", {{3, "", "08:00"}, {2, "08:10", "08:11"}, {4, "08:40", ""}});
+    relation(1, 4);
+    const std::string expected = std::string(GetParam()) == "Bordei hc"
                                      ? "1* Orsova 06:00 R 3 Craiova 07:00 / Craiova 08:00 R 1 "
                                        "Caracal 08:40 (20+30 km)\npages: 1\n"
                                      : "pages: 0\nonly to: Craiova\n";
-    EXPECT_EQ(cauta(), asteptat);
+    EXPECT_EQ(find(), expected);
 }
 INSTANTIATE_TEST_SUITE_P(Halt, ReverseOrder, ::testing::Values("Bordei hc", "Podari"));
 
 // Far more records than the table holds: one message per record beyond 800, the
 // table filled up to index 800 and no further, and pages for every connection kept.
-TEST_F(Linie, MoreThan800Records) {
+TEST_F(Line, MoreThan800Records) {
     for (int i = 0; i < 800; ++i)
-        tren("R " + std::to_string(i), {{1, "", hhmm(1 + i)}, {5, hhmm(31 + i), ""}});
-    optiuni().NrLegaturiAfisate = 255;
-    relatie(1, 5);
-    cauta();
-    const auto& e = jurnal.evenimente;
+        train("R " + std::to_string(i), {{1, "", hhmm(1 + i)}, {5, hhmm(31 + i), ""}});
+    options().NrLegaturiAfisate = 255;
+    relation(1, 5);
+    find();
+    const auto& e = log.events;
     ASSERT_EQ(e.size(), 2u + 1600u); // three runs of 800 records each
     EXPECT_EQ(e[1], "Eroare legaturi calculate >800 ! 801");
     EXPECT_EQ(e[1600], "Eroare legaturi calculate >800 ! 2400");
-    EXPECT_EQ(s().tabela.NrLegaturi, 255);
-    EXPECT_EQ(s().tabela.NrPagini, 64); // four connections of six lines a page
-    EXPECT_EQ(s().tabela.LegPePagina[64], 3);
-    EXPECT_TRUE(s().tabela.BaraStanga);
+    EXPECT_EQ(s().table.NrLegaturi, 255);
+    EXPECT_EQ(s().table.NrPagini, 64); // four connections of six lines a page
+    EXPECT_EQ(s().table.LegPePagina[64], 3);
+    EXPECT_TRUE(s().table.BaraStanga);
 }
 
 } // namespace

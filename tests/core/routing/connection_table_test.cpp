@@ -15,13 +15,13 @@ using Lines = std::vector<std::string>;
 // Two legs: 12 →(R 3001) 15, change, 15 →(IR 1651) 20.
 TLegatura twoLegs() {
     TLegatura c;
-    const std::uint16_t gari[] = {12, 15, 15, 20};
-    const std::uint16_t ore[] = {480, 545, 560, 700};
-    const char* trenuri[] = {"R 3001", "R 3001", "IR 1651", "IR 1651"};
+    const std::uint16_t stations[] = {12, 15, 15, 20};
+    const std::uint16_t hours[] = {480, 545, 560, 700};
+    const char* trains[] = {"R 3001", "R 3001", "IR 1651", "IR 1651"};
     for (std::size_t p = 1; p <= 4; ++p) {
-        c.LegGari[p] = gari[p - 1];
-        c.LegOre[p] = ore[p - 1];
-        c.LegTrenuri[p] = trenuri[p - 1];
+        c.LegGari[p] = stations[p - 1];
+        c.LegOre[p] = hours[p - 1];
+        c.LegTrenuri[p] = trains[p - 1];
     }
     c.LegKm[2] = 40;
     c.LegKm[4] = 102;
@@ -32,8 +32,8 @@ TLegatura twoLegs() {
 
 TEST(RegistruLegaturi, WriterLineFormat) {
     Lines lines;
-    scrieInregistrare(lines, twoLegs(), true, 3);
-    scrieInregistrare(lines, twoLegs(), false, 0);
+    writeRecord(lines, twoLegs(), true, 3);
+    writeRecord(lines, twoLegs(), false, 0);
     const Lines expected = {"%13-14-0",          "#12-R 3001-480-0",    "#15-R 3001-545-40",
                             "#15-IR 1651-560-0", "#20-IR 1651-700-102", "*3"};
     EXPECT_EQ(Lines(lines.begin(), lines.begin() + 6), expected);
@@ -42,11 +42,11 @@ TEST(RegistruLegaturi, WriterLineFormat) {
 
 TEST(RegistruLegaturi, ReaderRestoresStationsTrainsAndTimes) {
     Lines lines;
-    scrieInregistrare(lines, twoLegs(), true, 0);
+    writeRecord(lines, twoLegs(), true, 0);
     ConnectionTable table;
-    const CitireRegistru r = citesteRegistruLegaturi(lines, table);
-    EXPECT_EQ(r.numar, 1);
-    EXPECT_TRUE(r.avertismente.empty());
+    const RecordListReading r = readRecordList(lines, table);
+    EXPECT_EQ(r.number, 1);
+    EXPECT_TRUE(r.warnings.empty());
     EXPECT_EQ(table.NrLegaturi, 1);
     const TLegatura& c = table.Legaturi[0];
     const TLegatura w = twoLegs();
@@ -65,8 +65,8 @@ TEST(RegistruLegaturi, RecordWithoutClosingLineGivesItsSlotToTheNext) {
         "%0-0-0", "#7-IC 5-400-0", "#8-IC 5-500-20", "*1",           "ignored line",
         ""};
     ConnectionTable table;
-    const CitireRegistru r = citesteRegistruLegaturi(lines, table);
-    EXPECT_EQ(r.numar, 1);
+    const RecordListReading r = readRecordList(lines, table);
+    EXPECT_EQ(r.number, 1);
     EXPECT_EQ(table.NrLegaturi, 1);
     const TLegatura& c = table.Legaturi[0];
     EXPECT_EQ(c.LegGari[1], 7);
@@ -85,7 +85,7 @@ TEST(RegistruLegaturi, DamagedFieldsReadAsOneAndNamesKeepDashes) {
                          "#6",
                          "*0"};
     ConnectionTable table;
-    citesteRegistruLegaturi(lines, table);
+    readRecordList(lines, table);
     const TLegatura& c = table.Legaturi[0];
     EXPECT_EQ(c.LegGari[1], 12);
     EXPECT_EQ(c.LegTrenuri[1], "R-E 1234");
@@ -114,10 +114,10 @@ TEST(RegistruLegaturi, ReaderNeverWritesPastTheTable) {
     for (int p = 0; p < 20; ++p)
         lines.push_back("#5-R 1-10-0");
     ConnectionTable table;
-    const CitireRegistru r = citesteRegistruLegaturi(lines, table);
-    EXPECT_EQ(r.numar, 803);
+    const RecordListReading r = readRecordList(lines, table);
+    EXPECT_EQ(r.number, 803);
     EXPECT_EQ(table.NrLegaturi, 801);
-    EXPECT_EQ(r.avertismente,
+    EXPECT_EQ(r.warnings,
               (Lines{"Eroare legaturi calculate >800 ! 801", "Eroare legaturi calculate >800 ! 802",
                      "Eroare legaturi calculate >800 ! 803"}));
     EXPECT_EQ(table.Legaturi[800].LegGari[1], 801);
@@ -127,27 +127,25 @@ TEST(RegistruLegaturi, ReaderNeverWritesPastTheTable) {
 //   position at one of the five Bucharest stations
 TEST(RegistruLegaturi, ClosingLineRule) {
     test::TestNetwork t;
-    t.gara(1, "Ploiesti Vest");
-    t.gara(2, "Bucuresti Obor");
-    t.gara(3, "Bucuresti Nord");
-    t.gara(4, "Brasov");
+    t.station(1, "Ploiesti Vest");
+    t.station(2, "Bucuresti Obor");
+    t.station(3, "Bucuresti Nord");
+    t.station(4, "Brasov");
     const auto with = [](std::initializer_list<std::pair<std::size_t, std::uint16_t>> positions) {
         TLegatura c;
         for (const auto& [p, g] : positions)
             c.LegGari[p] = g;
         return c;
     };
-    EXPECT_TRUE(areLinieDeInchidere(with({{1, 1}, {2, 4}}), 4, *t));
+    EXPECT_TRUE(hasClosingLine(with({{1, 1}, {2, 4}}), 4, *t));
+    EXPECT_FALSE(hasClosingLine(with({{1, 4}, {2, 3}}), 4, *t)); // destination boarded, not left
+    EXPECT_TRUE(hasClosingLine(with({{1, 1}, {2, 2}}), 4, *t));  // Bucuresti Obor left
     EXPECT_FALSE(
-        areLinieDeInchidere(with({{1, 4}, {2, 3}}), 4, *t)); // destination boarded, not left
-    EXPECT_TRUE(areLinieDeInchidere(with({{1, 1}, {2, 2}}), 4, *t)); // Bucuresti Obor left
-    EXPECT_FALSE(
-        areLinieDeInchidere(with({{1, 1}, {2, 3}}), 4, *t)); // Bucuresti Nord is not one of them
-    EXPECT_TRUE(areLinieDeInchidere(with({{13, 1}, {14, 4}}), 4, *t));
-    EXPECT_FALSE(
-        areLinieDeInchidere(with({{15, 1}, {16, 4}}), 4, *t)); // position 16 is not looked at
-    EXPECT_TRUE(esteGaraBucurestiInchidere("Titan Sud Hm"));
-    EXPECT_FALSE(esteGaraBucurestiInchidere("titan sud hm"));
+        hasClosingLine(with({{1, 1}, {2, 3}}), 4, *t)); // Bucuresti Nord is not one of them
+    EXPECT_TRUE(hasClosingLine(with({{13, 1}, {14, 4}}), 4, *t));
+    EXPECT_FALSE(hasClosingLine(with({{15, 1}, {16, 4}}), 4, *t)); // position 16 is not looked at
+    EXPECT_TRUE(isBucurestiClosingStation("Titan Sud Hm"));
+    EXPECT_FALSE(isBucurestiClosingStation("titan sud hm"));
 }
 
 TEST(ConnectionTable, ClearingKeepsOnlyWhatIsAsked) {
@@ -157,7 +155,7 @@ TEST(ConnectionTable, ClearingKeepsOnlyWhatIsAsked) {
     c.LegTrenDirect = "R 1";
     c.LegVii[99] = 7;
     c.LegVii[100] = 8;
-    golesteLegatura(c, 100);
+    clearConnection(c, 100);
     EXPECT_EQ(c.LegGari[1] + c.LegOre[1] + c.LegKm[2] + c.LegPozitieAtinsa + c.LegVii[1] +
                   c.LegVii[99],
               0);

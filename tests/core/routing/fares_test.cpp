@@ -29,10 +29,10 @@ TEST(Fares, DistanceBands) {
                                                   {100, 10}, {101, 11},  {120, 11},  {121, 12},
                                                   {999, 25}, {1000, 25}, {1001, 25}, {1500, 25}};
     for (const auto& [km, band] : cases)
-        EXPECT_EQ(bandaKm(km), band) << km << " km";
+        EXPECT_EQ(kmBand(km), band) << km << " km";
     // Band 24 ends at 900 km: 901..1000 is band 25 as well as everything beyond.
-    EXPECT_EQ(bandaKm(900), 24);
-    EXPECT_EQ(bandaKm(901), 25);
+    EXPECT_EQ(kmBand(900), 24);
+    EXPECT_EQ(kmBand(901), 25);
 }
 
 TEST(Fares, ExtendedValuesConvertExactly) {
@@ -55,7 +55,7 @@ TEST(Fares, ExtendedValuesConvertExactly) {
 struct FareTable {
     TPreturi p;
     FareTable() {
-        for (std::size_t i = 0; i < kBenziKm; ++i) {
+        for (std::size_t i = 0; i < kKmBands; ++i) {
             const long double b = static_cast<long double>(i + 1);
             p.RegioCl2[i] = ext(100 * b);
             p.RegioCl1[i] = ext(200 * b);
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                   95,
                   1000,
                   2000}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 // The Regio fare is stored in single precision before the supplements are
 // added, and each supplement with its fee is summed in extended precision
@@ -152,7 +152,7 @@ TEST(Fares, SinglePrecisionBetweenStepsExtendedWithin) {
         v = ext(1 + 0.375L * ulp);
     for (auto& v : p.SuplimInterRCl2)
         v = ext(0.375L * ulp);
-    EXPECT_EQ(pretCalatorie(p, 5, 5, 0, 0).PretCl2, 1.0f);
+    EXPECT_EQ(journeyPrice(p, 5, 5, 0, 0).PretCl2, 1.0f);
 #if LDBL_MANT_DIG >= 64
     // 1 + half an ulp + 2^-60: just above the tie in extended precision, so it
     // rounds up; in double precision the 2^-60 would be lost and the tie go to 1.
@@ -161,14 +161,14 @@ TEST(Fares, SinglePrecisionBetweenStepsExtendedWithin) {
     for (auto& v : p.SuplimInterRCl1)
         v = ext(0.5L * ulp);
     p.TichetRegioInterregio = ext(std::ldexp(1.0L, -60));
-    EXPECT_EQ(pretCalatorie(p, 5, 5, 0, 0).PretCl1, static_cast<float>(1 + ulp));
+    EXPECT_EQ(journeyPrice(p, 5, 5, 0, 0).PretCl1, static_cast<float>(1 + ulp));
 #endif
 }
 
 TEST(Fares, ZeroTablePricesEverythingAtZero) {
-    const PreturiCalatorie pret = pretCalatorie(TPreturi{}, 300, 100, 100, 100);
-    EXPECT_EQ(pret.PretCl1, 0.0f);
-    EXPECT_EQ(pret.PretCl2, 0.0f);
+    const JourneyFares price = journeyPrice(TPreturi{}, 300, 100, 100, 100);
+    EXPECT_EQ(price.PretCl1, 0.0f);
+    EXPECT_EQ(price.PretCl2, 0.0f);
 }
 
 } // namespace

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
               {8, 150, 9, 160}},
              80,
              70}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST(JourneyTimesTable, ReadsConnectionByIndex) {
     ConnectionTable table;

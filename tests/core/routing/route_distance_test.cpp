@@ -10,25 +10,25 @@
 namespace kalvinor {
 namespace {
 
-using test::kmDrum;
-using test::segmenteDrum;
-using test::statiiDrum;
+using test::routeKm;
+using test::routeSegments;
+using test::routeStations;
 using test::TestNetwork;
 using Stations = std::vector<std::int32_t>;
 using Segments = std::vector<std::uint16_t>;
 
 // Calls Calcul_Dist_Pret as every caller does: DrumGari[0], DrumKm[0] and
 // DistantaTotala set first.
-void route(Network& retea, RouteState& drum, std::uint16_t from, std::uint16_t to,
-           std::initializer_list<std::uint16_t> vias = {}) {
+void findRoute(Network& network, RouteState& route, std::uint16_t from, std::uint16_t to,
+               std::initializer_list<std::uint16_t> vias = {}) {
     std::size_t k = 1;
     for (const auto v : vias)
-        drum.Vii[k++] = v;
-    drum.DrumGari[0] = from;
-    drum.DrumKm[0] = 0;
-    drum.DistantaTotala = 0;
+        route.Vii[k++] = v;
+    route.DrumGari[0] = from;
+    route.DrumKm[0] = 0;
+    route.DistantaTotala = 0;
     CandidateList candidate;
-    Calcul_Dist_Pret(retea, drum, candidate, from, to);
+    Calcul_Dist_Pret(network, route, candidate, from, to);
 }
 
 //   1 --10-- 2 --20-- 3 --30-- 4
@@ -37,23 +37,23 @@ void route(Network& retea, RouteState& drum, std::uint16_t from, std::uint16_t t
 //                5         (2 --7-- 5 on segment s3)
 TestNetwork line() {
     TestNetwork t;
-    t.leaga(1, 2, 10, 1);
-    t.leaga(2, 3, 20, 1);
-    t.leaga(3, 4, 30, 2);
-    t.leaga(2, 5, 7, 3);
+    t.link(1, 2, 10, 1);
+    t.link(2, 3, 20, 1);
+    t.link(3, 4, 30, 2);
+    t.link(2, 5, 7, 3);
     return t;
 }
 
 TEST(CalculDistPret, DirectRouteInTravelOrderWithKmAndCompactedSegments) {
     TestNetwork t = line();
-    RouteState drum;
-    route(*t, drum, 1, 4);
-    EXPECT_EQ(drum.DistantaTotala, 60);
-    EXPECT_EQ(statiiDrum(drum), (Stations{2, 3, 4}));
-    EXPECT_EQ(kmDrum(drum), (Stations{10, 30, 60}));
-    EXPECT_EQ(segmenteDrum(drum), (Segments{1, 2}));
-    EXPECT_EQ(drum.DrumSegmente[3], 0);
-    EXPECT_EQ(drum.DrumGari[0], 1);
+    RouteState route;
+    findRoute(*t, route, 1, 4);
+    EXPECT_EQ(route.DistantaTotala, 60);
+    EXPECT_EQ(routeStations(route), (Stations{2, 3, 4}));
+    EXPECT_EQ(routeKm(route), (Stations{10, 30, 60}));
+    EXPECT_EQ(routeSegments(route), (Segments{1, 2}));
+    EXPECT_EQ(route.DrumSegmente[3], 0);
+    EXPECT_EQ(route.DrumGari[0], 1);
 }
 
 // A via off the line: 1 → 5 → 4 goes out to 5 and back through 2. Each stretch
@@ -61,13 +61,13 @@ TEST(CalculDistPret, DirectRouteInTravelOrderWithKmAndCompactedSegments) {
 // segment 1 is left for 3 and entered again, so it is listed twice.
 TEST(CalculDistPret, ViaStretchesAreChainedWithKmOffsets) {
     TestNetwork t = line();
-    RouteState drum;
-    route(*t, drum, 1, 4, {5});
-    EXPECT_EQ(drum.DistantaTotala, 10 + 7 + 7 + 20 + 30);
-    EXPECT_EQ(statiiDrum(drum), (Stations{2, 5, 2, 3, 4}));
-    EXPECT_EQ(kmDrum(drum), (Stations{10, 17, 24, 44, 74}));
-    EXPECT_EQ(segmenteDrum(drum), (Segments{1, 3, 1, 2}));
-    EXPECT_EQ(drum.NrSegmenteDrum, 4);
+    RouteState route;
+    findRoute(*t, route, 1, 4, {5});
+    EXPECT_EQ(route.DistantaTotala, 10 + 7 + 7 + 20 + 30);
+    EXPECT_EQ(routeStations(route), (Stations{2, 5, 2, 3, 4}));
+    EXPECT_EQ(routeKm(route), (Stations{10, 17, 24, 44, 74}));
+    EXPECT_EQ(routeSegments(route), (Segments{1, 3, 1, 2}));
+    EXPECT_EQ(route.NrSegmenteDrum, 4);
 }
 
 // Vias equal to the origin add 0 km: when all do, the route ignores the vias;
@@ -75,14 +75,14 @@ TEST(CalculDistPret, ViaStretchesAreChainedWithKmOffsets) {
 TEST(CalculDistPret, ViasEqualToOriginAddNothing) {
     TestNetwork t = line();
     RouteState allAtOrigin;
-    route(*t, allAtOrigin, 1, 4, {1, 1});
+    findRoute(*t, allAtOrigin, 1, 4, {1, 1});
     EXPECT_EQ(allAtOrigin.DistantaTotala, 60);
-    EXPECT_EQ(statiiDrum(allAtOrigin), (Stations{2, 3, 4}));
+    EXPECT_EQ(routeStations(allAtOrigin), (Stations{2, 3, 4}));
 
     RouteState thenVia;
-    route(*t, thenVia, 1, 4, {1, 5});
+    findRoute(*t, thenVia, 1, 4, {1, 5});
     EXPECT_EQ(thenVia.DistantaTotala, 74);
-    EXPECT_EQ(statiiDrum(thenVia), (Stations{2, 5, 2, 3, 4}));
+    EXPECT_EQ(routeStations(thenVia), (Stations{2, 5, 2, 3, 4}));
 }
 
 //   1 --0-- 2 --5-- 3      a via joined by a 0-km link adds no distance
@@ -90,43 +90,43 @@ TEST(CalculDistPret, ViasEqualToOriginAddNothing) {
 // behind the direct route.
 TEST(CalculDistPret, ZeroKmViaLeavesNoStaleStations) {
     TestNetwork t;
-    t.leaga(1, 2, 0, 1);
-    t.leaga(2, 3, 5, 1);
-    t.leaga(1, 4, 0, 2);
-    RouteState drum;
-    route(*t, drum, 1, 3, {4});
-    EXPECT_EQ(drum.DistantaTotala, 5);
-    EXPECT_EQ(statiiDrum(drum), (Stations{2, 3}));
+    t.link(1, 2, 0, 1);
+    t.link(2, 3, 5, 1);
+    t.link(1, 4, 0, 2);
+    RouteState route;
+    findRoute(*t, route, 1, 3, {4});
+    EXPECT_EQ(route.DistantaTotala, 5);
+    EXPECT_EQ(routeStations(route), (Stations{2, 3}));
 }
 
 // The via list ends at the first 0 or at the first value above NrNoduri.
 TEST(CalculDistPret, ViaListEndsAtZeroOrUnknownNode) {
     TestNetwork t = line();
-    RouteState drum;
-    route(*t, drum, 1, 4, {3, 0, 5});
-    EXPECT_EQ(statiiDrum(drum), (Stations{2, 3, 4}));
+    RouteState route;
+    findRoute(*t, route, 1, 4, {3, 0, 5});
+    EXPECT_EQ(routeStations(route), (Stations{2, 3, 4}));
     RouteState beyond;
-    route(*t, beyond, 1, 4, {3, 6, 5});
-    EXPECT_EQ(statiiDrum(beyond), (Stations{2, 3, 4}));
+    findRoute(*t, beyond, 1, 4, {3, 6, 5});
+    EXPECT_EQ(routeStations(beyond), (Stations{2, 3, 4}));
 }
 
 //   1 --10-- 2        6 --1-- 7    (6 and 7 cannot be reached from 1)
 TEST(CalculDistPret, UnreachableDestinationOrViaFailsTheWholeRoute) {
     TestNetwork t = line();
-    t.leaga(6, 7, 1, 9);
+    t.link(6, 7, 1, 9);
     for (const auto& [to, via] : {std::pair<std::uint16_t, std::uint16_t>{7, 0}, {4, 6}, {4, 0}}) {
-        RouteState drum;
-        drum.DrumSegmente[500] = 9;
-        route(*t, drum, 1, to, {via});
+        RouteState route;
+        route.DrumSegmente[500] = 9;
+        findRoute(*t, route, 1, to, {via});
         if (to == 4 && via == 0) {
-            EXPECT_EQ(drum.DistantaTotala, 60);
+            EXPECT_EQ(route.DistantaTotala, 60);
             continue;
         }
-        EXPECT_EQ(drum.DistantaTotala, 0) << to << " via " << via;
-        EXPECT_TRUE(statiiDrum(drum).empty());
-        EXPECT_EQ(drum.NrSegmenteDrum, 0);
-        EXPECT_EQ(drum.DrumSegmente[1], 0);
-        EXPECT_EQ(drum.DrumSegmente[500], 0);
+        EXPECT_EQ(route.DistantaTotala, 0) << to << " via " << via;
+        EXPECT_TRUE(routeStations(route).empty());
+        EXPECT_EQ(route.NrSegmenteDrum, 0);
+        EXPECT_EQ(route.DrumSegmente[1], 0);
+        EXPECT_EQ(route.DrumSegmente[500], 0);
     }
 }
 
@@ -134,23 +134,23 @@ TEST(CalculDistPret, OriginOrDestinationOutOfRangeTouchesNothing) {
     TestNetwork t = line();
     for (const auto& [from, to] :
          {std::pair<std::uint16_t, std::uint16_t>{0, 4}, {1, 0}, {6, 1}, {1, 6}}) {
-        RouteState drum;
-        drum.DrumGari[1] = 42;
-        drum.NrSegmenteDrum = 3;
-        route(*t, drum, from, to);
-        EXPECT_EQ(drum.DistantaTotala, 0);
-        EXPECT_EQ(drum.DrumGari[1], 42);
-        EXPECT_EQ(drum.NrSegmenteDrum, 3);
+        RouteState route;
+        route.DrumGari[1] = 42;
+        route.NrSegmenteDrum = 3;
+        findRoute(*t, route, from, to);
+        EXPECT_EQ(route.DistantaTotala, 0);
+        EXPECT_EQ(route.DrumGari[1], 42);
+        EXPECT_EQ(route.NrSegmenteDrum, 3);
     }
 }
 
 TEST(CalculDistPret, OriginEqualToDestinationIsAnEmptyRoute) {
     TestNetwork t = line();
-    RouteState drum;
-    route(*t, drum, 3, 3);
-    EXPECT_EQ(drum.DistantaTotala, 0);
-    EXPECT_TRUE(statiiDrum(drum).empty());
-    EXPECT_EQ(drum.NrSegmenteDrum, 0);
+    RouteState route;
+    findRoute(*t, route, 3, 3);
+    EXPECT_EQ(route.DistantaTotala, 0);
+    EXPECT_TRUE(routeStations(route).empty());
+    EXPECT_EQ(route.NrSegmenteDrum, 0);
 }
 
 //   1 -- 2 -- 3 -- ... -- n      a chain of 1-km links
@@ -159,22 +159,22 @@ TEST(CalculDistPret, OriginEqualToDestinationIsAnEmptyRoute) {
 TEST(CalculDistPret, RouteLongerThanTheTablesFails) {
     TestNetwork t;
     for (std::uint16_t n = 1; n < 1002; ++n)
-        t.leaga(n, n + 1, 1, 1);
+        t.link(n, n + 1, 1, 1);
     RouteState fits;
-    route(*t, fits, 1, 1001);
+    findRoute(*t, fits, 1, 1001);
     EXPECT_EQ(fits.DistantaTotala, 1000);
     EXPECT_EQ(fits.DrumGari[1000], 1001);
     EXPECT_EQ(fits.DrumKm[1000], 1000);
 
     RouteState tooLong;
-    route(*t, tooLong, 1, 1002);
+    findRoute(*t, tooLong, 1, 1002);
     EXPECT_EQ(tooLong.DistantaTotala, 0);
-    EXPECT_TRUE(statiiDrum(tooLong).empty());
+    EXPECT_TRUE(routeStations(tooLong).empty());
 
     RouteState viaTooLong; // 600 out, 600 back: 1200 stations
-    route(*t, viaTooLong, 1, 2, {601});
+    findRoute(*t, viaTooLong, 1, 2, {601});
     EXPECT_EQ(viaTooLong.DistantaTotala, 0);
-    EXPECT_TRUE(statiiDrum(viaTooLong).empty());
+    EXPECT_TRUE(routeStations(viaTooLong).empty());
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // The fast search against the literal one on the bundled timetable (skipped when
 // the data directory is absent): a few long relations with changes.
 
-#include "core/data/startup.h"
+#include "core/app/startup.h"
 #include "core/dialogs/relation_query.h"
 #include "core/results/unicode_text.h"
 #include "search_fixture.h"
@@ -14,50 +14,49 @@
 namespace kalvinor::test {
 namespace {
 
-std::filesystem::path dateleLivrate() {
+std::filesystem::path bundledData() {
     if (const char* d = std::getenv("KALVINOR_DATA_DIR")) return d;
     return KALVINOR_BUNDLED_DATA_DIR;
 }
 
-TEST(CalculLegaturiDateLivrate, FastSearchAgreesWithTheLiteralOne) {
-    const std::filesystem::path cale = dateleLivrate();
-    if (!std::filesystem::exists(cale / "TREN1.DAT")) GTEST_SKIP() << "no bundled data in " << cale;
+TEST(CalculLegaturiOnBundledData, FastSearchAgreesWithTheLiteralOne) {
+    const std::filesystem::path path = bundledData();
+    if (!std::filesystem::exists(path / "TREN1.DAT")) GTEST_SKIP() << "no bundled data in " << path;
     auto data = std::make_unique<LoadedData>();
     StartupOptions so;
-    so.CaleDate = cale;
+    so.CaleDate = path;
     data->DataCalatoriei = 0;
-    const TDate azi = dateFromYmd(2026, 3, 4);
-    so.today = [azi] { return azi; };
+    const TDate today = dateFromYmd(2026, 3, 4);
+    so.today = [today] { return today; };
     ASSERT_FALSE(runStartup(*data, so).error);
 
-    auto rapid = std::make_unique<SearchState>();
-    rapid->retea = data->retea;
-    rapid->mers = data->mers;
+    auto fast = std::make_unique<SearchState>();
+    fast->network = data->network;
+    fast->timetable = data->timetable;
     auto literal = std::make_unique<SearchState>();
-    literal->retea = data->retea;
-    literal->mers = data->mers;
-    CautareLegaturi cautare;
-    const char* relatii[][2] = {
+    literal->network = data->network;
+    literal->timetable = data->timetable;
+    ConnectionSearch search;
+    const char* relations[][2] = {
         {"Timisoara Nord", "Constanta"}, {"Arad", "Suceava"}, {"Oradea", "Craiova"}};
-    for (const auto& r : relatii) {
-        rapid->drum = RouteState{};
-        rapid->stare = StareCautare{};
-        rapid->optiuni = optiuniLaPornire(azi);
-        deschideRelatia(rapid->drum, rapid->stare.DialogRelatie);
-        ASSERT_TRUE(calculeazaRelatia(rapid->retea, rapid->drum, rapid->candidate,
-                                      {dinOctetiLatin1(r[0]), u"", dinOctetiLatin1(r[1])}, 1024,
-                                      768)
-                        .valida)
+    for (const auto& r : relations) {
+        fast->route = RouteState{};
+        fast->state = SearchResultState{};
+        fast->options = optionsAtStartup(today);
+        openRelation(fast->route, fast->state.DialogRelatie);
+        ASSERT_TRUE(computeRelation(fast->network, fast->route, fast->candidate,
+                                    {fromBytesLatin1(r[0]), u"", fromBytesLatin1(r[1])}, 1024, 768)
+                        .valid)
             << r[0] << " - " << r[1];
-        literal->drum = rapid->drum;
-        literal->stare = rapid->stare;
-        literal->optiuni = rapid->optiuni;
-        cautare.CalculLegaturi(rapid->interogare());
-        oracle::CalculLegaturiLiteral(literal->interogare());
-        EXPECT_GT(rapid->tabela.NrLegaturi, 0) << r[0] << " - " << r[1];
-        EXPECT_EQ(diferente(*rapid, *literal), "") << r[0] << " - " << r[1] << "\nfast:\n"
-                                                   << descrie(*rapid) << "literal:\n"
-                                                   << descrie(*literal);
+        literal->route = fast->route;
+        literal->state = fast->state;
+        literal->options = fast->options;
+        search.CalculLegaturi(fast->query());
+        oracle::CalculLegaturiLiteral(literal->query());
+        EXPECT_GT(fast->table.NrLegaturi, 0) << r[0] << " - " << r[1];
+        EXPECT_EQ(differences(*fast, *literal), "") << r[0] << " - " << r[1] << "\nfast:\n"
+                                                    << describe(*fast) << "literal:\n"
+                                                    << describe(*literal);
     }
 }
 

@@ -15,44 +15,44 @@ namespace {
 
 using Rng = std::mt19937;
 
-int intre(Rng& rng, int de, int la) {
-    return std::uniform_int_distribution<int>(de, la)(rng);
+int between(Rng& rng, int from, int to) {
+    return std::uniform_int_distribution<int>(from, to)(rng);
 }
-bool sansa(Rng& rng, int procente) {
-    return intre(rng, 1, 100) <= procente;
+bool chance(Rng& rng, int percent) {
+    return between(rng, 1, 100) <= percent;
 }
 
 // Names that change how routes and records are treated, among plain ones.
-const char* const kNumeSpeciale[] = {"Bordei hc",         "Craiova",      "Bucuresti Nord",
+const char* const kSpecialNames[] = {"Bordei hc",         "Craiova",      "Bucuresti Nord",
                                      "Bucuresti Basarab", "Carpati h",    "Bucuresti Basarab h",
                                      "Bucuresti Obor",    "Titan Sud Hm", "Bucuresti Baneasa",
                                      "Bucuresti Progresu"};
-const char* const kPrefixe[] = {"R", "R", "R", "IR", "IR", "IC", "E", "T", "P", "IRN", "EC"};
+const char* const kPrefixes[] = {"R", "R", "R", "IR", "IR", "IC", "E", "T", "P", "IRN", "EC"};
 
 struct Generator {
     Rng rng;
-    int nrGari = 0;
-    std::vector<std::vector<std::uint16_t>> vecini;
+    int stationCount = 0;
+    std::vector<std::vector<std::uint16_t>> neighbours;
 
     explicit Generator(unsigned seed) : rng(seed) {}
 
     // A path through the graph between two random stations (breadth first, so
     // trains mostly follow the routes the search computes).
-    std::vector<std::uint16_t> cale() {
-        const int a = intre(rng, 1, nrGari), b = intre(rng, 1, nrGari);
-        std::vector<int> pred(static_cast<std::size_t>(nrGari) + 1, -1);
-        std::queue<int> coada;
-        coada.push(a);
+    std::vector<std::uint16_t> path() {
+        const int a = between(rng, 1, stationCount), b = between(rng, 1, stationCount);
+        std::vector<int> pred(static_cast<std::size_t>(stationCount) + 1, -1);
+        std::queue<int> tail;
+        tail.push(a);
         pred[static_cast<std::size_t>(a)] = a;
-        while (!coada.empty()) {
-            const int x = coada.front();
-            coada.pop();
-            auto v = vecini[static_cast<std::size_t>(x)];
+        while (!tail.empty()) {
+            const int x = tail.front();
+            tail.pop();
+            auto v = neighbours[static_cast<std::size_t>(x)];
             std::shuffle(v.begin(), v.end(), rng);
             for (const int y : v)
                 if (pred[static_cast<std::size_t>(y)] < 0) {
                     pred[static_cast<std::size_t>(y)] = x;
-                    coada.push(y);
+                    tail.push(y);
                 }
         }
         std::vector<std::uint16_t> c;
@@ -64,196 +64,198 @@ struct Generator {
         return c;
     }
 
-    void construieste(SearchState& s) {
-        Network& r = s.retea;
-        nrGari = intre(rng, 4, 16);
-        vecini.assign(static_cast<std::size_t>(nrGari) + 1, {});
-        for (int g = 1; g <= nrGari; ++g) {
+    void build(SearchState& s) {
+        Network& r = s.network;
+        stationCount = between(rng, 4, 16);
+        neighbours.assign(static_cast<std::size_t>(stationCount) + 1, {});
+        for (int g = 1; g <= stationCount; ++g) {
             r.Noduri[static_cast<std::size_t>(g)].CodGara = static_cast<std::uint16_t>(g);
             r.NumeGari[static_cast<std::size_t>(g)] =
-                sansa(rng, 25) ? kNumeSpeciale[intre(rng, 0, 9)] : "G" + std::to_string(g);
+                chance(rng, 25) ? kSpecialNames[between(rng, 0, 9)] : "G" + std::to_string(g);
         }
-        r.NrNoduri = r.NrGari = static_cast<std::uint16_t>(nrGari);
-        const int nrSegmente = intre(rng, 1, 5);
-        const auto leaga = [&](int a, int b) {
-            const auto seg = static_cast<std::uint16_t>(intre(rng, 1, nrSegmente));
-            const auto km = static_cast<std::uint16_t>(intre(rng, 1, 30));
-            for (const auto& [de, la] : {std::pair{a, b}, std::pair{b, a}}) {
+        r.NrNoduri = r.NrGari = static_cast<std::uint16_t>(stationCount);
+        const int segmentCount = between(rng, 1, 5);
+        const auto link = [&](int a, int b) {
+            const auto seg = static_cast<std::uint16_t>(between(rng, 1, segmentCount));
+            const auto km = static_cast<std::uint16_t>(between(rng, 1, 30));
+            for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
                 TMuchie m;
-                m.Nod = static_cast<std::uint16_t>(la);
+                m.Nod = static_cast<std::uint16_t>(to);
                 m.Km = km;
                 m.Segment = seg;
-                m.Urm = r.Noduri[static_cast<std::size_t>(de)].Vecini;
-                r.Muchii.push_back(m);
-                r.Noduri[static_cast<std::size_t>(de)].Vecini =
-                    static_cast<std::int32_t>(r.Muchii.size() - 1);
+                m.Urm = r.Noduri[static_cast<std::size_t>(from)].Vecini;
+                r.Edges.push_back(m);
+                r.Noduri[static_cast<std::size_t>(from)].Vecini =
+                    static_cast<std::int32_t>(r.Edges.size() - 1);
             }
-            vecini[static_cast<std::size_t>(a)].push_back(static_cast<std::uint16_t>(b));
-            vecini[static_cast<std::size_t>(b)].push_back(static_cast<std::uint16_t>(a));
+            neighbours[static_cast<std::size_t>(a)].push_back(static_cast<std::uint16_t>(b));
+            neighbours[static_cast<std::size_t>(b)].push_back(static_cast<std::uint16_t>(a));
             for (const int g : {a, b}) {
                 auto& n = r.NrGariSegment[seg];
-                if (n < kGariPeSegment &&
+                if (n < kStationsPerSegment &&
                     std::find(r.GariSegment[seg].begin() + 1, r.GariSegment[seg].begin() + 1 + n,
                               g) == r.GariSegment[seg].begin() + 1 + n)
                     r.GariSegment[seg][++n] = static_cast<std::uint16_t>(g);
             }
         };
-        for (int g = 2; g <= nrGari; ++g)
-            leaga(g, intre(rng, 1, g - 1));
-        for (int e = intre(rng, 0, nrGari / 2); e > 0; --e) {
-            const int a = intre(rng, 1, nrGari), b = intre(rng, 1, nrGari);
-            if (a != b) leaga(a, b);
+        for (int g = 2; g <= stationCount; ++g)
+            link(g, between(rng, 1, g - 1));
+        for (int e = between(rng, 0, stationCount / 2); e > 0; --e) {
+            const int a = between(rng, 1, stationCount), b = between(rng, 1, stationCount);
+            if (a != b) link(a, b);
         }
-        for (int sg = 1; sg <= nrSegmente; ++sg)
-            s.mers.SegmentCuTrenuri[static_cast<std::size_t>(sg)] = sansa(rng, 95);
+        for (int sg = 1; sg <= segmentCount; ++sg)
+            s.timetable.SegmentCuTrenuri[static_cast<std::size_t>(sg)] = chance(rng, 95);
 
         for (int a = 1; a <= 5; ++a) {
-            if (!sansa(rng, a == 1 ? 60 : 40)) continue;
+            if (!chance(rng, a == 1 ? 60 : 40)) continue;
             TVia& via = r.TabelaVii.at(1, 1, a);
             for (std::size_t i = 0; i < 4; ++i)
-                if (i == 0 || sansa(rng, 30))
-                    via.Gari[i] =
-                        static_cast<std::uint16_t>(intre(rng, sansa(rng, 10) ? 0 : 1, nrGari));
+                if (i == 0 || chance(rng, 30))
+                    via.Gari[i] = static_cast<std::uint16_t>(
+                        between(rng, chance(rng, 10) ? 0 : 1, stationCount));
         }
 
         const TDate data =
-            dateFromYmd(SearchFixture::kAn, SearchFixture::kLuna, SearchFixture::kZi);
-        s.optiuni = optiuniLaPornire(data);
-        Timetable& m = s.mers;
+            dateFromYmd(SearchFixture::kAn, SearchFixture::kMonth, SearchFixture::kDay);
+        s.options = optionsAtStartup(data);
+        Timetable& m = s.timetable;
         m.Trenuri[1].Perioade[0] = {data - 100, data + 100};
         m.NrTrenuri = 1;
-        const int nrTrenuri = intre(rng, 2, 60);
-        for (int k = 0; k < nrTrenuri; ++k) {
-            std::vector<std::uint16_t> c = cale();
+        const int trainCount = between(rng, 2, 60);
+        for (int k = 0; k < trainCount; ++k) {
+            std::vector<std::uint16_t> c = path();
             if (c.size() < 2) continue;
-            if (sansa(rng, 10)) std::reverse(c.begin(), c.end());
-            if (sansa(rng, 10))
+            if (chance(rng, 10)) std::reverse(c.begin(), c.end());
+            if (chance(rng, 10))
                 c.push_back(
-                    c[static_cast<std::size_t>(intre(rng, 0, static_cast<int>(c.size()) - 1))]);
-            std::vector<std::uint16_t> opriri;
-            for (std::size_t i = 0; i < c.size() && opriri.size() < kStatiiPeTren; ++i)
-                if (i == 0 || i + 1 == c.size() || sansa(rng, 70)) opriri.push_back(c[i]);
+                    c[static_cast<std::size_t>(between(rng, 0, static_cast<int>(c.size()) - 1))]);
+            std::vector<std::uint16_t> stops;
+            for (std::size_t i = 0; i < c.size() && stops.size() < kStopsPerTrain; ++i)
+                if (i == 0 || i + 1 == c.size() || chance(rng, 70)) stops.push_back(c[i]);
             TTren& t = m.Trenuri[static_cast<std::size_t>(++m.NrTrenuri)];
-            t.Stare = sansa(rng, 95) ? 1 : 0;
-            std::string nume =
-                std::string(kPrefixe[intre(rng, 0, 10)]) + " " + std::to_string(intre(rng, 1, 25));
-            if (sansa(rng, 5)) nume += "-" + std::to_string(intre(rng, 1, 9));
-            t.Nume.set(nume);
+            t.Stare = chance(rng, 95) ? 1 : 0;
+            std::string name = std::string(kPrefixes[between(rng, 0, 10)]) + " " +
+                               std::to_string(between(rng, 1, 25));
+            if (chance(rng, 5)) name += "-" + std::to_string(between(rng, 1, 9));
+            t.Nume.set(name);
             // Some trains run only from the day after, some only until the day before.
-            const int perioada = intre(rng, 1, 100);
-            t.Perioade[0] = perioada <= 88   ? TPerioada{data - 10, data + 10}
-                            : perioada <= 94 ? TPerioada{data + 1, data + 20}
-                                             : TPerioada{data - 20, data - 1};
-            if (sansa(rng, 20)) t.Perioade[1] = {data, data};
-            if (sansa(rng, 15)) t.Zile = static_cast<std::uint16_t>(intre(rng, 0, 511));
-            int ceas = intre(rng, 0, 1439);
-            for (std::size_t i = 0; i < opriri.size(); ++i) {
-                t.Gari[i] = opriri[i];
-                if (i > 0) ceas = (ceas + intre(rng, 0, 90)) % 1440;
-                t.Sosiri[i] = i == 0 ? 0 : static_cast<std::uint16_t>(ceas);
-                ceas = (ceas + intre(rng, 0, 5)) % 1440;
-                t.Plecari[i] = i + 1 == opriri.size() ? 0 : static_cast<std::uint16_t>(ceas);
-                if (sansa(rng, 5)) t.Sosiri[i] = 0;
-                if (sansa(rng, 5)) t.Plecari[i] = 0;
+            const int period = between(rng, 1, 100);
+            t.Perioade[0] = period <= 88   ? RunningPeriod{data - 10, data + 10}
+                            : period <= 94 ? RunningPeriod{data + 1, data + 20}
+                                           : RunningPeriod{data - 20, data - 1};
+            if (chance(rng, 20)) t.Perioade[1] = {data, data};
+            if (chance(rng, 15)) t.Zile = static_cast<std::uint16_t>(between(rng, 0, 511));
+            int clock = between(rng, 0, 1439);
+            for (std::size_t i = 0; i < stops.size(); ++i) {
+                t.Gari[i] = stops[i];
+                if (i > 0) clock = (clock + between(rng, 0, 90)) % 1440;
+                t.Sosiri[i] = i == 0 ? 0 : static_cast<std::uint16_t>(clock);
+                clock = (clock + between(rng, 0, 5)) % 1440;
+                t.Plecari[i] = i + 1 == stops.size() ? 0 : static_cast<std::uint16_t>(clock);
+                if (chance(rng, 5)) t.Sosiri[i] = 0;
+                if (chance(rng, 5)) t.Plecari[i] = 0;
             }
         }
     }
 
-    void interogare(SearchState& s) {
-        RouteState& d = s.drum;
+    void query(SearchState& s) {
+        RouteState& d = s.route;
         d = RouteState{};
-        d.GaraPlecare = static_cast<std::uint16_t>(intre(rng, sansa(rng, 3) ? 0 : 1, nrGari));
-        d.GaraSosire = static_cast<std::uint16_t>(intre(rng, 1, nrGari));
-        if (s.mers.NrTrenuri >= 2 && sansa(rng, 85)) {
+        d.GaraPlecare =
+            static_cast<std::uint16_t>(between(rng, chance(rng, 3) ? 0 : 1, stationCount));
+        d.GaraSosire = static_cast<std::uint16_t>(between(rng, 1, stationCount));
+        if (s.timetable.NrTrenuri >= 2 && chance(rng, 85)) {
             // Mostly between stops of the trains, so that there is something to find.
-            const auto oprire = [&](bool tarziu) {
+            const auto stop = [&](bool late) {
                 const TTren& t =
-                    s.mers.Trenuri[static_cast<std::size_t>(intre(rng, 2, s.mers.NrTrenuri))];
+                    s.timetable
+                        .Trenuri[static_cast<std::size_t>(between(rng, 2, s.timetable.NrTrenuri))];
                 int n = 0;
-                while (n < static_cast<int>(kStatiiPeTren) &&
+                while (n < static_cast<int>(kStopsPerTrain) &&
                        t.Gari[static_cast<std::size_t>(n)] != 0)
                     ++n;
-                const int i = tarziu ? intre(rng, n / 2, n - 1) : intre(rng, 0, (n - 1) / 2);
+                const int i = late ? between(rng, n / 2, n - 1) : between(rng, 0, (n - 1) / 2);
                 return t.Gari[static_cast<std::size_t>(i)];
             };
-            d.GaraPlecare = oprire(false);
-            d.GaraSosire = oprire(true);
+            d.GaraPlecare = stop(false);
+            d.GaraSosire = stop(true);
         }
-        d.ZonaPlecare = d.ZonaSosire = sansa(rng, 95) ? 1 : 0;
-        if (sansa(rng, 15)) {
+        d.ZonaPlecare = d.ZonaSosire = chance(rng, 95) ? 1 : 0;
+        if (chance(rng, 15)) {
             d.TraseuManual = true;
-            d.NrViiManuale = static_cast<std::int16_t>(intre(rng, 1, 3));
+            d.NrViiManuale = static_cast<std::int16_t>(between(rng, 1, 3));
             for (int i = 1; i <= d.NrViiManuale; ++i)
                 d.ViiManuale[static_cast<std::size_t>(i)] =
-                    static_cast<std::uint16_t>(intre(rng, 1, nrGari));
-            d.Intoarcere = sansa(rng, 50);
-        } else if (sansa(rng, 10)) {
+                    static_cast<std::uint16_t>(between(rng, 1, stationCount));
+            d.Intoarcere = chance(rng, 50);
+        } else if (chance(rng, 10)) {
             d.ViiManuale[1] = static_cast<std::uint16_t>(
-                intre(rng, 1, nrGari)); // left over from an earlier query
+                between(rng, 1, stationCount)); // left over from an earlier query
             d.NrViiManuale = 1;
         }
-        s.stare = StareCautare{};
-        s.stare.DialogRelatie = sansa(rng, 20);
-        if (sansa(rng, 20)) d.Vii[1] = static_cast<std::uint16_t>(intre(rng, 1, nrGari));
+        s.state = SearchResultState{};
+        s.state.DialogRelatie = chance(rng, 20);
+        if (chance(rng, 20)) d.Vii[1] = static_cast<std::uint16_t>(between(rng, 1, stationCount));
 
-        TOptiuni& o = s.optiuni;
-        aplicaAlegereRang(o, sansa(rng, 50) ? AlegereRang::Toate
-                                            : static_cast<AlegereRang>(intre(rng, 0, 4)));
-        o.PlecareDupa = sansa(rng, 75) ? 0 : intre(rng, 0, 1439);
-        o.SosireInainte = sansa(rng, 75) ? 1439 : (sansa(rng, 30) ? 0 : intre(rng, 0, 1439));
-        static const int kAsteptari[] = {0, 14, 15, 45, 75, 120, 300, 300, 600, 1440};
-        o.AsteptareMaxima = static_cast<std::uint16_t>(kAsteptari[intre(rng, 0, 9)]);
-        o.NrMaximSchimbari = static_cast<std::int16_t>(intre(rng, 0, 6));
-        static const int kAfisate[] = {0, 1, 3, 5, 20, 20, 255};
-        o.NrLegaturiAfisate = static_cast<std::uint8_t>(kAfisate[intre(rng, 0, 6)]);
+        TOptiuni& o = s.options;
+        applyRankChoice(o, chance(rng, 50) ? RankChoice::All
+                                           : static_cast<RankChoice>(between(rng, 0, 4)));
+        o.PlecareDupa = chance(rng, 75) ? 0 : between(rng, 0, 1439);
+        o.SosireInainte = chance(rng, 75) ? 1439 : (chance(rng, 30) ? 0 : between(rng, 0, 1439));
+        static const int kWaits[] = {0, 14, 15, 45, 75, 120, 300, 300, 600, 1440};
+        o.AsteptareMaxima = static_cast<std::uint16_t>(kWaits[between(rng, 0, 9)]);
+        o.NrMaximSchimbari = static_cast<std::int16_t>(between(rng, 0, 6));
+        static const int kShown[] = {0, 1, 3, 5, 20, 20, 255};
+        o.NrLegaturiAfisate = static_cast<std::uint8_t>(kShown[between(rng, 0, 6)]);
     }
 };
 
-TEST(CalculLegaturiDiferential, FastSearchAgreesWithTheLiteralOneOnRandomTimetables) {
+TEST(CalculLegaturiDifferential, FastSearchAgreesWithTheLiteralOneOnRandomTimetables) {
     // One engine and one result table for each side over every case, as an
     // application keeps them from search to search.
-    CautareLegaturi cautare;
-    auto rapid = std::make_unique<SearchState>();
+    ConnectionSearch search;
+    auto fast = std::make_unique<SearchState>();
     auto literal = std::make_unique<SearchState>();
-    int cuLegaturi = 0, cuSchimbari = 0, total = 0;
-    const char* doar = std::getenv("KALVINOR_SEED"); // to look at one case
+    int withConnections = 0, withChanges = 0, total = 0;
+    const char* only = std::getenv("KALVINOR_SEED"); // to look at one case
     for (unsigned seed = 1; seed <= 300; ++seed) {
-        if (doar && std::to_string(seed) != doar) continue;
+        if (only && std::to_string(seed) != only) continue;
         Generator gen(seed);
-        rapid->retea = Network{};
-        rapid->mers = Timetable{};
-        gen.construieste(*rapid);
-        literal->retea = rapid->retea;
-        literal->mers = rapid->mers;
+        fast->network = Network{};
+        fast->timetable = Timetable{};
+        gen.build(*fast);
+        literal->network = fast->network;
+        literal->timetable = fast->timetable;
         for (int k = 0; k < 5; ++k) {
-            gen.interogare(*rapid);
-            literal->optiuni = rapid->optiuni;
-            literal->drum = rapid->drum;
-            literal->stare = rapid->stare;
-            Jurnal jr, jl;
-            cautare.CalculLegaturi(rapid->interogare(), &jr);
-            oracle::CalculLegaturiLiteral(literal->interogare(), &jl);
-            ASSERT_EQ(diferente(*rapid, *literal), "")
+            gen.query(*fast);
+            literal->options = fast->options;
+            literal->route = fast->route;
+            literal->state = fast->state;
+            Log jr, jl;
+            search.CalculLegaturi(fast->query(), &jr);
+            oracle::CalculLegaturiLiteral(literal->query(), &jl);
+            ASSERT_EQ(differences(*fast, *literal), "")
                 << "seed " << seed << " query " << k << "\nfast:\n"
-                << descrie(*rapid) << "literal:\n"
-                << descrie(*literal);
-            ASSERT_EQ(jr.evenimente, jl.evenimente);
+                << describe(*fast) << "literal:\n"
+                << describe(*literal);
+            ASSERT_EQ(jr.events, jl.events);
             ++total;
-            if (rapid->tabela.NrLegaturi > 0) ++cuLegaturi;
-            for (int n = 0; n < rapid->tabela.NrLegaturi; ++n)
-                if (rapid->tabela.Legaturi[static_cast<std::size_t>(n)].LegGari[3] != 0) {
-                    ++cuSchimbari;
+            if (fast->table.NrLegaturi > 0) ++withConnections;
+            for (int n = 0; n < fast->table.NrLegaturi; ++n)
+                if (fast->table.Legaturi[static_cast<std::size_t>(n)].LegGari[3] != 0) {
+                    ++withChanges;
                     break;
                 }
         }
     }
     // The random timetables must exercise the search, not only its empty answer.
-    if (!doar) {
-        EXPECT_GT(cuLegaturi, total * 4 / 10);
-        EXPECT_GT(cuSchimbari, total / 10);
+    if (!only) {
+        EXPECT_GT(withConnections, total * 4 / 10);
+        EXPECT_GT(withChanges, total / 10);
     }
-    std::printf("%d queries, %d with connections, %d with changes\n", total, cuLegaturi,
-                cuSchimbari);
+    std::printf("%d queries, %d with connections, %d with changes\n", total, withConnections,
+                withChanges);
 }
 
 } // namespace

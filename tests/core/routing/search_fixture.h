@@ -17,7 +17,7 @@
 namespace kalvinor::test {
 
 // Minutes of "HH:MM"; "" is no time (0).
-inline std::uint16_t ora(const std::string& hhmm) {
+inline std::uint16_t hour(const std::string& hhmm) {
     if (hhmm.empty()) return 0;
     return static_cast<std::uint16_t>(std::stoi(hhmm.substr(0, 2)) * 60 +
                                       std::stoi(hhmm.substr(3, 2)));
@@ -28,73 +28,73 @@ inline std::string hhmm(int minute) {
     return buf;
 }
 
-struct Oprire {
-    std::uint16_t gara;
-    std::string sosire;  // "HH:MM" or "" (0)
-    std::string plecare; // "HH:MM" or "" (0)
+struct Stop {
+    std::uint16_t station;
+    std::string arrival;   // "HH:MM" or "" (0)
+    std::string departure; // "HH:MM" or "" (0)
 };
 
 // Everything a search works on, copyable so the literal search gets its own.
 struct SearchState {
-    Network retea;
-    Timetable mers;
-    TOptiuni optiuni;
-    RouteState drum;
+    Network network;
+    Timetable timetable;
+    TOptiuni options;
+    RouteState route;
     CandidateList candidate;
-    ConnectionTable tabela;
-    StareCautare stare;
+    ConnectionTable table;
+    SearchResultState state;
 
-    InterogareLegaturi interogare() {
-        return {retea, mers, optiuni, drum, candidate, tabela, stare};
+    SearchArguments query() {
+        return {network, timetable, options, route, candidate, table, state};
     }
 };
 
 // Records what the search reports to its caller.
-struct Jurnal : ObservatorCautare {
-    std::vector<std::string> evenimente;
-    void cautareIncepe() override { evenimente.push_back("start"); }
-    void preaMulteLegaturi(std::int32_t, std::string_view mesaj) override {
-        evenimente.emplace_back(mesaj);
+struct Log : SearchObserver {
+    std::vector<std::string> events;
+    void searchStarted() override { events.push_back("start"); }
+    void tooManyConnections(std::int32_t, std::string_view message) override {
+        events.emplace_back(message);
     }
-    void cautareSeTermina() override { evenimente.push_back("end"); }
+    void searchFinished() override { events.push_back("end"); }
 };
 
 // Every field a caller can read after a search; empty when a and b agree.
-std::string diferente(const SearchState& a, const SearchState& b);
+std::string differences(const SearchState& a, const SearchState& b);
 
 // The connections list as text: one line per connection, "n* " for the best,
 // its legs "station HH:MM train station HH:MM" joined by " / ", the km of
 // each leg; then the pages and the stations where the train part starts or ends.
-std::string descrie(const SearchState& s);
+std::string describe(const SearchState& s);
 
 class SearchFixture {
   public:
     // A Wednesday that is no holiday.
-    static constexpr int kAn = 2026, kLuna = 3, kZi = 4;
+    static constexpr int kAn = 2026, kMonth = 3, kDay = 4;
 
     SearchFixture();
 
-    // Station n (node n) named `nume`; a link a–b of km on segment s (the
+    // Station n (node n) named `name`; a link a–b of km on segment s (the
     // segment carries trains, its station list gains a and b).
-    void gara(std::uint16_t n, const std::string& nume);
-    void leaga(std::uint16_t a, std::uint16_t b, std::uint16_t km, std::uint16_t segment);
+    void station(std::uint16_t n, const std::string& name);
+    void link(std::uint16_t a, std::uint16_t b, std::uint16_t km, std::uint16_t segment);
     // A train running on the travel date; its index in Trenuri.
-    TTren& tren(const std::string& nume, const std::vector<Oprire>& opriri);
-    void relatie(std::uint16_t plecare, std::uint16_t sosire) {
-        s().drum.GaraPlecare = plecare;
-        s().drum.GaraSosire = sosire;
+    TTren& train(const std::string& name, const std::vector<Stop>& stops);
+    void relation(std::uint16_t departure, std::uint16_t arrival) {
+        s().route.GaraPlecare = departure;
+        s().route.GaraSosire = arrival;
     }
-    TOptiuni& optiuni() { return s().optiuni; }
-    SearchState& s() { return *stare_; }
+    TOptiuni& options() { return s().options; }
+    SearchState& s() { return *state_; }
 
     // Runs the fast search, checks it against the literal one on a copy, and
-    // returns descrie() of the result.
-    std::string cauta();
-    Jurnal jurnal;
+    // returns describe() of the result.
+    std::string find();
+    Log log;
 
   private:
-    std::unique_ptr<SearchState> stare_;
-    CautareLegaturi cautare_;
+    std::unique_ptr<SearchState> state_;
+    ConnectionSearch search_;
 };
 
 } // namespace kalvinor::test

@@ -8,7 +8,6 @@
 
 namespace kalvinor::oracle {
 
-std::int32_t CalculLegaturiLiteral(const InterogareLegaturi& q,
-                                   ObservatorCautare* observator = nullptr);
+std::int32_t CalculLegaturiLiteral(const SearchArguments& q, SearchObserver* observer = nullptr);
 
 } // namespace kalvinor::oracle

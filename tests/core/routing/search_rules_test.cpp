@@ -8,53 +8,54 @@
 namespace kalvinor {
 namespace {
 
-TTren trenCu(std::uint16_t zile, TPerioada perioada, std::uint8_t stare = 1) {
+TTren trainWith(std::uint16_t days, RunningPeriod period, std::uint8_t state = 1) {
     TTren t;
-    t.Stare = stare;
-    t.Zile = zile;
-    t.Perioade[1] = perioada;
+    t.Stare = state;
+    t.Zile = days;
+    t.Perioade[1] = period;
     return t;
 }
 
-TEST(CirculaLaData, PeriodsDaysHolidaysAndService) {
-    const TDate miercuri = dateFromYmd(2026, 3, 4);
-    const TDate luniPaste = dateFromYmd(2026, 4, 13); // Easter Monday, a Monday
-    const TPerioada martie = {dateFromYmd(2026, 3, 1), dateFromYmd(2026, 3, 31) + 0.75};
-    struct Caz {
-        const char* nume;
-        TTren tren;
+TEST(RunsOnDate, PeriodsDaysHolidaysAndService) {
+    const TDate wednesday = dateFromYmd(2026, 3, 4);
+    const TDate easterMonday = dateFromYmd(2026, 4, 13); // Easter Monday, a Monday
+    const RunningPeriod march = {dateFromYmd(2026, 3, 1), dateFromYmd(2026, 3, 31) + 0.75};
+    struct Case {
+        const char* name;
+        TTren train;
         TDate data;
-        bool circula;
+        bool runs;
     };
-    const Caz cazuri[] = {
-        {"inside the period", trenCu(0, martie), miercuri, true},
-        {"first day, time of day ignored", trenCu(0, {miercuri + 0.9, miercuri + 5}), miercuri,
-         true},
-        {"last day", trenCu(0, {miercuri - 5, miercuri}), miercuri + 0.5, true},
-        {"outside every period", trenCu(0, {miercuri + 1, miercuri + 5}), miercuri, false},
-        {"unused period 0-0", trenCu(0, {0, 0}), miercuri, false},
-        {"not on Wednesdays", trenCu(kNuMiercuri, martie), miercuri, false},
-        {"not on Sundays, a Wednesday", trenCu(kNuDuminica, martie), miercuri, true},
-        {"suspended", trenCu(0, martie, 0), miercuri, false},
-        {"not on holidays, Easter Monday", trenCu(kNuSarbatori, {luniPaste, luniPaste}), luniPaste,
-         false},
+    const Case cases[] = {
+        {"inside the period", trainWith(0, march), wednesday, true},
+        {"first day, time of day ignored", trainWith(0, {wednesday + 0.9, wednesday + 5}),
+         wednesday, true},
+        {"last day", trainWith(0, {wednesday - 5, wednesday}), wednesday + 0.5, true},
+        {"outside every period", trainWith(0, {wednesday + 1, wednesday + 5}), wednesday, false},
+        {"unused period 0-0", trainWith(0, {0, 0}), wednesday, false},
+        {"not on Wednesdays", trainWith(kNotWednesday, march), wednesday, false},
+        {"not on Sundays, a Wednesday", trainWith(kNotSunday, march), wednesday, true},
+        {"suspended", trainWith(0, march, 0), wednesday, false},
+        {"not on holidays, Easter Monday", trainWith(kNotHolidays, {easterMonday, easterMonday}),
+         easterMonday, false},
         {"not on Mondays, but on holidays",
-         trenCu(kNuLuni | kNumaiSarbatori, {luniPaste, luniPaste}), luniPaste, true},
+         trainWith(kNotMonday | kOnlyHolidays, {easterMonday, easterMonday}), easterMonday, true},
         {"not on Mondays, an ordinary Monday",
-         trenCu(kNuLuni | kNumaiSarbatori, {luniPaste, luniPaste + 7}), luniPaste + 7, false},
+         trainWith(kNotMonday | kOnlyHolidays, {easterMonday, easterMonday + 7}), easterMonday + 7,
+         false},
     };
-    for (const Caz& c : cazuri)
-        EXPECT_EQ(circulaLaData(c.tren, c.data, calculMascaZi(c.data)), c.circula) << c.nume;
+    for (const Case& c : cases)
+        EXPECT_EQ(runsOnDate(c.train, c.data, computeDayMask(c.data)), c.runs) << c.name;
 }
 
 TEST(ZileleOpririlor, ATimeNotLaterThanTheOneBeforeIsTheNextDay) {
     // Stops as (arrival, departure) minutes; 0 = no time.
-    struct Caz {
-        const char* nume;
-        std::vector<std::pair<int, int>> opriri;
-        std::vector<int> zile;
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> stops;
+        std::vector<int> days;
     };
-    const Caz cazuri[] = {
+    const Case cases[] = {
         {"within a day", {{0, 600}, {660, 665}, {700, 0}}, {0, 0, 0}},
         {"arrives after midnight", {{0, 1380}, {30, 35}, {90, 0}}, {0, 1, 1}},
         {"leaves after midnight", {{0, 1380}, {1430, 5}, {90, 0}}, {0, 1, 1}},
@@ -63,59 +64,59 @@ TEST(ZileleOpririlor, ATimeNotLaterThanTheOneBeforeIsTheNextDay) {
         {"missing times skipped", {{0, 1380}, {0, 0}, {20, 0}}, {0, 0, 1}},
         {"the first arrival is not a time of the run", {{1400, 10}, {60, 0}}, {0, 0}},
     };
-    for (const Caz& c : cazuri) {
+    for (const Case& c : cases) {
         TTren t;
-        for (std::size_t i = 0; i < c.opriri.size(); ++i) {
+        for (std::size_t i = 0; i < c.stops.size(); ++i) {
             t.Gari[i] = static_cast<std::uint16_t>(i + 1);
-            t.Sosiri[i] = static_cast<std::uint16_t>(c.opriri[i].first);
-            t.Plecari[i] = static_cast<std::uint16_t>(c.opriri[i].second);
+            t.Sosiri[i] = static_cast<std::uint16_t>(c.stops[i].first);
+            t.Plecari[i] = static_cast<std::uint16_t>(c.stops[i].second);
         }
-        std::vector<std::uint8_t> zile(kStatiiPeTren, 99);
-        zileleOpririlor(t, static_cast<int>(c.opriri.size()), zile);
-        EXPECT_EQ(std::vector<int>(zile.begin(),
-                                   zile.begin() + static_cast<std::ptrdiff_t>(c.zile.size())),
-                  c.zile)
-            << c.nume;
+        std::vector<std::uint8_t> days(kStopsPerTrain, 99);
+        zileleOpririlor(t, static_cast<int>(c.stops.size()), days);
+        EXPECT_EQ(std::vector<int>(days.begin(),
+                                   days.begin() + static_cast<std::ptrdiff_t>(c.days.size())),
+                  c.days)
+            << c.name;
     }
 }
 
-TEST(TreceFiltrulDeRang, EachChoiceAdmitsTheRanksAboveIt) {
+TEST(PassesRankFilter, EachChoiceAdmitsTheRanksAboveIt) {
     // Rows: Regio, Interregio, Interregio night, Intercity, all. Columns: names.
-    const char* nume[] = {"R 3001", "IR 1651", "IRN 1741", "IC 531", "EC 70",
+    const char* name[] = {"R 3001", "IR 1651", "IRN 1741", "IC 531", "EC 70",
                           "EN 473", "T 1",     "P 9001",   "A 1",    ""};
-    const bool asteptat[5][10] = {
+    const bool expected[5][10] = {
         {true, false, false, false, false, false, true, false, false, false},
         {true, true, true, true, false, false, true, false, false, false}, // "IC" starts with "I"
         {true, true, true, true, false, false, true, false, false, false},
         {true, true, true, true, true, true, true, false, false, false},
         {true, true, true, true, true, true, true, false, false, false},
     };
-    for (int alegere = 0; alegere < 5; ++alegere) {
+    for (int choice = 0; choice < 5; ++choice) {
         TOptiuni o;
-        aplicaAlegereRang(o, static_cast<AlegereRang>(alegere));
+        applyRankChoice(o, static_cast<RankChoice>(choice));
         for (int n = 0; n < 10; ++n)
-            EXPECT_EQ(treceFiltrulDeRang(nume[n], o), asteptat[alegere][n])
-                << "choice " << alegere << ", " << nume[n];
+            EXPECT_EQ(passesRankFilter(name[n], o), expected[choice][n])
+                << "choice " << choice << ", " << name[n];
     }
-    TOptiuni doarIntercity;
-    doarIntercity.OptRegio = doarIntercity.OptInterregio = doarIntercity.OptInterregioNoapte =
+    TOptiuni onlyIntercity;
+    onlyIntercity.OptRegio = onlyIntercity.OptInterregio = onlyIntercity.OptInterregioNoapte =
         false;
-    EXPECT_TRUE(treceFiltrulDeRang("IC 531", doarIntercity));
-    EXPECT_FALSE(treceFiltrulDeRang("IR 1651", doarIntercity));
+    EXPECT_TRUE(passesRankFilter("IC 531", onlyIntercity));
+    EXPECT_FALSE(passesRankFilter("IR 1651", onlyIntercity));
 }
 
-TEST(AlegereRang, FlagsAndCommandLineNames) {
+TEST(RankChoice, FlagsAndCommandLineNames) {
     TOptiuni o;
-    aplicaAlegereRang(o, AlegereRang::InterregioNoapte);
+    applyRankChoice(o, RankChoice::NightInterregio);
     EXPECT_TRUE(o.OptRegio && o.OptInterregio && o.OptInterregioNoapte);
     EXPECT_FALSE(o.OptIntercity || o.OptToate);
-    EXPECT_EQ(alegereRangDinText("interregio-night"), AlegereRang::InterregioNoapte);
-    EXPECT_EQ(alegereRangDinText("all"), AlegereRang::Toate);
-    EXPECT_FALSE(alegereRangDinText("Regio"));
+    EXPECT_EQ(rankChoiceFromText("interregio-night"), RankChoice::NightInterregio);
+    EXPECT_EQ(rankChoiceFromText("all"), RankChoice::All);
+    EXPECT_FALSE(rankChoiceFromText("Regio"));
 }
 
 TEST(TOptiuni, StartUpDefaults) {
-    const TOptiuni o = optiuniLaPornire(46000);
+    const TOptiuni o = optionsAtStartup(46000);
     EXPECT_EQ(o.DataCalatoriei, 46000);
     EXPECT_TRUE(o.OptRegio && o.OptInterregio && o.OptInterregioNoapte && o.OptIntercity &&
                 o.OptToate);

@@ -15,31 +15,31 @@ using test::TestNetwork;
 
 // Writes the last search's route to `end` as Afiseaza_Drum does (reversed,
 // from index 1) and returns DrumGari[1..] up to the first 0.
-std::vector<std::int32_t> routeWritten(const Network& retea, std::uint16_t origin,
+std::vector<std::int32_t> routeWritten(const Network& network, std::uint16_t origin,
                                        std::uint16_t end) {
-    RouteState drum;
-    Afiseaza_Drum(retea, drum, origin, end, true, 0);
-    return test::statiiDrum(drum);
+    RouteState route;
+    Afiseaza_Drum(network, route, origin, end, true, 0);
+    return test::routeStations(route);
 }
 
 //   1 --4-- 2 --3-- 3
 TEST(ShortestPath, OriginEqualToDestinationIsZeroAndWritesNothing) {
     TestNetwork t;
-    t.leaga(1, 2, 4, 1);
-    t.leaga(2, 3, 3, 1);
+    t.link(1, 2, 4, 1);
+    t.link(2, 3, 3, 1);
     EXPECT_EQ(Drumul_Cel_Mai_Scurt(*t, 2, 2), 0);
 
-    RouteState drum;
-    drum.DrumGari[1] = 77;
-    Afiseaza_Drum(*t, drum, 2, 2, true, 0);
-    EXPECT_EQ(drum.DrumGari[1], 77);
+    RouteState route;
+    route.DrumGari[1] = 77;
+    Afiseaza_Drum(*t, route, 2, 2, true, 0);
+    EXPECT_EQ(route.DrumGari[1], 77);
 }
 
 //   1 --4-- 2        3 --1-- 4      (two parts, no link between them)
 TEST(ShortestPath, UnconnectedDestinationIsUnreachable) {
     TestNetwork t;
-    t.leaga(1, 2, 4, 1);
-    t.leaga(3, 4, 1, 2);
+    t.link(1, 2, 4, 1);
+    t.link(3, 4, 1, 2);
     EXPECT_EQ(Drumul_Cel_Mai_Scurt(*t, 1, 4), -1);
     EXPECT_EQ(Drumul_Cel_Mai_Scurt(*t, 4, 3), 1);
 }
@@ -68,7 +68,7 @@ class ShortestPathTies : public testing::TestWithParam<TieCase> {};
 TEST_P(ShortestPathTies, MostRecentlyInsertedWinsAndFirstPredecessorStays) {
     TestNetwork t;
     for (const auto& l : GetParam().links)
-        t.leaga(l[0], l[1], 1, 1);
+        t.link(l[0], l[1], 1, 1);
     EXPECT_EQ(Drumul_Cel_Mai_Scurt(*t, 1, 4), 2);
     EXPECT_EQ(routeWritten(*t, 1, 4), GetParam().route);
 }
@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         TieCase{"ThreeLinkedLast", {{1, 3}, {1, 2}, {3, 4}, {2, 4}}, {4, 3}},
         // 2 is still settled first; 4 lists 3 before 2 but its predecessor stays 2.
         TieCase{"PredecessorNotReplaced", {{1, 2}, {1, 3}, {3, 4}, {2, 4}}, {4, 2}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 //   1 ==== 2     two links between the same pair: segment 7 of 5 km and segment 8 of 3 km
 // The shorter link gives the distance; the segment written is that of the
@@ -93,14 +93,14 @@ TEST(ShortestPath, DoubleLinkSegmentIsFirstEdgeInList) {
     };
     for (const Case c : {Case{{5, 7}, {3, 8}, 8}, Case{{3, 8}, {5, 7}, 7}}) {
         TestNetwork t;
-        t.leaga(1, 2, c.firstInFile[0], c.firstInFile[1]);
-        t.leaga(1, 2, c.secondInFile[0], c.secondInFile[1]);
+        t.link(1, 2, c.firstInFile[0], c.firstInFile[1]);
+        t.link(1, 2, c.secondInFile[0], c.secondInFile[1]);
         EXPECT_EQ(Drumul_Cel_Mai_Scurt(*t, 1, 2), 3);
-        RouteState drum;
-        Afiseaza_Drum(*t, drum, 1, 2, true, 0);
-        EXPECT_EQ(drum.DrumGari[1], 2);
-        EXPECT_EQ(drum.DrumKm[1], 3);
-        EXPECT_EQ(drum.DrumSegmente[1], c.segment);
+        RouteState route;
+        Afiseaza_Drum(*t, route, 1, 2, true, 0);
+        EXPECT_EQ(route.DrumGari[1], 2);
+        EXPECT_EQ(route.DrumKm[1], 3);
+        EXPECT_EQ(route.DrumSegmente[1], c.segment);
     }
 }
 
@@ -114,12 +114,12 @@ TEST(ShortestPath, DistanceBoundMakesFarNodesUnreachable) {
     };
     for (const Case c : {Case{32000, 766, 32766}, Case{32000, 767, -1}, Case{20000, 20000, -1}}) {
         TestNetwork t;
-        t.leaga(1, 2, c.a, 1);
-        t.leaga(2, 3, c.b, 1);
+        t.link(1, 2, c.a, 1);
+        t.link(2, 3, c.b, 1);
         EXPECT_EQ(Drumul_Cel_Mai_Scurt(*t, 1, 3), c.to3) << c.a << "+" << c.b;
     }
     TestNetwork t;
-    t.leaga(1, 2, 32767, 1);
+    t.link(1, 2, 32767, 1);
     EXPECT_EQ(Drumul_Cel_Mai_Scurt(*t, 1, 2), -1);
 }
 
@@ -127,25 +127,26 @@ TEST(ShortestPath, DistanceBoundMakesFarNodesUnreachable) {
 //   segments:  5      5      6
 TEST(ShortestPath, RouteIsWrittenReversedFromDepthPlusOne) {
     TestNetwork t;
-    t.leaga(1, 2, 2, 5);
-    t.leaga(2, 3, 3, 5);
-    t.leaga(3, 4, 4, 6);
+    t.link(1, 2, 2, 5);
+    t.link(2, 3, 3, 5);
+    t.link(3, 4, 4, 6);
     ASSERT_EQ(Drumul_Cel_Mai_Scurt(*t, 1, 4), 9);
-    RouteState drum;
-    Afiseaza_Drum(*t, drum, 1, 4, true, 4);
-    EXPECT_EQ(drum.DrumGari[4], 0);
-    EXPECT_EQ((std::vector<std::int32_t>{drum.DrumGari[5], drum.DrumGari[6], drum.DrumGari[7]}),
+    RouteState route;
+    Afiseaza_Drum(*t, route, 1, 4, true, 4);
+    EXPECT_EQ(route.DrumGari[4], 0);
+    EXPECT_EQ((std::vector<std::int32_t>{route.DrumGari[5], route.DrumGari[6], route.DrumGari[7]}),
               (std::vector<std::int32_t>{4, 3, 2}));
-    EXPECT_EQ((std::vector<std::int32_t>{drum.DrumKm[5], drum.DrumKm[6], drum.DrumKm[7]}),
+    EXPECT_EQ((std::vector<std::int32_t>{route.DrumKm[5], route.DrumKm[6], route.DrumKm[7]}),
               (std::vector<std::int32_t>{9, 5, 2}));
-    EXPECT_EQ((std::vector<int>{drum.DrumSegmente[5], drum.DrumSegmente[6], drum.DrumSegmente[7]}),
-              (std::vector<int>{6, 5, 5}));
-    EXPECT_EQ(drum.DrumGari[8], 0);
+    EXPECT_EQ(
+        (std::vector<int>{route.DrumSegmente[5], route.DrumSegmente[6], route.DrumSegmente[7]}),
+        (std::vector<int>{6, 5, 5}));
+    EXPECT_EQ(route.DrumGari[8], 0);
 
-    RouteState faraSegmente;
-    Afiseaza_Drum(*t, faraSegmente, 1, 4, false, 0);
-    EXPECT_EQ(faraSegmente.DrumGari[1], 4);
-    EXPECT_EQ(faraSegmente.DrumSegmente[1], 0);
+    RouteState withoutSegments;
+    Afiseaza_Drum(*t, withoutSegments, 1, 4, false, 0);
+    EXPECT_EQ(withoutSegments.DrumGari[1], 4);
+    EXPECT_EQ(withoutSegments.DrumSegmente[1], 0);
 }
 
 TEST(Initializare, ClearsRouteAndCandidatesAndViasOnlyWhenAsked) {
@@ -168,14 +169,14 @@ TEST(Initializare, ClearsRouteAndCandidatesAndViasOnlyWhenAsked) {
     for (const Case c :
          {Case{true, 1.0f, false}, Case{false, 1.0f, true}, Case{false, 0.5f, false}}) {
         RouteState d = filled();
-        CandidateList cand;
-        cand.TrenuriCandidate[500] = 1;
-        cand.TrenuriCandidate[501] = 1;
-        Initializare(d, cand, c.keepVias, 0, c.factor);
+        CandidateList when;
+        when.TrenuriCandidate[500] = 1;
+        when.TrenuriCandidate[501] = 1;
+        Initializare(d, when, c.keepVias, 0, c.factor);
         EXPECT_EQ(d.DrumGari[0], 9);
         EXPECT_EQ(d.DrumGari[1] + d.DrumKm[1] + d.DrumSegmente[1] + d.DrumGari[1000], 0);
-        EXPECT_EQ(cand.TrenuriCandidate[500], 0);
-        EXPECT_EQ(cand.TrenuriCandidate[501], 1);
+        EXPECT_EQ(when.TrenuriCandidate[500], 0);
+        EXPECT_EQ(when.TrenuriCandidate[501], 1);
         EXPECT_EQ(d.Vii[1] == 0 && d.Vii[0] == 0 && d.ViiManuale[1] == 0 && d.NrViiManuale == 0 &&
                       !d.TraseuManual,
                   c.viasCleared);

@@ -15,53 +15,53 @@
 namespace kalvinor::test {
 
 struct TestNetwork {
-    std::unique_ptr<Network> retea = std::make_unique<Network>();
+    std::unique_ptr<Network> network = std::make_unique<Network>();
 
     // Station number n stands for node n; names are optional.
-    void gara(std::uint16_t n, std::string nume = {}) {
-        if (n > retea->NrNoduri) retea->NrNoduri = n;
-        if (n > retea->NrGari) retea->NrGari = n;
-        retea->Noduri[n].CodGara = n;
-        if (!nume.empty()) retea->NumeGari[n] = std::move(nume);
+    void station(std::uint16_t n, std::string name = {}) {
+        if (n > network->NrNoduri) network->NrNoduri = n;
+        if (n > network->NrGari) network->NrGari = n;
+        network->Noduri[n].CodGara = n;
+        if (!name.empty()) network->NumeGari[n] = std::move(name);
     }
 
     // One record of the graph file: a link a–b of `km` on segment `segment`.
-    void leaga(std::uint16_t a, std::uint16_t b, std::uint16_t km, std::uint16_t segment) {
-        gara(a);
-        gara(b);
-        adaugaMuchie(a, b, km, segment);
-        adaugaMuchie(b, a, km, segment);
+    void link(std::uint16_t a, std::uint16_t b, std::uint16_t km, std::uint16_t segment) {
+        station(a);
+        station(b);
+        addEdge(a, b, km, segment);
+        addEdge(b, a, km, segment);
     }
 
-    Network& operator*() { return *retea; }
+    Network& operator*() { return *network; }
 
   private:
-    void adaugaMuchie(std::uint16_t de, std::uint16_t la, std::uint16_t km, std::uint16_t segment) {
+    void addEdge(std::uint16_t de, std::uint16_t la, std::uint16_t km, std::uint16_t segment) {
         TMuchie m;
         m.Nod = la;
         m.Km = km;
         m.Segment = segment;
-        m.Urm = retea->Noduri[de].Vecini;
-        retea->Muchii.push_back(m);
-        retea->Noduri[de].Vecini = static_cast<std::int32_t>(retea->Muchii.size() - 1);
+        m.Urm = network->Noduri[de].Vecini;
+        network->Edges.push_back(m);
+        network->Noduri[de].Vecini = static_cast<std::int32_t>(network->Edges.size() - 1);
     }
 };
 
 // The stations of DrumGari from index 1 up to the first 0.
-inline std::vector<std::int32_t> statiiDrum(const RouteState& drum) {
+inline std::vector<std::int32_t> routeStations(const RouteState& route) {
     std::vector<std::int32_t> v;
-    for (std::size_t i = 1; i <= kMaxDrum && drum.DrumGari[i] != 0; ++i)
-        v.push_back(drum.DrumGari[i]);
+    for (std::size_t i = 1; i <= kMaxRoute && route.DrumGari[i] != 0; ++i)
+        v.push_back(route.DrumGari[i]);
     return v;
 }
-inline std::vector<std::int32_t> kmDrum(const RouteState& drum) {
+inline std::vector<std::int32_t> routeKm(const RouteState& route) {
     std::vector<std::int32_t> v;
-    for (std::size_t i = 1; i <= kMaxDrum && drum.DrumGari[i] != 0; ++i)
-        v.push_back(drum.DrumKm[i]);
+    for (std::size_t i = 1; i <= kMaxRoute && route.DrumGari[i] != 0; ++i)
+        v.push_back(route.DrumKm[i]);
     return v;
 }
-inline std::vector<std::uint16_t> segmenteDrum(const RouteState& drum) {
-    return {drum.DrumSegmente.begin() + 1, drum.DrumSegmente.begin() + 1 + drum.NrSegmenteDrum};
+inline std::vector<std::uint16_t> routeSegments(const RouteState& route) {
+    return {route.DrumSegmente.begin() + 1, route.DrumSegmente.begin() + 1 + route.NrSegmenteDrum};
 }
 
 } // namespace kalvinor::test

@@ -7,18 +7,18 @@
 using namespace kalvinor;
 
 TEST(TitleText, ShortDateInBothLanguages) {
-    EXPECT_EQ(dataScurta(dateFromYmd(2026, 6, 1), false), "01-Iun-2026");
-    EXPECT_EQ(dataScurta(dateFromYmd(2026, 6, 1), true), "01-Jun-2026");
-    EXPECT_EQ(dataScurta(dateFromYmd(2025, 11, 9) + 0.9, false), "09-Noi-2025");
-    EXPECT_EQ(dataScurta(dateFromYmd(2025, 11, 9), true), "09-Nov-2025");
-    EXPECT_EQ(dataScurta(dateFromYmd(2027, 1, 31), false), "31-Ian-2027");
-    EXPECT_EQ(dataScurta(dateFromYmd(2027, 5, 2), true), "02-May-2027");
+    EXPECT_EQ(shortDate(dateFromYmd(2026, 6, 1), false), "01-Iun-2026");
+    EXPECT_EQ(shortDate(dateFromYmd(2026, 6, 1), true), "01-Jun-2026");
+    EXPECT_EQ(shortDate(dateFromYmd(2025, 11, 9) + 0.9, false), "09-Noi-2025");
+    EXPECT_EQ(shortDate(dateFromYmd(2025, 11, 9), true), "09-Nov-2025");
+    EXPECT_EQ(shortDate(dateFromYmd(2027, 1, 31), false), "31-Ian-2027");
+    EXPECT_EQ(shortDate(dateFromYmd(2027, 5, 2), true), "02-May-2027");
 }
 
 TEST(TitleText, WindowTitleWithTheValidity) {
-    const TDate de = dateFromYmd(2025, 12, 14), pana = dateFromYmd(2026, 12, 12);
-    EXPECT_EQ(titluFereastra(de, pana, false),
+    const TDate de = dateFromYmd(2025, 12, 14), to = dateFromYmd(2026, 12, 12);
+    EXPECT_EQ(windowTitleText(de, to, false),
               "KALVINOR DE CALATORI,  VALABIL INTRE 14-Dec-2025 si 12-Dec-2026");
-    EXPECT_EQ(titluFereastra(de, pana, true),
+    EXPECT_EQ(windowTitleText(de, to, true),
               "RAILWAY TIMETABLE,  VALIDITY : 14-Dec-2025  to  12-Dec-2026");
 }

@@ -22,12 +22,12 @@ using namespace kalvinor;
 class OptionsDialogTest : public QObject {
     Q_OBJECT
 
-    Screen ecran = screenFromMetrics(1024, 768);
+    Screen screen = screenFromMetrics(1024, 768);
     bool Engleza = false;
-    TOptiuni optiuni;
+    TOptiuni options;
 
-    static TOptiuni schimbate() {
-        TOptiuni o = optiuniLaPornire(dateFromYmd(2026, 3, 5));
+    static TOptiuni changed() {
+        TOptiuni o = optionsAtStartup(dateFromYmd(2026, 3, 5));
         o.PlecareDupa = 8 * 60 + 15;
         o.SosireInainte = 22 * 60 + 40;
         o.AsteptareMaxima = 45;
@@ -37,7 +37,7 @@ class OptionsDialogTest : public QObject {
         return o;
     }
 
-    void deschide(TForm5& dlg) {
+    void open(TForm5& dlg) {
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     }
@@ -45,12 +45,12 @@ class OptionsDialogTest : public QObject {
   private slots:
     void init() {
         Engleza = false;
-        optiuni = schimbate();
+        options = changed();
     }
 
     void fillsTheControlsFromTheOptions() {
-        TForm5 dlg(optiuni, ecran, Engleza);
-        deschide(dlg);
+        TForm5 dlg(options, screen, Engleza);
+        open(dlg);
         QCOMPARE(dlg.DateTimePicker1->date(), QDate(2026, 3, 5));
         QCOMPARE(dlg.DateTimePicker1->displayFormat(), QStringLiteral("dd MMMM yyyy"));
         QCOMPARE(dlg.DateTimePicker1->text(), QStringLiteral("05 martie 2026"));
@@ -76,9 +76,9 @@ class OptionsDialogTest : public QObject {
 
     // Typed lists keep their digits: "8" changes → 2, "300" listed → 44, model "7" → 1.
     void okAppliesTheControlsWithTheDigitRules() {
-        TForm5 dlg(optiuni, ecran, Engleza);
-        QSignalSpy aplicate(&dlg, &TForm5::optiuniAplicate);
-        deschide(dlg);
+        TForm5 dlg(options, screen, Engleza);
+        QSignalSpy applied(&dlg, &TForm5::appliedOptions);
+        open(dlg);
         dlg.RadioButton(2)->click();
         dlg.DateTimePicker1->setDate(QDate(2026, 7, 1));
         dlg.DateTimePicker2->setTime(QTime(6, 30, 45));
@@ -91,67 +91,67 @@ class OptionsDialogTest : public QObject {
 
         QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
-        QCOMPARE(aplicate.count(), 1);
-        QCOMPARE(optiuni.DataCalatoriei, dateFromYmd(2026, 7, 1));
-        QCOMPARE(optiuni.PlecareDupa, 6 * 60 + 30); // seconds dropped
-        QCOMPARE(optiuni.SosireInainte, 0);
-        QCOMPARE(optiuni.AsteptareMaxima, 80);
-        QCOMPARE(optiuni.NrMaximSchimbari, 2);
-        QCOMPARE(optiuni.NrLegaturiAfisate, 44);
-        QCOMPARE(optiuni.ModelGrafic, 1);
-        QVERIFY(optiuni.OptRegio && optiuni.OptInterregio);
-        QVERIFY(!optiuni.OptInterregioNoapte && !optiuni.OptIntercity && !optiuni.OptToate);
+        QCOMPARE(applied.count(), 1);
+        QCOMPARE(options.DataCalatoriei, dateFromYmd(2026, 7, 1));
+        QCOMPARE(options.PlecareDupa, 6 * 60 + 30); // seconds dropped
+        QCOMPARE(options.SosireInainte, 0);
+        QCOMPARE(options.AsteptareMaxima, 80);
+        QCOMPARE(options.NrMaximSchimbari, 2);
+        QCOMPARE(options.NrLegaturiAfisate, 44);
+        QCOMPARE(options.ModelGrafic, 1);
+        QVERIFY(options.OptRegio && options.OptInterregio);
+        QVERIFY(!options.OptInterregioNoapte && !options.OptIntercity && !options.OptToate);
         QCOMPARE(dlg.Button1->frameShadow(), QFrame::Plain); // flat after the release
     }
 
     void emptyListsKeepOrDefault() {
-        TForm5 dlg(optiuni, ecran, Engleza);
-        deschide(dlg);
+        TForm5 dlg(options, screen, Engleza);
+        open(dlg);
         dlg.ComboBox1->setEditText(QString());
         dlg.ComboBox2->setEditText(QString());
         dlg.ComboBox3->setEditText(QStringLiteral("x"));
         QTest::mouseClick(dlg.Button1, Qt::LeftButton);
-        QCOMPARE(optiuni.NrMaximSchimbari, 4); // unchanged
-        QCOMPARE(optiuni.NrLegaturiAfisate, 25);
-        QCOMPARE(optiuni.ModelGrafic, 3); // unchanged
+        QCOMPARE(options.NrMaximSchimbari, 4); // unchanged
+        QCOMPARE(options.NrLegaturiAfisate, 25);
+        QCOMPARE(options.ModelGrafic, 3); // unchanged
     }
 
     void cancelAndEscapeChangeNothing() {
-        TForm5 dlg(optiuni, ecran, Engleza);
-        const TOptiuni inainte = optiuni;
-        QSignalSpy aplicate(&dlg, &TForm5::optiuniAplicate);
-        for (int incercare = 0; incercare < 2; ++incercare) {
-            deschide(dlg);
+        TForm5 dlg(options, screen, Engleza);
+        const TOptiuni before = options;
+        QSignalSpy applied(&dlg, &TForm5::appliedOptions);
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            open(dlg);
             dlg.RadioButton(1)->click();
             dlg.DateTimePicker1->setDate(QDate(2027, 1, 1));
             dlg.DateTimePicker2->setTime(QTime(12, 0));
             dlg.ComboBox1->setEditText(QStringLiteral("0"));
             dlg.ComboBox2->setEditText(QStringLiteral("5"));
-            if (incercare == 0)
+            if (attempt == 0)
                 QTest::mouseClick(dlg.Button2, Qt::LeftButton);
             else
                 QTest::keyClick(&dlg, Qt::Key_Escape);
             QVERIFY(!dlg.isVisible());
             QCOMPARE(dlg.result(), int(QDialog::Rejected));
-            QCOMPARE(optiuni.DataCalatoriei, inainte.DataCalatoriei);
-            QCOMPARE(optiuni.PlecareDupa, inainte.PlecareDupa);
-            QCOMPARE(optiuni.NrMaximSchimbari, inainte.NrMaximSchimbari);
-            QCOMPARE(optiuni.NrLegaturiAfisate, inainte.NrLegaturiAfisate);
-            QCOMPARE(optiuni.OptToate, inainte.OptToate);
+            QCOMPARE(options.DataCalatoriei, before.DataCalatoriei);
+            QCOMPARE(options.PlecareDupa, before.PlecareDupa);
+            QCOMPARE(options.NrMaximSchimbari, before.NrMaximSchimbari);
+            QCOMPARE(options.NrLegaturiAfisate, before.NrLegaturiAfisate);
+            QCOMPARE(options.OptToate, before.OptToate);
         }
-        QCOMPARE(aplicate.count(), 0);
+        QCOMPARE(applied.count(), 0);
         // Reopening shows the options again, not what was typed and cancelled;
         // the radio buttons keep the choice last made (Regio).
-        deschide(dlg);
+        open(dlg);
         QCOMPARE(dlg.DateTimePicker1->date(), QDate(2026, 3, 5));
         QCOMPARE(dlg.ComboBox1->currentText(), QStringLiteral("4"));
         QVERIFY(dlg.RadioButton(1)->isChecked());
     }
 
     void captions_data() {
-        QTest::addColumn<bool>("engleza");
-        QTest::addColumn<QStringList>("texte");
-        QTest::addColumn<QString>("data");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QString>("date");
         QTest::newRow("romana") << false
                                 << QStringList{"Optiuni la Calculul legaturilor",
                                                "RANGUL TRENURILOR DIN LEGATURI",
@@ -191,49 +191,49 @@ class OptionsDialogTest : public QObject {
 
     // The language is read on every opening.
     void captions() {
-        QFETCH(bool, engleza);
-        QFETCH(QStringList, texte);
-        QFETCH(QString, data);
-        TForm5 dlg(optiuni, ecran, Engleza);
-        Engleza = engleza;
-        deschide(dlg);
-        const QList<QGroupBox*> grupuri = dlg.findChildren<QGroupBox*>();
-        auto titlu = [&](QWidget* control) {
-            for (QGroupBox* g : grupuri)
+        QFETCH(bool, english);
+        QFETCH(QStringList, texts);
+        QFETCH(QString, date);
+        TForm5 dlg(options, screen, Engleza);
+        Engleza = english;
+        open(dlg);
+        const QList<QGroupBox*> groups = dlg.findChildren<QGroupBox*>();
+        auto title = [&](QWidget* control) {
+            for (QGroupBox* g : groups)
                 if (g->isAncestorOf(control)) return g->title();
             return QString();
         };
-        const QStringList vazute{
-            dlg.windowTitle(),          titlu(dlg.RadioButton(1)),  dlg.RadioButton(1)->text(),
+        const QStringList seen{
+            dlg.windowTitle(),          title(dlg.RadioButton(1)),  dlg.RadioButton(1)->text(),
             dlg.RadioButton(2)->text(), dlg.RadioButton(3)->text(), dlg.RadioButton(4)->text(),
-            dlg.RadioButton(5)->text(), titlu(dlg.DateTimePicker1), titlu(dlg.DateTimePicker2),
-            titlu(dlg.DateTimePicker4), titlu(dlg.DateTimePicker3), titlu(dlg.ComboBox1),
-            titlu(dlg.ComboBox2),       titlu(dlg.ComboBox3),       dlg.Button2->caption(),
+            dlg.RadioButton(5)->text(), title(dlg.DateTimePicker1), title(dlg.DateTimePicker2),
+            title(dlg.DateTimePicker4), title(dlg.DateTimePicker3), title(dlg.ComboBox1),
+            title(dlg.ComboBox2),       title(dlg.ComboBox3),       dlg.Button2->caption(),
             dlg.Button1->caption()};
-        QCOMPARE(vazute, texte);
-        QCOMPARE(dlg.DateTimePicker1->text(), data);
-        test::salveazaCaptura(test::cuBaraDeTitlu(dlg.grab(), dlg.windowTitle()),
-                              engleza ? QStringLiteral("options_dialog_en.png")
-                                      : QStringLiteral("options_dialog_ro.png"));
+        QCOMPARE(seen, texts);
+        QCOMPARE(dlg.DateTimePicker1->text(), date);
+        test::saveScreenshot(test::withTitleBar(dlg.grab(), dlg.windowTitle()),
+                             english ? QStringLiteral("options_dialog_en.png")
+                                     : QStringLiteral("options_dialog_ro.png"));
     }
 
     // The map's double click: today and the start-up values, shown at once; the ranks stay.
     void doubleClickResetFromTheMap() {
-        TForm5 dlg(optiuni, ecran, Engleza);
-        deschide(dlg);
+        TForm5 dlg(options, screen, Engleza);
+        open(dlg);
         dlg.RadioButton(4)->click();
         QTest::mouseClick(dlg.Button1, Qt::LeftButton);
-        QVERIFY(!optiuni.OptToate && optiuni.OptIntercity);
-        const TDate azi = dateFromYmd(2026, 12, 13);
-        dlg.ResetareOptiuni(azi);
-        QCOMPARE(optiuni.DataCalatoriei, azi);
-        QCOMPARE(optiuni.NrMaximSchimbari, 2);
-        QCOMPARE(optiuni.AsteptareMaxima, 300);
-        QCOMPARE(optiuni.PlecareDupa, 0);
-        QCOMPARE(optiuni.SosireInainte, 1439);
-        QCOMPARE(optiuni.NrLegaturiAfisate, 20);
-        QCOMPARE(optiuni.ModelGrafic, 1);
-        QVERIFY(!optiuni.OptToate && optiuni.OptIntercity);
+        QVERIFY(!options.OptToate && options.OptIntercity);
+        const TDate today = dateFromYmd(2026, 12, 13);
+        dlg.resetToStartValues(today);
+        QCOMPARE(options.DataCalatoriei, today);
+        QCOMPARE(options.NrMaximSchimbari, 2);
+        QCOMPARE(options.AsteptareMaxima, 300);
+        QCOMPARE(options.PlecareDupa, 0);
+        QCOMPARE(options.SosireInainte, 1439);
+        QCOMPARE(options.NrLegaturiAfisate, 20);
+        QCOMPARE(options.ModelGrafic, 1);
+        QVERIFY(!options.OptToate && options.OptIntercity);
         QCOMPARE(dlg.DateTimePicker1->date(), QDate(2026, 12, 13));
         QCOMPARE(dlg.DateTimePicker4->time(), QTime(23, 59));
         QCOMPARE(dlg.ComboBox2->currentText(), QStringLiteral("20"));

@@ -5,7 +5,7 @@
 #include "gui/dialogs/relation_dialog.h"
 
 #include "core/data/calendar.h"
-#include "core/data/startup.h"
+#include "core/app/startup.h"
 #include "core/routing/station_lookup.h"
 
 #include "gui/dialogs/panel_button.h"
@@ -28,125 +28,124 @@ using kalvinor::test::TestNetwork;
 class RelationDialogTest : public QObject {
     Q_OBJECT
 
-    Screen ecran = screenFromMetrics(1024, 768);
+    Screen screen = screenFromMetrics(1024, 768);
     bool Engleza = false;
     bool DialogRelatie = false;
-    TestNetwork retea = test::reteaDialog();
-    RouteState drum;
+    TestNetwork network = test::dialogNetwork();
+    RouteState route;
     CandidateList candidate;
 
     std::unique_ptr<TForm3> dialog() {
-        return std::make_unique<TForm3>(*retea, drum, candidate, DialogRelatie, ecran, Engleza);
+        return std::make_unique<TForm3>(*network, route, candidate, DialogRelatie, screen, Engleza);
     }
-    void deschide(TForm3& dlg) {
+    void open(TForm3& dlg) {
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
     }
-    static void scrie(StationComboBox* caseta, const QString& text) {
-        caseta->lineEdit()->clear();
-        caseta->setFocus();
+    static void write(StationComboBox* box, const QString& text) {
+        box->lineEdit()->clear();
+        box->setFocus();
         // Key by key, as typed; letters with diacritics arrive as text only.
         for (const QChar c : text) {
             if (c.unicode() < 0x80) {
-                QTest::keyClick(caseta->lineEdit(), c.toLatin1());
+                QTest::keyClick(box->lineEdit(), c.toLatin1());
                 continue;
             }
-            QKeyEvent apasare(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QKeyEvent eliberare(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(caseta->lineEdit(), &apasare);
-            QApplication::sendEvent(caseta->lineEdit(), &eliberare);
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box->lineEdit(), &press);
+            QApplication::sendEvent(box->lineEdit(), &release);
         }
     }
 
     // Screenshots of the dialog, plain and with a narrowed list, on request.
-    void capturi(TForm3& dlg, bool engleza) {
-        if (test::dosarCapturi().isEmpty()) return;
-        const QString limba = engleza ? QStringLiteral("en") : QStringLiteral("ro");
+    void screenshots(TForm3& dlg, bool english) {
+        if (test::screenshotsFolder().isEmpty()) return;
+        const QString language = english ? QStringLiteral("en") : QStringLiteral("ro");
         dlg.ComboBox3->setEditText(QStringLiteral("Cluj Napoca"));
-        test::salveazaCaptura(test::cuBaraDeTitlu(dlg.grab(), dlg.windowTitle()),
-                              QStringLiteral("relation_dialog_%1.png").arg(limba));
-        scrie(dlg.ComboBox3, QStringLiteral("nord"));
-        QAbstractItemView* lista = dlg.ComboBox3->narrowingCompleter()->popup();
-        QVERIFY(lista->isVisible());
-        const QPixmap fereastra = dlg.grab();
-        const QPixmap popup = lista->grab();
-        const QPoint unde = dlg.mapFromGlobal(lista->mapToGlobal(QPoint(0, 0)));
-        QPixmap imagine(fereastra.width(),
-                        std::max(fereastra.height(), unde.y() + popup.height() + 4));
-        imagine.fill(Qt::transparent);
-        QPainter p(&imagine);
-        p.drawPixmap(0, 0, fereastra);
-        p.drawPixmap(unde, popup);
+        test::saveScreenshot(test::withTitleBar(dlg.grab(), dlg.windowTitle()),
+                             QStringLiteral("relation_dialog_%1.png").arg(language));
+        write(dlg.ComboBox3, QStringLiteral("nord"));
+        QAbstractItemView* list = dlg.ComboBox3->narrowingCompleter()->popup();
+        QVERIFY(list->isVisible());
+        const QPixmap window = dlg.grab();
+        const QPixmap popup = list->grab();
+        const QPoint where = dlg.mapFromGlobal(list->mapToGlobal(QPoint(0, 0)));
+        QPixmap image(window.width(), std::max(window.height(), where.y() + popup.height() + 4));
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.drawPixmap(0, 0, window);
+        p.drawPixmap(where, popup);
         p.end();
-        test::salveazaCaptura(test::cuBaraDeTitlu(imagine, dlg.windowTitle(), fereastra.height()),
-                              QStringLiteral("relation_dialog_typing_%1.png").arg(limba));
+        test::saveScreenshot(test::withTitleBar(image, dlg.windowTitle(), window.height()),
+                             QStringLiteral("relation_dialog_typing_%1.png").arg(language));
     }
 
   private slots:
     void init() {
         Engleza = false;
         DialogRelatie = false;
-        drum = RouteState{};
+        route = RouteState{};
     }
 
     void listsAreSortedAndTypingNarrowsThem() {
         auto dlg = dialog();
-        deschide(*dlg);
+        open(*dlg);
         QCOMPARE(dlg->ComboBox1->count(), 17);
         QCOMPARE(dlg->ComboBox1->itemText(0), QStringLiteral("Arad"));
         QCOMPARE(dlg->ComboBox1->itemText(1), QStringLiteral("Brasov"));
         QCOMPARE(dlg->ComboBox1->itemText(16), QStringLiteral("Tulcea Oras"));
         QCOMPARE(dlg->ComboBox3->maxVisibleItems(), 10);
 
-        scrie(dlg->ComboBox1, QStringLiteral("nord"));
+        write(dlg->ComboBox1, QStringLiteral("nord"));
         QCOMPARE(dlg->ComboBox1->narrowedNames(),
                  (QStringList{"Bucuresti Nord", "Suceava Nord", "Timisoara Nord"}));
         QVERIFY(dlg->ComboBox1->narrowingCompleter()->popup()->isVisible());
 
         // Names starting with the text come first.
-        scrie(dlg->ComboBox3, QStringLiteral("BUC"));
+        write(dlg->ComboBox3, QStringLiteral("BUC"));
         QCOMPARE(dlg->ComboBox3->narrowedNames(),
                  (QStringList{"Bucuresti Basarab", "Bucuresti Nord"}));
         // Then names with a word starting with it, then any other name holding it.
-        scrie(dlg->ComboBox3, QStringLiteral("su"));
+        write(dlg->ComboBox3, QStringLiteral("su"));
         QCOMPARE(dlg->ComboBox3->narrowedNames(), (QStringList{"Suceava Nord", "Ploiesti Sud"}));
-        scrie(dlg->ComboBox3, QStringLiteral("ara"));
+        write(dlg->ComboBox3, QStringLiteral("ara"));
         QCOMPARE(dlg->ComboBox3->narrowedNames(),
                  (QStringList{"Arad", "Bucuresti Basarab", "Sighisoara", "Timisoara Nord"}));
     }
 
     void typingWithDiacriticsNarrowsAndFinds() {
         auto dlg = dialog();
-        deschide(*dlg);
-        scrie(dlg->ComboBox1, QStringLiteral("Brașov"));
+        open(*dlg);
+        write(dlg->ComboBox1, QStringLiteral("Brașov"));
         QCOMPARE(dlg->ComboBox1->narrowedNames(), QStringList{"Brasov"});
-        scrie(dlg->ComboBox2, QStringLiteral("ploieşti"));
+        write(dlg->ComboBox2, QStringLiteral("ploieşti"));
         QCOMPARE(dlg->ComboBox2->narrowedNames(), (QStringList{"Ploiesti Sud", "Ploiesti Vest"}));
-        scrie(dlg->ComboBox3, QStringLiteral("Constanța"));
+        write(dlg->ComboBox3, QStringLiteral("Constanța"));
         QCOMPARE(dlg->ComboBox3->narrowedNames(), QStringList{"Constanta"});
         dlg->ComboBox2->setEditText(QString());
-        QSignalSpy gata(dlg.get(), &TForm3::relatieGata);
+        QSignalSpy ready(dlg.get(), &TForm3::relationReady);
         QTest::mouseClick(dlg->Button1, Qt::LeftButton);
-        QCOMPARE(gata.count(), 1);
-        QCOMPARE(drum.GaraPlecare, 5);
-        QCOMPARE(drum.GaraSosire, 7);
+        QCOMPARE(ready.count(), 1);
+        QCOMPARE(route.GaraPlecare, 5);
+        QCOMPARE(route.GaraSosire, 7);
     }
 
     // Choosing from the narrowed list puts the whole name in the box.
     void pickingFromTheNarrowedList() {
         auto dlg = dialog();
-        deschide(*dlg);
-        scrie(dlg->ComboBox3, QStringLiteral("cluj"));
-        QAbstractItemView* lista = dlg->ComboBox3->narrowingCompleter()->popup();
-        QVERIFY(lista->isVisible());
-        QTest::keyClick(lista, Qt::Key_Down);
-        QTest::keyClick(lista, Qt::Key_Return);
+        open(*dlg);
+        write(dlg->ComboBox3, QStringLiteral("cluj"));
+        QAbstractItemView* list = dlg->ComboBox3->narrowingCompleter()->popup();
+        QVERIFY(list->isVisible());
+        QTest::keyClick(list, Qt::Key_Down);
+        QTest::keyClick(list, Qt::Key_Return);
         QCOMPARE(dlg->ComboBox3->currentText(), QStringLiteral("Cluj Napoca"));
     }
 
     void invalidRelationShowsTheWarningAndStays_data() {
-        QTest::addColumn<QString>("origine");
-        QTest::addColumn<QString>("destinatie");
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QString>("destination");
         QTest::newRow("aceeasi gara") << "Arad"
                                       << "arad";
         QTest::newRow("fara destinatie") << "Arad"
@@ -158,22 +157,22 @@ class RelationDialogTest : public QObject {
     }
 
     void invalidRelationShowsTheWarningAndStays() {
-        QFETCH(QString, origine);
-        QFETCH(QString, destinatie);
+        QFETCH(QString, origin);
+        QFETCH(QString, destination);
         auto dlg = dialog();
-        QSignalSpy gata(dlg.get(), &TForm3::relatieGata);
-        deschide(*dlg);
-        dlg->ComboBox1->setEditText(origine);
-        dlg->ComboBox3->setEditText(destinatie);
-        test::CaptorMesaj mesaj;
-        mesaj.asteapta();
+        QSignalSpy ready(dlg.get(), &TForm3::relationReady);
+        open(*dlg);
+        dlg->ComboBox1->setEditText(origin);
+        dlg->ComboBox3->setEditText(destination);
+        test::MessageCatcher message;
+        message.wait();
         QTest::mouseClick(dlg->Button1, Qt::LeftButton);
-        QVERIFY(mesaj.vazut);
-        QCOMPARE(mesaj.text, QStringLiteral("Nu ati selectat corect garile !"));
-        QCOMPARE(mesaj.titlu, QStringLiteral("Mesaj de atentionare !"));
-        QCOMPARE(mesaj.icon, QMessageBox::Warning);
+        QVERIFY(message.seen);
+        QCOMPARE(message.text, QStringLiteral("Nu ati selectat corect garile !"));
+        QCOMPARE(message.title, QStringLiteral("Mesaj de atentionare !"));
+        QCOMPARE(message.icon, QMessageBox::Warning);
         QVERIFY(dlg->isVisible());
-        QCOMPARE(gata.count(), 0);
+        QCOMPARE(ready.count(), 0);
         QVERIFY(DialogRelatie);
     }
 
@@ -182,86 +181,86 @@ class RelationDialogTest : public QObject {
     // and closing the dialog then resets the query.
     void validRelationHandsOverAndClosingResets() {
         auto dlg = dialog();
-        QSignalSpy inchisa(dlg.get(), &TForm3::relatieInchisa);
-        int predari = 0;
-        bool vizibilLaPredare = true;
-        RouteState laPredare;
-        connect(dlg.get(), &TForm3::relatieGata, this, [&] {
-            ++predari;
-            vizibilLaPredare = dlg->isVisible();
-            laPredare = drum;
+        QSignalSpy closed(dlg.get(), &TForm3::relationClosed);
+        int handovers = 0;
+        bool visibleAtHandover = true;
+        RouteState atHandover;
+        connect(dlg.get(), &TForm3::relationReady, this, [&] {
+            ++handovers;
+            visibleAtHandover = dlg->isVisible();
+            atHandover = route;
             dlg->show(); // what the connections window does when it closes
         });
-        deschide(*dlg);
+        open(*dlg);
         QVERIFY(DialogRelatie);
         dlg->ComboBox1->setEditText(QStringLiteral("arad"));
         dlg->ComboBox2->setEditText(QStringLiteral("Cluj Napoca"));
         dlg->ComboBox3->setEditText(QStringLiteral("Constanta"));
         QTest::mouseClick(dlg->Button1, Qt::LeftButton);
 
-        QCOMPARE(predari, 1);
-        QVERIFY(!vizibilLaPredare);
-        QCOMPARE(laPredare.GaraPlecare, 1);
-        QCOMPARE(laPredare.GaraSosire, 7);
-        QVERIFY(laPredare.TraseuManual);
-        QCOMPARE(laPredare.ViiManuale[1], 8);
+        QCOMPARE(handovers, 1);
+        QVERIFY(!visibleAtHandover);
+        QCOMPARE(atHandover.GaraPlecare, 1);
+        QCOMPARE(atHandover.GaraSosire, 7);
+        QVERIFY(atHandover.TraseuManual);
+        QCOMPARE(atHandover.ViiManuale[1], 8);
         // Arad → Timisoara Nord → Deva → Cluj Napoca, then Targu Mures → Sighisoara →
         // Brasov → Bucuresti Nord → Constanta.
-        QCOMPARE(laPredare.DistantaTotala, 57 + 150 + 180 + 100 + 55 + 123 + 166 + 225);
+        QCOMPARE(atHandover.DistantaTotala, 57 + 150 + 180 + 100 + 55 + 123 + 166 + 225);
         // Arad: first of 5 stations on segment 1, (160, 300) → zone 1 + 1 + 30 = 32;
         // Constanta: last of 3 on segment 2, (700, 550) → zone 1 + 6 + 70 = 77.
-        QCOMPARE(laPredare.ZonaPlecare, 32);
-        QCOMPARE(laPredare.ZonaSosire, 77);
-        QCOMPARE(dlg->ultimaRelatie().XSosire, 700);
+        QCOMPARE(atHandover.ZonaPlecare, 32);
+        QCOMPARE(atHandover.ZonaSosire, 77);
+        QCOMPARE(dlg->lastRelation().XSosire, 700);
         QVERIFY(DialogRelatie);
 
         // Shown again: the origin stays in its box, the other two are empty.
         QVERIFY(dlg->isVisible());
         QCOMPARE(dlg->ComboBox1->currentText(), QStringLiteral("Arad"));
         QVERIFY(dlg->ComboBox3->currentText().isEmpty());
-        QCOMPARE(inchisa.count(), 0);
+        QCOMPARE(closed.count(), 0);
 
         QTest::keyClick(dlg.get(), Qt::Key_Escape);
         QVERIFY(!dlg->isVisible());
-        QCOMPARE(inchisa.count(), 1);
+        QCOMPARE(closed.count(), 1);
         QVERIFY(!DialogRelatie);
-        QCOMPARE(drum.GaraSosire, 0);
-        QCOMPARE(drum.DrumGari[1], 0);
-        QCOMPARE(drum.DistantaTotala, laPredare.DistantaTotala); // only the route tables go
+        QCOMPARE(route.GaraSosire, 0);
+        QCOMPARE(route.DrumGari[1], 0);
+        QCOMPARE(route.DistantaTotala, atHandover.DistantaTotala); // only the route tables go
     }
 
     void cancelButtonAndCloseBoxReset() {
         auto dlg = dialog();
-        deschide(*dlg);
-        drum.GaraSosire = 6;
+        open(*dlg);
+        route.GaraSosire = 6;
         QTest::mouseClick(dlg->Button2, Qt::LeftButton);
         QVERIFY(!dlg->isVisible());
-        QCOMPARE(drum.GaraSosire, 0);
+        QCOMPARE(route.GaraSosire, 0);
         QVERIFY(!DialogRelatie);
-        deschide(*dlg);
-        drum.GaraSosire = 6;
+        open(*dlg);
+        route.GaraSosire = 6;
         dlg->close();
-        QCOMPARE(drum.GaraSosire, 0);
+        QCOMPARE(route.GaraSosire, 0);
         QVERIFY(!DialogRelatie);
     }
 
     void openingTakesTheOriginFromTheMap() {
-        drum.GaraPlecare = 6; // clicked on the map
-        drum.Vii[1] = 3;
-        drum.NrViiManuale = 1;
+        route.GaraPlecare = 6; // clicked on the map
+        route.Vii[1] = 3;
+        route.NrViiManuale = 1;
         auto dlg = dialog();
         dlg->ComboBox3->setEditText(QStringLiteral("Arad"));
-        deschide(*dlg);
+        open(*dlg);
         QCOMPARE(dlg->ComboBox1->currentText(), QStringLiteral("Bucuresti Nord"));
         QVERIFY(dlg->ComboBox2->currentText().isEmpty());
         QVERIFY(dlg->ComboBox3->currentText().isEmpty());
-        QCOMPARE(drum.Vii[1], 0);
-        QCOMPARE(drum.NrViiManuale, 0);
+        QCOMPARE(route.Vii[1], 0);
+        QCOMPARE(route.NrViiManuale, 0);
     }
 
     void captions_data() {
-        QTest::addColumn<bool>("engleza");
-        QTest::addColumn<QStringList>("texte");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QStringList>("texts");
         QTest::newRow("romana") << false
                                 << QStringList{
                                        "Selectie relatie", "ORIGINE :", "VIA :",
@@ -272,71 +271,71 @@ class RelationDialogTest : public QObject {
     }
 
     void captions() {
-        QFETCH(bool, engleza);
-        QFETCH(QStringList, texte);
+        QFETCH(bool, english);
+        QFETCH(QStringList, texts);
         auto dlg = dialog();
-        Engleza = engleza;
-        drum.GaraPlecare = 6;
-        deschide(*dlg);
+        Engleza = english;
+        route.GaraPlecare = 6;
+        open(*dlg);
         QCOMPARE(
             (QStringList{dlg->windowTitle(), dlg->Label1->text(), dlg->Label2->text(),
                          dlg->Label3->text(), dlg->Button2->caption(), dlg->Button1->caption()}),
-            texte);
+            texts);
         QCOMPARE(dlg->Button1->colour(), QColor(133, 200, 250));
         QCOMPARE(dlg->Button2->colour(), QColor(255, 21, 138));
         QCOMPARE(dlg->Button1->font().pointSize(), 11);
 
-        capturi(*dlg, engleza);
+        screenshots(*dlg, english);
     }
     // The bundled timetable: every station listed, a real relation computed.
     // KALVINOR_DIALOG_DATA_DIR may name another data directory.
     void bundledData_data() {
-        QTest::addColumn<bool>("engleza");
+        QTest::addColumn<bool>("english");
         QTest::newRow("romana") << false;
         QTest::newRow("english") << true;
     }
 
     void bundledData() {
-        QFETCH(bool, engleza);
-        const QString dosar = qEnvironmentVariable("KALVINOR_DIALOG_DATA_DIR",
-                                                   QStringLiteral(KALVINOR_BUNDLED_DATA_DIR));
-        if (!QFile::exists(dosar + QStringLiteral("/NUMGSIRUESN.DAT")))
+        QFETCH(bool, english);
+        const QString folder = qEnvironmentVariable("KALVINOR_DIALOG_DATA_DIR",
+                                                    QStringLiteral(KALVINOR_BUNDLED_DATA_DIR));
+        if (!QFile::exists(folder + QStringLiteral("/NUMGSIRUESN.DAT")))
             QSKIP("no timetable data in the data directory");
         // Start-up may swap the current and next timetable files by renaming them:
         // it runs on a copy, never on the data directory itself.
-        QTemporaryDir copie;
-        QVERIFY(copie.isValid());
-        for (const QString& fisier : QDir(dosar).entryList({QStringLiteral("*.DAT")}, QDir::Files))
-            QVERIFY(QFile::copy(dosar + QLatin1Char('/') + fisier, copie.filePath(fisier)));
-        auto date = std::make_unique<LoadedData>();
-        StartupOptions pornire;
-        pornire.CaleDate = copie.path().toStdString();
-        pornire.today = [] { return dateFromYmd(2027, 3, 10); };
-        const StartupReport raport = runStartup(*date, pornire);
-        QVERIFY2(!raport.error, raport.error ? raport.error->text().c_str() : "");
+        QTemporaryDir copy;
+        QVERIFY(copy.isValid());
+        for (const QString& file : QDir(folder).entryList({QStringLiteral("*.DAT")}, QDir::Files))
+            QVERIFY(QFile::copy(folder + QLatin1Char('/') + file, copy.filePath(file)));
+        auto data = std::make_unique<LoadedData>();
+        StartupOptions startup;
+        startup.CaleDate = copy.path().toStdString();
+        startup.today = [] { return dateFromYmd(2027, 3, 10); };
+        const StartupReport report = runStartup(*data, startup);
+        QVERIFY2(!report.error, report.error ? report.error->text().c_str() : "");
 
-        Engleza = engleza;
-        drum.GaraPlecare = cautaGara(date->retea, "Bucuresti Nord");
-        TForm3 dlg(date->retea, drum, candidate, DialogRelatie, date->ecran, Engleza);
-        QSignalSpy gata(&dlg, &TForm3::relatieGata);
-        deschide(dlg);
+        Engleza = english;
+        route.GaraPlecare = findStation(data->network, "Bucuresti Nord");
+        TForm3 dlg(data->network, route, candidate, DialogRelatie, data->screen, Engleza);
+        QSignalSpy ready(&dlg, &TForm3::relationReady);
+        open(dlg);
         QVERIFY(dlg.ComboBox1->count() > 1000);
         QCOMPARE(dlg.ComboBox1->currentText(), QStringLiteral("Bucuresti Nord"));
-        scrie(dlg.ComboBox3, QStringLiteral("cluj-napoca"));
+        write(dlg.ComboBox3, QStringLiteral("cluj-napoca"));
         QCOMPARE(dlg.ComboBox3->narrowedNames().value(0), QStringLiteral("Cluj Napoca"));
         QTest::mouseClick(dlg.Button1, Qt::LeftButton);
-        QCOMPARE(gata.count(), 1);
+        QCOMPARE(ready.count(), 1);
         // About 500 km by way of Brasov; both ends on the map, in different zones.
-        QVERIFY2(drum.DistantaTotala > 400 && drum.DistantaTotala < 650,
-                 QByteArray::number(drum.DistantaTotala));
-        QVERIFY(drum.ZonaPlecare >= 1 && drum.ZonaPlecare <= 100);
-        QVERIFY(drum.ZonaSosire >= 1 && drum.ZonaSosire <= 100);
-        QVERIFY(drum.ZonaPlecare != drum.ZonaSosire);
+        QVERIFY2(route.DistantaTotala > 400 && route.DistantaTotala < 650,
+                 QByteArray::number(route.DistantaTotala));
+        QVERIFY(route.ZonaPlecare >= 1 && route.ZonaPlecare <= 100);
+        QVERIFY(route.ZonaSosire >= 1 && route.ZonaSosire <= 100);
+        QVERIFY(route.ZonaPlecare != route.ZonaSosire);
         // Bucharest lies south-east of Cluj: a zone further right and lower down.
-        QVERIFY((drum.ZonaPlecare - 1) % 10 > (drum.ZonaSosire - 1) % 10);
-        QVERIFY((drum.ZonaPlecare - 1) / 10 > (drum.ZonaSosire - 1) / 10);
-        deschide(dlg);
-        capturi(dlg, engleza);
+        QVERIFY((route.ZonaPlecare - 1) % 10 > (route.ZonaSosire - 1) % 10);
+        QVERIFY((route.ZonaPlecare - 1) / 10 > (route.ZonaSosire - 1) / 10);
+        open(dlg);
+        screenshots(dlg, english);
         dlg.reject();
         QVERIFY(!DialogRelatie);
     }

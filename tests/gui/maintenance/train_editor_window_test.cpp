@@ -92,8 +92,8 @@ class TrainEditorWindowTest : public QObject {
     // A daily IR train in service on 2026-03-04 with at least three stops.
     int dailyTrain() {
         const TDate day = dateFromYmd(2026, 3, 4);
-        for (int k = 2; k <= data->mers.NrTrenuri; ++k) {
-            const TTren& t = data->mers.Trenuri[static_cast<std::size_t>(k)];
+        for (int k = 2; k <= data->timetable.NrTrenuri; ++k) {
+            const TTren& t = data->timetable.Trenuri[static_cast<std::size_t>(k)];
             if (t.Stare == 1 && t.Zile == 0 && t.Nume.view().substr(0, 2) == "IR" &&
                 t.Perioade[0].DeLa <= day && day <= t.Perioade[0].PanaLa && t.Gari[2] != 0 &&
                 t.Plecari[0] >= 10)
@@ -144,18 +144,18 @@ class TrainEditorWindowTest : public QObject {
     }
 
     void init() {
-        if (!dateleLivrateExista()) QSKIP("no bundled data");
-        dir = copieDateLivrate();
+        if (!bundledDataExists()) QSKIP("no bundled data");
+        dir = copyOfBundledData();
         QVERIFY(dir);
         data = std::make_unique<LoadedData>();
         StartupOptions o;
         o.CaleDate = dir->path().toStdString();
         o.today = [] { return dateFromYmd(2026, 3, 4); };
-        Mesagerie m;
-        m.avertisment = m.eroare = [](QWidget*, const QString&) {};
-        m.informatie = [this](QWidget*, const QString& t) { plain << t; };
+        Messenger m;
+        m.warning = m.error = [](QWidget*, const QString&) {};
+        m.info = [this](QWidget*, const QString& t) { plain << t; };
         w = std::make_unique<MainWindow>(*data, o, runStartup, m);
-        QVERIFY(!w->raport().error);
+        QVERIFY(!w->report().error);
         w->show();
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
@@ -200,7 +200,7 @@ class TrainEditorWindowTest : public QObject {
         // Prepared on the header record, the first of the file.
         QCOMPARE(editor()->ComboBox1()->currentText(), QStringLiteral("ORAR 2025-26"));
         QCOMPARE(model().NrCurent(), 1);
-        QCOMPARE(editor()->ComboBox1()->count(), data->mers.NrTrenuri);
+        QCOMPARE(editor()->ComboBox1()->count(), data->timetable.NrTrenuri);
         QCOMPARE(editor()->StringGrid1()->horizontalHeaderItem(0)->text(),
                  QStringLiteral("   NUME GARI TRASEU"));
 
@@ -218,9 +218,9 @@ class TrainEditorWindowTest : public QObject {
     void changedDepartureReachesTheFilesAndTheSearch() {
         const int k = dailyTrain();
         QVERIFY(k != 0);
-        const TTren before = data->mers.Trenuri[static_cast<std::size_t>(k)];
-        const std::string from = data->retea.NumeGari[before.Gari[0]];
-        const std::string to = data->retea.NumeGari[before.Gari[1]];
+        const TTren before = data->timetable.Trenuri[static_cast<std::size_t>(k)];
+        const std::string from = data->network.NumeGari[before.Gari[0]];
+        const std::string to = data->network.NumeGari[before.Gari[1]];
         const int newTime = before.Plecari[0] - 7;
         const QString text =
             QStringLiteral("%1:%2").arg(newTime / 60).arg(newTime % 60, 2, 10, QLatin1Char('0'));
@@ -236,7 +236,7 @@ class TrainEditorWindowTest : public QObject {
         editor()->Button(3)->click();
         QCOMPARE(dialogs.warnings, QStringList{});
         QCOMPARE(saved.count(), 1);
-        QCOMPARE(data->mers.Trenuri[static_cast<std::size_t>(k)].Plecari[0], newTime);
+        QCOMPARE(data->timetable.Trenuri[static_cast<std::size_t>(k)].Plecari[0], newTime);
         QCOMPARE(trainsIn(dir->path())[static_cast<std::size_t>(k) - 1].Plecari[0], newTime);
         const std::string out = runCli(dir->path(), "connections --from '" + from + "' --to '" +
                                                         to + "' --date 2026-03-04");
@@ -249,9 +249,9 @@ class TrainEditorWindowTest : public QObject {
         chooseName(QStringLiteral("IR 9999"));
         QCOMPARE(dialogs.questions.back(), QString::fromStdString(texts::askNewTrain("IR 9999")));
         const int k = dailyTrain();
-        const TTren& model = data->mers.Trenuri[static_cast<std::size_t>(k)];
-        const QString a = QString::fromStdString(data->retea.NumeGari[model.Gari[0]]);
-        const QString b = QString::fromStdString(data->retea.NumeGari[model.Gari[2]]);
+        const TTren& model = data->timetable.Trenuri[static_cast<std::size_t>(k)];
+        const QString a = QString::fromStdString(data->network.NumeGari[model.Gari[0]]);
+        const QString b = QString::fromStdString(data->network.NumeGari[model.Gari[2]]);
         QTest::keyClicks(editor()->Edit1(), a + QLatin1Char('-') + b);
         editor()->Button(4)->click(); // the route's stations into the grid
         QCOMPARE(cell(1, 0), a);
@@ -277,7 +277,7 @@ class TrainEditorWindowTest : public QObject {
         QCOMPARE(QString::fromStdString(codedTrainsIn(dir->path()).back().Nume.str()),
                  QStringLiteral("IR 9999"));
         QCOMPARE(codedTrainsIn(dir->path()).size(), trains.size());
-        QCOMPARE(static_cast<int>(trains.size()), static_cast<int>(data->mers.NrTrenuri));
+        QCOMPARE(static_cast<int>(trains.size()), static_cast<int>(data->timetable.NrTrenuri));
         const std::string out =
             runCli(dir->path(), "connections --from '" + a.toStdString() + "' --to '" +
                                     b.toStdString() + "' --date 2026-03-04");
@@ -288,9 +288,9 @@ class TrainEditorWindowTest : public QObject {
         unlock();
         maintenance->showTrainEditor();
         const int k = dailyTrain();
-        const QString victim = QString::fromStdString(data->mers.Trenuri[2].Nume.str());
+        const QString victim = QString::fromStdString(data->timetable.Trenuri[2].Nume.str());
         const QString kept =
-            QString::fromStdString(data->mers.Trenuri[static_cast<std::size_t>(k)].Nume.str());
+            QString::fromStdString(data->timetable.Trenuri[static_cast<std::size_t>(k)].Nume.str());
         editor()->ComboBox1()->setEditText(victim);
         editor()->Button(5)->click();
         QCOMPARE(dialogs.questions.size(), 1);
@@ -301,7 +301,7 @@ class TrainEditorWindowTest : public QObject {
         for (const TTren& t : trainsIn(dir->path()))
             QVERIFY(QString::fromStdString(t.Nume.str()) != victim);
         QCOMPARE(static_cast<int>(trainsIn(dir->path()).size()),
-                 static_cast<int>(data->mers.NrTrenuri));
+                 static_cast<int>(data->timetable.NrTrenuri));
     }
 
     void trainCorrectionsAsksThePasswordFirst() {

@@ -12,17 +12,17 @@
 
 namespace kalvinor::test {
 
-inline bool dateleLivrateExista() {
+inline bool bundledDataExists() {
     return std::filesystem::exists(std::filesystem::path(KALVINOR_BUNDLED_DATA_DIR) / "TREN1.DAT");
 }
 
 // Copies every file of the bundled data directory; null when that fails.
-inline std::unique_ptr<QTemporaryDir> copieDateLivrate() {
+inline std::unique_ptr<QTemporaryDir> copyOfBundledData() {
     auto dir = std::make_unique<QTemporaryDir>();
     if (!dir->isValid()) return nullptr;
-    const QDir sursa(QStringLiteral(KALVINOR_BUNDLED_DATA_DIR));
-    for (const QString& nume : sursa.entryList(QDir::Files))
-        if (!QFile::copy(sursa.filePath(nume), dir->filePath(nume))) return nullptr;
+    const QDir source(QStringLiteral(KALVINOR_BUNDLED_DATA_DIR));
+    for (const QString& name : source.entryList(QDir::Files))
+        if (!QFile::copy(source.filePath(name), dir->filePath(name))) return nullptr;
     return dir;
 }
 

@@ -4,8 +4,8 @@
 // writes nothing and a failed write is reported.
 
 #define QTEST_QPA_MOUSE_HANDLING
+#include "core/app/startup.h"
 #include "core/data/calendar.h"
-#include "core/data/startup.h"
 #include "core/export/connection_calendar.h"
 #include "core/io/atomic_writer.h"
 #include "gui/results/app_wiring.h"
@@ -49,38 +49,37 @@ class CalendarExportTest : public QObject {
     QTemporaryDir& output() { return *outputDir; }
     std::unique_ptr<LoadedData> loaded;
     std::unique_ptr<MainWindow> w;
-    std::unique_ptr<ConexiuneLegaturi> wiring;
+    std::unique_ptr<QueryController> wiring;
     QStringList warnings;
     QStringList proposals; // the paths offered by the save dialog
     QString answer;        // what the save dialog answers
 
-    TForm4& f() { return wiring->legaturi(); }
+    TForm4& f() { return wiring->connections(); }
     CalendarExport& calendarExport() { return *f().findChild<CalendarExport*>(); }
-    const ConnectionTable& table() { return wiring->interogare().tabela; }
+    const ConnectionTable& table() { return wiring->query().table; }
 
     // The query by names, then the window, waiting for its search.
     void openQuery(const char* from, const char* to) {
-        QVERIFY(
-            wiring->interogareDinNume(QString::fromUtf8(from), QString(), QString::fromUtf8(to)));
-        f().deschide();
+        QVERIFY(wiring->queryFromName(QString::fromUtf8(from), QString(), QString::fromUtf8(to)));
+        f().open();
         QVERIFY(QTest::qWaitForWindowExposed(&f()));
-        QTRY_VERIFY(f().calculat());
+        QTRY_VERIFY(f().computed());
         f().repaint(); // the page and its zones
     }
-    QPoint numberCentre(const ZonaLegatura& z) {
-        const Screen& e = loaded->ecran;
+    QPoint numberCentre(const ConnectionZone& z) {
+        const Screen& e = loaded->screen;
         return {roundHalfEven(35 * double(e.ScaraX)), roundHalfEven((z.y + 12) * double(e.ScaraY))};
     }
     // The departure times of connection n (1-based) as the file writes them.
     QStringList expectedStarts(int n) {
         const TLegatura& l = table().Legaturi[static_cast<std::size_t>(n - 1)];
         QStringList out;
-        const auto d = ymdFromDate(wiring->interogare().optiuni.DataCalatoriei);
-        for (std::size_t p = 1; p + 1 <= kPozitiiLegatura && l.LegGari[p] != 0; p += 2)
+        const auto d = ymdFromDate(wiring->query().options.DataCalatoriei);
+        for (std::size_t p = 1; p + 1 <= kConnectionPositions && l.LegGari[p] != 0; p += 2)
             out << QStringLiteral("%1%2%3T%4%5")
                            .arg(d.an, 4, 10, QChar('0'))
-                           .arg(d.luna, 2, 10, QChar('0'))
-                           .arg(d.zi, 2, 10, QChar('0'))
+                           .arg(d.month, 2, 10, QChar('0'))
+                           .arg(d.day, 2, 10, QChar('0'))
                            .arg(l.LegOre[p] / 60, 2, 10, QChar('0'))
                            .arg(l.LegOre[p] % 60, 2, 10, QChar('0')) +
                        QStringLiteral("00");
@@ -89,22 +88,22 @@ class CalendarExportTest : public QObject {
 
   private slots:
     void init() {
-        if (!test::dateleLivrateExista()) QSKIP("the bundled data directory is not there");
-        if (!dataCopy) dataCopy = test::copieDateLivrate();
+        if (!test::bundledDataExists()) QSKIP("the bundled data directory is not there");
+        if (!dataCopy) dataCopy = test::copyOfBundledData();
         QVERIFY(dataCopy);
         loaded = std::make_unique<LoadedData>();
         StartupOptions o;
         o.CaleDate = dataCopy->path().toStdString();
         o.today = [] { return kTuesday; };
-        Mesagerie m;
-        m.avertisment = [this](QWidget*, const QString& t) { warnings << t; };
-        m.eroare = [this](QWidget*, const QString& t) { warnings << t; };
-        m.informatie = [](QWidget*, const QString&) {};
+        Messenger m;
+        m.warning = [this](QWidget*, const QString& t) { warnings << t; };
+        m.error = [this](QWidget*, const QString& t) { warnings << t; };
+        m.info = [](QWidget*, const QString&) {};
         w = std::make_unique<MainWindow>(*loaded, o, runStartup, m);
-        QVERIFY(!w->raport().error);
+        QVERIFY(!w->report().error);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        wiring = std::make_unique<ConexiuneLegaturi>(*w, *loaded);
+        wiring = std::make_unique<QueryController>(*w, *loaded);
         warnings.clear();
         proposals.clear();
         outputDir = std::make_unique<QTemporaryDir>();
@@ -125,11 +124,11 @@ class CalendarExportTest : public QObject {
         openQuery("Constanta", "Timisoara Nord");
         // A connection on the page with a change, not the one on show.
         int n = 0;
-        ZonaLegatura zone;
-        for (const ZonaLegatura& z : f().paginaAfisata().ZoneLegaturi) {
-            const TLegatura& l = table().Legaturi[static_cast<std::size_t>(z.legatura - 1)];
-            if (z.legatura != 0 && z.legatura != table().LegaturaCurenta && l.LegGari[3] != 0) {
-                n = z.legatura;
+        ConnectionZone zone;
+        for (const ConnectionZone& z : f().shownPage().ZoneLegaturi) {
+            const TLegatura& l = table().Legaturi[static_cast<std::size_t>(z.connection - 1)];
+            if (z.connection != 0 && z.connection != table().LegaturaCurenta && l.LegGari[3] != 0) {
+                n = z.connection;
                 zone = z;
                 break;
             }

@@ -4,8 +4,8 @@
 // return journey, help, closing with its reset and the idle close.
 
 #define QTEST_QPA_MOUSE_HANDLING
+#include "core/app/startup.h"
 #include "core/data/calendar.h"
-#include "core/data/startup.h"
 #include "core/map/map_controller.h"
 #include "core/routing/station_lookup.h"
 #include "gui/dialogs/options_dialog.h"
@@ -28,27 +28,27 @@ using namespace kalvinor;
 
 namespace {
 
-const TDate kMarti = dateFromYmd(2027, 1, 12); // a Tuesday inside the bundled validity
+const TDate kTuesday = dateFromYmd(2027, 1, 12); // a Tuesday inside the bundled validity
 
 } // namespace
 
 class ConnectionsWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> copie;
-    std::unique_ptr<LoadedData> date;
+    std::unique_ptr<QTemporaryDir> copy;
+    std::unique_ptr<LoadedData> data;
     std::unique_ptr<MainWindow> w;
-    std::unique_ptr<ConexiuneLegaturi> conexiune;
-    QStringList avertismente;
+    std::unique_ptr<QueryController> controller;
+    QStringList warnings;
 
-    TForm4& f() { return conexiune->legaturi(); }
-    StareInterogare& q() { return conexiune->interogare(); }
-    MapController& harta() { return w->harta()->controller(); }
-    std::uint16_t gara(const char* nume) { return cautaGara(date->retea, nume); }
+    TForm4& f() { return controller->connections(); }
+    PlannerSession& q() { return controller->query(); }
+    MapController& map() { return w->map()->controller(); }
+    std::uint16_t station(const char* name) { return findStation(data->network, name); }
 
     // A map point (zoom 1) where the hover finds station g.
-    QPoint punctGara(std::uint16_t g) {
-        const Network& n = date->retea;
+    QPoint stationPoint(std::uint16_t g) {
+        const Network& n = data->network;
         for (int s = 1; s <= n.NrSegmente; ++s) {
             bool are = false;
             for (auto v : n.GariSegment[static_cast<std::size_t>(s)])
@@ -58,91 +58,91 @@ class ConnectionsWindowTest : public QObject {
             for (int k = 0; k <= 200; ++k) {
                 const QPoint p(seg.X1 + (seg.X2 - seg.X1) * k / 200,
                                seg.Y1 + (seg.Y2 - seg.Y1) * k / 200);
-                harta().mouseMove(p.x(), p.y());
-                if (harta().stareMouse().GaraSubMouse == g) return p;
+                map().mouseMove(p.x(), p.y());
+                if (map().mouseState().GaraSubMouse == g) return p;
             }
         }
         return {};
     }
-    void clicHarta(Qt::MouseButton b, QPoint p) {
-        QTest::mouseMove(w->harta(), p + QPoint(1, 0));
-        QTest::mouseMove(w->harta(), p);
-        QTest::mouseClick(w->harta(), b, {}, p);
+    void mapClick(Qt::MouseButton b, QPoint p) {
+        QTest::mouseMove(w->map(), p + QPoint(1, 0));
+        QTest::mouseMove(w->map(), p);
+        QTest::mouseClick(w->map(), b, {}, p);
     }
     // The query by names, then the window, waiting for its search.
-    void deschide(const char* de, const char* la) {
+    void open(const char* from, const char* to) {
         QVERIFY(
-            conexiune->interogareDinNume(QString::fromUtf8(de), QString(), QString::fromUtf8(la)));
-        f().deschide();
+            controller->queryFromName(QString::fromUtf8(from), QString(), QString::fromUtf8(to)));
+        f().openWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&f()));
-        QTRY_VERIFY(f().calculat());
+        QTRY_VERIFY(f().computed());
         f().repaint(); // the page and its zones
     }
-    QPoint centruZona(const ZonaLegatura& z) {
-        const Screen& e = date->ecran;
+    QPoint zoneCentre(const ConnectionZone& z) {
+        const Screen& e = data->screen;
         return {roundHalfEven(35 * double(e.ScaraX)), roundHalfEven((z.y + 12) * double(e.ScaraY))};
     }
 
   private slots:
     void init() {
-        if (!test::dateleLivrateExista()) QSKIP("the bundled data directory is not there");
-        if (!copie) copie = test::copieDateLivrate();
-        QVERIFY(copie);
-        date = std::make_unique<LoadedData>();
+        if (!test::bundledDataExists()) QSKIP("the bundled data directory is not there");
+        if (!copy) copy = test::copyOfBundledData();
+        QVERIFY(copy);
+        data = std::make_unique<LoadedData>();
         StartupOptions o;
-        o.CaleDate = copie->path().toStdString();
-        o.today = [] { return kMarti; };
-        Mesagerie m;
-        m.avertisment = [this](QWidget*, const QString& t) { avertismente << t; };
-        m.eroare = [this](QWidget*, const QString& t) { avertismente << t; };
-        m.informatie = [](QWidget*, const QString&) {};
-        w = std::make_unique<MainWindow>(*date, o, runStartup, m);
-        QVERIFY(!w->raport().error);
+        o.CaleDate = copy->path().toStdString();
+        o.today = [] { return kTuesday; };
+        Messenger m;
+        m.warning = [this](QWidget*, const QString& t) { warnings << t; };
+        m.error = [this](QWidget*, const QString& t) { warnings << t; };
+        m.info = [](QWidget*, const QString&) {};
+        w = std::make_unique<MainWindow>(*data, o, runStartup, m);
+        QVERIFY(!w->report().error);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        conexiune = std::make_unique<ConexiuneLegaturi>(*w, *date);
-        avertismente.clear();
+        controller = std::make_unique<QueryController>(*w, *data);
+        warnings.clear();
     }
     void cleanup() {
-        if (conexiune && f().isVisible()) f().close();
-        conexiune.reset();
+        if (controller && f().isVisible()) f().close();
+        controller.reset();
         w.reset();
-        date.reset();
+        data.reset();
     }
 
     void mapQueryOpensTheWindowWithTheConnections() {
-        const std::uint16_t plecare = gara("Bucuresti Nord"), sosire = gara("Cluj Napoca");
-        QVERIFY(plecare != 0 && sosire != 0);
-        const QPoint a = punctGara(plecare), b = punctGara(sosire);
+        const std::uint16_t departure = station("Bucuresti Nord"), arrival = station("Cluj Napoca");
+        QVERIFY(departure != 0 && arrival != 0);
+        const QPoint a = stationPoint(departure), b = stationPoint(arrival);
         QVERIFY(!a.isNull() && !b.isNull());
-        QSignalSpy calculate(&f(), &TForm4::legaturiCalculate);
-        clicHarta(Qt::LeftButton, a);
-        QCOMPARE(harta().selectie().GaraPlecare, int(plecare));
-        clicHarta(Qt::RightButton, b);
+        QSignalSpy calculate(&f(), &TForm4::connectionsComputed);
+        mapClick(Qt::LeftButton, a);
+        QCOMPARE(map().selection().GaraPlecare, int(departure));
+        mapClick(Qt::RightButton, b);
         QVERIFY(f().isVisible());
-        QTRY_VERIFY(f().calculat());
+        QTRY_VERIFY(f().computed());
         QCOMPARE(calculate.size(), 1);
-        QCOMPARE(q().drum.GaraPlecare, plecare);
-        QCOMPARE(q().drum.GaraSosire, sosire);
-        QVERIFY(q().tabela.NrLegaturi > 0);
-        const TLegatura& prima = q().tabela.Legaturi[0];
-        QCOMPARE(prima.LegGari[1], plecare);
-        QVERIFY(q().tabela.LegaturaCurenta >= 1);
+        QCOMPARE(q().route.GaraPlecare, departure);
+        QCOMPARE(q().route.GaraSosire, arrival);
+        QVERIFY(q().table.NrLegaturi > 0);
+        const TLegatura& first = q().table.Legaturi[0];
+        QCOMPARE(first.LegGari[1], departure);
+        QVERIFY(q().table.LegaturaCurenta >= 1);
         f().repaint();
-        QCOMPARE(f().paginaAfisata().ZoneLegaturi[0].legatura, 1);
-        QVERIFY(avertismente.isEmpty());
+        QCOMPARE(f().shownPage().ZoneLegaturi[0].connection, 1);
+        QVERIFY(warnings.isEmpty());
 
         // Esc closes; the map keeps the origin alone.
         QTest::keyClick(&f(), Qt::Key_Escape);
         QTRY_VERIFY(!f().isVisible());
-        QCOMPARE(harta().selectie().GaraSosire, 0);
-        QCOMPARE(harta().selectie().GaraPlecare, int(plecare));
-        QCOMPARE(q().drum.GaraSosire, 0);
-        QCOMPARE(q().drum.GaraPlecare, plecare);
+        QCOMPARE(map().selection().GaraSosire, 0);
+        QCOMPARE(map().selection().GaraPlecare, int(departure));
+        QCOMPARE(q().route.GaraSosire, 0);
+        QCOMPARE(q().route.GaraPlecare, departure);
     }
 
     void relationDialogOpensTheWindowAndComesBack() {
-        TForm3& d = conexiune->relatie();
+        TForm3& d = controller->relation();
         d.open();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         d.ComboBox1->setEditText(QStringLiteral("Constanta"));
@@ -150,123 +150,123 @@ class ConnectionsWindowTest : public QObject {
         QTest::mouseClick(d.Button1, Qt::LeftButton);
         QVERIFY(!d.isVisible());
         QVERIFY(f().isVisible());
-        QTRY_VERIFY(f().calculat());
-        QCOMPARE(q().drum.GaraPlecare, gara("Constanta"));
-        QCOMPARE(q().drum.GaraSosire, gara("Timisoara Nord"));
-        QVERIFY(q().tabela.NrLegaturi > 0);
-        QVERIFY(q().stare.DialogRelatie);
+        QTRY_VERIFY(f().computed());
+        QCOMPARE(q().route.GaraPlecare, station("Constanta"));
+        QCOMPARE(q().route.GaraSosire, station("Timisoara Nord"));
+        QVERIFY(q().table.NrLegaturi > 0);
+        QVERIFY(q().state.DialogRelatie);
         QTest::mouseClick(f().TntColorButton8, Qt::LeftButton); // RENUNTARE
         QTRY_VERIFY(!f().isVisible());
         QVERIFY(d.isVisible()); // shown again while the dialog made the query
-        QCOMPARE(q().drum.GaraSosire, 0);
+        QCOMPARE(q().route.GaraSosire, 0);
         d.close();
-        QVERIFY(!q().stare.DialogRelatie);
+        QVERIFY(!q().state.DialogRelatie);
     }
 
     void pageButtonsAndKeysWrap() {
-        deschide("Bucuresti Nord", "Cluj Napoca");
-        const int n = q().tabela.NrPagini;
+        open("Bucuresti Nord", "Cluj Napoca");
+        const int n = q().table.NrPagini;
         if (n < 2) QSKIP("the query fits on one page");
         QVERIFY(f().TntColorButton3->isVisible());
-        QCOMPARE(int(q().stare.PaginaCurenta), 1);
+        QCOMPARE(int(q().state.PaginaCurenta), 1);
         QTest::mousePress(f().TntColorButton3, Qt::LeftButton);
-        QVERIFY(f().TntColorButton3->apasat());    // the pressed look until the release
-        QCOMPARE(int(q().stare.PaginaCurenta), n); // page 1 → the last
+        QVERIFY(f().TntColorButton3->pressed());   // the pressed look until the release
+        QCOMPARE(int(q().state.PaginaCurenta), n); // page 1 → the last
         QTest::mouseRelease(f().TntColorButton3, Qt::LeftButton);
-        QVERIFY(!f().TntColorButton3->apasat());
+        QVERIFY(!f().TntColorButton3->pressed());
         QTest::mouseClick(f().TntColorButton4, Qt::RightButton);
-        QCOMPARE(int(q().stare.PaginaCurenta), n); // the buttons act on the left button only
+        QCOMPARE(int(q().state.PaginaCurenta), n); // the buttons act on the left button only
         QTest::mouseClick(f().TntColorButton4, Qt::LeftButton);
-        QCOMPARE(int(q().stare.PaginaCurenta), 1); // the last → page 1
+        QCOMPARE(int(q().state.PaginaCurenta), 1); // the last → page 1
         QTest::keyClick(&f(), Qt::Key_PageUp);
-        QCOMPARE(int(q().stare.PaginaCurenta), 2);
+        QCOMPARE(int(q().state.PaginaCurenta), 2);
         QTest::keyClick(&f(), Qt::Key_Down);
-        QCOMPARE(int(q().stare.PaginaCurenta), 1);
+        QCOMPARE(int(q().state.PaginaCurenta), 1);
         QTest::keyClick(&f(), Qt::Key_PageDown);
-        QCOMPARE(int(q().stare.PaginaCurenta), n);
+        QCOMPARE(int(q().state.PaginaCurenta), n);
         QTest::keyClick(&f(), Qt::Key_Up);
-        QCOMPARE(int(q().stare.PaginaCurenta), 1);
+        QCOMPARE(int(q().state.PaginaCurenta), 1);
         // The page drawn is the page on show: its first number follows page 1's.
         QTest::keyClick(&f(), Qt::Key_PageUp);
         f().repaint();
-        QCOMPARE(int(f().paginaAfisata().ZoneLegaturi[0].legatura), q().tabela.LegPePagina[1] + 1);
+        QCOMPARE(int(f().shownPage().ZoneLegaturi[0].connection), q().table.LegPePagina[1] + 1);
     }
 
     void onePageHasNoPageButtons() {
-        q().optiuni.NrLegaturiAfisate = 2; // the two fastest fit on one page
-        deschide("Bucuresti Nord", "Cluj Napoca");
-        QCOMPARE(int(q().tabela.NrPagini), 1);
-        QVERIFY(!q().tabela.BaraStanga);
+        q().options.NrLegaturiAfisate = 2; // the two fastest fit on one page
+        open("Bucuresti Nord", "Cluj Napoca");
+        QCOMPARE(int(q().table.NrPagini), 1);
+        QVERIFY(!q().table.BaraStanga);
         QVERIFY(!f().TntColorButton3->isVisible());
         QVERIFY(!f().TntColorButton4->isVisible());
         QTest::keyClick(&f(), Qt::Key_PageUp); // wraps onto itself
-        QCOMPARE(int(q().stare.PaginaCurenta), 1);
+        QCOMPARE(int(q().state.PaginaCurenta), 1);
     }
 
     void menuAndToolbarOpenTheDialogs() {
-        QVERIFY(w->meniuSelectie()->isEnabled());
-        QVERIFY(w->meniuOptiuni()->isEnabled());
-        w->actiune(GlifBara::Relatie)->trigger();
-        QTRY_VERIFY(conexiune->relatie().isVisible());
-        conexiune->relatie().close();
-        w->meniuOptiuni()->trigger();
-        QTRY_VERIFY(conexiune->optiuni().isVisible());
-        conexiune->optiuni().close();
+        QVERIFY(w->selectionMenu()->isEnabled());
+        QVERIFY(w->optionsMenu()->isEnabled());
+        w->action(BarGlyph::Relatie)->trigger();
+        QTRY_VERIFY(controller->relation().isVisible());
+        controller->relation().close();
+        w->optionsMenu()->trigger();
+        QTRY_VERIFY(controller->options().isVisible());
+        controller->options().close();
     }
 
     void relationDialogOffersTheOriginClickedOnTheMap() {
-        const std::uint16_t brasov = gara("Brasov");
-        const QPoint p = punctGara(brasov);
+        const std::uint16_t brasov = station("Brasov");
+        const QPoint p = stationPoint(brasov);
         QVERIFY(!p.isNull());
-        clicHarta(Qt::LeftButton, p);
-        QCOMPARE(int(harta().selectie().GaraPlecare), int(brasov));
-        w->actiune(GlifBara::Relatie)->trigger();
-        QTRY_VERIFY(conexiune->relatie().isVisible());
-        QVERIFY(conexiune->relatie().ComboBox1->currentText().contains(QStringLiteral("Bra")));
-        conexiune->relatie().close();
+        mapClick(Qt::LeftButton, p);
+        QCOMPARE(int(map().selection().GaraPlecare), int(brasov));
+        w->action(BarGlyph::Relatie)->trigger();
+        QTRY_VERIFY(controller->relation().isVisible());
+        QVERIFY(controller->relation().ComboBox1->currentText().contains(QStringLiteral("Bra")));
+        controller->relation().close();
     }
 
     void clickingANumberOrATrainSelects() {
-        deschide("Bucuresti Nord", "Cluj Napoca");
-        const PaginaLegaturi pagina = f().paginaAfisata();
-        int ultima = 0;
-        for (const ZonaLegatura& z : pagina.ZoneLegaturi)
-            if (z.legatura) ultima = z.legatura;
-        QVERIFY(ultima >= 1);
-        const ZonaLegatura zona = pagina.ZoneLegaturi[static_cast<std::size_t>(ultima - 1)];
-        QSignalSpy legaturi(&f(), &TForm4::legaturaSelectata);
-        QSignalSpy trenuri(&f(), &TForm4::trenSelectat);
+        open("Bucuresti Nord", "Cluj Napoca");
+        const ListPage page = f().shownPage();
+        int lastIndex = 0;
+        for (const ConnectionZone& z : page.ZoneLegaturi)
+            if (z.connection) lastIndex = z.connection;
+        QVERIFY(lastIndex >= 1);
+        const ConnectionZone zone = page.ZoneLegaturi[static_cast<std::size_t>(lastIndex - 1)];
+        QSignalSpy connections(&f(), &TForm4::connectionSelected);
+        QSignalSpy trains(&f(), &TForm4::trainSelected);
         // On the zone's top border: nothing.
-        const Screen& e = date->ecran;
+        const Screen& e = data->screen;
         QTest::mouseClick(
             &f(), Qt::LeftButton, {},
-            QPoint(roundHalfEven(35 * double(e.ScaraX)), roundHalfEven(zona.y * double(e.ScaraY))));
-        QCOMPARE(legaturi.size(), 0);
-        QTest::mouseClick(&f(), Qt::LeftButton, {}, centruZona(zona));
-        QCOMPARE(legaturi.size(), 1);
-        QCOMPARE(legaturi.at(0).at(0).toInt(), int(zona.legatura));
-        QCOMPARE(q().tabela.LegaturaCurenta, int(zona.legatura));
+            QPoint(roundHalfEven(35 * double(e.ScaraX)), roundHalfEven(zone.y * double(e.ScaraY))));
+        QCOMPARE(connections.size(), 0);
+        QTest::mouseClick(&f(), Qt::LeftButton, {}, zoneCentre(zone));
+        QCOMPARE(connections.size(), 1);
+        QCOMPARE(connections.at(0).at(0).toInt(), int(zone.connection));
+        QCOMPARE(q().table.LegaturaCurenta, int(zone.connection));
         // The right button does not select (it opens the number's context menu).
-        QTest::mouseClick(&f(), Qt::RightButton, {}, centruZona(pagina.ZoneLegaturi[0]));
-        QCOMPARE(legaturi.size(), 1);
+        QTest::mouseClick(&f(), Qt::RightButton, {}, zoneCentre(page.ZoneLegaturi[0]));
+        QCOMPARE(connections.size(), 1);
         if (QWidget* meniu = QApplication::activePopupWidget()) meniu->close();
 
-        const ZonaTren tren = pagina.ZoneTrenuri[0];
-        QVERIFY(tren.legatura != 0);
+        const TrainZone train = page.ZoneTrenuri[0];
+        QVERIFY(train.connection != 0);
         QTest::mouseClick(&f(), Qt::LeftButton, {},
                           QPoint(roundHalfEven(305 * double(e.ScaraX)),
-                                 roundHalfEven((tren.y + 11) * double(e.ScaraY))));
-        QCOMPARE(trenuri.size(), 1);
-        QCOMPARE(trenuri.at(0).at(0).toInt(), int(tren.legatura));
-        QCOMPARE(trenuri.at(0).at(1).toString(), QString::fromStdString(tren.tren));
-        QCOMPARE(q().tabela.LegaturaCurenta, int(tren.legatura));
+                                 roundHalfEven((train.y + 11) * double(e.ScaraY))));
+        QCOMPARE(trains.size(), 1);
+        QCOMPARE(trains.at(0).at(0).toInt(), int(train.connection));
+        QCOMPARE(trains.at(0).at(1).toString(), QString::fromStdString(train.train));
+        QCOMPARE(q().table.LegaturaCurenta, int(train.connection));
     }
 
     void returnJourneySwapsAndComesBack() {
-        deschide("Bucuresti Nord", "Cluj Napoca");
-        const std::uint16_t plecare = q().drum.GaraPlecare, sosire = q().drum.GaraSosire;
-        const CapeteHarta capete = q().capete;
-        QSignalSpy calculate(&f(), &TForm4::legaturiCalculate);
+        open("Bucuresti Nord", "Cluj Napoca");
+        const std::uint16_t departure = q().route.GaraPlecare, arrival = q().route.GaraSosire;
+        const MapEnds ends = q().ends;
+        QSignalSpy calculate(&f(), &TForm4::connectionsComputed);
         QTest::mousePress(f().ColorButton6, Qt::LeftButton);
         QVERIFY(f().Image2->isVisible()); // the busy pictures from the press on
         QVERIFY(f().Image3->isVisible());
@@ -277,31 +277,31 @@ class ConnectionsWindowTest : public QObject {
         QVERIFY(!f().Image2->isVisible());
         QCOMPARE(calculate.size(), 1);
         QVERIFY(f().Intoarcere());
-        QCOMPARE(q().drum.GaraPlecare, sosire);
-        QCOMPARE(q().drum.GaraSosire, plecare);
-        QCOMPARE(q().capete.XPlecare, capete.XSosire);
-        QVERIFY(q().tabela.NrLegaturi > 0);
-        QCOMPARE(q().tabela.Legaturi[0].LegGari[1], sosire);
+        QCOMPARE(q().route.GaraPlecare, arrival);
+        QCOMPARE(q().route.GaraSosire, departure);
+        QCOMPARE(q().ends.XPlecare, ends.XSosire);
+        QVERIFY(q().table.NrLegaturi > 0);
+        QCOMPARE(q().table.Legaturi[0].LegGari[1], arrival);
 
         QTest::mouseClick(f().ColorButton6, Qt::LeftButton);
         QVERIFY(!f().Intoarcere());
-        QCOMPARE(q().drum.GaraPlecare, plecare);
-        QCOMPARE(q().tabela.Legaturi[0].LegGari[1], plecare);
+        QCOMPARE(q().route.GaraPlecare, departure);
+        QCOMPARE(q().table.Legaturi[0].LegGari[1], departure);
 
         // Closing while the return is on show gives the first origin back.
         QTest::mouseClick(f().ColorButton6, Qt::LeftButton);
         QVERIFY(f().Intoarcere());
         f().close();
-        QCOMPARE(q().drum.GaraPlecare, plecare);
-        QCOMPARE(q().drum.GaraSosire, 0);
-        QVERIFY(!q().drum.Intoarcere);
+        QCOMPARE(q().route.GaraPlecare, departure);
+        QCOMPARE(q().route.GaraSosire, 0);
+        QVERIFY(!q().route.Intoarcere);
     }
 
     void helpOpensInTheRichTextBoxAndEscHidesIt() {
-        deschide("Bucuresti Nord", "Cluj Napoca");
+        open("Bucuresti Nord", "Cluj Napoca");
         QTest::mouseClick(f().ColorButton5, Qt::LeftButton);
         QVERIFY(f().RichEdit1->isVisible());
-        QVERIFY(f().RichEdit1->fisier().endsWith(QStringLiteral("Help3.rtf")));
+        QVERIFY(f().RichEdit1->file().endsWith(QStringLiteral("Help3.rtf")));
         QVERIFY(!f().RichEdit1->toPlainText().isEmpty());
         if (const QString dir = qEnvironmentVariable("KALVINOR_CONNWIN_RENDER_DIR"); !dir.isEmpty())
             f().grab().save(dir + QStringLiteral("/connections_help.png"));
@@ -313,21 +313,21 @@ class ConnectionsWindowTest : public QObject {
     }
 
     void idleCountdownClosesTheWindow() {
-        deschide("Constanta", "Timisoara Nord");
+        open("Constanta", "Timisoara Nord");
         QCOMPARE(w->ContorInactivitate, 120);
         for (int k = 0; k < 120; ++k)
-            w->tickInactivitate();
+            w->idleTick();
         QVERIFY(f().isVisible()); // 120 ticks count down to 0
-        w->tickInactivitate();    // the next one closes
+        w->idleTick();            // the next one closes
         QTRY_VERIFY(!f().isVisible());
-        QCOMPARE(q().drum.GaraSosire, 0);
+        QCOMPARE(q().route.GaraSosire, 0);
         QCOMPARE(w->ContorInactivitate, 1);
     }
 
     void aClickReArmsTheIdleCount() {
-        deschide("Constanta", "Timisoara Nord");
+        open("Constanta", "Timisoara Nord");
         for (int k = 0; k < 50; ++k)
-            w->tickInactivitate();
+            w->idleTick();
         QCOMPARE(w->ContorInactivitate, 70);
         QTest::mouseClick(&f(), Qt::LeftButton, {}, QPoint(700, 10));
         QCOMPARE(w->ContorInactivitate, 120);

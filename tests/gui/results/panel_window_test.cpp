@@ -5,8 +5,8 @@
 
 #include "bundled_data_copy.h"
 
+#include "core/app/startup.h"
 #include "core/data/calendar.h"
-#include "core/data/startup.h"
 #include "gui/results/app_wiring.h"
 #include "gui/results/connections_window.h"
 #include "gui/results/panel/panel_wiring.h"
@@ -21,11 +21,11 @@ using namespace kalvinor;
 
 namespace {
 
-const TDate kZi = dateFromYmd(2026, 1, 15); // a Thursday of the bundled timetable
+const TDate kDay = dateFromYmd(2026, 1, 15); // a Thursday of the bundled timetable
 
-QString primaLinie(const PanouDreapta& p) {
-    return p.informatii().linii.empty() ? QString()
-                                        : QString::fromStdU16String(p.informatii().linii.front());
+QString firstLine(const RightPanel& p) {
+    return p.information().lines.empty() ? QString()
+                                         : QString::fromStdU16String(p.information().lines.front());
 }
 
 } // namespace
@@ -33,115 +33,115 @@ QString primaLinie(const PanouDreapta& p) {
 class PanelWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> copie;
-    std::unique_ptr<LoadedData> date;
+    std::unique_ptr<QTemporaryDir> copy;
+    std::unique_ptr<LoadedData> data;
     std::unique_ptr<MainWindow> w;
-    std::unique_ptr<ConexiuneLegaturi> conexiune;
-    std::unique_ptr<PanouFereastra> panou;
+    std::unique_ptr<QueryController> controller;
+    std::unique_ptr<PanelWindowWiring> panel;
 
-    TForm4& f() { return conexiune->legaturi(); }
-    PanouDreapta& p() { return panou->panou(); }
-    QImage schita() { return p().widgetSchita()->grab().toImage(); }
-    QPoint pixeli(double x, double y) {
-        const Screen& e = date->ecran;
+    TForm4& f() { return controller->connections(); }
+    RightPanel& p() { return panel->panel(); }
+    QImage sketch() { return p().sketchWidget()->grab().toImage(); }
+    QPoint pixels(double x, double y) {
+        const Screen& e = data->screen;
         return {roundHalfEven(x * double(e.ScaraX)), roundHalfEven(y * double(e.ScaraY))};
     }
 
   private slots:
     void init() {
-        if (!test::dateleLivrateExista()) QSKIP("the bundled data directory is not there");
-        copie = test::copieDateLivrate();
-        QVERIFY(copie);
-        date = std::make_unique<LoadedData>();
+        if (!test::bundledDataExists()) QSKIP("the bundled data directory is not there");
+        copy = test::copyOfBundledData();
+        QVERIFY(copy);
+        data = std::make_unique<LoadedData>();
         StartupOptions o;
-        o.CaleDate = copie->path().toStdString();
-        o.today = [] { return kZi; };
-        Mesagerie m;
-        m.avertisment = [](QWidget*, const QString&) {};
-        m.eroare = [](QWidget*, const QString&) {};
-        m.informatie = [](QWidget*, const QString&) {};
-        w = std::make_unique<MainWindow>(*date, o, runStartup, m);
-        QVERIFY(!w->raport().error);
+        o.CaleDate = copy->path().toStdString();
+        o.today = [] { return kDay; };
+        Messenger m;
+        m.warning = [](QWidget*, const QString&) {};
+        m.error = [](QWidget*, const QString&) {};
+        m.info = [](QWidget*, const QString&) {};
+        w = std::make_unique<MainWindow>(*data, o, runStartup, m);
+        QVERIFY(!w->report().error);
         w->show();
-        conexiune = std::make_unique<ConexiuneLegaturi>(*w, *date);
-        panou = std::make_unique<PanouFereastra>(f(), [] { return kZi; });
-        panou->conecteazaMeniul(*w);
+        controller = std::make_unique<QueryController>(*w, *data);
+        panel = std::make_unique<PanelWindowWiring>(f(), [] { return kDay; });
+        panel->connectMenu(*w);
     }
     void cleanup() {
-        if (conexiune && f().isVisible()) f().close();
-        panou.reset();
-        conexiune.reset();
+        if (controller && f().isVisible()) f().close();
+        panel.reset();
+        controller.reset();
         w.reset();
-        date.reset();
-        copie.reset();
+        data.reset();
+        copy.reset();
     }
 
     void numberAndTrainBoxClicksChangeThePanelAndTheSketch() {
-        QVERIFY(conexiune->interogareDinNume(QStringLiteral("Constanta"), QString(),
-                                             QStringLiteral("Timisoara Nord")));
-        f().deschide();
+        QVERIFY(controller->queryFromName(QStringLiteral("Constanta"), QString(),
+                                          QStringLiteral("Timisoara Nord")));
+        f().openWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&f()));
-        QTRY_VERIFY(f().calculat());
+        QTRY_VERIFY(f().computed());
         f().repaint();
         // On show: the best connection, with its route, and the animation running.
-        const int optima = f().interogare().tabela.LegaturaOptima;
-        QVERIFY(primaLinie(p()).contains(QStringLiteral(" ESTE Nr. %1 ").arg(optima)));
-        QVERIFY(p().schita().NrSegmenteDrum > 0);
+        const int best = f().query().table.LegaturaOptima;
+        QVERIFY(firstLine(p()).contains(QStringLiteral(" ESTE Nr. %1 ").arg(best)));
+        QVERIFY(p().sketch().NrSegmenteDrum > 0);
         QVERIFY(p().Timer1().isActive());
 
-        const PaginaLegaturi pagina = f().paginaAfisata();
-        int alta = 0;
-        for (const ZonaLegatura& z : pagina.ZoneLegaturi)
-            if (z.legatura != 0 && z.legatura != optima) alta = z.legatura;
-        QVERIFY(alta != 0);
-        const ZonaLegatura& zona = pagina.ZoneLegaturi[static_cast<std::size_t>(alta - 1)];
-        p().opresteAnimatia();
-        const QImage inainte = schita();
-        QTest::mouseClick(&f(), Qt::LeftButton, {}, pixeli(35, zona.y + 12));
-        QVERIFY(primaLinie(p()).contains(QStringLiteral("DESPRE LEGATURA Nr. %1").arg(alta)));
+        const ListPage page = f().shownPage();
+        int other = 0;
+        for (const ConnectionZone& z : page.ZoneLegaturi)
+            if (z.connection != 0 && z.connection != best) other = z.connection;
+        QVERIFY(other != 0);
+        const ConnectionZone& zone = page.ZoneLegaturi[static_cast<std::size_t>(other - 1)];
+        p().stopAnimation();
+        const QImage before = sketch();
+        QTest::mouseClick(&f(), Qt::LeftButton, {}, pixels(35, zone.y + 12));
+        QVERIFY(firstLine(p()).contains(QStringLiteral("DESPRE LEGATURA Nr. %1").arg(other)));
         QCOMPARE(p().PaginaDreapta(), 1);
-        QVERIFY(!p().schita().tren);
+        QVERIFY(!p().sketch().train);
         QVERIFY(p().Timer1().isActive());
-        p().opresteAnimatia();
-        const QImage legatura = schita();
+        p().stopAnimation();
+        const QImage connection = sketch();
 
         // A train box of that connection: the train's description and its own path.
-        const ZonaTren* tren = nullptr;
-        for (const ZonaTren& z : pagina.ZoneTrenuri)
-            if (z.legatura == alta && !tren) tren = &z;
-        QVERIFY(tren);
-        QTest::mouseClick(&f(), Qt::LeftButton, {}, pixeli(305, tren->y + 11));
-        QVERIFY(primaLinie(p()).contains(
-            QStringLiteral("DESPRE TRENUL %1").arg(QString::fromStdString(tren->tren))));
-        QVERIFY(p().schita().tren);
-        QVERIFY(p().informatii().TrenSchita != 0);
-        p().opresteAnimatia();
-        QVERIFY(schita() != legatura);
-        QVERIFY(legatura != inainte || alta == optima);
+        const TrainZone* train = nullptr;
+        for (const TrainZone& z : page.ZoneTrenuri)
+            if (z.connection == other && !train) train = &z;
+        QVERIFY(train);
+        QTest::mouseClick(&f(), Qt::LeftButton, {}, pixels(305, train->y + 11));
+        QVERIFY(firstLine(p()).contains(
+            QStringLiteral("DESPRE TRENUL %1").arg(QString::fromStdString(train->train))));
+        QVERIFY(p().sketch().train);
+        QVERIFY(p().information().TrenSchita != 0);
+        p().stopAnimation();
+        QVERIFY(sketch() != connection);
+        QVERIFY(connection != before || other == best);
 
         // Closing stops the animation.
-        p().pornesteAnimatia();
+        p().startAnimation();
         f().close();
         QVERIFY(!p().Timer1().isActive());
     }
 
     void trainListFromTheMenuDescribesTheChosenTrain() {
-        w->meniuDespreTrenuri()->trigger();
+        w->trainsAboutMenu()->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(&f()));
-        QTRY_VERIFY(panou->lista().TntListBox3()->isVisible());
+        QTRY_VERIFY(panel->list().TntListBox3()->isVisible());
         QVERIFY(f().ModInformatii);
-        QVERIFY(p().informatii().linii.empty());
-        QListWidget* lista = panou->lista().TntListBox3();
-        QTest::mouseClick(panou->lista().RadioButton(1), Qt::LeftButton);
-        QVERIFY(lista->currentItem()->text().startsWith(QStringLiteral("IR")));
-        QTest::keyClick(lista, Qt::Key_Return);
-        const QString nume = lista->currentItem()->text().section(QLatin1Char(':'), 0, 0);
-        QVERIFY(primaLinie(p()).contains(QStringLiteral("DESPRE TRENUL ") + nume));
-        QVERIFY(p().schita().tren);
-        QVERIFY(p().schita().NrSegmenteDrum > 0);
-        QCOMPARE(p().informatii().CodCuloare, 4); // Interregio: red
+        QVERIFY(p().information().lines.empty());
+        QListWidget* list = panel->list().TntListBox3();
+        QTest::mouseClick(panel->list().RadioButton(1), Qt::LeftButton);
+        QVERIFY(list->currentItem()->text().startsWith(QStringLiteral("IR")));
+        QTest::keyClick(list, Qt::Key_Return);
+        const QString name = list->currentItem()->text().section(QLatin1Char(':'), 0, 0);
+        QVERIFY(firstLine(p()).contains(QStringLiteral("DESPRE TRENUL ") + name));
+        QVERIFY(p().sketch().train);
+        QVERIFY(p().sketch().NrSegmenteDrum > 0);
+        QCOMPARE(p().information().CodCuloare, 4); // Interregio: red
         f().close();
-        QVERIFY(!lista->isVisible());
+        QVERIFY(!list->isVisible());
     }
 };
 

@@ -2,8 +2,8 @@
 // coloured route on the miniature map, and a train chosen from the train list,
 // in both languages. KALVINOR_PANEL_RENDER_DIR=DIR saves each picture as a PNG.
 
+#include "core/app/startup.h"
 #include "core/data/calendar.h"
-#include "core/data/startup.h"
 #include "core/dialogs/relation_query.h"
 #include "core/results/unicode_text.h"
 #include "core/routing/connection_search.h"
@@ -26,110 +26,108 @@ namespace fs = std::filesystem;
 class RightPanelBundledTest : public QObject {
     Q_OBJECT
 
-    fs::path copie;
-    std::unique_ptr<LoadedData> date;
-    std::unique_ptr<RouteState> drum = std::make_unique<RouteState>();
+    fs::path copy;
+    std::unique_ptr<LoadedData> data;
+    std::unique_ptr<RouteState> route = std::make_unique<RouteState>();
     std::unique_ptr<CandidateList> candidate = std::make_unique<CandidateList>();
-    std::unique_ptr<ConnectionTable> tabela = std::make_unique<ConnectionTable>();
-    StareCautare stare;
-    TOptiuni optiuni;
-    CautareLegaturi cautare;
+    std::unique_ptr<ConnectionTable> table = std::make_unique<ConnectionTable>();
+    SearchResultState state;
+    TOptiuni options;
+    ConnectionSearch search;
 
-    void salveaza(QWidget& w, const QString& nume) {
+    void save(QWidget& w, const QString& name) {
         const QString dir = qEnvironmentVariable("KALVINOR_PANEL_RENDER_DIR");
         if (dir.isEmpty()) return;
         QDir().mkpath(dir);
-        w.grab().save(dir + QLatin1Char('/') + nume + QStringLiteral(".png"));
+        w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
-    void cauta(const char* de, const char* la) {
-        *drum = RouteState{};
-        stare = StareCautare{};
-        optiuni = optiuniLaPornire(dateFromYmd(2026, 1, 15));
-        deschideRelatia(*drum, stare.DialogRelatie);
-        QVERIFY(calculeazaRelatia(date->retea, *drum, *candidate,
-                                  {dinOctetiLatin1(de), u"", dinOctetiLatin1(la)},
-                                  date->ecran.LatimeEcran, date->ecran.InaltimeEcran)
-                    .valida);
-        const InterogareLegaturi q{date->retea, date->mers, optiuni, *drum,
-                                   *candidate,  *tabela,    stare};
-        QVERIFY(cautare.CalculLegaturi(q) > 0);
+    void find(const char* de, const char* la) {
+        *route = RouteState{};
+        state = SearchResultState{};
+        options = optionsAtStartup(dateFromYmd(2026, 1, 15));
+        openRelation(*route, state.DialogRelatie);
+        QVERIFY(computeRelation(data->network, *route, *candidate,
+                                {fromBytesLatin1(de), u"", fromBytesLatin1(la)},
+                                data->screen.LatimeEcran, data->screen.InaltimeEcran)
+                    .valid);
+        const SearchArguments q{data->network, data->timetable, options, *route,
+                                *candidate,    *table,          state};
+        QVERIFY(search.CalculLegaturi(q) > 0);
     }
 
   private slots:
     void initTestCase() {
-        const fs::path sursa = KALVINOR_BUNDLED_DATA_DIR;
-        if (!fs::exists(sursa / "TREN1.DAT")) QSKIP("no bundled data directory yet");
-        copie = fs::temp_directory_path() / ("kalvinor_panel_" + std::to_string(::getpid()));
-        fs::remove_all(copie);
-        fs::copy(sursa, copie, fs::copy_options::recursive);
-        date = std::make_unique<LoadedData>();
+        const fs::path source = KALVINOR_BUNDLED_DATA_DIR;
+        if (!fs::exists(source / "TREN1.DAT")) QSKIP("no bundled data directory yet");
+        copy = fs::temp_directory_path() / ("kalvinor_panel_" + std::to_string(::getpid()));
+        fs::remove_all(copy);
+        fs::copy(source, copy, fs::copy_options::recursive);
+        data = std::make_unique<LoadedData>();
         StartupOptions o;
-        o.CaleDate = copie;
+        o.CaleDate = copy;
         o.today = [] { return dateFromYmd(2026, 1, 15); };
-        const StartupReport raport = runStartup(*date, o);
-        QVERIFY2(!raport.error, raport.error ? raport.error->text().c_str() : "");
+        const StartupReport report = runStartup(*data, o);
+        QVERIFY2(!report.error, report.error ? report.error->text().c_str() : "");
     }
     void cleanupTestCase() {
-        if (!copie.empty()) fs::remove_all(copie);
+        if (!copy.empty()) fs::remove_all(copy);
     }
 
     void connectionWithAChangeOnTheMiniature_data() {
-        QTest::addColumn<bool>("engleza");
+        QTest::addColumn<bool>("english");
         QTest::newRow("ro") << false;
         QTest::newRow("en") << true;
     }
     void connectionWithAChangeOnTheMiniature() {
-        QFETCH(bool, engleza);
-        cauta("Constanta", "Timisoara Nord");
-        int cuSchimbare = 0;
-        for (int n = 1; n <= tabela->NrLegaturi && cuSchimbare == 0; ++n)
-            if (!tabela->Legaturi[static_cast<std::size_t>(n - 1)].LegDirecta) cuSchimbare = n;
-        QVERIFY(cuSchimbare > 0);
+        QFETCH(bool, english);
+        find("Constanta", "Timisoara Nord");
+        int withChange = 0;
+        for (int n = 1; n <= table->NrLegaturi && withChange == 0; ++n)
+            if (!table->Legaturi[static_cast<std::size_t>(n - 1)].LegDirecta) withChange = n;
+        QVERIFY(withChange > 0);
 
-        QWidget fereastra;
-        fereastra.resize(date->ecran.LatimeEcran, date->ecran.InaltimeEcran);
-        fereastra.setStyleSheet(QStringLiteral("background: silver"));
-        PanouDreapta panou(&fereastra, *date, *tabela, *drum);
-        panou.opresteAnimatia();
-        panou.setEngleza(engleza);
-        panou.afiseazaLegatura(cuSchimbare);
-        QVERIFY(panou.schita().NrSegmenteDrum > 1);
+        QWidget window;
+        window.resize(data->screen.LatimeEcran, data->screen.InaltimeEcran);
+        window.setStyleSheet(QStringLiteral("background: silver"));
+        RightPanel panel(&window, *data, *table, *route);
+        panel.stopAnimation();
+        panel.setEnglish(english);
+        panel.showConnection(withChange);
+        QVERIFY(panel.sketch().NrSegmenteDrum > 1);
         // The route changes colour where the change is.
-        const auto& culori = panou.schita().culori.CuloriDrum;
-        bool schimba = false;
-        for (int i = 2; i <= panou.schita().NrSegmenteDrum; ++i)
-            schimba |= culori[i] != culori[1];
+        const auto& colours = panel.sketch().colours.CuloriDrum;
+        bool change = false;
+        for (int i = 2; i <= panel.sketch().NrSegmenteDrum; ++i)
+            change |= colours[i] != colours[1];
         QVERIFY(
-            schimba ||
-            tabela->Legaturi[static_cast<std::size_t>(cuSchimbare - 1)].LegTrenuri[1].substr(0,
-                                                                                             1) ==
-                tabela->Legaturi[static_cast<std::size_t>(cuSchimbare - 1)].LegTrenuri[3].substr(
-                    0, 1));
-        salveaza(fereastra,
-                 engleza ? QStringLiteral("connection_en") : QStringLiteral("connection_ro"));
-        for (int k = 0; k < panou.schita().NrSegmenteDrum / 2; ++k)
-            panou.Timer1Timer();
-        salveaza(fereastra, engleza ? QStringLiteral("connection_anim_en")
-                                    : QStringLiteral("connection_anim_ro"));
+            change ||
+            table->Legaturi[static_cast<std::size_t>(withChange - 1)].LegTrenuri[1].substr(0, 1) ==
+                table->Legaturi[static_cast<std::size_t>(withChange - 1)].LegTrenuri[3].substr(0,
+                                                                                               1));
+        save(window, english ? QStringLiteral("connection_en") : QStringLiteral("connection_ro"));
+        for (int k = 0; k < panel.sketch().NrSegmenteDrum / 2; ++k)
+            panel.Timer1Timer();
+        save(window,
+             english ? QStringLiteral("connection_anim_en") : QStringLiteral("connection_anim_ro"));
     }
 
     void trainFromTheList() {
-        QWidget fereastra;
-        fereastra.resize(date->ecran.LatimeEcran, date->ecran.InaltimeEcran);
-        PanouDreapta panou(&fereastra, *date, *tabela, *drum);
-        panou.opresteAnimatia();
-        panou.setModInformatii(true);
-        ModListaTrenuri lista(&fereastra, *date);
-        QObject::connect(&lista, &ModListaTrenuri::trenAles, &panou,
-                         [&panou](const std::string& nume) { panou.afiseazaTren(nume); });
-        lista.arata(false, dateFromYmd(2026, 1, 15));
-        lista.salt(1);
-        QVERIFY(lista.TntListBox3()->currentRow() >= 0);
-        QTest::keyClick(lista.TntListBox3(), Qt::Key_Return);
-        QVERIFY(panou.schita().tren);
-        QVERIFY(panou.schita().NrSegmenteDrum > 0);
-        salveaza(fereastra, QStringLiteral("trains_ro"));
+        QWidget window;
+        window.resize(data->screen.LatimeEcran, data->screen.InaltimeEcran);
+        RightPanel panel(&window, *data, *table, *route);
+        panel.stopAnimation();
+        panel.setModInformatii(true);
+        TrainListMode list(&window, *data);
+        QObject::connect(&list, &TrainListMode::chosenTrain, &panel,
+                         [&panel](const std::string& name) { panel.showTrain(name); });
+        list.show(false, dateFromYmd(2026, 1, 15));
+        list.jump(1);
+        QVERIFY(list.TntListBox3()->currentRow() >= 0);
+        QTest::keyClick(list.TntListBox3(), Qt::Key_Return);
+        QVERIFY(panel.sketch().train);
+        QVERIFY(panel.sketch().NrSegmenteDrum > 0);
+        save(window, QStringLiteral("trains_ro"));
     }
 };
 

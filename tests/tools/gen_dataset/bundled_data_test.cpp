@@ -4,7 +4,7 @@
 #include "core/data/calendar.h"
 #include "core/data/cell_index.h"
 #include "core/data/main_stations.h"
-#include "core/data/startup.h"
+#include "core/app/startup.h"
 #include "core/routing/route_distance.h"
 #include "fixture_builder.h"
 
@@ -37,14 +37,14 @@ class BundledData : public ::testing::Test {
         delete dir_;
     }
 
-    static int train(const std::string& nume) {
-        for (int i = 1; i <= data_->mers.NrTrenuri; ++i)
-            if (data_->mers.Trenuri[static_cast<std::size_t>(i)].Nume.str() == nume) return i;
+    static int train(const std::string& name) {
+        for (int i = 1; i <= data_->timetable.NrTrenuri; ++i)
+            if (data_->timetable.Trenuri[static_cast<std::size_t>(i)].Nume.str() == name) return i;
         return 0;
     }
-    static int stop(const TTren& t, const std::string& gara) {
-        for (std::size_t k = 0; k < kStatiiPeTren && t.Gari[k] != 0; ++k)
-            if (data_->retea.NumeGari[t.Gari[k]] == gara) return static_cast<int>(k);
+    static int stop(const TTren& t, const std::string& station) {
+        for (std::size_t k = 0; k < kStopsPerTrain && t.Gari[k] != 0; ++k)
+            if (data_->network.NumeGari[t.Gari[k]] == station) return static_cast<int>(k);
         return -1;
     }
     static std::vector<std::uint8_t> file(const std::string& name) {
@@ -64,31 +64,31 @@ TEST_F(BundledData, LoadsWholeWithoutRangeProblems) {
     ASSERT_FALSE(report_->error) << report_->error->text();
     EXPECT_TRUE(report_->warnings.empty()) << report_->warnings.front();
     EXPECT_FALSE(report_->swapped);
-    EXPECT_EQ(data_->mers.ValabilDeLa, dateFromYmd(2025, 12, 14));
-    EXPECT_EQ(data_->mers.ValabilPanaLa, dateFromYmd(2026, 12, 12));
+    EXPECT_EQ(data_->timetable.ValabilDeLa, dateFromYmd(2025, 12, 14));
+    EXPECT_EQ(data_->timetable.ValabilPanaLa, dateFromYmd(2026, 12, 12));
 }
 
 TEST_F(BundledData, Counts) {
-    const auto& r = data_->retea;
+    const auto& r = data_->network;
     EXPECT_GT(r.NrGari, 1600);
     EXPECT_EQ(r.NrNoduri, r.NrGari);
     EXPECT_GT(r.NrSegmente, 200);
     EXPECT_LE(r.NrSegmente, 399);
-    EXPECT_GT(data_->mers.NrTrenuri, 1900);
-    int etichete = 0;
-    for (std::size_t k = 1; k <= kNrEtichete; ++k)
-        etichete += !data_->harta.Etichete[k].TextEticheta.empty();
-    EXPECT_EQ(etichete, 150);
-    EXPECT_GT(data_->harta.NrLiniiContur, 500);
-    EXPECT_LE(data_->harta.NrLiniiContur, 1500);
-    EXPECT_GT(data_->harta.NrLiniiMare, 100);
-    EXPECT_LE(data_->harta.NrLiniiMare, 1500);
+    EXPECT_GT(data_->timetable.NrTrenuri, 1900);
+    int labels = 0;
+    for (std::size_t k = 1; k <= kLabelsCount; ++k)
+        labels += !data_->map.Etichete[k].TextEticheta.empty();
+    EXPECT_EQ(labels, 150);
+    EXPECT_GT(data_->map.OutlineLineCount, 500);
+    EXPECT_LE(data_->map.OutlineLineCount, 1500);
+    EXPECT_GT(data_->map.SeaLineCount, 100);
+    EXPECT_LE(data_->map.SeaLineCount, 1500);
 }
 
 TEST_F(BundledData, Ic531FromBucharestToCluj) {
     const int i = train("IC 531");
     ASSERT_NE(i, 0);
-    const TTren& t = data_->mers.Trenuri[static_cast<std::size_t>(i)];
+    const TTren& t = data_->timetable.Trenuri[static_cast<std::size_t>(i)];
     ASSERT_EQ(stop(t, "Bucuresti Nord"), 0);
     EXPECT_EQ(t.Plecari[0], 12 * 60 + 21);
     const int cluj = stop(t, "Cluj Napoca");
@@ -100,7 +100,7 @@ TEST_F(BundledData, Ic531FromBucharestToCluj) {
 TEST_F(BundledData, Ir1621StopsAtPredeal) {
     const int i = train("IR 1621");
     ASSERT_NE(i, 0);
-    const TTren& t = data_->mers.Trenuri[static_cast<std::size_t>(i)];
+    const TTren& t = data_->timetable.Trenuri[static_cast<std::size_t>(i)];
     const int k = stop(t, "Predeal");
     ASSERT_GT(k, 0);
     EXPECT_EQ(t.Sosiri[static_cast<std::size_t>(k)], 11 * 60 + 44);
@@ -108,14 +108,14 @@ TEST_F(BundledData, Ir1621StopsAtPredeal) {
 }
 
 TEST_F(BundledData, StationsTheRulesNameExist) {
-    const auto& r = data_->retea;
+    const auto& r = data_->network;
     std::set<std::string> names(r.NumeGari.begin() + 1, r.NumeGari.begin() + 1 + r.NrGari);
     for (const char* n :
          {"Bucuresti Nord", "Bucuresti Basarab", "Bucuresti Obor", "Bucuresti Progresu",
           "Bucuresti Baneasa", "Titan Sud Hm", "Carpati h", "Bordei hc", "Craiova"})
         EXPECT_TRUE(names.count(n)) << n;
     // Every main station the timetable serves; Hunedoara has no passenger trains.
-    for (std::size_t k = 1; k <= kNrGariPrincipale; ++k)
+    for (std::size_t k = 1; k <= kMainStationCount; ++k)
         EXPECT_EQ(r.GariPrincipale[k] == 0, NumeGariPrincipale[k - 1] == "Hunedoara")
             << NumeGariPrincipale[k - 1];
     EXPECT_EQ(names.size(), r.NrGari) << "names are unique";
@@ -131,10 +131,11 @@ TEST_F(BundledData, EveryLinkHasKmAndIntroducesItsNodesInOrder) {
         const TTronson t = decodeTTronson(Bytes(bytes).subspan(off, TTronson::kSize));
         EXPECT_GT(t.Km, 0);
         EXPECT_GE(t.Segment, 1);
-        EXPECT_LE(t.Segment, data_->retea.NrSegmente);
-        for (int nod : {static_cast<int>(t.NodA), static_cast<int>(t.NodB)}) {
-            EXPECT_TRUE(nod <= highest || nod == highest + 1) << "record " << off / TTronson::kSize;
-            highest = std::max(highest, nod);
+        EXPECT_LE(t.Segment, data_->network.NrSegmente);
+        for (int node : {static_cast<int>(t.NodA), static_cast<int>(t.NodB)}) {
+            EXPECT_TRUE(node <= highest || node == highest + 1)
+                << "record " << off / TTronson::kSize;
+            highest = std::max(highest, node);
         }
     }
 }
@@ -158,7 +159,7 @@ TEST_F(BundledData, EveryStationLiesInsideTheDesignMap) {
         EXPECT_GE(s.NrGariPeSegment, 2);
         EXPECT_LE(s.NrGariPeSegment, 30);
     }
-    const auto& r = data_->retea;
+    const auto& r = data_->network;
     std::vector<int> onSegment(static_cast<std::size_t>(r.NrGari) + 1, 0);
     for (int s = 1; s <= r.NrSegmente; ++s)
         for (int k = 1; k <= r.NrGariSegment[static_cast<std::size_t>(s)]; ++k)
@@ -169,38 +170,38 @@ TEST_F(BundledData, EveryStationLiesInsideTheDesignMap) {
 }
 
 TEST_F(BundledData, CellIndexIsTheOneTheSegmentsGive) {
-    const auto& r = data_->retea;
-    const auto computed = calculIndexCelule(r.Segmente, cellSizeForWindow(1024, 767));
-    EXPECT_EQ(computed.segmenteOmise, 0);
-    EXPECT_EQ(computed.index, r.celule);
+    const auto& r = data_->network;
+    const auto computed = computeCellIndex(r.Segmente, cellSizeForWindow(1024, 767));
+    EXPECT_EQ(computed.omittedSegments, 0);
+    EXPECT_EQ(computed.index, r.cells);
 }
 
 TEST_F(BundledData, EveryTrainFollowsItsRelation) {
-    auto& r = data_->retea;
+    auto& r = data_->network;
     int checked = 0;
-    for (int i = 2; i <= data_->mers.NrTrenuri; ++i) {
-        const TTren& t = data_->mers.Trenuri[static_cast<std::size_t>(i)];
-        RouteState drum;
-        CandidateList cand;
+    for (int i = 2; i <= data_->timetable.NrTrenuri; ++i) {
+        const TTren& t = data_->timetable.Trenuri[static_cast<std::size_t>(i)];
+        RouteState route;
+        CandidateList when;
         std::size_t n = 0;
-        while (n + 1 < kStatiiRelatie && t.Relatie[n + 1] != 0)
+        while (n + 1 < kRelationStations && t.Relatie[n + 1] != 0)
             ++n;
         for (std::size_t k = 1; k < n; ++k)
-            drum.Vii[k] = t.Relatie[k];
-        drum.DrumGari[0] = t.Relatie[0];
-        Calcul_Dist_Pret(r, drum, cand, t.Relatie[0], t.Relatie[n]);
+            route.Vii[k] = t.Relatie[k];
+        route.DrumGari[0] = t.Relatie[0];
+        Calcul_Dist_Pret(r, route, when, t.Relatie[0], t.Relatie[n]);
         // Every stop lies on the computed route, in order.
         std::size_t pos = 0;
-        for (std::size_t k = 1; k < kStatiiPeTren && t.Gari[k] != 0; ++k) {
+        for (std::size_t k = 1; k < kStopsPerTrain && t.Gari[k] != 0; ++k) {
             std::size_t p = pos + 1;
-            while (p <= kMaxDrum && drum.DrumGari[p] != 0 && drum.DrumGari[p] != t.Gari[k])
+            while (p <= kMaxRoute && route.DrumGari[p] != 0 && route.DrumGari[p] != t.Gari[k])
                 ++p;
-            ASSERT_TRUE(p <= kMaxDrum && drum.DrumGari[p] == t.Gari[k])
+            ASSERT_TRUE(p <= kMaxRoute && route.DrumGari[p] == t.Gari[k])
                 << t.Nume.str() << " stop " << k;
             pos = p;
         }
-        for (std::size_t k = 0; k < kStatiiPeTren; ++k)
-            ASSERT_EQ(t.SegmenteTraseu[k], k < drum.NrSegmenteDrum ? drum.DrumSegmente[k + 1] : 0)
+        for (std::size_t k = 0; k < kStopsPerTrain; ++k)
+            ASSERT_EQ(t.SegmenteTraseu[k], k < route.NrSegmenteDrum ? route.DrumSegmente[k + 1] : 0)
                 << t.Nume.str();
         ++checked;
     }
@@ -208,17 +209,17 @@ TEST_F(BundledData, EveryTrainFollowsItsRelation) {
 }
 
 TEST_F(BundledData, EveryTrainCarriesMessagesAndRunningDays) {
-    for (int i = 2; i <= data_->mers.NrTrenuri; ++i) {
-        const TTren& t = data_->mers.Trenuri[static_cast<std::size_t>(i)];
+    for (int i = 2; i <= data_->timetable.NrTrenuri; ++i) {
+        const TTren& t = data_->timetable.Trenuri[static_cast<std::size_t>(i)];
         EXPECT_EQ(t.Stare, 1);
         ASSERT_NE(t.MesajeTren[0], 0) << t.Nume.str();
         for (auto m : t.MesajeTren) {
             if (m) {
-                EXPECT_GT(data_->mers.Mesaje[m].length(), 3u) << t.Nume.str();
+                EXPECT_GT(data_->timetable.Mesaje[m].length(), 3u) << t.Nume.str();
             }
         }
         EXPECT_NE(t.Perioade[0].DeLa, 0) << t.Nume.str();
-        EXPECT_GE(t.Perioade[0].DeLa, data_->mers.ValabilDeLa);
+        EXPECT_GE(t.Perioade[0].DeLa, data_->timetable.ValabilDeLa);
         if (t.Nume.str().rfind("T ", 0) == 0) {
             EXPECT_EQ(t.Gari[2], 0);
         }
@@ -233,7 +234,7 @@ TEST_F(BundledData, FaresPassThroughPublishedPoints) {
     EXPECT_DOUBLE_EQ(lei(p.RegioCl1[13]) + lei(p.SuplimInterRCl1[13]), 108.00);
     EXPECT_EQ(p.SuplimEurocityCl2, p.SuplimIntercityCl2);
     EXPECT_DOUBLE_EQ(lei(p.DormitCl1Single), 235.50);
-    for (std::size_t b = 1; b < kBenziKm; ++b)
+    for (std::size_t b = 1; b < kKmBands; ++b)
         EXPECT_GE(lei(p.RegioCl2[b]), lei(p.RegioCl2[b - 1]));
 }
 
@@ -248,9 +249,9 @@ TEST_F(BundledData, NextTimetableTakesOverAfterTheCurrentOne) {
     const StartupReport rep = runStartup(next, o);
     ASSERT_FALSE(rep.error);
     EXPECT_TRUE(rep.swapped);
-    EXPECT_EQ(next.mers.ValabilDeLa, dateFromYmd(2026, 12, 13));
-    EXPECT_EQ(next.mers.ValabilPanaLa, dateFromYmd(2027, 12, 11));
-    EXPECT_EQ(next.mers.NrTrenuri, data_->mers.NrTrenuri);
+    EXPECT_EQ(next.timetable.ValabilDeLa, dateFromYmd(2026, 12, 13));
+    EXPECT_EQ(next.timetable.ValabilPanaLa, dateFromYmd(2027, 12, 11));
+    EXPECT_EQ(next.timetable.NrTrenuri, data_->timetable.NrTrenuri);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // Regenerating from the sources gives the committed data directory byte for
 // byte (the generator is deterministic and data/ is up to date). Skipped when
-// the source folder is not there.
+// the source folder is not there, except under CI (the variable CI set), where
+// the sources must be present.
 
 #include "gen_dataset/generator.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 namespace kalvinor::gen {
@@ -13,8 +15,10 @@ namespace {
 
 TEST(Regenerate, GivesTheCommittedDataDirectory) {
     const std::filesystem::path sources = KALVINOR_SOURCE_DATA_DIR;
-    if (!std::filesystem::exists(sources / "gtfs-ro-2025-2026"))
+    if (!std::filesystem::exists(sources / "gtfs-ro-2025-2026")) {
+        if (std::getenv("CI") != nullptr) FAIL() << "no source data at " << sources;
         GTEST_SKIP() << "no source data at " << sources;
+    }
     const GeneratedDataset first = generateDataset(sources);
     const GeneratedDataset second = generateDataset(sources);
     ASSERT_EQ(first.files, second.files);

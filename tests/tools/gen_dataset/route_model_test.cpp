@@ -14,8 +14,8 @@ namespace kalvinor::gen {
 namespace {
 
 struct ProgramRoute {
-    std::vector<int> gari, segmente;
-    int distanta = 0;
+    std::vector<int> stations, segments;
+    int distance = 0;
 };
 
 class BothModels {
@@ -32,39 +32,39 @@ class BothModels {
         }
         std::vector<std::string> lines;
         LoadWarnings w(lines);
-        Read_DOD(retea_, bytes, w);
+        Read_DOD(network_, bytes, w);
     }
 
-    ProgramRoute program(int o, int d, const std::vector<int>& vii) {
-        RouteState drum;
-        CandidateList cand;
-        for (std::size_t k = 0; k < vii.size(); ++k)
-            drum.Vii[k + 1] = static_cast<std::uint16_t>(vii[k]);
-        drum.DrumGari[0] = o;
-        Calcul_Dist_Pret(retea_, drum, cand, static_cast<std::uint16_t>(o),
+    ProgramRoute program(int o, int d, const std::vector<int>& vias) {
+        RouteState route;
+        CandidateList when;
+        for (std::size_t k = 0; k < vias.size(); ++k)
+            route.Vii[k + 1] = static_cast<std::uint16_t>(vias[k]);
+        route.DrumGari[0] = o;
+        Calcul_Dist_Pret(network_, route, when, static_cast<std::uint16_t>(o),
                          static_cast<std::uint16_t>(d));
         ProgramRoute r;
-        r.distanta = drum.DistantaTotala;
-        for (std::size_t i = 0; i <= kMaxDrum && drum.DrumGari[i] != 0; ++i)
-            r.gari.push_back(drum.DrumGari[i]);
-        for (std::size_t i = 1; i <= drum.NrSegmenteDrum; ++i)
-            r.segmente.push_back(drum.DrumSegmente[i]);
+        r.distance = route.DistantaTotala;
+        for (std::size_t i = 0; i <= kMaxRoute && route.DrumGari[i] != 0; ++i)
+            r.stations.push_back(route.DrumGari[i]);
+        for (std::size_t i = 1; i <= route.NrSegmenteDrum; ++i)
+            r.segments.push_back(route.DrumSegmente[i]);
         return r;
     }
 
     RouteModel& model() { return model_; }
 
   private:
-    Network retea_;
+    Network network_;
     RouteModel model_;
 };
 
-void expectSame(BothModels& m, int o, int d, const std::vector<int>& vii) {
-    const ProgramRoute p = m.program(o, d, vii);
-    const Route g = m.model().route(o, d, vii);
-    EXPECT_EQ(g.distanta, p.distanta) << o << " -> " << d;
-    EXPECT_EQ(g.gari, p.gari) << o << " -> " << d;
-    EXPECT_EQ(g.segmente, p.segmente) << o << " -> " << d;
+void expectSame(BothModels& m, int o, int d, const std::vector<int>& vias) {
+    const ProgramRoute p = m.program(o, d, vias);
+    const Route g = m.model().route(o, d, vias);
+    EXPECT_EQ(g.distance, p.distance) << o << " -> " << d;
+    EXPECT_EQ(g.stations, p.stations) << o << " -> " << d;
+    EXPECT_EQ(g.segments, p.segments) << o << " -> " << d;
 }
 
 //   1 --5 (s1)-- 2 --5 (s1)-- 4 --3 (s3)-- 5

@@ -21,22 +21,22 @@ TEST(RunningDays, WeekdayPatternIsExact) {
     const auto days = daysWhere([](int d) { return weekdayOfDay(d) <= 5; });
     const DayEncoding e = encodeRunningDays(days, kFrom, kTo, programHoliday);
     EXPECT_EQ(e.wrong(), 0u);
-    ASSERT_EQ(e.perioade.size(), 1u);
-    EXPECT_EQ(e.zile & 0x7F, 1 | 64); // not on Sunday, not on Saturday
+    ASSERT_EQ(e.periods.size(), 1u);
+    EXPECT_EQ(e.days & 0x7F, 1 | 64); // not on Sunday, not on Saturday
 }
 
 TEST(RunningDays, WorkingDaysWithoutHolidaysUseTheHolidayFlag) {
     const auto days = daysWhere([](int d) { return weekdayOfDay(d) <= 5 && !programHoliday(d); });
     const DayEncoding e = encodeRunningDays(days, kFrom, kTo, programHoliday);
     EXPECT_EQ(e.wrong(), 0u);
-    EXPECT_EQ(e.zile, 1 | 64 | 128);
+    EXPECT_EQ(e.days, 1 | 64 | 128);
 }
 
 TEST(RunningDays, WeekendsAndHolidays) {
     const auto days = daysWhere([](int d) { return weekdayOfDay(d) >= 6 || programHoliday(d); });
     const DayEncoding e = encodeRunningDays(days, kFrom, kTo, programHoliday);
     EXPECT_EQ(e.wrong(), 0u);
-    EXPECT_EQ(e.zile, 2 | 4 | 8 | 16 | 32 | 256);
+    EXPECT_EQ(e.days, 2 | 4 | 8 | 16 | 32 | 256);
 }
 
 TEST(RunningDays, SummerSeasonBecomesAPeriod) {
@@ -44,10 +44,10 @@ TEST(RunningDays, SummerSeasonBecomesAPeriod) {
     const auto days = daysWhere([&](int d) { return d >= from && d <= to; });
     const DayEncoding e = encodeRunningDays(days, kFrom, kTo, programHoliday);
     EXPECT_EQ(e.wrong(), 0u);
-    ASSERT_EQ(e.perioade.size(), 1u);
-    EXPECT_EQ(e.perioade[0].deLa, from);
-    EXPECT_EQ(e.perioade[0].panaLa, to);
-    EXPECT_EQ(e.zile, 0);
+    ASSERT_EQ(e.periods.size(), 1u);
+    EXPECT_EQ(e.periods[0].from, from);
+    EXPECT_EQ(e.periods[0].to, to);
+    EXPECT_EQ(e.days, 0);
 }
 
 TEST(RunningDays, ADailyTrainWithTwoBreaksNeedsThreePeriods) {
@@ -56,7 +56,7 @@ TEST(RunningDays, ADailyTrainWithTwoBreaksNeedsThreePeriods) {
         [&](int d) { return !(d >= gap1 && d < gap1 + 10) && !(d >= gap2 && d < gap2 + 5); });
     const DayEncoding e = encodeRunningDays(days, kFrom, kTo, programHoliday);
     EXPECT_EQ(e.wrong(), 0u);
-    EXPECT_EQ(e.perioade.size(), 3u);
+    EXPECT_EQ(e.periods.size(), 3u);
 }
 
 TEST(RunningDays, WhatCannotBeSaidIsListed) {
@@ -66,25 +66,25 @@ TEST(RunningDays, WhatCannotBeSaidIsListed) {
     const auto days =
         daysWhere([&](int d) { return std::find(off.begin(), off.end(), d) == off.end(); });
     const DayEncoding e = encodeRunningDays(days, kFrom, kTo, programHoliday);
-    EXPECT_EQ(e.faraCirculatie.size(), 2u);
-    EXPECT_TRUE(e.cuCirculatie.empty());
-    for (int d : e.faraCirculatie)
-        EXPECT_TRUE(encodingRuns(e.perioade, e.zile, d, programHoliday));
+    EXPECT_EQ(e.withoutRunning.size(), 2u);
+    EXPECT_TRUE(e.withRunning.empty());
+    for (int d : e.withoutRunning)
+        EXPECT_TRUE(encodingRuns(e.periods, e.days, d, programHoliday));
 }
 
 TEST(RunningDays, Words) {
     DayEncoding e;
-    e.perioade = {{kFrom, kTo}};
-    e.zile = 1 | 64;
+    e.periods = {{kFrom, kTo}};
+    e.days = 1 | 64;
     EXPECT_EQ(describeRunningDays(e, kFrom, kTo), "Circula de luni pana vineri");
-    e.zile = 1 | 128;
+    e.days = 1 | 128;
     EXPECT_EQ(describeRunningDays(e, kFrom, kTo),
               "Circula de luni pana sambata, nu in sarbatori legale");
-    e.zile = 4 | 128;
+    e.days = 4 | 128;
     EXPECT_EQ(describeRunningDays(e, kFrom, kTo),
               "Circula zilnic, mai putin marti, nu in sarbatori legale");
-    e.zile = 0;
-    e.perioade = {{dayFromYmd(2026, 6, 13), dayFromYmd(2026, 9, 13)}};
+    e.days = 0;
+    e.periods = {{dayFromYmd(2026, 6, 13), dayFromYmd(2026, 9, 13)}};
     EXPECT_EQ(describeRunningDays(e, kFrom, kTo),
               "Circula zilnic, in perioada 13.06.2026-13.09.2026");
     EXPECT_EQ(describeDays({dayFromYmd(2025, 12, 24), dayFromYmd(2025, 12, 25),

@@ -8,7 +8,7 @@ namespace {
 struct NameCase {
     const char* comma; // UTF-8, as the sources write it
     const char* ascii;
-    const char* simplu;
+    const char* plain;
     const char* dia; // UTF-8
 };
 
@@ -17,9 +17,9 @@ class StationNaming : public ::testing::TestWithParam<NameCase> {};
 TEST_P(StationNaming, GivesTheNameTheRulesSpell) {
     const NameCase& c = GetParam();
     const StationName n = normalizeStationName(c.comma, c.ascii);
-    EXPECT_EQ(n.simplu, c.simplu);
+    EXPECT_EQ(n.plain, c.plain);
     EXPECT_EQ(utf16ToUtf8(n.dia), c.dia);
-    EXPECT_LE(n.simplu.size(), 25u);
+    EXPECT_LE(n.plain.size(), 25u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Dro. Turnu Sev. Mar. Hm", "Dro. Turnu Sev. Măr. Hm"}));
 
 TEST(StationNamingRules, MainNameOnlyWhenNoOtherStationCarriesIt) {
-    EXPECT_EQ(normalizeStationName("Reghin Hm.", "Reghin Hm.", {"Reghin"}).simplu, "Reghin Hm");
-    EXPECT_EQ(normalizeStationName("Sibiu h.(203)", "Sibiu h.(203)", {"Sibiu"}).simplu, "Sibiu h");
+    EXPECT_EQ(normalizeStationName("Reghin Hm.", "Reghin Hm.", {"Reghin"}).plain, "Reghin Hm");
+    EXPECT_EQ(normalizeStationName("Sibiu h.(203)", "Sibiu h.(203)", {"Sibiu"}).plain, "Sibiu h");
 }
 
 TEST(StationNamingRules, ShortenedNamesAreMarked) {

@@ -16,8 +16,8 @@ class QPainter;
 
 namespace kalvinor {
 
-struct StareDreapta {
-    const std::vector<std::u16string>* linii = nullptr; // TntListBox2
+struct RightPanelState {
+    const std::vector<std::u16string>* lines = nullptr; // TntListBox2
     int PaginaDreapta = 1;
     int NrPaginiDreapta = 1;
     bool BaraDreapta = false;
@@ -27,20 +27,20 @@ struct StareDreapta {
 
 // The panel's text font: "Times New Roman" from 900 pixels of screen width,
 // else "Arial"; bold; 18 design units high.
-QFont fontPanou(const Screen& ecran);
+QFont panelFont(const Screen& screen);
 
 // Pixel rectangles: the frame (515,330)-(1020,694), its cream interior
 // (527,342)-(1006,632) with the button bar or (527,342)-(1006,680) without,
 // and the two page buttons (555,645) and (785,645), 200 × 35.
-QRect cadruDreapta(const Screen& ecran);
-QRect interiorDreapta(const Screen& ecran, bool BaraDreapta);
-QRect butonPaginaDreapta(const Screen& ecran, bool urmator);
+QRect rightFrame(const Screen& screen);
+QRect rightInterior(const Screen& screen, bool BaraDreapta);
+QRect rightPageButton(const Screen& screen, bool next);
 
 // DrawDreapta: strip, frame, interior and, when ScrieDreapta, the page on show.
-void DrawDreapta(QPainter& p, const Screen& ecran, const StareDreapta& stare);
+void DrawDreapta(QPainter& p, const Screen& screen, const RightPanelState& state);
 
 // The text part of Afis_leg: page PaginaDreapta of the buffer, then the frame's
 // right edge again over text that ran past the interior.
-void Afis_leg(QPainter& p, const Screen& ecran, const StareDreapta& stare);
+void Afis_leg(QPainter& p, const Screen& screen, const RightPanelState& state);
 
 } // namespace kalvinor

@@ -24,52 +24,51 @@ namespace kalvinor {
 
 class Canvas;
 
-// The miniature's transform: scale `scara` and the design offsets scaled by
+// The miniature's transform: scale `scale` and the design offsets scaled by
 // ScaraX / ScaraY, each rounded on its own.
-TransformareHarta transformareMiniatura(const Screen& ecran, double xOffset, double yOffset,
-                                        double scara);
+MapTransform miniatureTransform(const Screen& screen, double xOffset, double yOffset, double scale);
 
-struct ScenaMiniatura : DateHarta {
+struct MiniatureScene : MapData {
     int ModelGrafic = 1;
 };
 
 // The map steps' style on the miniature: thinner round pens, no visibility
 // test, one dot by Bulina, the main towns' names only.
-StilHarta stilMiniatura(const Screen& ecran, int modelGrafic);
+MapStyle miniatureStyle(const Screen& screen, int graphicModel);
 
 // The station board's marker: a station's main-map position and name.
-struct MarcajGara {
+struct StationMarker {
     std::int32_t x = 0, y = 0;
-    QString nume;
+    QString name;
 };
 
 // Pixel rectangles of the sketch frame (515,5)-(1019,327) and of its silver
 // interior (521,11)-(1013,322), whose top is 10 when ScaraY exceeds 1.1.
-QRect cadruSchita(const Screen& ecran);
-QRect interiorSchita(const Screen& ecran);
+QRect sketchFrame(const Screen& screen);
+QRect sketchInterior(const Screen& screen);
 
 // Steps 1 to 6 of Ecran: frame, then the map renderer's outline, sea, network,
 // dots and town names with the miniature's transform and style.
-void deseneazaMiniatura(QPainter& p, const ScenaMiniatura& scena, const TransformareHarta& t);
+void drawMiniature(QPainter& p, const MiniatureScene& scene, const MapTransform& t);
 
 // Aftraseu: the route up to step a = m in its trains' colours, or whole in
 // Culori[c], with pen width w, and the labels of its end stations.
-void Aftraseu(Canvas& c, const DateSchita& date, const TransformareHarta& t, int a, int m, int w,
-              int culoare);
+void Aftraseu(Canvas& c, const SketchData& data, const MapTransform& t, int a, int m, int w,
+              int colour);
 
 // The red disc and white name box of the station board's station.
-void deseneazaMarcajGara(Canvas& c, const TransformareHarta& t, const MarcajGara& marcaj);
+void drawStationMarker(Canvas& c, const MapTransform& t, const StationMarker& marker);
 
 // What the sketch shows: the route at rest, then whatever the animation drew on
 // it since (the white line, the coloured progress).
-struct DesenSchita {
-    const DateSchita* date = nullptr;
+struct SketchDrawing {
+    const SketchData* data = nullptr;
     int CodCuloare = 0;
-    const AnimatieSchita* animatie = nullptr;
-    std::optional<MarcajGara> marcaj;
+    const SketchAnimation* animation = nullptr;
+    std::optional<StationMarker> marker;
 };
 
 // Ecran with x offset 531, y offset -1 and scale 0.44: miniature, route, marker.
-void Ecran(QPainter& p, const ScenaMiniatura& scena, const DesenSchita& desen);
+void Ecran(QPainter& p, const MiniatureScene& scene, const SketchDrawing& drawing);
 
 } // namespace kalvinor

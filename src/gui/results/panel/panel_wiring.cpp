@@ -16,15 +16,14 @@
 
 namespace kalvinor {
 
-PanouFereastra::PanouFereastra(TForm4& f, std::function<TDate()> azi)
-    : f_(f), azi_(std::move(azi)) {
-    StareInterogare& q = f.interogare();
-    panou_ = new PanouDreapta(&f, f.date(), q.tabela, q.drum, f.TntColorButton1, f.TntColorButton2);
-    panou_->setFurnizorCapete([&q] {
-        return CapeteSchita{q.capete.XPlecare, q.capete.YPlecare, q.capete.XSosire,
-                            q.capete.YSosire};
+PanelWindowWiring::PanelWindowWiring(TForm4& f, std::function<TDate()> today)
+    : f_(f), today_(std::move(today)) {
+    PlannerSession& q = f.query();
+    panel_ = new RightPanel(&f, f.data(), q.table, q.route, f.TntColorButton1, f.TntColorButton2);
+    panel_->setEndsProvider([&q] {
+        return SketchEnds{q.ends.XPlecare, q.ends.YPlecare, q.ends.XSosire, q.ends.YSosire};
     });
-    lista_ = new ModListaTrenuri(&f, f.date());
+    list_ = new TrainListMode(&f, f.data());
     // The window paints its left half; the right half paints itself.
     f.DrawDreapta = [](QPainter&) {};
     for (QWidget* w :
@@ -34,106 +33,106 @@ PanouFereastra::PanouFereastra(TForm4& f, std::function<TDate()> azi)
           static_cast<QWidget*>(f.Image3), static_cast<QWidget*>(f.Image5)})
         w->raise();
 
-    auto pregateste = [this] {
-        panou_->setEngleza(f_.Engleza());
-        panou_->setModelGrafic(f_.interogare().optiuni.ModelGrafic);
-        panou_->setModInformatii(f_.ModInformatii);
-        panou_->aplicaEcran();
+    auto prepare = [this] {
+        panel_->setEnglish(f_.Engleza());
+        panel_->setModelGrafic(f_.query().options.ModelGrafic);
+        panel_->setModInformatii(f_.ModInformatii);
+        panel_->applyScreen();
     };
-    connect(&f, &TForm4::legaturiCalculate, this, [this, pregateste] {
-        pregateste();
-        const ConnectionTable& t = f_.interogare().tabela;
+    connect(&f, &TForm4::connectionsComputed, this, [this, prepare] {
+        prepare();
+        const ConnectionTable& t = f_.query().table;
         if (f_.ModInformatii || t.NrLegaturi == 0)
-            panou_->golesteText();
+            panel_->clearText();
         else
-            panou_->afiseazaLegatura(t.LegaturaCurenta);
-        if (!f_.ModInformatii) lista_->ascunde();
+            panel_->showConnection(t.LegaturaCurenta);
+        if (!f_.ModInformatii) list_->hideList();
     });
-    connect(&f, &TForm4::legaturaSelectata, this, [this, pregateste](int n) {
-        pregateste();
-        panou_->afiseazaLegatura(n);
+    connect(&f, &TForm4::connectionSelected, this, [this, prepare](int n) {
+        prepare();
+        panel_->showConnection(n);
     });
-    connect(&f, &TForm4::trenSelectat, this, [this, pregateste](int n, const QString& tren) {
-        pregateste();
-        panou_->setLegatura(n);
-        panou_->afiseazaTren(tren.toStdString());
+    connect(&f, &TForm4::trainSelected, this, [this, prepare](int n, const QString& train) {
+        prepare();
+        panel_->setConnection(n);
+        panel_->showTrain(train.toStdString());
     });
-    connect(&f, &TForm4::modInformatii, this, [this, pregateste](bool ModGara) {
-        pregateste();
-        panou_->golesteText();
+    connect(&f, &TForm4::informationMode, this, [this, prepare](bool ModGara) {
+        prepare();
+        panel_->clearText();
         if (ModGara)
-            lista_->ascunde(); // the station board comes with its own controls
+            list_->hideList(); // the station board comes with its own controls
         else
-            lista_->arata(f_.Engleza(), azi_ ? azi_() : 0);
+            list_->show(f_.Engleza(), today_ ? today_() : 0);
     });
-    connect(&f, &TForm4::fereastraInchisa, this, [this] {
-        panou_->opresteAnimatia();
-        panou_->setScrieDreapta(true);
-        panou_->setModInformatii(false);
-        lista_->ascunde();
+    connect(&f, &TForm4::windowClosed, this, [this] {
+        panel_->stopAnimation();
+        panel_->setScrieDreapta(true);
+        panel_->setModInformatii(false);
+        list_->hideList();
     });
-    connect(lista_, &ModListaTrenuri::trenAles, this, [this](const std::string& nume) {
-        if (panou_->afiseazaTren(nume)) f_.update();
+    connect(list_, &TrainListMode::chosenTrain, this, [this](const std::string& name) {
+        if (panel_->showTrain(name)) f_.update();
     });
-    connect(lista_, &ModListaTrenuri::activitate, &f, &TForm4::activitate);
-    connect(panou_, &PanouDreapta::activitate, &f, &TForm4::activitate);
-    connect(panou_, &PanouDreapta::inactivitateOprita, this, [this] {
-        if (f_.timerInactivitate) f_.timerInactivitate(false);
+    connect(list_, &TrainListMode::activity, &f, &TForm4::activity);
+    connect(panel_, &RightPanel::activity, &f, &TForm4::activity);
+    connect(panel_, &RightPanel::idleStopped, this, [this] {
+        if (f_.idleTimer) f_.idleTimer(false);
     });
 }
 
-void PanouFereastra::deschideListaTrenuri() {
-    RouteState& d = f_.interogare().drum;
+void PanelWindowWiring::openTrainList() {
+    RouteState& d = f_.query().route;
     d.GaraPlecare = 0;
     d.GaraSosire = 0;
     d.DrumGari[0] = 0;
     d.DrumKm[0] = 0;
     d.DistantaTotala = 0;
     d.NrSegmenteDrum = 0;
-    panou_->golesteText();
-    panou_->reiaAnimatia();
-    lista_->RadioButton(0)->setChecked(true);
-    f_.deschide(true, false);
+    panel_->clearText();
+    panel_->resumeAnimation();
+    list_->RadioButton(0)->setChecked(true);
+    f_.openWindow(true, false);
 }
 
-void PanouFereastra::conecteazaMeniul(MainWindow& principala) {
-    for (QAction* a : {principala.meniuDespreTrenuri(), principala.actiune(GlifBara::Trenuri)}) {
+void PanelWindowWiring::connectMenu(MainWindow& main) {
+    for (QAction* a : {main.trainsAboutMenu(), main.action(BarGlyph::Trenuri)}) {
         a->setEnabled(true);
-        connect(a, &QAction::triggered, this, &PanouFereastra::deschideListaTrenuri);
+        connect(a, &QAction::triggered, this, &PanelWindowWiring::openTrainList);
     }
 }
 
-void selecteazaLegatura(TForm4& f, int n) {
-    ConnectionTable& t = f.interogare().tabela;
+void selectConnection(TForm4& f, int n) {
+    ConnectionTable& t = f.query().table;
     if (n < 1 || n > t.NrLegaturi) return;
     t.LegaturaCurenta = n;
-    emit f.legaturaSelectata(n);
+    emit f.connectionSelected(n);
     QCoreApplication::processEvents();
 }
 
-std::optional<QString> arataListaTrenuri(PanouFereastra& p, const std::optional<QString>& tren) {
-    p.deschideListaTrenuri();
-    QElapsedTimer ceas;
-    ceas.start();
-    QListWidget* lista = p.lista().TntListBox3();
-    while (!lista->isVisible() && ceas.elapsed() < 30000)
+std::optional<QString> showTrainList(PanelWindowWiring& p, const std::optional<QString>& train) {
+    p.openTrainList();
+    QElapsedTimer clock;
+    clock.start();
+    QListWidget* list = p.list().TntListBox3();
+    while (!list->isVisible() && clock.elapsed() < 30000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!lista->isVisible()) return QStringLiteral("the train list did not open");
-    if (tren) {
-        int gasit = -1;
-        for (int i = 0; i < lista->count() && gasit < 0; ++i)
-            if (lista->item(i)->text().startsWith(*tren + QStringLiteral(":"))) gasit = i;
-        if (gasit < 0) return QStringLiteral("no train \"%1\" in the list").arg(*tren);
+    if (!list->isVisible()) return QStringLiteral("the train list did not open");
+    if (train) {
+        int found = -1;
+        for (int i = 0; i < list->count() && found < 0; ++i)
+            if (list->item(i)->text().startsWith(*train + QStringLiteral(":"))) found = i;
+        if (found < 0) return QStringLiteral("no train \"%1\" in the list").arg(*train);
         // The type button of the train's group, as if the user had jumped there first.
-        const int grup = tren->startsWith(QLatin1String("IR")) ? 1
-                         : tren->startsWith(QLatin1Char('I'))  ? 2
-                         : tren->startsWith(QLatin1Char('E'))  ? 3
-                                                               : 0;
-        p.lista().RadioButton(grup)->setChecked(true);
-        lista->scrollToItem(lista->item(gasit), QAbstractItemView::PositionAtTop);
-        lista->setCurrentRow(gasit);
+        const int group = train->startsWith(QLatin1String("IR")) ? 1
+                          : train->startsWith(QLatin1Char('I'))  ? 2
+                          : train->startsWith(QLatin1Char('E'))  ? 3
+                                                                 : 0;
+        p.list().RadioButton(group)->setChecked(true);
+        list->scrollToItem(list->item(found), QAbstractItemView::PositionAtTop);
+        list->setCurrentRow(found);
     }
-    p.lista().alegeElementul();
+    p.list().chooseItem();
     QCoreApplication::processEvents();
     return std::nullopt;
 }

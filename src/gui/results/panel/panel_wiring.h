@@ -14,40 +14,40 @@
 
 namespace kalvinor {
 
-class ConexiuneLegaturi;
+class QueryController;
 class MainWindow;
-class ModListaTrenuri;
-class PanouDreapta;
+class TrainListMode;
+class RightPanel;
 class TForm4;
 
-class PanouFereastra : public QObject {
+class PanelWindowWiring : public QObject {
     Q_OBJECT
   public:
-    // `azi` gives today's date (the type buttons' captions depend on it). The
+    // `today` gives today's date (the type buttons' captions depend on it). The
     // panel's widgets belong to the window; this object only connects them and
     // must not outlive the window.
-    PanouFereastra(TForm4& fereastra, std::function<TDate()> azi);
+    PanelWindowWiring(TForm4& window, std::function<TDate()> today);
 
-    PanouDreapta& panou() { return *panou_; }
-    ModListaTrenuri& lista() { return *lista_; }
+    RightPanel& panel() { return *panel_; }
+    TrainListMode& list() { return *list_; }
 
     // The menu entry and the toolbar button of the train information: the
     // query cleared, the window shown in train-list mode.
-    void deschideListaTrenuri();
+    void openTrainList();
     // Both, from the main window's menu and toolbar.
-    void conecteazaMeniul(MainWindow& principala);
+    void connectMenu(MainWindow& main);
 
   private:
     TForm4& f_;
-    std::function<TDate()> azi_;
-    PanouDreapta* panou_ = nullptr;
-    ModListaTrenuri* lista_ = nullptr;
+    std::function<TDate()> today_;
+    RightPanel* panel_ = nullptr;
+    TrainListMode* list_ = nullptr;
 };
 
 // For scripted runs: click connection n's number on the window on show.
-void selecteazaLegatura(TForm4& fereastra, int n);
-// For scripted runs: the train list, with train `tren` (default: the item the
+void selectConnection(TForm4& window, int n);
+// For scripted runs: the train list, with train `train` (default: the item the
 // list opens on) chosen as Enter chooses it. The reason when it cannot.
-std::optional<QString> arataListaTrenuri(PanouFereastra& panou, const std::optional<QString>& tren);
+std::optional<QString> showTrainList(PanelWindowWiring& panel, const std::optional<QString>& train);
 
 } // namespace kalvinor

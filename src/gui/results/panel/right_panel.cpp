@@ -15,10 +15,10 @@
 namespace kalvinor {
 
 // A child widget of the window that paints one part of the panel in window pixels.
-class WidgetPanou : public QWidget {
+class PanelWidget : public QWidget {
   public:
-    WidgetPanou(QWidget* parinte, const PanouDreapta& panou, bool schita)
-        : QWidget(parinte), panou_(panou), schita_(schita) {
+    PanelWidget(QWidget* parent, const RightPanel& panel, bool sketch)
+        : QWidget(parent), panel_(panel), sketch_(sketch) {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
@@ -26,206 +26,206 @@ class WidgetPanou : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(),
-                   culoareTabel(kArgintiu)); // the window's own background around the frames
+                   tableColour(kSilver)); // the window's own background around the frames
         p.translate(-pos());
-        if (schita_)
-            panou_.paintSchita(p);
+        if (sketch_)
+            panel_.sketchPaint(p);
         else
-            panou_.paintText(p);
+            panel_.paintText(p);
     }
 
   private:
-    const PanouDreapta& panou_;
-    bool schita_;
+    const RightPanel& panel_;
+    bool sketch_;
 };
 
-int latimeTextPanou(const Screen& ecran, std::u16string_view text) {
-    QFont f(numeFont(ecran));
+int panelTextWidth(const Screen& screen, std::u16string_view text) {
+    QFont f(fontName(screen));
     f.setPixelSize(16); // size 12 at 96 pixels per inch
     f.setBold(true);
     return QFontMetrics(f).horizontalAdvance(QString::fromStdU16String(std::u16string(text)));
 }
 
-PanouDreapta::PanouDreapta(QWidget* gazda, LoadedData& date, const ConnectionTable& tabela,
-                           const RouteState& drum, ColorButton* anterior, ColorButton* urmator)
-    : QObject(gazda), date_(date), tabela_(tabela), drum_(drum),
-      drumSchita_(std::make_unique<RouteState>()), candidate_(std::make_unique<CandidateList>()) {
+RightPanel::RightPanel(QWidget* host, LoadedData& data, const ConnectionTable& table,
+                       const RouteState& route, ColorButton* previous, ColorButton* next)
+    : QObject(host), data_(data), table_(table), route_(route),
+      sketchRoute_(std::make_unique<RouteState>()), candidate_(std::make_unique<CandidateList>()) {
     timer1_.setInterval(100);
-    connect(&timer1_, &QTimer::timeout, this, &PanouDreapta::Timer1Timer);
+    connect(&timer1_, &QTimer::timeout, this, &RightPanel::Timer1Timer);
 
-    widgetSchita_ = new WidgetPanou(gazda, *this, true);
-    widgetText_ = new WidgetPanou(gazda, *this, false);
-    const bool aleMele = !anterior || !urmator;
-    butonAnterior_ = aleMele ? new ColorButton(gazda) : anterior;
-    butonUrmator_ = aleMele ? new ColorButton(gazda) : urmator;
-    for (ColorButton* b : {butonAnterior_, butonUrmator_}) {
+    sketchWidget_ = new PanelWidget(host, *this, true);
+    widgetText_ = new PanelWidget(host, *this, false);
+    const bool ownWidgets = !previous || !next;
+    previousButton_ = ownWidgets ? new ColorButton(host) : previous;
+    nextButton_ = ownWidgets ? new ColorButton(host) : next;
+    for (ColorButton* b : {previousButton_, nextButton_}) {
         b->setColour(QColor(226, 249, 72));
         b->setEnabled(true);
     }
-    connect(butonAnterior_, &ColorButton::mouseApasat, this, &PanouDreapta::paginaAnterioara);
-    connect(butonUrmator_, &ColorButton::mouseApasat, this, &PanouDreapta::paginaUrmatoare);
-    butonAnterior_->hide();
-    butonUrmator_->hide();
-    setEngleza(false);
-    aplicaEcran();
+    connect(previousButton_, &ColorButton::mousePressed, this, &RightPanel::previousPage);
+    connect(nextButton_, &ColorButton::mousePressed, this, &RightPanel::nextPage);
+    previousButton_->hide();
+    nextButton_->hide();
+    setEnglish(false);
+    applyScreen();
 }
 
-PanouDreapta::~PanouDreapta() = default;
+RightPanel::~RightPanel() = default;
 
-void PanouDreapta::setEngleza(bool engleza) {
-    Engleza_ = engleza;
-    butonAnterior_->setCaption(engleza ? QStringLiteral("PAGE DOWN")
-                                       : QStringLiteral("PAGINA ANTERIOARA"));
-    butonUrmator_->setCaption(engleza ? QStringLiteral("PAGE UP")
-                                      : QStringLiteral("PAGINA URMATOARE"));
+void RightPanel::setEnglish(bool english) {
+    English_ = english;
+    previousButton_->setCaption(english ? QStringLiteral("PAGE DOWN")
+                                        : QStringLiteral("PAGINA ANTERIOARA"));
+    nextButton_->setCaption(english ? QStringLiteral("PAGE UP")
+                                    : QStringLiteral("PAGINA URMATOARE"));
 }
 
-void PanouDreapta::setModelGrafic(int model) {
+void RightPanel::setModelGrafic(int model) {
     ModelGrafic_ = model;
-    widgetSchita_->update();
+    sketchWidget_->update();
 }
 
-void PanouDreapta::setMarcajGara(std::optional<MarcajGara> marcaj) {
-    marcaj_ = std::move(marcaj);
-    widgetSchita_->update();
+void RightPanel::setStationMarker(std::optional<StationMarker> marker) {
+    marker_ = std::move(marker);
+    sketchWidget_->update();
 }
 
-void PanouDreapta::aplicaEcran() {
-    const Screen& e = date_.ecran;
-    etichete_ = rezolvaEtichete(date_.retea, date_.harta);
-    widgetSchita_->setGeometry(cadruSchita(e));
-    const QRect cadru = cadruDreapta(e);
+void RightPanel::applyScreen() {
+    const Screen& e = data_.screen;
+    labels_ = resolveLabels(data_.network, data_.map);
+    sketchWidget_->setGeometry(sketchFrame(e));
+    const QRect frame = rightFrame(e);
     widgetText_->setGeometry(
-        QRect(cadru.topLeft(),
-              QPoint(e.LatimeEcran - 1, std::max<int>(cadru.bottom(), e.InaltimeEcran - 100))));
-    QFont f(numeFont(e));
+        QRect(frame.topLeft(),
+              QPoint(e.LatimeEcran - 1, std::max<int>(frame.bottom(), e.InaltimeEcran - 100))));
+    QFont f(fontName(e));
     f.setPixelSize(std::max(
         1, roundHalfEven(roundHalfEven((e.FonturiMari ? 10 : 12) * e.ScaraY) * 96.0 / 72.0)));
     f.setBold(true);
-    for (ColorButton* b : {butonAnterior_, butonUrmator_}) {
+    for (ColorButton* b : {previousButton_, nextButton_}) {
         b->setFont(f);
-        b->setGeometry(butonPaginaDreapta(e, b == butonUrmator_));
+        b->setGeometry(rightPageButton(e, b == nextButton_));
         b->raise();
     }
 }
 
-ContextInformatii PanouDreapta::context() const {
-    ContextInformatii c;
-    c.mers = &date_.mers;
-    c.retea = &date_.retea;
-    c.Engleza = Engleza_;
-    c.LatimeText = date_.ecran.LatimeText;
-    const Screen ecran = date_.ecran;
-    c.latime = [ecran](std::u16string_view text) { return latimeTextPanou(ecran, text); };
+InformationContext RightPanel::context() const {
+    InformationContext c;
+    c.timetable = &data_.timetable;
+    c.network = &data_.network;
+    c.Engleza = English_;
+    c.LatimeText = data_.screen.LatimeText;
+    const Screen screen = data_.screen;
+    c.width = [screen](std::u16string_view text) { return panelTextWidth(screen, text); };
     return c;
 }
 
-void PanouDreapta::afiseazaLegatura(int n) {
-    legatura_ = n;
-    informatii_.TrenSchita = 0;
-    Calcul_trenuri(context(), tabela_, n, TimpMinim(tabela_), ModInformatii_, informatii_);
+void RightPanel::showConnection(int n) {
+    connection_ = n;
+    information_.TrenSchita = 0;
+    Calcul_trenuri(context(), table_, n, TimpMinim(table_), ModInformatii_, information_);
     PaginaDreapta_ = 1;
-    dupaText();
+    afterText();
 }
 
-bool PanouDreapta::afiseazaTren(std::string_view nume) {
-    if (!Calcul_tren(context(), nume, informatii_)) return false;
+bool RightPanel::showTrain(std::string_view name) {
+    if (!Calcul_tren(context(), name, information_)) return false;
     PaginaDreapta_ = 1;
-    dupaText();
+    afterText();
     return true;
 }
 
-void PanouDreapta::golesteText() {
-    informatii_ = InformatiiPanou{};
-    legatura_ = 0;
+void RightPanel::clearText() {
+    information_ = PanelInformation{};
+    connection_ = 0;
     PaginaDreapta_ = 1;
-    dupaText();
+    afterText();
 }
 
-void PanouDreapta::setScrieDreapta(bool scrie) {
-    ScrieDreapta_ = scrie;
+void RightPanel::setScrieDreapta(bool write) {
+    ScrieDreapta_ = write;
     widgetText_->update();
 }
 
-void PanouDreapta::dupaText() {
-    pregatesteSchita();
-    animatie_.laRepaus();
-    butonAnterior_->setVisible(informatii_.BaraDreapta);
-    butonUrmator_->setVisible(informatii_.BaraDreapta);
-    butonAnterior_->raise();
-    butonUrmator_->raise();
-    widgetSchita_->update();
+void RightPanel::afterText() {
+    prepareSketch();
+    animation_.atRest();
+    previousButton_->setVisible(information_.BaraDreapta);
+    nextButton_->setVisible(information_.BaraDreapta);
+    previousButton_->raise();
+    nextButton_->raise();
+    sketchWidget_->update();
     widgetText_->update();
-    pornesteAnimatia();
+    startAnimation();
 }
 
-void PanouDreapta::pregatesteSchita() {
-    RouteState& d = *drumSchita_;
-    d.GaraPlecare = drum_.GaraPlecare;
-    d.GaraSosire = drum_.GaraSosire;
-    TraseuSchita culori;
-    pregatesteTraseu(date_.retea, date_.mers, tabela_, d, *candidate_, informatii_.TrenSchita,
-                     legatura_, culori);
-    schita_ =
-        dateSchita(date_.retea, d, culori, informatii_.TrenSchita != 0, informatii_.PrimaGaraTren,
-                   informatii_.UltimaGaraTren, capete_ ? capete_() : CapeteSchita{});
+void RightPanel::prepareSketch() {
+    RouteState& d = *sketchRoute_;
+    d.GaraPlecare = route_.GaraPlecare;
+    d.GaraSosire = route_.GaraSosire;
+    SketchRoute colours;
+    prepareRoute(data_.network, data_.timetable, table_, d, *candidate_, information_.TrenSchita,
+                 connection_, colours);
+    sketch_ = sketchData(data_.network, d, colours, information_.TrenSchita != 0,
+                         information_.PrimaGaraTren, information_.UltimaGaraTren,
+                         ends_ ? ends_() : SketchEnds{});
 }
 
-void PanouDreapta::paginaAnterioara() {
-    PaginaDreapta_ = kalvinor::paginaAnterioara(PaginaDreapta_, informatii_.NrPaginiDreapta);
-    pregatesteSchita();
+void RightPanel::previousPage() {
+    PaginaDreapta_ = kalvinor::previousPage(PaginaDreapta_, information_.NrPaginiDreapta);
+    prepareSketch();
     widgetText_->update();
-    emit activitate();
+    emit activity();
 }
 
-void PanouDreapta::paginaUrmatoare() {
-    emit inactivitateOprita();
-    PaginaDreapta_ = kalvinor::paginaUrmatoare(PaginaDreapta_, informatii_.NrPaginiDreapta);
-    pregatesteSchita();
+void RightPanel::nextPage() {
+    emit idleStopped();
+    PaginaDreapta_ = kalvinor::nextPage(PaginaDreapta_, information_.NrPaginiDreapta);
+    prepareSketch();
     widgetText_->update();
-    emit activitate();
+    emit activity();
 }
 
-void PanouDreapta::pornesteAnimatia() {
+void RightPanel::startAnimation() {
     timer1_.start();
 }
 
-void PanouDreapta::opresteAnimatia() {
+void RightPanel::stopAnimation() {
     timer1_.stop();
 }
 
-void PanouDreapta::Timer1Timer() {
+void RightPanel::Timer1Timer() {
     // Stopped while it works, so a tick never runs into the next one.
     timer1_.stop();
-    if (animatie_.Timer1Timer(schita_.NrSegmenteDrum).desen != AnimatieSchita::Desen::Nimic)
-        widgetSchita_->update();
+    if (animation_.Timer1Timer(sketch_.NrSegmenteDrum).drawing != SketchAnimation::Drawing::Nothing)
+        sketchWidget_->update();
     timer1_.start();
 }
 
-void PanouDreapta::paintSchita(QPainter& p) const {
-    const ScenaMiniatura scena{&date_.retea, &date_.harta, &date_.ecran, &etichete_, ModelGrafic_};
-    DesenSchita desen;
-    desen.date = &schita_;
-    desen.CodCuloare = informatii_.CodCuloare;
-    desen.animatie = &animatie_;
-    desen.marcaj = marcaj_;
-    Ecran(p, scena, desen);
+void RightPanel::sketchPaint(QPainter& p) const {
+    const MiniatureScene scene{&data_.network, &data_.map, &data_.screen, &labels_, ModelGrafic_};
+    SketchDrawing drawing;
+    drawing.data = &sketch_;
+    drawing.CodCuloare = information_.CodCuloare;
+    drawing.animation = &animation_;
+    drawing.marker = marker_;
+    Ecran(p, scene, drawing);
 }
 
-void PanouDreapta::paintText(QPainter& p) const {
-    StareDreapta stare;
-    stare.linii = &informatii_.linii;
-    stare.PaginaDreapta = PaginaDreapta_;
-    stare.NrPaginiDreapta = informatii_.NrPaginiDreapta;
-    stare.BaraDreapta = informatii_.BaraDreapta;
-    stare.ScrieDreapta = ScrieDreapta_;
-    stare.Engleza = Engleza_;
-    DrawDreapta(p, date_.ecran, stare);
+void RightPanel::paintText(QPainter& p) const {
+    RightPanelState state;
+    state.lines = &information_.lines;
+    state.PaginaDreapta = PaginaDreapta_;
+    state.NrPaginiDreapta = information_.NrPaginiDreapta;
+    state.BaraDreapta = information_.BaraDreapta;
+    state.ScrieDreapta = ScrieDreapta_;
+    state.Engleza = English_;
+    DrawDreapta(p, data_.screen, state);
 }
 
-void PanouDreapta::deseneaza(QPainter& p) const {
+void RightPanel::draw(QPainter& p) const {
     paintText(p);
-    paintSchita(p);
+    sketchPaint(p);
 }
 
 } // namespace kalvinor

@@ -6,7 +6,7 @@
 // panel draws itself in two child widgets so that an animation tick repaints
 // only the sketch.
 
-#include "core/data/startup.h"
+#include "core/app/startup.h"
 #include "core/results/route_preparation.h"
 #include "core/results/route_sketch.h"
 #include "core/results/train_information.h"
@@ -27,111 +27,109 @@ namespace kalvinor {
 
 class ColorButton;
 
-class PanouDreapta : public QObject {
+class RightPanel : public QObject {
     Q_OBJECT
   public:
-    // `gazda` is the window the panel's widgets go into; `tabela` and `drum` are
+    // `host` is the window the panel's widgets go into; `table` and `route` are
     // the query's connection table and route state, read on every selection.
     // The page buttons are the window's TntColorButton1 and TntColorButton2
     // when given, else the panel makes its own.
-    PanouDreapta(QWidget* gazda, LoadedData& date, const ConnectionTable& tabela,
-                 const RouteState& drum, ColorButton* anterior = nullptr,
-                 ColorButton* urmator = nullptr);
-    ~PanouDreapta() override;
+    RightPanel(QWidget* host, LoadedData& data, const ConnectionTable& table,
+               const RouteState& route, ColorButton* previous = nullptr,
+               ColorButton* next = nullptr);
+    ~RightPanel() override;
 
     // The query's surroundings.
-    void setEngleza(bool engleza);
+    void setEnglish(bool english);
     void setModelGrafic(int model);
-    void setModInformatii(bool mod) { ModInformatii_ = mod; }
-    void setFurnizorCapete(std::function<CapeteSchita()> furnizor) {
-        capete_ = std::move(furnizor);
-    }
+    void setModInformatii(bool mode) { ModInformatii_ = mode; }
+    void setEndsProvider(std::function<SketchEnds()> provider) { ends_ = std::move(provider); }
     // The station board's marker on the sketch; nothing = none.
-    void setMarcajGara(std::optional<MarcajGara> marcaj);
+    void setStationMarker(std::optional<StationMarker> marker);
     // Places the widgets for the current screen values and resolves the map labels again.
-    void aplicaEcran();
+    void applyScreen();
 
     // Calcul_trenuri for connection n, shown from page 1 with its route on the sketch.
-    void afiseazaLegatura(int n);
-    // Calcul_tren for the train or transfer `nume`, with its path on the sketch.
+    void showConnection(int n);
+    // Calcul_tren for the train or transfer `name`, with its path on the sketch.
     // False, and the panel as it was, when no train has that name.
-    bool afiseazaTren(std::string_view nume);
+    bool showTrain(std::string_view name);
     // The connection a train box belongs to (LegaturaCurenta) before its train is described.
-    void setLegatura(int n) { legatura_ = n; }
+    void setConnection(int n) { connection_ = n; }
     // The animation from its first step again (a new query from the menu).
-    void reiaAnimatia() { animatie_ = AnimatieSchita{}; }
+    void resumeAnimation() { animation_ = SketchAnimation{}; }
     // An empty panel and no route (the window is shown again, the station board).
-    void golesteText();
+    void clearText();
     // ScrieDreapta: the text is drawn with the frame (off while the station board repaints the
     // frame).
-    void setScrieDreapta(bool scrie);
+    void setScrieDreapta(bool write);
 
     // The panel's page buttons (TntColorButton1MouseDown / TntColorButton2MouseDown).
-    void paginaAnterioara();
-    void paginaUrmatoare();
+    void previousPage();
+    void nextPage();
 
     // Timer1: started by every selection, stopped by the station board and on closing.
-    void pornesteAnimatia();
-    void opresteAnimatia();
+    void startAnimation();
+    void stopAnimation();
     void Timer1Timer();
 
     // DrawDreapta and Ecran onto any painter, in window pixels.
-    void deseneaza(QPainter& p) const;
+    void draw(QPainter& p) const;
 
-    const InformatiiPanou& informatii() const { return informatii_; }
+    const PanelInformation& information() const { return information_; }
     int PaginaDreapta() const { return PaginaDreapta_; }
-    const AnimatieSchita& animatie() const { return animatie_; }
-    const DateSchita& schita() const { return schita_; }
+    const SketchAnimation& animation() const { return animation_; }
+    const SketchData& sketch() const { return sketch_; }
     QTimer& Timer1() { return timer1_; }
-    ColorButton* TntColorButton1() const { return butonAnterior_; }
-    ColorButton* TntColorButton2() const { return butonUrmator_; }
-    QWidget* widgetSchita() const { return widgetSchita_; }
+    ColorButton* TntColorButton1() const { return previousButton_; }
+    ColorButton* TntColorButton2() const { return nextButton_; }
+    QWidget* sketchWidget() const { return sketchWidget_; }
     QWidget* widgetText() const { return widgetText_; }
 
   signals:
     // A press in the panel: ContorInactivitate := 120 and the idle timer on.
-    void activitate();
+    void activity();
     // The next-page button stops the main window's idle timer before acting.
-    void inactivitateOprita();
+    void idleStopped();
 
   private:
-    ContextInformatii context() const;
-    void pregatesteSchita();
-    void dupaText();
-    void paintSchita(QPainter& p) const;
+    InformationContext context() const;
+    void prepareSketch();
+    void afterText();
+    void sketchPaint(QPainter& p) const;
     void paintText(QPainter& p) const;
-    friend class WidgetPanou;
+    friend class PanelWidget;
 
-    LoadedData& date_;
-    const ConnectionTable& tabela_;
-    const RouteState& drum_;
-    std::function<CapeteSchita()> capete_;
-    bool Engleza_ = false;
+    LoadedData& data_;
+    const ConnectionTable& table_;
+    const RouteState& route_;
+    std::function<SketchEnds()> ends_;
+    bool English_ = false;
     int ModelGrafic_ = 1;
     bool ModInformatii_ = false;
     bool ScrieDreapta_ = true;
-    int legatura_ = 0; // the connection whose route the sketch shows when TrenSchita is 0
+    int connection_ = 0; // the connection whose route the sketch shows when TrenSchita is 0
 
-    InformatiiPanou informatii_;
+    PanelInformation information_;
     int PaginaDreapta_ = 1;
-    AnimatieSchita animatie_;
-    DateSchita schita_;
-    std::optional<MarcajGara> marcaj_;
+    SketchAnimation animation_;
+    SketchData sketch_;
+    std::optional<StationMarker> marker_;
     // The sketch computes its route on its own copy of the query, so that the
     // query's manual vias survive for the return journey.
-    std::unique_ptr<RouteState> drumSchita_;
+    std::unique_ptr<RouteState> sketchRoute_;
     std::unique_ptr<CandidateList> candidate_;
-    std::array<EtichetaHarta, kNrEtichete + 1> etichete_{};
+    std::array<MapLabel, kLabelsCount + 1> labels_{};
 
     QTimer timer1_;
-    QWidget* widgetSchita_ = nullptr;
+    QWidget* sketchWidget_ = nullptr;
     QWidget* widgetText_ = nullptr;
-    ColorButton* butonAnterior_ = nullptr;
-    ColorButton* butonUrmator_ = nullptr;
+    ColorButton* previousButton_ = nullptr;
+    ColorButton* nextButton_ = nullptr;
 };
 
 // Pixel width of a panel text in the measuring font of the descriptions
 // ("Times New Roman" from 900 pixels of width, else "Arial"; size 12, bold).
-int latimeTextPanou(const Screen& ecran, std::u16string_view text);
+int panelTextWidth(const Screen& screen, std::u16string_view text);
 
 } // namespace kalvinor

@@ -16,46 +16,46 @@ namespace kalvinor {
 
 namespace {
 
-QFont fontMarime(const QString& familie, double marimePixeli, bool aldin) {
-    QFont f(familie);
-    f.setPixelSize(std::max(1, roundHalfEven(marimePixeli)));
-    f.setBold(aldin);
+QFont fontSize(const QString& family, double pixelsSize, bool bold) {
+    QFont f(family);
+    f.setPixelSize(std::max(1, roundHalfEven(pixelsSize)));
+    f.setBold(bold);
     return f;
 }
 
-bool fonturiMici(const Screen& e) {
+bool smallFonts(const Screen& e) {
     return e.FonturiMari && e.LatimeEcran < 900;
 }
 
 } // namespace
 
-void DelegatListaTrenuri::paint(QPainter* p, const QStyleOptionViewItem& o,
-                                const QModelIndex& index) const {
+void TrainListDelegate::paint(QPainter* p, const QStyleOptionViewItem& o,
+                              const QModelIndex& index) const {
     const std::u16string element = index.data(Qt::DisplayRole).toString().toStdU16String();
-    const bool selectat = o.state & QStyle::State_Selected;
+    const bool selected = o.state & QStyle::State_Selected;
     p->save();
     // A pale selection, so that the category colours stay readable on it.
-    p->fillRect(o.rect, selectat ? QColor(255, 236, 150) : QColor(Qt::white));
-    QColor culoare = culoareTabel(kAlbastru);
-    if (const auto c = culoareElement(element)) culoare = culoareTabel(*c);
-    p->setPen(culoare);
+    p->fillRect(o.rect, selected ? QColor(255, 236, 150) : QColor(Qt::white));
+    QColor colour = tableColour(kBlue);
+    if (const auto c = elementColour(element)) colour = tableColour(*c);
+    p->setPen(colour);
     p->setFont(o.font);
     const QFontMetrics m(o.font);
     p->drawText(o.rect.left() + 1, o.rect.top() + 1 + m.ascent(),
-                QString::fromStdU16String(std::u16string(textAfisatElement(element))));
+                QString::fromStdU16String(std::u16string(itemShownText(element))));
     p->restore();
 }
 
-QSize DelegatListaTrenuri::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
-    return {latimeElement, inaltimeElement};
+QSize TrainListDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const {
+    return {elementWidth, elementHeight};
 }
 
-void ListaTrenuri::mouseReleaseEvent(QMouseEvent* e) {
+void TrainList::mouseReleaseEvent(QMouseEvent* e) {
     QListWidget::mouseReleaseEvent(e);
     emit mouseUp();
 }
 
-void ListaTrenuri::keyPressEvent(QKeyEvent* e) {
+void TrainList::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
         emit enter();
         return;
@@ -63,145 +63,145 @@ void ListaTrenuri::keyPressEvent(QKeyEvent* e) {
     QListWidget::keyPressEvent(e);
 }
 
-ModListaTrenuri::ModListaTrenuri(QWidget* gazda, const LoadedData& date)
-    : QObject(gazda), gazda_(gazda), date_(date) {
-    grup_ = new QGroupBox(gazda);
-    for (QRadioButton*& b : butoane_) {
-        b = new QRadioButton(gazda);
+TrainListMode::TrainListMode(QWidget* host, const LoadedData& data)
+    : QObject(host), host_(host), data_(data) {
+    group_ = new QGroupBox(host);
+    for (QRadioButton*& b : buttons_) {
+        b = new QRadioButton(host);
         b->setAutoExclusive(true);
     }
     for (int g = 0; g < 4; ++g)
-        connect(butoane_[static_cast<std::size_t>(g)], &QRadioButton::released, this,
-                [this, g] { salt(g); });
-    eticheta_ = new QLabel(gazda);
-    lista_ = new ListaTrenuri(gazda);
-    delegat_ = new DelegatListaTrenuri(lista_);
-    lista_->setItemDelegate(delegat_);
-    lista_->setUniformItemSizes(true);
-    lista_->setSelectionMode(QAbstractItemView::SingleSelection);
-    lista_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    connect(lista_, &ListaTrenuri::mouseUp, this, [this] {
-        emit activitate();
-        if (lista_->currentRow() >= 0) alegeElementul();
-        lista_->viewport()->update();
+        connect(buttons_[static_cast<std::size_t>(g)], &QRadioButton::released, this,
+                [this, g] { jump(g); });
+    label_ = new QLabel(host);
+    list_ = new TrainList(host);
+    delegate_ = new TrainListDelegate(list_);
+    list_->setItemDelegate(delegate_);
+    list_->setUniformItemSizes(true);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    connect(list_, &TrainList::mouseUp, this, [this] {
+        emit activity();
+        if (list_->currentRow() >= 0) chooseItem();
+        list_->viewport()->update();
     });
-    connect(lista_, &ListaTrenuri::enter, this, &ModListaTrenuri::alegeElementul);
+    connect(list_, &TrainList::enter, this, &TrainListMode::chooseItem);
 
     // Creation: the list and its jump positions; the captions of the groups found.
-    umpleLista(true);
-    const char* captii[4] = {"Tren Regio", "Tren Interregio", "Tren Intercity", "Tren Eurocity"};
-    const std::optional<std::size_t> p[4] = {pozitii_.Regio, pozitii_.Interregio,
-                                             pozitii_.Intercity, pozitii_.EuroCity};
+    fillList(true);
+    const char* captions[4] = {"Tren Regio", "Tren Interregio", "Tren Intercity", "Tren Eurocity"};
+    const std::optional<std::size_t> p[4] = {positions_.Regio, positions_.Interregio,
+                                             positions_.Intercity, positions_.EuroCity};
     for (int g = 0; g < 4; ++g)
-        if (p[g]) butoane_[static_cast<std::size_t>(g)]->setText(QString::fromLatin1(captii[g]));
-    butoane_[0]->setChecked(true);
-    pozitieCurenta_ = static_cast<int>(pozitii_.Regio.value_or(0));
-    ascunde();
+        if (p[g]) buttons_[static_cast<std::size_t>(g)]->setText(QString::fromLatin1(captions[g]));
+    buttons_[0]->setChecked(true);
+    currentPosition_ = static_cast<int>(positions_.Regio.value_or(0));
+    hideList();
 }
 
-void ModListaTrenuri::umpleLista(bool faraDiacritice) {
-    lista_->clear();
-    for (const std::u16string& e : elementeListaTrenuri(date_.mers, date_.retea, faraDiacritice))
-        lista_->addItem(QString::fromStdU16String(e));
-    std::vector<std::u16string> elemente;
-    elemente.reserve(static_cast<std::size_t>(lista_->count()));
-    for (int i = 0; i < lista_->count(); ++i)
-        elemente.push_back(lista_->item(i)->text().toStdU16String());
-    pozitii_ = pozitiiSalt(elemente);
+void TrainListMode::fillList(bool withoutDiacritics) {
+    list_->clear();
+    for (const std::u16string& e :
+         trainListItems(data_.timetable, data_.network, withoutDiacritics))
+        list_->addItem(QString::fromStdU16String(e));
+    std::vector<std::u16string> items;
+    items.reserve(static_cast<std::size_t>(list_->count()));
+    for (int i = 0; i < list_->count(); ++i)
+        items.push_back(list_->item(i)->text().toStdU16String());
+    positions_ = jumpPositions(items);
 }
 
-void ModListaTrenuri::aplicaEcran() {
-    const Screen& e = date_.ecran;
-    const QString familieButoane =
-        fonturiMici(e) ? QStringLiteral("Arial") : QStringLiteral("Times New Roman");
-    const QFont fontButoane =
-        fontMarime(familieButoane, pixeliFont(e, fonturiMici(e) ? 7 : 9), false);
-    grup_->setGeometry(QRect(pp(e, 110, 15), QSize(px(e, 283), py(e, 63))));
-    grup_->setFont(fontButoane);
-    const QPoint poz[4] = {{122, 31}, {122, 51}, {256, 31}, {256, 51}};
+void TrainListMode::applyScreen() {
+    const Screen& e = data_.screen;
+    const QString buttonsFamily =
+        smallFonts(e) ? QStringLiteral("Arial") : QStringLiteral("Times New Roman");
+    const QFont buttonsFont = fontSize(buttonsFamily, fontPixels(e, smallFonts(e) ? 7 : 9), false);
+    group_->setGeometry(QRect(pp(e, 110, 15), QSize(px(e, 283), py(e, 63))));
+    group_->setFont(buttonsFont);
+    const QPoint pos[4] = {{122, 31}, {122, 51}, {256, 31}, {256, 51}};
     for (int g = 0; g < 4; ++g) {
-        QRadioButton* b = butoane_[static_cast<std::size_t>(g)];
+        QRadioButton* b = buttons_[static_cast<std::size_t>(g)];
         b->setGeometry(
-            QRect(pp(e, poz[g].x(), poz[g].y()), QSize(px(e, 130), std::max(py(e, 17), 17))));
-        b->setFont(fontButoane);
+            QRect(pp(e, pos[g].x(), pos[g].y()), QSize(px(e, 130), std::max(py(e, 17), 17))));
+        b->setFont(buttonsFont);
     }
-    eticheta_->setFont(
-        fontMarime(fonturiMici(e) ? QStringLiteral("Arial") : QStringLiteral("Times New Roman"),
-                   pixeliFont(e, fonturiMici(e) ? 8 : 10), true));
-    eticheta_->move(pp(e, 28, 92));
-    eticheta_->adjustSize();
-    lista_->setGeometry(QRect(pp(e, 20, 110), QSize(px(e, 480), py(e, 614))));
-    delegat_->latimeElement = px(e, 900); // the horizontal scroll extent
-    const QString familieLista = numeFont(e);
+    label_->setFont(
+        fontSize(smallFonts(e) ? QStringLiteral("Arial") : QStringLiteral("Times New Roman"),
+                 fontPixels(e, smallFonts(e) ? 8 : 10), true));
+    label_->move(pp(e, 28, 92));
+    label_->adjustSize();
+    list_->setGeometry(QRect(pp(e, 20, 110), QSize(px(e, 480), py(e, 614))));
+    delegate_->elementWidth = px(e, 900); // the horizontal scroll extent
+    const QString listFamily = fontName(e);
     if (e.FonturiMari) {
-        lista_->setFont(fontMarime(familieLista, pixeliFont(e, 9), true));
-        delegat_->inaltimeElement = 16;
+        list_->setFont(fontSize(listFamily, fontPixels(e, 9), true));
+        delegate_->elementHeight = 16;
     } else {
-        lista_->setFont(fontMarime(familieLista, pixeliFont(e, 11), true));
-        delegat_->inaltimeElement = e.LatimeEcran >= 900 ? 24 : 15;
+        list_->setFont(fontSize(listFamily, fontPixels(e, 11), true));
+        delegate_->elementHeight = e.LatimeEcran >= 900 ? 24 : 15;
     }
 }
 
-void ModListaTrenuri::arata(bool Engleza, TDate azi) {
-    aplicaEcran();
-    grup_->setTitle(Engleza ? QStringLiteral("TYPE TRAIN") : QStringLiteral("TIP TREN"));
-    const auto captii = captiiButoaneTip(azi, Engleza);
+void TrainListMode::show(bool Engleza, TDate today) {
+    applyScreen();
+    group_->setTitle(Engleza ? QStringLiteral("TYPE TRAIN") : QStringLiteral("TIP TREN"));
+    const auto captions = kindButtonCaptions(today, Engleza);
     for (int g = 0; g < 4; ++g) {
-        QRadioButton* b = butoane_[static_cast<std::size_t>(g)];
-        b->setText(QString::fromStdU16String(captii[static_cast<std::size_t>(g)]));
-        QPalette pal = b->palette();
-        pal.setColor(QPalette::WindowText, g == 3 && std::floor(azi) >= 40888
-                                               ? culoareTabel(2 /* green */)
-                                               : QColor(Qt::black));
-        b->setPalette(pal);
+        QRadioButton* b = buttons_[static_cast<std::size_t>(g)];
+        b->setText(QString::fromStdU16String(captions[static_cast<std::size_t>(g)]));
+        QPalette pale = b->palette();
+        pale.setColor(QPalette::WindowText, g == 3 && std::floor(today) >= 40888
+                                                ? tableColour(2 /* green */)
+                                                : QColor(Qt::black));
+        b->setPalette(pale);
     }
-    eticheta_->setText(Engleza ? QStringLiteral("SELECT THE NAME OF TRAIN")
-                               : QStringLiteral("SELECTIE NUME TREN"));
-    eticheta_->adjustSize();
-    umpleLista(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{grup_, eticheta_, lista_})
+    label_->setText(Engleza ? QStringLiteral("SELECT THE NAME OF TRAIN")
+                            : QStringLiteral("SELECTIE NUME TREN"));
+    label_->adjustSize();
+    fillList(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{group_, label_, list_})
         w->show();
-    for (QRadioButton* b : butoane_) {
+    for (QRadioButton* b : buttons_) {
         b->show();
         b->raise();
     }
-    if (lista_->count() > 0) {
-        const int rand = std::clamp(pozitieCurenta_, 0, lista_->count() - 1);
-        lista_->setCurrentRow(rand);
-        lista_->scrollToItem(lista_->item(rand), QAbstractItemView::PositionAtTop);
+    if (list_->count() > 0) {
+        const int row = std::clamp(currentPosition_, 0, list_->count() - 1);
+        list_->setCurrentRow(row);
+        list_->scrollToItem(list_->item(row), QAbstractItemView::PositionAtTop);
     }
-    lista_->setFocus();
+    list_->setFocus();
 }
 
-void ModListaTrenuri::ascunde() {
-    grup_->hide();
-    eticheta_->hide();
-    lista_->hide();
-    for (QRadioButton* b : butoane_)
+void TrainListMode::hideList() {
+    group_->hide();
+    label_->hide();
+    list_->hide();
+    for (QRadioButton* b : buttons_)
         b->hide();
 }
 
-void ModListaTrenuri::salt(int grup) {
-    const std::optional<std::size_t> p[4] = {pozitii_.Regio, pozitii_.Interregio,
-                                             pozitii_.Intercity, pozitii_.EuroCity};
-    if (grup < 0 || grup > 3) return;
-    pozitieCurenta_ = static_cast<int>(p[grup].value_or(0));
-    if (lista_->count() > 0) {
-        const int rand = std::clamp(pozitieCurenta_, 0, lista_->count() - 1);
-        lista_->scrollToItem(lista_->item(rand), QAbstractItemView::PositionAtTop);
-        lista_->setCurrentRow(rand);
+void TrainListMode::jump(int group) {
+    const std::optional<std::size_t> p[4] = {positions_.Regio, positions_.Interregio,
+                                             positions_.Intercity, positions_.EuroCity};
+    if (group < 0 || group > 3) return;
+    currentPosition_ = static_cast<int>(p[group].value_or(0));
+    if (list_->count() > 0) {
+        const int row = std::clamp(currentPosition_, 0, list_->count() - 1);
+        list_->scrollToItem(list_->item(row), QAbstractItemView::PositionAtTop);
+        list_->setCurrentRow(row);
     }
-    butoane_[static_cast<std::size_t>(grup)]->setChecked(true);
-    emit activitate();
-    lista_->setFocus();
+    buttons_[static_cast<std::size_t>(group)]->setChecked(true);
+    emit activity();
+    list_->setFocus();
 }
 
-void ModListaTrenuri::alegeElementul() {
-    const QListWidgetItem* element = lista_->currentItem();
+void TrainListMode::chooseItem() {
+    const QListWidgetItem* element = list_->currentItem();
     if (!element) return;
-    const std::string nume = numeTrenDinElement(element->text().toStdU16String());
-    if (nume.empty()) return;
-    emit trenAles(nume);
+    const std::string name = trainNameFromItem(element->text().toStdU16String());
+    if (name.empty()) return;
+    emit chosenTrain(name);
 }
 
 } // namespace kalvinor

@@ -5,7 +5,7 @@
 // the choice of a train by click or Enter. The list box also serves the station
 // board, whose items carry a sort key before "=".
 
-#include "core/data/startup.h"
+#include "core/app/startup.h"
 #include "core/results/train_list.h"
 
 #include <QListWidget>
@@ -23,17 +23,17 @@ namespace kalvinor {
 
 // TntListBox3DrawItem: the text after the first "=" in its category colour, one
 // pixel in from the item's corner.
-class DelegatListaTrenuri : public QStyledItemDelegate {
+class TrainListDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& o, const QModelIndex& index) const override;
-    int inaltimeElement = 24;
-    int latimeElement = 900;
+    int elementHeight = 24;
+    int elementWidth = 900;
 };
 
 // The list box: a mouse-up or Enter on an item chooses it.
-class ListaTrenuri : public QListWidget {
+class TrainList : public QListWidget {
     Q_OBJECT
   public:
     using QListWidget::QListWidget;
@@ -46,47 +46,47 @@ class ListaTrenuri : public QListWidget {
     void keyPressEvent(QKeyEvent* e) override;
 };
 
-class ModListaTrenuri : public QObject {
+class TrainListMode : public QObject {
     Q_OBJECT
   public:
-    ModListaTrenuri(QWidget* gazda, const LoadedData& date);
+    TrainListMode(QWidget* host, const LoadedData& data);
 
     // FormShow in this mode: the list with the NumeGariW names, captions for
     // the language and for today's date, the current position on top, selected
     // and focused.
-    void arata(bool Engleza, TDate azi);
-    void ascunde();
+    void show(bool Engleza, TDate today);
+    void hideList();
 
-    // RadioButton1MouseUp .. RadioButton4MouseUp (grup 0..3): jump to a group.
-    void salt(int grup);
+    // RadioButton1MouseUp .. RadioButton4MouseUp (group 0..3): jump to a group.
+    void jump(int group);
     // The train of the selected item, as a click or Enter chooses it.
-    void alegeElementul();
+    void chooseItem();
 
-    ListaTrenuri* TntListBox3() const { return lista_; }
-    QRadioButton* RadioButton(int grup) const { return butoane_[static_cast<std::size_t>(grup)]; }
-    QGroupBox* RadioGroup1() const { return grup_; }
-    QLabel* Label1() const { return eticheta_; }
-    const PozitiiSalt& pozitii() const { return pozitii_; }
+    TrainList* TntListBox3() const { return list_; }
+    QRadioButton* RadioButton(int group) const { return buttons_[static_cast<std::size_t>(group)]; }
+    QGroupBox* RadioGroup1() const { return group_; }
+    QLabel* Label1() const { return label_; }
+    const JumpPositions& positions() const { return positions_; }
 
   signals:
     // The train chosen (its name as the list gives it).
-    void trenAles(const std::string& nume);
+    void chosenTrain(const std::string& name);
     // A mouse action: ContorInactivitate := 120, idle timer on.
-    void activitate();
+    void activity();
 
   private:
-    void aplicaEcran();
-    void umpleLista(bool faraDiacritice);
+    void applyScreen();
+    void fillList(bool withoutDiacritics);
 
-    QWidget* gazda_;
-    const LoadedData& date_;
-    ListaTrenuri* lista_;
-    DelegatListaTrenuri* delegat_;
-    QGroupBox* grup_;
-    std::array<QRadioButton*, 4> butoane_{};
-    QLabel* eticheta_;
-    PozitiiSalt pozitii_;
-    int pozitieCurenta_ = 0;
+    QWidget* host_;
+    const LoadedData& data_;
+    TrainList* list_;
+    TrainListDelegate* delegate_;
+    QGroupBox* group_;
+    std::array<QRadioButton*, 4> buttons_{};
+    QLabel* label_;
+    JumpPositions positions_;
+    int currentPosition_ = 0;
 };
 
 } // namespace kalvinor

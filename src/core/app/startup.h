@@ -1,11 +1,7 @@
 #pragma once
-// The data side of start-up: every data file loaded into the tables, in order.
+// Start-up: every data file loaded into the tables, in order.
 
-#include "core/data/network.h"
-#include "core/data/screen.h"
-#include "core/data/timetable.h"
-#include "core/map/map_geometry.h"
-#include "core/routing/fare_record.h"
+#include "core/app/loaded_data.h"
 
 #include <filesystem>
 #include <functional>
@@ -14,17 +10,6 @@
 #include <vector>
 
 namespace kalvinor {
-
-// Everything loaded at start, owned by the application (or a test).
-struct LoadedData {
-    Screen ecran;
-    Network retea;
-    MapGeometry harta;
-    Timetable mers;
-    TPreturi Preturi;
-    std::filesystem::path CaleDate;
-    TDate DataCalatoriei = 0; // today at start; the default travel date
-};
 
 struct StartupOptions {
     std::filesystem::path CaleDate; // the data directory

@@ -1,0 +1,170 @@
+#include "core/app/startup.h"
+
+#include "core/data/calendar.h"
+#include "core/data/data_file.h"
+#include "core/data/graph_loader.h"
+#include "core/data/load_warnings.h"
+#include "core/data/main_stations.h"
+#include "core/data/segment_loader.h"
+#include "core/data/station_tables.h"
+#include "core/data/train_loader.h"
+#include "core/data/via_loader.h"
+#include "core/map/map_loader.h"
+
+#include <system_error>
+
+namespace kalvinor {
+
+namespace {
+
+enum Step : int {
+    kStationsStep = 13,
+    kSegmentsStep = 14,
+    kLabelsStep = 15,
+    kCellsStep = 16,
+    kOutlineStep = 17,
+    kGraphStep = 19,
+    kStepMainStations = 20,
+    kViasStep = 21,
+    kTrainsStep = 22,
+    kFaresStep = 23,
+};
+
+const char* stepName(int step) {
+    switch (step) {
+    case kStationsStep:
+        return "stations";
+    case kSegmentsStep:
+        return "segments";
+    case kLabelsStep:
+        return "map labels";
+    case kCellsStep:
+        return "map cell index";
+    case kOutlineStep:
+        return "map outlines";
+    case kGraphStep:
+        return "network graph";
+    case kViasStep:
+        return "vias";
+    case kTrainsStep:
+        return "trains and messages";
+    case kFaresStep:
+        return "fares";
+    default:
+        return "start-up";
+    }
+}
+
+// Runs the steps in order and stops at the first file that fails.
+class Sequence {
+  public:
+    explicit Sequence(StartupReport& report) : report_(report), warnings_(report.warnings) {}
+
+    bool stopped() const { return report_.error.has_value(); }
+    LoadWarnings& warnings() { return warnings_; }
+
+    // Reads one file for a step; on failure records the error and returns nothing.
+    const FileContent* read(int step, FileContent content) {
+        if (stopped()) return nullptr;
+        content_ = std::move(content);
+        if (content_.failure) {
+            stop(step, *content_.failure);
+            return nullptr;
+        }
+        return &content_;
+    }
+    void stop(int step, const FileFailure& f) {
+        report_.error = StartupError{step, f.file, f.message};
+    }
+
+  private:
+    StartupReport& report_;
+    LoadWarnings warnings_;
+    FileContent content_;
+};
+
+} // namespace
+
+std::string StartupError::text() const {
+    return "start-up stopped at step " + std::to_string(step) + " (" + stepName(step) +
+           "): " + file + ": " + message;
+}
+
+StartupReport runStartup(LoadedData& data, const StartupOptions& options) {
+    StartupReport report;
+
+    // Steps 1-8: the data directory, today and the screen-derived values.
+    data.CaleDate = options.CaleDate;
+    if (data.CaleDate.empty()) {
+        std::error_code ec;
+        data.CaleDate = std::filesystem::current_path(ec);
+    }
+    data.DataCalatoriei = wholeDay(options.today ? options.today() : todayFromSystemClock());
+    data.screen = screenFromMetrics(options.screenWidth, options.screenHeight, options.dpiX);
+    data.network = Network{};
+    data.map = MapGeometry{};
+    data.timetable = Timetable{};
+    data.Preturi = TPreturi{};
+
+    const auto& dir = data.CaleDate;
+    Sequence s(report);
+    auto& warnings = s.warnings();
+
+    if (const auto* f =
+            s.read(kStationsStep, readSingleRecordFile(dir, "NUMGSIRUESN.DAT", kStationFileSize)))
+        Numele_garilor(data.network, decodeStationFile(f->bytes));
+
+    if (const auto* f = s.read(kSegmentsStep, readRecordFile(dir, "FISGARIS.DAT", TSegment::kSize)))
+        loadSegments(data.network, data.screen, f->bytes, warnings);
+
+    if (const auto* f =
+            s.read(kLabelsStep, readSingleRecordFile(dir, "COOTEXD1DIA.DAT", kLabelFileSize)))
+        loadLabels(data.map, data.screen, f->bytes);
+
+    if (const auto* seg = s.read(kCellsStep, readSingleRecordFile(dir, "SEG.DAT", kSegFileSize))) {
+        const auto segBytes = seg->bytes;
+        if (const auto* nrg =
+                s.read(kCellsStep, readSingleRecordFile(dir, "NRGSEG.DAT", kNrgSegFileSize)))
+            loadMapCells(data.network, segBytes, nrg->bytes, warnings);
+    }
+
+    if (const auto* f = s.read(kOutlineStep, readRecordFile(dir, "MAREAR.DAT", TLinieHarta::kSize)))
+        loadSea(data.map, data.screen, f->bytes, warnings);
+    if (const auto* f =
+            s.read(kOutlineStep, readRecordFile(dir, "CONTURCFR.DAT", TLinieHarta::kSize)))
+        loadOutline(data.map, data.screen, f->bytes, warnings);
+
+    // Step 18 (options, map view, query) belongs to the windows that own those values.
+
+    if (const auto* f = s.read(kGraphStep, readRecordFile(dir, "GARAA.DAT", TTronson::kSize, 1)))
+        Read_DOD(data.network, f->bytes, warnings);
+
+    if (!s.stopped()) computeMainStations(data.network);
+
+    if (const auto* f =
+            s.read(kViasStep, readSingleRecordFile(dir, "VII.DAT", kZone * kViiRecordSize)))
+        loadVias(data.network, f->bytes, warnings);
+
+    if (!s.stopped()) {
+        ChangeResult change;
+        if (const auto failure = checkValidity(dir, data.DataCalatoriei, change))
+            s.stop(kTrainsStep, *failure);
+        report.swapped = change.trains;
+    }
+    // A trailing part shorter than a record is ignored (and reported) by the loader.
+    if (const auto* f = s.read(
+            kTrainsStep, readRecordFile(dir, "TREN1.DAT", TTren::kSize, 1, PartialRecord::Ignored)))
+        loadTrains(data.timetable, f->bytes, warnings);
+    if (const auto* f =
+            s.read(kTrainsStep, readSingleRecordFile(dir, "MESAJE1.DAT", kMesajeFileSize)))
+        loadMessages(data.timetable, f->bytes);
+
+    if (const auto* f =
+            s.read(kFaresStep, readSingleRecordFile(dir, "PRETURI.DAT", TPreturi::kSize)))
+        data.Preturi = decodeTPreturi(f->bytes);
+
+    warnings.finish();
+    return report;
+}
+
+} // namespace kalvinor

@@ -20,6 +20,8 @@ class EditorDialogs {
     virtual ~EditorDialogs() = default;
     virtual void warn(const std::string& text) = 0; // "Mesaj de atentionare !"
     virtual bool ask(const std::string& text) = 0;  // "Mesaj de confirmare !"; Yes = true
+    // The platform's plain message box.
+    virtual void notice(const std::string& text) { warn(text); }
 };
 
 // Where the train list comes from when the editor is prepared.

@@ -4,12 +4,14 @@
 // search); the toolbar, timers and cursor follow the state this class exposes.
 
 #include "core/data/network.h"
+#include "core/map/map_aids.h"
 #include "core/map/map_geometry.h"
 #include "core/map/map_hover.h"
 #include "core/map/map_pan.h"
 #include "core/map/map_selection.h"
 #include "core/map/map_view.h"
 #include "core/map/map_zoom.h"
+#include "core/map/node_drag.h"
 
 #include <optional>
 #include <string>
@@ -21,6 +23,19 @@ enum class PointerButton { Left, Right, Other };
 // Cursor numbers 1..4 are the block arrows of the four edges.
 enum class MapCursor { Arrow = 0, Top = 1, Bottom = 2, Right = 3, Left = 4 };
 
+// A click a maintenance mode hands to its editor, in base coordinates (at zoom 1
+// these are the click's own pixels).
+enum class MapPickKind {
+    SegmentStart, // segment mode, left button
+    SegmentEnd,   // segment mode, right button
+    Node,         // network correction: a node was pressed (nodeSelection() holds it)
+    Label,        // label correction at zoom 1: the label goes here
+};
+struct MapPick {
+    MapPickKind kind = MapPickKind::SegmentStart;
+    int x = 0, y = 0;
+};
+
 struct Reaction {
     bool redraw = false;
     std::optional<std::string> warning; // text of the "Mesaj de atentionare !" box
@@ -28,6 +43,8 @@ struct Reaction {
     bool resetQuery = false; // double click: travel date and options back to their
                              // start values (the graphic model here is reset already)
     bool hideHelp = false;   // a click on the map hides the help text
+    std::optional<MapPick> pick;  // for the editor of the maintenance mode
+    bool showCorrections = false; // the graphic-corrections window comes to the front
 };
 
 class MapController {
@@ -72,6 +89,11 @@ class MapController {
 
     int ModelGrafic = 1; // colour scheme 1..4, the search option the map is drawn with
     int ModHarta = 0;    // 0 = normal map; maintenance modes 1, 3 and 10 belong to the editors
+    MapAids aids;        // zone grid, highlighted cells, segment and label numbers
+
+    // Network correction (mode 1): the node pressed last, with its segments.
+    const NodeSelection& nodeSelection() const { return node_; }
+    NodeSelection& nodeSelection() { return node_; }
 
   private:
     void updateCursor();
@@ -85,6 +107,7 @@ class MapController {
     MouseState mouse_;
     TragereHarta drag_;
     MapSelection selection_;
+    NodeSelection node_;
     bool panTimer_ = false;
     bool clockDisplayTimer_ = true;
     MapCursor cursor_ = MapCursor::Arrow;

@@ -67,6 +67,11 @@ MapScene MapWidget::scene() const {
     s.DeplasareY = v.DeplasareY;
     s.ModelGrafic = controller_->ModelGrafic;
     s.ModHarta = controller_->ModHarta;
+    const MapAids& aids = controller_->aids;
+    s.ArataCaroiaj = aids.ArataCaroiaj;
+    s.ViaOrigine = aids.ViaOrigine;
+    s.ViaDestinatie = aids.ViaDestinatie;
+    s.ArataNrSegmente = aids.ArataNrSegmente;
     s.client = rect();
     return s;
 }
@@ -93,6 +98,8 @@ void MapWidget::handle(const Reaction& r) {
         emit chosenDestination();
         controller_->afterSearch();
     }
+    if (r.showCorrections) emit correctionsRequested();
+    if (r.pick) emit maintenancePick(*r.pick);
     emit changedState();
 }
 

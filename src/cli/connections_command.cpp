@@ -412,14 +412,14 @@ int runConnections(const Args& args) {
         return 1;
     }
     std::string line;
-    for (long nr = 1; std::getline(file, line); ++nr) {
+    for (long lineNumber = 1; std::getline(file, line); ++lineNumber) {
         if (line.empty() || line == "\r") continue;
         std::string from, to;
         TDate travelDate = 0;
         std::string result;
         if (!splitQuery(line, from, to, travelDate)) {
-            result =
-                errorJson("line " + std::to_string(nr) + ": expected FROM<TAB>TO<TAB>YYYY-MM-DD");
+            result = errorJson("line " + std::to_string(lineNumber) +
+                               ": expected FROM<TAB>TO<TAB>YYYY-MM-DD");
         } else {
             const std::string message = search->run(settings, from, to, travelDate);
             result = message.empty() ? search->json() : errorJson(message);

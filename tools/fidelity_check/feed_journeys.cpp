@@ -21,11 +21,11 @@ FeedTimetable buildFeedTimetable(const gen::SourceData& src,
                                  const std::map<std::int32_t, std::string>& dataStations) {
     FeedTimetable tt;
     auto groupOf = [&](const std::string& name) {
-        const auto it = tt.statieDupaNume.find(name);
-        if (it != tt.statieDupaNume.end()) return it->second;
-        tt.statieDupaNume[name] = static_cast<int>(tt.numeStatii.size());
-        tt.numeStatii.push_back(name);
-        return static_cast<int>(tt.numeStatii.size()) - 1;
+        const auto it = tt.stationNamed.find(name);
+        if (it != tt.stationNamed.end()) return it->second;
+        tt.stationNamed[name] = static_cast<int>(tt.stationNames.size());
+        tt.stationNames.push_back(name);
+        return static_cast<int>(tt.stationNames.size()) - 1;
     };
     for (const auto& [code, name] : dataStations)
         groupOf(name);
@@ -68,7 +68,7 @@ FeedTimetable buildFeedTimetable(const gen::SourceData& src,
             t.departures.push_back(d / 60);
         }
         if (!known) continue;
-        tt.tripDupaNume[t.name] = tt.trips.size();
+        tt.tripNamed[t.name] = tt.trips.size();
         tt.trips.push_back(std::move(t));
     }
     return tt;
@@ -101,7 +101,7 @@ FeedJourney fastestJourney(const FeedTimetable& tt, int from, int to, int day, i
     for (int d = day - 1; d <= day + 1; ++d)
         for (std::size_t i = 0; i < tt.trips.size(); ++i)
             if (tt.runsOn(tt.trips[i], d)) runs.push_back({i, (d - day) * 1440});
-    const std::size_t G = tt.numeStatii.size();
+    const std::size_t G = tt.stationNames.size();
     std::vector<std::vector<Departure>> departures(G);
     for (std::uint32_t r = 0; r < runs.size(); ++r) {
         const FeedTrip& t = tt.trips[runs[r].trip];

@@ -21,10 +21,10 @@ struct FeedTrip {
 };
 
 struct FeedTimetable {
-    std::vector<std::string> numeStatii;       // by station group
-    std::map<std::string, int> statieDupaNume; // data station name -> group
+    std::vector<std::string> stationNames;   // by station group
+    std::map<std::string, int> stationNamed; // data station name -> group
     std::vector<FeedTrip> trips;
-    std::map<std::string, std::size_t> tripDupaNume;
+    std::map<std::string, std::size_t> tripNamed;
 
     bool runsOn(const FeedTrip& t, int day) const;
 };

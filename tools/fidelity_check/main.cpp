@@ -174,8 +174,8 @@ std::string describe(const FeedTimetable& tt, const FeedJourney& j) {
     std::string s;
     for (const auto& l : j.legs) {
         if (!s.empty()) s += ", ";
-        s += tt.trips[l.trip].name + " " + tt.numeStatii[static_cast<std::size_t>(l.from)] + " " +
-             hm(l.dep) + " - " + tt.numeStatii[static_cast<std::size_t>(l.to)] + " " + hm(l.arr);
+        s += tt.trips[l.trip].name + " " + tt.stationNames[static_cast<std::size_t>(l.from)] + " " +
+             hm(l.dep) + " - " + tt.stationNames[static_cast<std::size_t>(l.to)] + " " + hm(l.arr);
     }
     return s;
 }
@@ -194,8 +194,8 @@ std::string describe(const JsonValue& connection) {
 // its train reaches the boarding stop; -1 when the train or stop is unknown.
 int runStartDay(const FeedTimetable& tt, const FeedTrip& t, const std::string& from, int dep,
                 int legDay) {
-    const auto g = tt.statieDupaNume.find(from);
-    if (g == tt.statieDupaNume.end()) return -1;
+    const auto g = tt.stationNamed.find(from);
+    if (g == tt.stationNamed.end()) return -1;
     int bestK = -1, bestDiff = 1441;
     for (std::size_t k = 0; k < t.stationCount.size(); ++k) {
         if (t.stationCount[k] != g->second) continue;
@@ -233,12 +233,12 @@ int main(int argc, char** argv) {
         std::vector<Query> queries;
         for (const auto& p : fidelityPairs()) {
             for (const char* name : {p.from, p.to})
-                if (!tt.statieDupaNume.count(name))
+                if (!tt.stationNamed.count(name))
                     throw std::runtime_error(std::string("no station named ") + name);
             for (const auto& d : days)
                 queries.push_back({&p, &d,
-                                   fastestJourney(tt, tt.statieDupaNume.at(p.from),
-                                                  tt.statieDupaNume.at(p.to), d.day, 2, 5)});
+                                   fastestJourney(tt, tt.stationNamed.at(p.from),
+                                                  tt.stationNamed.at(p.to), d.day, 2, 5)});
         }
 
         // The program, on a copy of the data directory.
@@ -298,11 +298,11 @@ int main(int argc, char** argv) {
                     const std::string& train = l["train"].text;
                     if (train.empty() || train[0] == 'T') continue;
                     ++legsChecked;
-                    const auto t = tt.tripDupaNume.find(train);
+                    const auto t = tt.tripNamed.find(train);
                     const std::string where = std::string(q.pair->from) + " - " + q.pair->to + " " +
                                               isoDate(q.day->day) + ": " + train + " " +
                                               l["from"].text + " " + l["dep"].text;
-                    if (t == tt.tripDupaNume.end()) {
+                    if (t == tt.tripNamed.end()) {
                         wrongDays.push_back(where + " (train not in the feed)");
                         continue;
                     }

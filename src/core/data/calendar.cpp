@@ -66,9 +66,9 @@ constexpr int kGoodFridayOfYear = 2018;
 
 } // namespace
 
-std::int32_t wholeDay(TDate data) {
-    if (std::isnan(data)) return 0;
-    const double day = std::floor(data);
+std::int32_t wholeDay(TDate date) {
+    if (std::isnan(date)) return 0;
+    const double day = std::floor(date);
     if (day < kFirstDay) return kFirstDay;
     if (day > kLastDay) return kLastDay;
     return static_cast<std::int32_t>(day);
@@ -78,13 +78,13 @@ TDate dateFromYmd(int an, int month, int day) {
     return static_cast<TDate>(daysFromCivil(an, month, day) - kDayZeroFrom1970);
 }
 
-CalendarDate ymdFromDate(TDate data) {
-    return civilFromDays(wholeDay(data) + kDayZeroFrom1970);
+CalendarDate ymdFromDate(TDate date) {
+    return civilFromDays(wholeDay(date) + kDayZeroFrom1970);
 }
 
-int weekday(TDate data) {
+int weekday(TDate date) {
     // TDate 0 (1899-12-30) was a Saturday.
-    const int r = ((wholeDay(data) + 5) % 7 + 7) % 7; // 0 = Monday
+    const int r = ((wholeDay(date) + 5) % 7 + 7) % 7; // 0 = Monday
     return r + 1;
 }
 
@@ -104,8 +104,8 @@ std::optional<TDate> parseIsoDate(std::string_view text) {
     return dateFromYmd(*an, *month, *day);
 }
 
-std::string formatIsoDate(TDate data) {
-    const auto d = ymdFromDate(data);
+std::string formatIsoDate(TDate date) {
+    const auto d = ymdFromDate(date);
     char buf[16];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", d.an, d.month, d.day);
     return buf;
@@ -131,8 +131,8 @@ TDate orthodoxEaster(int an) {
     return dateFromYmd(an, month, day) + offset;
 }
 
-bool isPublicHoliday(TDate data) {
-    const std::int32_t day = wholeDay(data);
+bool isPublicHoliday(TDate date) {
+    const std::int32_t day = wholeDay(date);
     const auto d = civilFromDays(day + kDayZeroFrom1970);
     for (const auto& s : kFixedHolidays)
         if (s.month == d.month && s.day == d.day && d.an >= s.fromYear) return true;
@@ -143,11 +143,11 @@ bool isPublicHoliday(TDate data) {
     return day == paste || day == paste + 1 || day == pentecost || day == pentecost + 1;
 }
 
-TravelDayMask computeDayMask(TDate data) {
+TravelDayMask computeDayMask(TDate date) {
     TravelDayMask m;
-    const int day = weekday(data);
+    const int day = weekday(date);
     m.MascaZi = static_cast<std::uint16_t>(day == 7 ? 1 : 1 << day);
-    if (isPublicHoliday(data)) {
+    if (isPublicHoliday(date)) {
         m.EsteSarbatoare = kOnlyHolidays;
         m.MascaZi |= kNotHolidays;
     }

@@ -20,16 +20,16 @@ struct CalendarDate {
 
 // The whole day of a date as a day count; a value that is no date (NaN, infinite,
 // beyond the years 1..9999) becomes the nearest representable day, or 0 for NaN.
-std::int32_t wholeDay(TDate data);
+std::int32_t wholeDay(TDate date);
 
 TDate dateFromYmd(int an, int month, int day);
-CalendarDate ymdFromDate(TDate data);
+CalendarDate ymdFromDate(TDate date);
 // Monday = 1 … Sunday = 7.
-int weekday(TDate data);
+int weekday(TDate date);
 
 // "YYYY-MM-DD"; nothing when the text is not a valid date of that form.
 std::optional<TDate> parseIsoDate(std::string_view text);
-std::string formatIsoDate(TDate data);
+std::string formatIsoDate(TDate date);
 
 // The local date of the system clock, time of day dropped.
 TDate todayFromSystemClock();
@@ -38,7 +38,7 @@ TDate todayFromSystemClock();
 TDate orthodoxEaster(int an);
 // Public holiday: the fixed days, Good Friday, the two days of Easter and the two
 // days of Pentecost, each fixed day counted from the year the law introduced it.
-bool isPublicHoliday(TDate data);
+bool isPublicHoliday(TDate date);
 
 // The travel date as the search compares it with TTren::Zile.
 struct TravelDayMask {
@@ -46,6 +46,6 @@ struct TravelDayMask {
     std::uint16_t EsteSarbatoare = 0; // 0x100 on a holiday, else 0
     bool operator==(const TravelDayMask&) const = default;
 };
-TravelDayMask computeDayMask(TDate data);
+TravelDayMask computeDayMask(TDate date);
 
 } // namespace kalvinor

@@ -313,8 +313,8 @@ SegmentFiles segmentFiles(const Worksheet& copy, int lastRow) {
             throw RebuildStopped{"Mai mult de 30 de gari pe segmentul " +
                                  std::to_string(pending.Nr) + " !"};
         out.counts[headers - 1] = static_cast<std::uint8_t>(count);
-        const std::string nrText = cut(text(copy, r, 5), 5);
-        const int station = stationNumberOf(copy, r, "Eroare3 la cod gara " + nrText + " ! ");
+        const std::string numberText = cut(text(copy, r, 5), 5);
+        const int station = stationNumberOf(copy, r, "Eroare3 la cod gara " + numberText + " ! ");
         if (out.names.size() <= static_cast<std::size_t>(station))
             out.names.resize(static_cast<std::size_t>(station) + 1);
         out.names[static_cast<std::size_t>(station)].set(narrowName(copy, r, 25));

@@ -29,7 +29,7 @@ bool isFreeSlot(const TMesaj& m) {
     return m.length() <= kFreeMessageLength;
 }
 
-TDate wholeDay(TDate d) {
+TDate wholeDate(TDate d) {
     return static_cast<TDate>(wholeDay(d));
 }
 
@@ -97,12 +97,12 @@ void TrainEditor::InsereazaTren(int k) {
     form_.inService = r.Stare != 0;
 
     const RunningPeriod& p1 = r.Perioade[0];
-    if (p1.DeLa != 0) form_.dates[0] = wholeDay(p1.DeLa);
-    if (p1.PanaLa != 0) form_.dates[1] = wholeDay(p1.PanaLa);
+    if (p1.DeLa != 0) form_.dates[0] = wholeDate(p1.DeLa);
+    if (p1.PanaLa != 0) form_.dates[1] = wholeDate(p1.PanaLa);
     for (std::size_t p = 1; p < kPeriods; ++p) {
         const RunningPeriod& q = r.Perioade[p];
-        form_.dates[2 * p] = wholeDay(q.DeLa != 0 ? q.DeLa : p1.DeLa);
-        form_.dates[2 * p + 1] = wholeDay(q.PanaLa != 0 ? q.PanaLa : p1.PanaLa);
+        form_.dates[2 * p] = wholeDate(q.DeLa != 0 ? q.DeLa : p1.DeLa);
+        form_.dates[2 * p + 1] = wholeDate(q.PanaLa != 0 ? q.PanaLa : p1.PanaLa);
     }
 
     for (std::size_t d = 0; d < 7; ++d)
@@ -435,7 +435,7 @@ void TrainEditor::readPeriods() {
             dialogs_.warn(texts::badPeriod(static_cast<int>(p) + 1));
             continue;
         }
-        TrenLucru_.Perioade[p] = {wholeDay(from), wholeDay(to)};
+        TrenLucru_.Perioade[p] = {wholeDate(from), wholeDate(to)};
     }
 }
 

@@ -89,19 +89,19 @@ std::u16string numberHeaderText(int NrLegaturi, bool Engleza) {
            (Engleza ? std::u16string(u" connections ") : std::u16string(Cuvinte[0]));
 }
 
-std::u16string dateHeaderText(std::u16string_view data, bool Engleza) {
-    return (Engleza ? std::u16string(u"from ") : std::u16string(u"din  ")) + std::u16string(data);
+std::u16string dateHeaderText(std::u16string_view date, bool Engleza) {
+    return (Engleza ? std::u16string(u"from ") : std::u16string(u"din  ")) + std::u16string(date);
 }
 
-std::u16string shortDateText(TDate data) {
-    const CalendarDate d = ymdFromDate(data);
+std::u16string shortDateText(TDate date) {
+    const CalendarDate d = ymdFromDate(date);
     char buf[32];
     std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", d.day, d.month, d.an);
     return ascii(buf);
 }
 
-bool inPeriodValidity(TDate data, TDate ValabilDeLa, TDate ValabilPanaLa) {
-    const std::int32_t day = wholeDay(data);
+bool inPeriodValidity(TDate date, TDate ValabilDeLa, TDate ValabilPanaLa) {
+    const std::int32_t day = wholeDay(date);
     return day >= wholeDay(ValabilDeLa) && day <= wholeDay(ValabilPanaLa);
 }
 

@@ -40,12 +40,12 @@ std::u16string footerText(int page, bool continues, bool Engleza);
 // word, and "din  " / "from " followed by the travel date as shown.
 std::u16string listHeaderText(bool Engleza);
 std::u16string numberHeaderText(int NrLegaturi, bool Engleza);
-std::u16string dateHeaderText(std::u16string_view data, bool Engleza);
+std::u16string dateHeaderText(std::u16string_view date, bool Engleza);
 
 // The travel date in the short form of the header, "15.01.2026".
-std::u16string shortDateText(TDate data);
+std::u16string shortDateText(TDate date);
 // Whole days: ValabilDeLa <= data <= ValabilPanaLa.
-bool inPeriodValidity(TDate data, TDate ValabilDeLa, TDate ValabilPanaLa);
+bool inPeriodValidity(TDate date, TDate ValabilDeLa, TDate ValabilPanaLa);
 
 // Empty-list texts.
 std::u16string noConnectionsText(bool Engleza);        // the message banner

@@ -108,8 +108,8 @@ class ConnectionBuilder {
     std::vector<std::uint32_t> boardingCount_; // by station, filling the change index
     std::vector<Boarding> sortedBoardings_;
     std::vector<std::uint32_t> active_; // first legs still open at the current number of changes
-    std::vector<int> ziuaSosirii_;      // by first leg: the journey's day at its change station
-    std::vector<std::uint8_t> zileOpriri_ = std::vector<std::uint8_t>(kStopsPerTrain);
+    std::vector<int> arrivalDay_;       // by first leg: the journey's day at its change station
+    std::vector<std::uint8_t> stopDays_ = std::vector<std::uint8_t>(kStopsPerTrain);
 };
 
 } // namespace kalvinor

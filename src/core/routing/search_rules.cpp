@@ -5,8 +5,8 @@
 
 namespace kalvinor {
 
-bool runsOnDate(const TTren& train, TDate data, TravelDayMask mask) {
-    const std::int32_t day = wholeDay(data);
+bool runsOnDate(const TTren& train, TDate date, TravelDayMask mask) {
+    const std::int32_t day = wholeDay(date);
     bool inPeriod = false;
     for (const RunningPeriod& p : train.Perioade)
         if (wholeDay(p.DeLa) <= day && day <= wholeDay(p.PanaLa)) {
@@ -20,15 +20,15 @@ bool runsOnDate(const TTren& train, TDate data, TravelDayMask mask) {
 
 void zileleOpririlor(const TTren& train, int n, std::span<std::uint8_t> days) {
     int day = 0, previous = -1;
-    const auto trece = [&](int hour, bool arrival) {
+    const auto passes = [&](int hour, bool arrival) {
         if (hour == 0) return;
         if (previous >= 0 && (hour < previous || (arrival && hour == previous))) ++day;
         previous = hour;
     };
     for (int i = 1; i <= n && static_cast<std::size_t>(i) <= days.size(); ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
-        if (i > 1) trece(train.Sosiri[k], true);
-        trece(train.Plecari[k], false);
+        if (i > 1) passes(train.Sosiri[k], true);
+        passes(train.Plecari[k], false);
         days[k] = static_cast<std::uint8_t>(std::min(day, 255));
     }
 }

@@ -18,7 +18,7 @@ namespace kalvinor {
 // The train runs on the date: one of its periods holds the day, its Zile bits
 // allow the day (a set weekday or 0x80 bit excludes it unless the 0x100 bit
 // admits a holiday), and it is in service.
-bool runsOnDate(const TTren& train, TDate data, TravelDayMask mask);
+bool runsOnDate(const TTren& train, TDate date, TravelDayMask mask);
 
 // The day of its run on which a train is at each stop i = 1..n, written to
 // days[i - 1] (0 = the day the run started): the day of the last time given at

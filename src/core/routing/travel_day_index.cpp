@@ -24,14 +24,14 @@ void TravelDayIndex::build(const Timetable& timetable, const Network& network,
     const std::size_t trainCount =
         timetable.NrTrenuri > 0 ? static_cast<std::size_t>(timetable.NrTrenuri) : 0;
     timetable_ = &timetable;
-    data_ = options.DataCalatoriei;
-    std::array<TravelDayMask, kLastDay - kFirstDay + 1> masti{};
+    travelDate_ = options.DataCalatoriei;
+    std::array<TravelDayMask, kLastDay - kFirstDay + 1> masks{};
     for (int day = kFirstDay; day <= kLastDay; ++day)
-        masti[static_cast<std::size_t>(day - kFirstDay)] =
-            day == 0 ? mask : computeDayMask(data_ + day);
+        masks[static_cast<std::size_t>(day - kFirstDay)] =
+            day == 0 ? mask : computeDayMask(travelDate_ + day);
     stopCount_.assign(trainCount + 1, 0);
-    zileRulare_.assign(trainCount + 1, 0);
-    zileOpriri_.resize(kStopsPerTrain);
+    runDays_.assign(trainCount + 1, 0);
+    stopDays_.resize(kStopsPerTrain);
     state_.assign(trainCount + 1, 0);
     atDeparture_.assign(trainCount + 1, 0);
     atArrival_.assign(trainCount + 1, 0);
@@ -48,15 +48,16 @@ void TravelDayIndex::build(const Timetable& timetable, const Network& network,
         stopCount_[t] = static_cast<std::uint8_t>(n);
         std::uint8_t days = 0;
         for (int day = kFirstDay; day <= kLastDay; ++day)
-            if (runsOnDate(train, data_ + day, masti[static_cast<std::size_t>(day - kFirstDay)]))
+            if (runsOnDate(train, travelDate_ + day,
+                           masks[static_cast<std::size_t>(day - kFirstDay)]))
                 days |= static_cast<std::uint8_t>(1u << (day - kFirstDay));
-        zileRulare_[t] = days;
-        bool deIeriPrinNoapte = false;
+        runDays_[t] = days;
+        bool overnightFromYesterday = false;
         if ((days & 1u) != 0 && n > 0) {
-            zileleOpririlor(train, static_cast<int>(n), zileOpriri_);
-            deIeriPrinNoapte = zileOpriri_[n - 1] > 0;
+            zileleOpririlor(train, static_cast<int>(n), stopDays_);
+            overnightFromYesterday = stopDays_[n - 1] > 0;
         }
-        if ((days & ~1u) == 0 && !deIeriPrinNoapte) continue;
+        if ((days & ~1u) == 0 && !overnightFromYesterday) continue;
         state_[t] = kRuns | (passesRankFilter(train.Nume.view(), options) ? kRank : 0);
         for (std::size_t i = n; i-- > 0;) {
             const std::uint16_t g = train.Gari[i];
@@ -82,11 +83,11 @@ void TravelDayIndex::build(const Timetable& timetable, const Network& network,
     trainNames(timetable);
 }
 
-bool TravelDayIndex::circulaPeZi(int t, int day) const {
+bool TravelDayIndex::runsOnDay(int t, int day) const {
     if (day >= kFirstDay && day <= kLastDay)
-        return (zileRulare_[static_cast<std::size_t>(t)] & (1u << (day - kFirstDay))) != 0;
-    const TDate data = data_ + day;
-    return runsOnDate(timetable_->Trenuri[static_cast<std::size_t>(t)], data, computeDayMask(data));
+        return (runDays_[static_cast<std::size_t>(t)] & (1u << (day - kFirstDay))) != 0;
+    const TDate date = travelDate_ + day;
+    return runsOnDate(timetable_->Trenuri[static_cast<std::size_t>(t)], date, computeDayMask(date));
 }
 
 void TravelDayIndex::trainNames(const Timetable& timetable) {

@@ -38,7 +38,7 @@ class TravelDayIndex {
     bool runs(int t) const { return (state_[static_cast<std::size_t>(t)] & kRuns) != 0; }
     // Train t has a run that started day days after the travel date (day = -1 for
     // the day before).
-    bool circulaPeZi(int t, int day) const;
+    bool runsOnDay(int t, int day) const;
     bool passesRank(int t) const { return (state_[static_cast<std::size_t>(t)] & kRank) != 0; }
     // First stop (1-based) at the origin, or at the destination; 0 when none.
     int stopAtDeparture(int t) const { return atDeparture_[static_cast<std::size_t>(t)]; }
@@ -59,14 +59,14 @@ class TravelDayIndex {
 
   private:
     static constexpr std::uint8_t kRuns = 1, kRank = 2;
-    // Bit day + 1 of zileRulare_: a run from day = -1 .. 2 days after the travel date.
+    // Bit day + 1 of runDays_: a run from day = -1 .. 2 days after the travel date.
     static constexpr int kFirstDay = -1, kLastDay = 2;
     void trainNames(const Timetable& timetable);
 
     const Timetable* timetable_ = nullptr;
-    TDate data_ = 0;
-    std::vector<std::uint8_t> stopCount_, state_, atDeparture_, atArrival_, zileRulare_;
-    std::vector<std::uint8_t> zileOpriri_; // scratch: the day of each stop of one train
+    TDate travelDate_ = 0;
+    std::vector<std::uint8_t> stopCount_, state_, atDeparture_, atArrival_, runDays_;
+    std::vector<std::uint8_t> stopDays_; // scratch: the day of each stop of one train
     std::vector<std::uint16_t> firstWithName_;
     std::vector<std::uint32_t> start_; // [g .. g+1) into stops_, g = 0..2500
     std::vector<TrainStop> stops_;

@@ -11,8 +11,8 @@ const std::array<std::string_view, 12> kShortMonthsRomanian{
 const std::array<std::string_view, 12> kShortMonthsEnglish{
     "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-std::string shortDate(TDate data, bool english) {
-    const auto d = ymdFromDate(data);
+std::string shortDate(TDate date, bool english) {
+    const auto d = ymdFromDate(date);
     const auto month = (english ? kShortMonthsEnglish
                                 : kShortMonthsRomanian)[static_cast<std::size_t>(d.month - 1)];
     char buf[32];

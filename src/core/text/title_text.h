@@ -15,7 +15,7 @@ extern const std::array<std::string_view, 12> kShortMonthsRomanian; // "Ian", "F
 extern const std::array<std::string_view, 12> kShortMonthsEnglish;  // "Jan", "Feb", …
 
 // "dd-MMM-yyyy", e.g. "14-Dec-2025" (English) or "01-Iun-2026" (Romanian).
-std::string shortDate(TDate data, bool english);
+std::string shortDate(TDate date, bool english);
 
 // "KALVINOR DE CALATORI,  VALABIL INTRE <start> si <end>" or
 // "RAILWAY TIMETABLE,  VALIDITY : <start>  to  <end>".

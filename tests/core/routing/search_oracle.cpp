@@ -62,12 +62,12 @@ struct Literal {
                    : std::string();
     }
     // The run of train t that started day days after the travel date exists.
-    bool circulaPeZi(int t, int day) const {
+    bool runsOnDay(int t, int day) const {
         const TDate data = q.options.DataCalatoriei + day;
         return runsOnDate(train(t), data, computeDayMask(data));
     }
     // The day of its run on which train t is at stop i (the last stop beyond it).
-    int ziuaOpririi(int t, int i) const {
+    int dayOfStop(int t, int i) const {
         std::vector<std::uint8_t> days(kStopsPerTrain);
         zileleOpririlor(train(t), n(t), days);
         return n(t) == 0 ? 0 : days[static_cast<std::size_t>(std::min(i, n(t)) - 1)];
@@ -75,12 +75,12 @@ struct Literal {
     // The train has a run the search may board: one starting on the travel date
     // or the two days after, or one of the day before still under way after midnight.
     bool eligible(int t) const {
-        return circulaPeZi(t, 0) || circulaPeZi(t, 1) || circulaPeZi(t, 2) ||
-               (circulaPeZi(t, -1) && n(t) > 0 && ziuaOpririi(t, n(t)) > 0);
+        return runsOnDay(t, 0) || runsOnDay(t, 1) || runsOnDay(t, 2) ||
+               (runsOnDay(t, -1) && n(t) > 0 && dayOfStop(t, n(t)) > 0);
     }
     // The day of the journey at position p of a connection: a time not later than
     // the one before it lies on the next day.
-    static int ziuaPozitiei(const TLegatura& c, int p) {
+    static int dayOfPosition(const TLegatura& c, int p) {
         int day = 0;
         for (int k = 2; k <= p && c.LegGari[static_cast<std::size_t>(k)] != 0; ++k)
             if (c.LegOre[static_cast<std::size_t>(k)] <= c.LegOre[static_cast<std::size_t>(k - 1)])
@@ -239,7 +239,7 @@ struct Literal {
                     break;
                 }
             // Its run that reaches the origin on the travel date.
-            if (!circulaPeZi(t, -ziuaOpririi(t, Dep(t, s) == 0 ? s + 1 : s))) continue;
+            if (!runsOnDay(t, -dayOfStop(t, Dep(t, s) == 0 ? s + 1 : s))) continue;
             int ref = 0, kref = -1;
             for (int k = 0; k < L && ref == 0; ++k)
                 for (int i = 1; i <= n(t); ++i)
@@ -405,8 +405,8 @@ struct Literal {
                     const int p = Dep(t, b);
                     const bool allowed = (a < p && p - a <= maxWait) || (p + 1440 - a <= maxWait);
                     if (!allowed) continue;
-                    const int dayNumber = ziuaPozitiei(c, 2 * l) + (a < p ? 0 : 1);
-                    if (!circulaPeZi(t, dayNumber - ziuaOpririi(t, b))) continue;
+                    const int dayNumber = dayOfPosition(c, 2 * l) + (a < p ? 0 : 1);
+                    if (!runsOnDay(t, dayNumber - dayOfStop(t, b))) continue;
                     for (int d = 1; d <= n(t) && !c.LegValida; ++d) {
                         if (G(t, d) == GS()) {
                             if (d >= b) {

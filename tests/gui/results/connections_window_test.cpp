@@ -249,7 +249,7 @@ class ConnectionsWindowTest : public QObject {
         // The right button does not select (it opens the number's context menu).
         QTest::mouseClick(&f(), Qt::RightButton, {}, zoneCentre(page.ZoneLegaturi[0]));
         QCOMPARE(connections.size(), 1);
-        if (QWidget* meniu = QApplication::activePopupWidget()) meniu->close();
+        if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
 
         const TrainZone train = page.ZoneTrenuri[0];
         QVERIFY(train.connection != 0);

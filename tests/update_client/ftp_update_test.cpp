@@ -132,7 +132,7 @@ TEST_P(RealServer, TrainsDifferFetchesTheFiveFilesThatStartUpThenLoads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DataConnections, RealServer, testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "passive" : "active"; });
+                         [](const auto& test) { return test.param ? "passive" : "active"; });
 
 TEST(RealServerUpdate, EqualNumbersAskAndFetchNothing) {
     ServerScene s;

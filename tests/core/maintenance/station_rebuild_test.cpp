@@ -243,8 +243,8 @@ TEST(StationRebuild, TrainsAndViasKeepTheirStationsAndLoseTheOnesThatLeftTheShee
     EXPECT_EQ(t.SegmenteTraseu[3], 4) << "the path segments are kept as they are";
     EXPECT_EQ(t.MesajeTren[0], 7);
     EXPECT_EQ(t.Zile, 0x41);
-    const auto vias = decodeVii(fileOf(r, "VII.DAT"));
-    EXPECT_EQ(vias.vias[7].Gari, (std::array<std::uint16_t, 4>{4, 1, 0, 0}));
+    const auto loaded = decodeVii(fileOf(r, "VII.DAT"));
+    EXPECT_EQ(loaded.vias[7].Gari, (std::array<std::uint16_t, 4>{4, 1, 0, 0}));
 }
 
 // The header rows' own texts are only markers: the copy takes their numbers and

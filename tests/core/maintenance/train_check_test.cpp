@@ -164,13 +164,13 @@ TEST_F(CheckRefusals, PeriodsWarnWithoutStoppingTheCheck) {
         // Later periods that repeat period 1 (what the pickers copy forward) stay unused.
         {"periods 2 and 3 repeat period 1", {a, a, a, a, a, a}, {}, {{{a, a}, {0, 0}, {0, 0}}}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+    for (const Case& testCase : cases) {
+        SCOPED_TRACE(testCase.what);
         f.newTrain();
-        f.form().dates = c.dates;
+        f.form().dates = testCase.dates;
         EXPECT_TRUE(f.editor->check());
-        EXPECT_EQ(f.dialogs.warnings, c.warnings);
-        EXPECT_EQ(f.editor->TrenLucru().Perioade, c.stored);
+        EXPECT_EQ(f.dialogs.warnings, testCase.warnings);
+        EXPECT_EQ(f.editor->TrenLucru().Perioade, testCase.stored);
     }
 }
 

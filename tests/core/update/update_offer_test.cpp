@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
             "a lower server number counts", {5, 3, 2}, {4, 3, 2}, UpdateOffer::Data, kTrainFiles},
         DecisionCase{
             "a lower server kit counts", {5, 3, 2}, {5, 3, 1}, UpdateOffer::Installer, {}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 TEST(DownloadedFileCheck, AcceptsOnlySizesTheFormatsAllow) {
     struct Case {

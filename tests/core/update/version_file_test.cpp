@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "VTRENURI-2147483648\r\nVPRETURI-2147483647",
                     {0, 2147483647, 0}},
         VersionCase{"a blank line is a line", "VTRENURI-5\r\n\r\nVKIT-2\r\n", {5, 0, 2}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 TEST(LocalVersionFile, WrittenTextReadsBack) {
     const VersionNumbers v{12, -3, 2147483647};
@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "VTRENURI-00000000005;VPRETURI-0000003;VKIT-0000002;",
                     {5, 3, 0}},
         VersionCase{"empty", "", {0, 0, 0}}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    [](const auto& test) { return "case" + std::to_string(test.index); });
 
 TEST(ServerVersionLine, AFiftyCharacterLineIsReadWhole) {
     const std::string line = "VTRENURI-00000000005;VPRETURI-0000003;VKIT-000002;";

@@ -31,8 +31,7 @@ bool used(const TEticheta& e) {
 
 } // namespace
 
-GraphicCorrections::GraphicCorrections(LoadedData& data, EditorDialogs& dialogs,
-                                       MapController& map)
+GraphicCorrections::GraphicCorrections(LoadedData& data, EditorDialogs& dialogs, MapController& map)
     : data_(data), dialogs_(dialogs), map_(map) {}
 
 void GraphicCorrections::notice(std::string_view text) {
@@ -177,11 +176,11 @@ bool GraphicCorrections::save() {
     files.keepBackups();
     std::vector<std::uint8_t> written;
     if (form_.mode == CorrectionMode::Network) {
-        const FileContent fisgaris = readRecordFile(folder, "FISGARIS.DAT", TSegment::kSize, 0,
-                                                    PartialRecord::Ignored);
+        const FileContent fisgaris =
+            readRecordFile(folder, "FISGARIS.DAT", TSegment::kSize, 0, PartialRecord::Ignored);
         if (fisgaris.failure) return failed(*fisgaris.failure);
-        const FileContent gara = readRecordFile(folder, "GARA.DAT", TSegmentEditat::kSize, 0,
-                                                PartialRecord::Ignored);
+        const FileContent gara =
+            readRecordFile(folder, "GARA.DAT", TSegmentEditat::kSize, 0, PartialRecord::Ignored);
         if (gara.failure) return failed(*gara.failure);
         const CellIndexFiles cells = cellIndexFiles(data_.network, e);
         if (cells.error) {

@@ -41,18 +41,18 @@ class GraphicCorrections {
     GraphicForm& form() { return form_; }
     const GraphicForm& form() const { return form_; }
 
-    void show();          // the window is shown
-    void chooseNetwork(); // "Retea"
-    void chooseLabels();  // "Nume gari"
-    void numberChanged(); // form().number was edited
-    void ok();            // "OK"
-    void invert();        // "Inversare xy"
-    void cancel();        // "Anulare"
-    void restore();       // "Refacere"
-    bool save();          // "Salvare": the mode's files
-    void toggleNumbers(); // "Nr segmente"
+    void show();           // the window is shown
+    void chooseNetwork();  // "Retea"
+    void chooseLabels();   // "Nume gari"
+    void numberChanged();  // form().number was edited
+    void ok();             // "OK"
+    void invert();         // "Inversare xy"
+    void cancel();         // "Anulare"
+    void restore();        // "Refacere"
+    bool save();           // "Salvare": the mode's files
+    void toggleNumbers();  // "Nr segmente"
     void toggleZoneGrid(); // "Caroiaj"
-    void close();         // "Renuntare" (and any close)
+    void close();          // "Renuntare" (and any close)
 
     // From the map: a node was pressed (the controller holds it) ...
     void nodePressed();

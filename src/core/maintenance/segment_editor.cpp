@@ -30,10 +30,14 @@ struct StyleBounds {
 };
 StyleBounds bounds(StyleBox box) {
     switch (box) {
-    case StyleBox::Grosime: return {1, 5, 1};
-    case StyleBox::Culoare: return {0, 17, 0};
-    case StyleBox::Sens: return {0, 1, 1};
-    case StyleBox::Bulina: return {2, 7, 2};
+    case StyleBox::Grosime:
+        return {1, 5, 1};
+    case StyleBox::Culoare:
+        return {0, 17, 0};
+    case StyleBox::Sens:
+        return {0, 1, 1};
+    case StyleBox::Bulina:
+        return {2, 7, 2};
     }
     return {0, 0, 0};
 }
@@ -71,8 +75,8 @@ std::optional<std::vector<std::uint8_t>> readIfPresent(const std::filesystem::pa
 
 SegmentSources readSources(const std::filesystem::path& folder, bool withReferences) {
     SegmentSources s;
-    FileContent gara = readRecordFile(folder, "GARA.DAT", TSegmentEditat::kSize, 0,
-                                      PartialRecord::Ignored);
+    FileContent gara =
+        readRecordFile(folder, "GARA.DAT", TSegmentEditat::kSize, 0, PartialRecord::Ignored);
     if (gara.failure) {
         s.error = gara.failure->file + ": " + gara.failure->message;
         return s;
@@ -258,7 +262,8 @@ bool SegmentEditor::segmentNumberForClick() {
 
 std::string SegmentEditor::designText(int x, int y, std::string_view separator) const {
     const Screen& e = data_.screen;
-    return std::to_string(roundHalfEven(x / static_cast<double>(e.ScaraX))) + std::string(separator) +
+    return std::to_string(roundHalfEven(x / static_cast<double>(e.ScaraX))) +
+           std::string(separator) +
            std::to_string(roundHalfEven(y / static_cast<double>(e.ScaraY)));
 }
 
@@ -529,9 +534,9 @@ bool SegmentEditor::deleteSegment() {
     reloadSegmentTables(data_.network, e, segmentFile);
     renumberAfterRemoval(data_.network.Edges, n);
     Timetable& t = data_.timetable;
-    renumberAfterRemoval(
-        std::span<TTren>(t.Trenuri.data() + 1, static_cast<std::size_t>(std::max<int>(t.NrTrenuri, 0))),
-        n);
+    renumberAfterRemoval(std::span<TTren>(t.Trenuri.data() + 1,
+                                          static_cast<std::size_t>(std::max<int>(t.NrTrenuri, 0))),
+                         n);
     notifyDataChanged(data_, ChangedData::Segments);
     notifyDataChanged(data_, ChangedData::Trains);
     lastRemoved_ = n;

@@ -4,20 +4,28 @@ namespace kalvinor::segment_texts {
 
 std::string_view arrowRefusal(StyleBox box) {
     switch (box) {
-    case StyleBox::Grosime: return "Valoarea grosimii segmentului este eronata !";
-    case StyleBox::Culoare: return "Valoarea culorii segmentului este eronata !";
-    case StyleBox::Sens: return "Valoarea sensului segmentului este eronata !";
-    case StyleBox::Bulina: return "Valoarea diametrului bulinei este eronata !";
+    case StyleBox::Grosime:
+        return "Valoarea grosimii segmentului este eronata !";
+    case StyleBox::Culoare:
+        return "Valoarea culorii segmentului este eronata !";
+    case StyleBox::Sens:
+        return "Valoarea sensului segmentului este eronata !";
+    case StyleBox::Bulina:
+        return "Valoarea diametrului bulinei este eronata !";
     }
     return {};
 }
 
 std::string_view saveRefusal(StyleBox box) {
     switch (box) {
-    case StyleBox::Grosime: return "Valoarea grosimii segmentului gresita !";
-    case StyleBox::Culoare: return "Valoarea culorii segmentului gresita !";
-    case StyleBox::Sens: return "Valoarea sensului segmentului gresita !";
-    case StyleBox::Bulina: return "Valoarea diametrului bulinei gresita !";
+    case StyleBox::Grosime:
+        return "Valoarea grosimii segmentului gresita !";
+    case StyleBox::Culoare:
+        return "Valoarea culorii segmentului gresita !";
+    case StyleBox::Sens:
+        return "Valoarea sensului segmentului gresita !";
+    case StyleBox::Bulina:
+        return "Valoarea diametrului bulinei gresita !";
     }
     return {};
 }

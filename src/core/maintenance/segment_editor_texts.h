@@ -20,7 +20,8 @@ inline constexpr std::string_view kWrongSegmentNumber =
 inline constexpr std::string_view kNewSegment = "Vezi ca e un segment nou !";
 inline constexpr std::string_view kStationOrKm =
     "Nu au fost indicate corect gara sau km pe segment !";
-inline constexpr std::string_view kTwoStations = "Nu au fost indicate cel putin 2 gari pe segment !";
+inline constexpr std::string_view kTwoStations =
+    "Nu au fost indicate cel putin 2 gari pe segment !";
 inline constexpr std::string_view kCoordinates =
     "Coordonatele segmentului nu sunt corect specificate !";
 inline constexpr std::string_view kUnknownStation =

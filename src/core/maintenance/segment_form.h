@@ -7,9 +7,9 @@
 
 namespace kalvinor {
 
-inline constexpr int kSegmentGridRows = 30;    // station rows 1..30 of StringGrid1; row 0 = headers
-inline constexpr int kSegmentGridColumns = 3;  // row number, station, km
-inline constexpr int kSegmentListSize = 400;   // ComboBox1 offers "1".."400"
+inline constexpr int kSegmentGridRows = 30;   // station rows 1..30 of StringGrid1; row 0 = headers
+inline constexpr int kSegmentGridColumns = 3; // row number, station, km
+inline constexpr int kSegmentListSize = 400;  // ComboBox1 offers "1".."400"
 
 // The four style boxes with their arrows.
 enum class StyleBox { Grosime, Culoare, Sens, Bulina }; // Edit1, Edit2, Edit3, Edit5
@@ -32,10 +32,14 @@ struct SegmentForm {
 
     std::string& box(StyleBox b) {
         switch (b) {
-        case StyleBox::Grosime: return Grosime;
-        case StyleBox::Culoare: return Culoare;
-        case StyleBox::Sens: return Sens;
-        case StyleBox::Bulina: return Bulina;
+        case StyleBox::Grosime:
+            return Grosime;
+        case StyleBox::Culoare:
+            return Culoare;
+        case StyleBox::Sens:
+            return Sens;
+        case StyleBox::Bulina:
+            return Bulina;
         }
         return Grosime;
     }

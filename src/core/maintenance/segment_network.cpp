@@ -101,8 +101,8 @@ void reloadSegmentTables(Network& network, const Screen& screen, Bytes segmentFi
 
 CellIndexFiles cellIndexFiles(const Network& network, const Screen& screen) {
     CellIndexFiles files;
-    const CellIndexResult cells =
-        computeCellIndex(network.Segmente, cellSizeForWindow(screen.LatimeEcran, screen.InaltimeEcran));
+    const CellIndexResult cells = computeCellIndex(
+        network.Segmente, cellSizeForWindow(screen.LatimeEcran, screen.InaltimeEcran));
     if (cells.omittedSegments > 0) {
         files.error = "Mai mult de 30 de segmente intr-o celula a hartii !";
         return files;

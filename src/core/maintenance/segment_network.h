@@ -23,14 +23,13 @@ std::vector<std::uint8_t> encodeSegments(const std::vector<TSegment>& records);
 
 // The record (0-based) of GARA.DAT that holds segment n: the n-th record whose
 // number is not 0, as FISGARIS.DAT numbers them. Nothing when there is none.
-std::optional<std::size_t> editedRecordOfSegment(const std::vector<TSegmentEditat>& records,
-                                                 int n);
+std::optional<std::size_t> editedRecordOfSegment(const std::vector<TSegmentEditat>& records, int n);
 
 // The first station number in 1..2499 whose NumeGari entry is `name`; 0 = none.
 std::uint16_t stationNumberByName(const Network& network, std::string_view name);
 
 struct GeneratedSegments {
-    std::vector<TSegment> records; // numbered 1, 2, 3, … in file order
+    std::vector<TSegment> records;         // numbered 1, 2, 3, … in file order
     std::vector<std::string> unknownNames; // one entry per name not in the station table
 };
 

@@ -60,7 +60,8 @@ SegmentUses segmentUses(const SegmentReferenceFiles& files, int n) {
     // two, so that a train is not counted twice.
     uses.trains = countCrossing<TTren, decodeTTren>(files.trains, n);
     if (files.trainCodes)
-        uses.trains = std::max(uses.trains, countCrossing<TTrenS, decodeTTrenS>(*files.trainCodes, n));
+        uses.trains =
+            std::max(uses.trains, countCrossing<TTrenS, decodeTTrenS>(*files.trainCodes, n));
     if (files.nextTrains) uses.trains += countCrossing<TTren, decodeTTren>(*files.nextTrains, n);
     return uses;
 }
@@ -75,8 +76,8 @@ void renumberAfterRemoval(SegmentReferenceFiles& files, int n) {
     eachRecord<TTren, decodeTTren, encodeTTren>(files.trains, trains);
     if (files.nextTrains) eachRecord<TTren, decodeTTren, encodeTTren>(*files.nextTrains, trains);
     if (files.trainCodes)
-        eachRecord<TTrenS, decodeTTrenS, encodeTTrenS>(
-            *files.trainCodes, [n](TTrenS& t) { return lowerRoute(t, n); });
+        eachRecord<TTrenS, decodeTTrenS, encodeTTrenS>(*files.trainCodes,
+                                                       [n](TTrenS& t) { return lowerRoute(t, n); });
     if (files.nrseg && n >= 1 && static_cast<std::size_t>(n) <= files.nrseg->size()) {
         // Byte k − 1 belongs to segment k: the later counts move down, the last is free.
         auto& counts = *files.nrseg;

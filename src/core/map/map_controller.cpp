@@ -117,7 +117,8 @@ Reaction MapController::mouseDown(PointerButton button, int x, int y) {
         case 1:
             node_ = pressed;
             node_.TragereNod = !node_.empty();
-            if (node_.TragereNod) r.pick = MapPick{MapPickKind::Node, view_.baseX(x), view_.baseY(y)};
+            if (node_.TragereNod)
+                r.pick = MapPick{MapPickKind::Node, view_.baseX(x), view_.baseY(y)};
             break;
         case 3:
             // Labels are placed on the whole map only, where screen and base pixels agree.

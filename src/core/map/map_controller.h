@@ -39,10 +39,10 @@ struct MapPick {
 struct Reaction {
     bool redraw = false;
     std::optional<std::string> warning; // text of the "Mesaj de atentionare !" box
-    bool search = false;     // a destination was chosen: run the search, then afterSearch()
-    bool resetQuery = false; // double click: travel date and options back to their
-                             // start values (the graphic model here is reset already)
-    bool hideHelp = false;   // a click on the map hides the help text
+    bool search = false;          // a destination was chosen: run the search, then afterSearch()
+    bool resetQuery = false;      // double click: travel date and options back to their
+                                  // start values (the graphic model here is reset already)
+    bool hideHelp = false;        // a click on the map hides the help text
     std::optional<MapPick> pick;  // for the editor of the maintenance mode
     bool showCorrections = false; // the graphic-corrections window comes to the front
 };

@@ -96,8 +96,9 @@ TEST(SegmentEditor, ANewSegmentIsAppendedWithTheNextRunningNumberAndDrawnAndFoun
     const int cell = cellOfPoint(650, 510, cellSizeForWindow(e.LatimeEcran, e.InaltimeEcran));
     const auto& inCell = n.cells.SegmenteCelula[static_cast<std::size_t>(cell)];
     EXPECT_NE(std::find(inCell.begin(), inCell.end(), 13), inCell.end());
+    const CellIndex cells = n.cells;
     f.load();
-    EXPECT_EQ(f.data->network.cells, n.cells);
+    EXPECT_EQ(f.data->network.cells, cells);
 }
 
 struct Refusal {
@@ -179,8 +180,8 @@ TEST(SegmentEditor, StationsArePackedFromTheFirstSlotAndThirtyAreCounted) {
 
     f.choose(3);
     for (int r = 1; r <= kSegmentGridRows; ++r)
-        f.form().grid[static_cast<std::size_t>(r)] = {std::to_string(r),
-                                                      r % 2 ? "Sibiu" : "Brasov", std::to_string(r)};
+        f.form().grid[static_cast<std::size_t>(r)] = {std::to_string(r), r % 2 ? "Sibiu" : "Brasov",
+                                                      std::to_string(r)};
     ASSERT_TRUE(f.segments->save());
     EXPECT_EQ(f.fisgaris()[2].NrGariPeSegment, 30);
     EXPECT_EQ(f.fisgaris()[2].CoduriGariSegment[29], 10005);
@@ -331,10 +332,10 @@ TEST(SegmentEditor, StyleArrowsStayWithinTheirBounds) {
         const char* end;
     };
     const Case cases[] = {
-        {StyleBox::Grosime, "3", true, 5, "5"},  {StyleBox::Grosime, "2", false, 5, "1"},
+        {StyleBox::Grosime, "3", true, 5, "5"},   {StyleBox::Grosime, "2", false, 5, "1"},
         {StyleBox::Culoare, "15", true, 5, "17"}, {StyleBox::Culoare, "2", false, 5, "0"},
-        {StyleBox::Sens, "0", true, 3, "1"},     {StyleBox::Sens, "1", false, 3, "0"},
-        {StyleBox::Bulina, "5", true, 5, "7"},   {StyleBox::Bulina, "4", false, 5, "2"},
+        {StyleBox::Sens, "0", true, 3, "1"},      {StyleBox::Sens, "1", false, 3, "0"},
+        {StyleBox::Bulina, "5", true, 5, "7"},    {StyleBox::Bulina, "4", false, 5, "2"},
     };
     MapEditorFixture f("segment_arrows");
     for (const Case& c : cases) {
@@ -435,6 +436,7 @@ TEST(StationIndex, NamesInAlphabeticalOrderWithoutRegardToCase) {
     const auto index = decodeCodGari(f.bytes("CODGARI.DAT"));
     const std::vector<std::int16_t> expected = {1, 12, 9, 5, 6, 2, 13, 11, 7, 8, 4, 3, 10, 14};
     EXPECT_EQ(std::vector<std::int16_t>(index.begin(), index.begin() + 14), expected);
-    EXPECT_TRUE(std::all_of(index.begin() + 14, index.end(), [](std::int16_t v) { return v == 0; }));
+    EXPECT_TRUE(
+        std::all_of(index.begin() + 14, index.end(), [](std::int16_t v) { return v == 0; }));
     EXPECT_EQ(f.dialogs.warnings, std::vector<std::string>{std::string(texts::kDone)});
 }

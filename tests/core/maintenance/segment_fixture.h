@@ -31,7 +31,8 @@ inline std::vector<std::uint8_t> readBytes(const std::filesystem::path& file) {
 
 inline void writeBytes(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
 }
 
 inline DataFixture twelveSegments() {
@@ -77,7 +78,8 @@ inline std::vector<TSegmentEditat> editedSegmentsOf(const DataFixture& f) {
         e.Grosime = s.Grosime, e.Culoare = s.Culoare, e.Sens = s.Sens, e.Bulina = s.Bulina;
         for (std::size_t k = 0; k < s.NrGariPeSegment; ++k) {
             for (const TGara& g : f.stations)
-                if (g.CodSirues == s.CoduriGariSegment[k]) e.NumeGariSegment[k].set(g.NumeSimplu.view());
+                if (g.CodSirues == s.CoduriGariSegment[k])
+                    e.NumeGariSegment[k].set(g.NumeSimplu.view());
             e.KmGariSegment[k] = s.KmGariSegment[k];
         }
         edited.push_back(e);

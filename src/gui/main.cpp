@@ -7,8 +7,10 @@
 #include "core/install/user_data_update.h"
 #include "gui/app/command_line.h"
 #include "gui/app/screenshot.h"
+#include "gui/maintenance/graphic_corrections_window.h"
 #include "gui/maintenance/maintenance_controller.h"
 #include "gui/maintenance/password_dialog.h"
+#include "gui/maintenance/segment_editor_window.h"
 #include "gui/maintenance/train_editor_window.h"
 #include "gui/map/map_widget.h"
 #include "gui/results/app_wiring.h"
@@ -99,6 +101,7 @@ int main(int argc, char** argv) {
     hooks.corrections = window.correctionsMenu();
     hooks.plainMessage = [&window, &messages](const QString& t) { messages.info(&window, t); };
     hooks.warning = [&window, &messages](const QString& t) { messages.warning(&window, t); };
+    hooks.map = window.map();
     MaintenanceController maintenance(*data, hooks);
     QObject::connect(&window, &MainWindow::adminKeyPressed, &maintenance,
                      [&maintenance] { maintenance.askPassword(); });
@@ -134,7 +137,27 @@ int main(int argc, char** argv) {
             std::cerr << "Parola gresita !\n";
             return 1;
         }
-        if (options->train) {
+        const QString& which = *options->editor;
+        QWidget* mapEditor = nullptr;
+        if (which == QLatin1String("segments")) {
+            maintenance.showSegmentEditor();
+            SegmentEditorWindow* w = maintenance.segmentEditorWindow();
+            if (options->segment) w->chooseSegment(*options->segment);
+            w->Button(4)->click(); // "Numere Segmente"
+            w->Button(5)->click(); // "Caroiaj"
+            mapEditor = w;
+        } else if (which == QLatin1String("graphics")) {
+            maintenance.showGraphicCorrections();
+            GraphicCorrectionsWindow* w = maintenance.graphicCorrectionsWindow();
+            w->RadioButton1()->click(); // "Retea"
+            w->Button(5)->click();      // "Nr segmente"
+            w->Button(2)->click();      // "Caroiaj"
+            mapEditor = w;
+        }
+        if (mapEditor) {
+            // Over the map's top right corner, the map's own aids in sight.
+            mapEditor->move(window.x() + window.width() - mapEditor->width() - 12, window.y() + 80);
+        } else if (options->train) {
             TrainEditor& editor = maintenance.trainEditor();
             editor.form().trainName = options->train->toLatin1().toStdString();
             if (editor.findTrain(editor.form().trainName) == 0) {
@@ -145,7 +168,7 @@ int main(int argc, char** argv) {
             editor.loadNamedTrain();
             maintenance.trainEditorWindow()->showForm();
         }
-        maintenance.showTrainEditor();
+        if (!mapEditor) maintenance.showTrainEditor();
     } else if (options->from && !window.report().error) {
         if (const auto error = runQuery(controller, *options)) {
             std::cerr << "kalvinor: " << error->toStdString() << "\n";
@@ -164,11 +187,18 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         window.clock()->showTime(); // what the display timer would show 300 ms later
         const bool connections = controller.connections().isVisible();
+        const bool mapEditor = options->editor && (*options->editor == QLatin1String("segments") ||
+                                                   *options->editor == QLatin1String("graphics"));
         QWidget* editor = options->passwordDialog
                               ? static_cast<QWidget*>(maintenance.passwordDialog())
-                          : options->editor ? maintenance.trainEditorWindow()
-                                            : nullptr;
-        const QImage image = editor        ? editor->grab().toImage()
+                          : options->editor && !mapEditor ? maintenance.trainEditorWindow()
+                                                          : nullptr;
+        QWidget* over = !mapEditor ? nullptr
+                        : *options->editor == QLatin1String("segments")
+                            ? static_cast<QWidget*>(maintenance.segmentEditorWindow())
+                            : maintenance.graphicCorrectionsWindow();
+        const QImage image = over          ? windowScreenshot(window, *over)
+                             : editor      ? editor->grab().toImage()
                              : connections ? controller.connections().grab().toImage()
                                            : windowScreenshot(window);
         if (!image.save(*options->screenshot, "PNG")) {

@@ -45,11 +45,11 @@ std::optional<ProgramOptions> parseCommandLine(int argc, char** argv, std::vecto
             o.passwordDialog = true;
             continue;
         }
-        const bool known = arg == "--data" || arg == "--today" || arg == "--geometry" ||
-                           arg == "--lang" || arg == "--zoom" || arg == "--focus" ||
-                           arg == "--screenshot" || arg == "--from" || arg == "--to" ||
-                           arg == "--via" || arg == "--date" || arg == "--page" ||
-                           arg == "--select" || arg == "--train" || arg == "--editor";
+        const bool known =
+            arg == "--data" || arg == "--today" || arg == "--geometry" || arg == "--lang" ||
+            arg == "--zoom" || arg == "--focus" || arg == "--screenshot" || arg == "--from" ||
+            arg == "--to" || arg == "--via" || arg == "--date" || arg == "--page" ||
+            arg == "--select" || arg == "--train" || arg == "--editor" || arg == "--segment";
         if (!known) {
             rest.push_back(argv[i]);
             continue;
@@ -117,11 +117,18 @@ std::optional<ProgramOptions> parseCommandLine(int argc, char** argv, std::vecto
             o.train = QString::fromLocal8Bit(val.c_str());
             o.trains = true;
         } else if (arg == "--editor") {
-            if (val != "trains") {
-                error = "--editor is trains, not \"" + val + "\"";
+            if (val != "trains" && val != "segments" && val != "graphics") {
+                error = "--editor is trains, segments or graphics, not \"" + val + "\"";
                 return std::nullopt;
             }
             o.editor = QString::fromStdString(val);
+        } else if (arg == "--segment") {
+            bool ok = false;
+            o.segment = QString::fromStdString(val).toInt(&ok);
+            if (!ok || *o.segment < 1 || *o.segment > 400) {
+                error = "--segment wants a segment number 1..400, not \"" + val + "\"";
+                return std::nullopt;
+            }
         } else if (arg == "--page") {
             bool ok = false;
             o.page = QString::fromStdString(val).toInt(&ok);

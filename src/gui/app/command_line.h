@@ -20,6 +20,11 @@
 //                         open the train editor as after the administrator's
 //                         password, read from standard input, with train NAME
 //                         loaded; a wrong password ends with status 1
+//   --editor segments [--segment N]
+//                         open the segment editor on segment N (default 1), the
+//                         map in segment mode with segment numbers and zone grid
+//   --editor graphics     open the graphic corrections in network correction,
+//                         with segment numbers and zone grid
 //   --password-dialog     open the administrator's password dialog, as F1 does
 
 #include "core/data/train_record.h"
@@ -48,7 +53,8 @@ struct ProgramOptions {
     std::optional<int> selection;         // --select
     bool trains = false;                  // --trains
     std::optional<QString> train;         // --train
-    std::optional<QString> editor;        // --editor: "trains"
+    std::optional<QString> editor;        // --editor: "trains", "segments", "graphics"
+    std::optional<int> segment;           // --segment
     bool passwordDialog = false;          // --password-dialog
 };
 

@@ -27,4 +27,11 @@ bool EditorMessageBoxes::ask(const std::string& question) {
     return box.exec() == QMessageBox::Yes;
 }
 
+void EditorMessageBoxes::notice(const std::string& message) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Kalvinor"), text(message),
+                    QMessageBox::Ok, parent_);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
 } // namespace kalvinor

@@ -13,6 +13,7 @@ class EditorMessageBoxes : public EditorDialogs {
     explicit EditorMessageBoxes(QWidget* parent) : parent_(parent) {}
     void warn(const std::string& text) override;
     bool ask(const std::string& text) override;
+    void notice(const std::string& text) override;
     void setParent(QWidget* parent) { parent_ = parent; }
 
   private:

@@ -24,8 +24,7 @@ std::string toLatin1(const QString& s) {
 
 } // namespace
 
-GraphicCorrectionsWindow::GraphicCorrectionsWindow(GraphicCorrections& corrections,
-                                                   QWidget* parent)
+GraphicCorrectionsWindow::GraphicCorrectionsWindow(GraphicCorrections& corrections, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), corrections_(corrections) {
     build();
     pushForm();
@@ -71,7 +70,7 @@ void GraphicCorrectionsWindow::build() {
     left->addStretch();
     root->addLayout(left, 1);
 
-    const char* labels[] = {"OK",       "Caroiaj", "Salvare",      "Refacere",
+    const char* labels[] = {"OK",          "Caroiaj", "Salvare",      "Refacere",
                             "Nr segmente", "Anulare", "Inversare xy", "Renuntare"};
     for (int i = 0; i < 8; ++i) {
         auto* b = new QPushButton(QString::fromLatin1(labels[i]), this);

@@ -4,6 +4,8 @@
 // "Corectii trenuri" asks for the password once per run before the train editor.
 
 #include "core/app/startup.h"
+#include "core/maintenance/graphic_corrections.h"
+#include "core/maintenance/segment_editor.h"
 #include "core/maintenance/train_editor.h"
 
 #include <QObject>
@@ -18,6 +20,10 @@ namespace kalvinor {
 
 class ChangePasswordDialog;
 class EditorMessageBoxes;
+class GraphicCorrectionsWindow;
+class MapWidget;
+struct MapPick;
+class SegmentEditorWindow;
 class PasswordDialog;
 class TrainEditorWindow;
 
@@ -28,6 +34,7 @@ struct MaintenanceHooks {
     QMenu* corrections = nullptr;        // "Corectii", hidden until the password is given
     std::function<void(const QString&)> plainMessage; // the platform's plain message box
     std::function<void(const QString&)> warning;      // "Mesaj de atentionare !"
+    MapWidget* map = nullptr; // the main map the segment and graphic editors work on
 };
 
 class MaintenanceController : public QObject {
@@ -46,11 +53,20 @@ class MaintenanceController : public QObject {
     void trainCorrections();
     // "Corectii" → "&Trenuri": the train editor as the password prepared it.
     void showTrainEditor();
+    // "Corectii" → "&Segmente": the map in segment mode and the segment editor.
+    void showSegmentEditor();
+    // "Corectii" → "&Grafica Retea": the segment editor closed, the map's aids
+    // off, the graphic-corrections window shown.
+    void showGraphicCorrections();
 
     bool unlocked() const { return unlocked_; }
     PasswordDialog* passwordDialog() const { return password_.get(); }
     TrainEditorWindow* trainEditorWindow() const { return window_.get(); }
     TrainEditor& trainEditor() { return *editor_; }
+    SegmentEditorWindow* segmentEditorWindow() const { return segmentWindow_.get(); }
+    SegmentEditor* segmentEditor() const { return segments_.get(); }
+    GraphicCorrectionsWindow* graphicCorrectionsWindow() const { return graphicsWindow_.get(); }
+    GraphicCorrections* graphicCorrections() const { return graphics_.get(); }
     QAction* changePasswordAction() const { return changePassword_; }
 
   signals:
@@ -59,12 +75,19 @@ class MaintenanceController : public QObject {
   private:
     void prepareEditors(TrainListSource source);
     void showWindow();
+    void buildMapEditors(EditorDialogs* dialogs);
+    void mapPick(const MapPick& pick);
 
     LoadedData& data_;
     MaintenanceHooks hooks_;
     std::unique_ptr<EditorMessageBoxes> boxes_;
     std::unique_ptr<TrainEditor> editor_;
     std::unique_ptr<TrainEditorWindow> window_;
+    std::unique_ptr<EditorMessageBoxes> segmentBoxes_, graphicsBoxes_;
+    std::unique_ptr<SegmentEditor> segments_;
+    std::unique_ptr<SegmentEditorWindow> segmentWindow_;
+    std::unique_ptr<GraphicCorrections> graphics_;
+    std::unique_ptr<GraphicCorrectionsWindow> graphicsWindow_;
     std::unique_ptr<PasswordDialog> password_;
     QAction* changePassword_ = nullptr;
     bool unlocked_ = false;

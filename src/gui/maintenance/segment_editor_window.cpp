@@ -131,7 +131,8 @@ void SegmentEditorWindow::build() {
     root->addWidget(style);
 
     // The end points: clicked on the map, shown in design coordinates.
-    auto* ends = new QGroupBox(QStringLiteral("Capete (clic stanga: inceput, clic dreapta: sfarsit)"), this);
+    auto* ends =
+        new QGroupBox(QStringLiteral("Capete (clic stanga: inceput, clic dreapta: sfarsit)"), this);
     auto* eg = new QHBoxLayout(ends);
     eg->addWidget(new QLabel(QStringLiteral("x1,y1"), ends));
     Edit(4)->setReadOnly(true);
@@ -142,8 +143,9 @@ void SegmentEditorWindow::build() {
     eg->addWidget(Edit(7));
     root->addWidget(ends);
 
-    const char* labels[] = {"&Salvare Segment", "&Anulare Segment", "&Renuntare", "Numere Segmente",
-                            "Caroiaj",          "OK",               "Refacere",   "Cod Butoane"};
+    const char* labels[] = {"&Salvare Segment", "&Anulare Segment", "&Renuntare",
+                            "Numere Segmente",  "Caroiaj",          "OK",
+                            "Refacere",         "Cod Butoane"};
     for (int i = 0; i < 8; ++i) {
         auto* b = new QPushButton(QString::fromLatin1(labels[i]), this);
         b->setObjectName(QStringLiteral("Button%1").arg(i + 1));
@@ -227,7 +229,9 @@ void SegmentEditorWindow::build() {
     });
     connect(Button(2), &QPushButton::clicked, this, [this] {
         const BusyCursor busy;
-        run([](SegmentEditor& e) { e.deleteSegment(); });
+        bool removed = false;
+        run([&removed](SegmentEditor& e) { removed = e.deleteSegment(); });
+        if (removed) emit segmentRemoved(editor_.lastRemoved());
     });
     connect(Button(3), &QPushButton::clicked, this, &QWidget::close);
     connect(Button(4), &QPushButton::clicked, this,
@@ -263,6 +267,11 @@ void SegmentEditorWindow::prepare() {
     picker_->clear();
     picker_->addItems(names);
     pushForm();
+}
+
+void SegmentEditorWindow::chooseSegment(int n) {
+    segment_->setEditText(QString::number(n));
+    run([](SegmentEditor& e) { e.chooseSegment(); });
 }
 
 void SegmentEditorWindow::mapClick(bool end, int x, int y) {

@@ -25,6 +25,8 @@ class SegmentEditorWindow : public QWidget {
 
     // After the password: the lists filled and the form prepared.
     void prepare();
+    // A number chosen in the segment list, as a user picks it.
+    void chooseSegment(int n);
     // A click of the map in segment mode (base coordinates).
     void mapClick(bool end, int x, int y);
 
@@ -39,7 +41,8 @@ class SegmentEditorWindow : public QWidget {
     QPushButton* Button(int i) const { return buttons_[static_cast<std::size_t>(i - 1)]; }
 
   signals:
-    void mapChanged(); // the map's segments, mode or aids changed: draw it again
+    void mapChanged();          // the map's segments, mode or aids changed: draw it again
+    void segmentRemoved(int n); // segment n was deleted, the later ones renumbered
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

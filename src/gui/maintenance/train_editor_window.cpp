@@ -262,8 +262,8 @@ void TrainEditorWindow::build() {
     });
     connect(Button(9), &QPushButton::clicked, this, &TrainEditorWindow::fareEditorRequested);
     connect(Button(1), &QPushButton::clicked, this, &QWidget::close);
-    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
-        if (!pushing_ && row >= 0) editor_.selectCell(column, row + 1);
+    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int cellRow, int column) {
+        if (!pushing_ && cellRow >= 0) editor_.selectCell(column, cellRow + 1);
     });
     connect(stationPicker_, &QComboBox::activated, this, [this](int index) {
         const std::string name = toLatin1(stationPicker_->itemText(index));

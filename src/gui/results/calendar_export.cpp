@@ -44,7 +44,7 @@ int CalendarExport::connectionOnShow() const {
 
 bool CalendarExport::save(int number) {
     PlannerSession& query = f_.query();
-    LoadedData& data = f_.date();
+    LoadedData& data = f_.data();
     const CalendarConnection c = calendarConnection(query.table, number, data.network, data.Preturi,
                                                     query.options.DataCalatoriei);
     if (c.legs.empty()) return false;
@@ -74,7 +74,7 @@ bool CalendarExport::eventFilter(QObject* obj, QEvent* e) {
     if (obj != &f_ || e->type() != QEvent::ContextMenu || f_.ModInformatii) return false;
     const auto* ev = static_cast<QContextMenuEvent*>(e);
     const ListSelection s =
-        selectionAtClick(f_.shownPage(), f_.date().screen, ev->pos().x(), ev->pos().y());
+        selectionAtClick(f_.shownPage(), f_.data().screen, ev->pos().x(), ev->pos().y());
     if (s.kind != SelectionKind::Connection) return false;
     auto* menu = new QMenu(&f_);
     menu->setAttribute(Qt::WA_DeleteOnClose);

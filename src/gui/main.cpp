@@ -21,7 +21,10 @@
 #include "gui/shell/main_window.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 
 #include <cmath>
@@ -102,7 +105,16 @@ int main(int argc, char** argv) {
     hooks.plainMessage = [&window, &messages](const QString& t) { messages.info(&window, t); };
     hooks.warning = [&window, &messages](const QString& t) { messages.warning(&window, t); };
     hooks.map = window.map();
-    MaintenanceController maintenance(*data, hooks);
+    // A scripted screenshot never waits on a message box: the editors' texts go
+    // to the error output and every question is answered No.
+    struct ScriptedDialogs : EditorDialogs {
+        void warn(const std::string& text) override { std::cerr << text << "\n"; }
+        bool ask(const std::string& text) override {
+            std::cerr << text << "\n";
+            return false;
+        }
+    } scripted;
+    MaintenanceController maintenance(*data, hooks, screenshot ? &scripted : nullptr);
     QObject::connect(&window, &MainWindow::adminKeyPressed, &maintenance,
                      [&maintenance] { maintenance.askPassword(); });
     // A saved timetable may carry a new validity in its header.
@@ -152,6 +164,20 @@ int main(int argc, char** argv) {
             w->RadioButton1()->click(); // "Retea"
             w->Button(5)->click();      // "Nr segmente"
             w->Button(2)->click();      // "Caroiaj"
+            if (options->segment) {
+                // A press on the end of segment N selects the node there.
+                MapWidget* map = window.map();
+                const DrawingSegment& g =
+                    data->network.Segmente[static_cast<std::size_t>(*options->segment)];
+                const QPoint at(map->controller().view().screenX(g.X2),
+                                map->controller().view().screenY(g.Y2));
+                QMouseEvent press(QEvent::MouseButtonPress, at, map->mapToGlobal(at),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(map, &press);
+                QMouseEvent release(QEvent::MouseButtonRelease, at, map->mapToGlobal(at),
+                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(map, &release);
+            }
             mapEditor = w;
         }
         if (mapEditor) {

@@ -56,6 +56,12 @@ std::optional<int> GraphicCorrections::labelNumber() const {
     return k;
 }
 
+void GraphicCorrections::highlight() {
+    const std::optional<int> s = integerFromCell(form_.number);
+    map_.aids.highlightedSegment =
+        form_.mode == CorrectionMode::Network && s && *s >= 1 && *s <= kSegmentNumbers ? *s : 0;
+}
+
 void GraphicCorrections::labelsChanged() {
     notifyDataChanged(data_, ChangedData::MapGraphics);
 }
@@ -70,6 +76,7 @@ void GraphicCorrections::show() {
         form_.mode = CorrectionMode::Labels;
         form_.number = std::to_string(firstFreeLabel());
     }
+    highlight();
 }
 
 void GraphicCorrections::chooseNetwork() {
@@ -77,6 +84,7 @@ void GraphicCorrections::chooseNetwork() {
     form_.caption = graphic_texts::kNetworkCaption;
     map_.ModHarta = 1;
     form_.number = std::to_string(firstIncompleteSegment());
+    highlight();
 }
 
 void GraphicCorrections::chooseLabels() {
@@ -84,12 +92,14 @@ void GraphicCorrections::chooseLabels() {
     form_.caption = graphic_texts::kLabelsCaption;
     map_.ModHarta = 3;
     form_.number = std::to_string(firstFreeLabel());
+    highlight();
 }
 
 void GraphicCorrections::numberChanged() {
-    if (form_.mode != CorrectionMode::Labels) return;
-    if (const std::optional<int> k = labelNumber())
-        form_.text = data_.map.Etichete[static_cast<std::size_t>(*k)].TextEticheta.str();
+    if (form_.mode == CorrectionMode::Labels)
+        if (const std::optional<int> k = labelNumber())
+            form_.text = data_.map.Etichete[static_cast<std::size_t>(*k)].TextEticheta.str();
+    highlight();
 }
 
 void GraphicCorrections::ok() {
@@ -103,6 +113,7 @@ void GraphicCorrections::ok() {
         form_.number = std::to_string(firstFreeLabel());
         labelsChanged();
     }
+    highlight();
 }
 
 void GraphicCorrections::invert() {
@@ -115,6 +126,7 @@ void GraphicCorrections::invert() {
     DrawingSegment& g = data_.network.Segmente[static_cast<std::size_t>(*s)];
     std::swap(g.X1, g.X2);
     std::swap(g.Y1, g.Y2);
+    highlight();
 }
 
 void GraphicCorrections::cancel() {
@@ -143,6 +155,7 @@ void GraphicCorrections::nodePressed() {
     form_.text = node.numbersText();
     form_.number = std::to_string(node.SegmenteNod[0]);
     form_.caption = graphic_texts::kNetworkCaption;
+    highlight();
 }
 
 void GraphicCorrections::placeLabel(int x, int y) {
@@ -212,6 +225,7 @@ bool GraphicCorrections::save() {
         map_.nodeSelection() = NodeSelection{};
         notifyDataChanged(data_, ChangedData::Segments);
         form_.number = std::to_string(firstIncompleteSegment());
+        highlight();
     } else {
         loadLabels(data_.map, e, written);
         labelsChanged();
@@ -231,6 +245,7 @@ void GraphicCorrections::close() {
     map_.aids.ArataNrSegmente = false;
     map_.aids.ArataCaroiaj = false;
     map_.ModHarta = 0;
+    map_.aids.highlightedSegment = 0;
     map_.nodeSelection() = NodeSelection{};
 }
 

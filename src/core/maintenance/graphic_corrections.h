@@ -66,6 +66,7 @@ class GraphicCorrections {
 
   private:
     std::optional<int> labelNumber() const; // the number box, when it names 1..149
+    void highlight(); // network mode: the number box's segment stands out on the map
     void labelsChanged();
     void notice(std::string_view text);
 

@@ -153,6 +153,7 @@ bool SegmentEditor::loadSegment(int n, bool announceNew) {
     form_.end.clear();
     form_.gridLabel = std::string(texts::kGridLabelPrefix) + std::to_string(n);
     form_.caption = std::string(texts::kCaptionPrefix) + form_.segmentNumber;
+    map_.aids.highlightedSegment = n >= 1 && n <= kSegmentListSize ? n : 0;
 
     if (n <= 0 || n > data_.network.NrSegmente) {
         form_.Grosime = "1";
@@ -257,6 +258,7 @@ bool SegmentEditor::segmentNumberForClick() {
         return false;
     }
     NrCurent_ = *n;
+    map_.aids.highlightedSegment = *n;
     return true;
 }
 
@@ -452,6 +454,7 @@ bool SegmentEditor::save() {
         form_.segmentNumber = std::to_string(NrCurent_);
         form_.caption = std::string(texts::kCaptionPrefix) + form_.segmentNumber;
         form_.gridLabel = std::string(texts::kGridLabelPrefix) + form_.segmentNumber;
+        map_.aids.highlightedSegment = NrCurent_;
     }
     notice(texts::kDone);
     return true;
@@ -582,6 +585,7 @@ void SegmentEditor::close() {
     open_ = false;
     map_.aids.ArataNrSegmente = false;
     map_.aids.ArataCaroiaj = false;
+    map_.aids.highlightedSegment = 0;
     map_.ModHarta = 0;
 }
 

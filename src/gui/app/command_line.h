@@ -23,8 +23,10 @@
 //   --editor segments [--segment N]
 //                         open the segment editor on segment N (default 1), the
 //                         map in segment mode with segment numbers and zone grid
-//   --editor graphics     open the graphic corrections in network correction,
-//                         with segment numbers and zone grid
+//   --editor graphics [--segment N]
+//                         open the graphic corrections in network correction,
+//                         with segment numbers and zone grid (and the node at
+//                         the end of segment N pressed)
 //   --password-dialog     open the administrator's password dialog, as F1 does
 
 #include "core/data/train_record.h"

@@ -28,7 +28,7 @@ GraphicCorrectionsWindow::GraphicCorrectionsWindow(GraphicCorrections& correctio
     : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), corrections_(corrections) {
     build();
     pushForm();
-    resize(470, 250);
+    resize(460, 200);
 }
 
 void GraphicCorrectionsWindow::build() {

@@ -54,7 +54,7 @@ SegmentEditorWindow::SegmentEditorWindow(SegmentEditor& editor, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), editor_(editor) {
     build();
     pushForm();
-    resize(640, 660);
+    resize(540, 620);
 }
 
 void SegmentEditorWindow::build() {
@@ -68,8 +68,8 @@ void SegmentEditorWindow::build() {
     top->addWidget(caption(QStringLiteral("Selectie Segment"), this));
     segment_ = new QComboBox(this);
     segment_->setObjectName(QStringLiteral("ComboBox1"));
-    segment_->setEditable(true);
-    segment_->setInsertPolicy(QComboBox::NoInsert);
+    // Not editable: a segment is chosen from the list (typing its digits finds
+    // it), and leaving the box never reloads the segment over the edits.
     segment_->setMaxVisibleItems(25);
     segment_->setMinimumWidth(90);
     segment_->setStyleSheet(QStringLiteral("QComboBox { background: #ffff80; }"));
@@ -89,19 +89,19 @@ void SegmentEditorWindow::build() {
     top->addWidget(firstFree);
     root->addLayout(top);
 
-    // The style: each box with its arrows.
+    // The style: each box with its arrows, two to a row.
     auto* style = new QGroupBox(QStringLiteral("Stil segment"), this);
-    auto* sg = new QHBoxLayout(style);
-    sg->setSpacing(14);
+    auto* sg = new QGridLayout(style);
+    sg->setHorizontalSpacing(6);
+    sg->setVerticalSpacing(4);
     const char* names[] = {"Grosime", "Culoare", "Sens", "Diam.Bulina"};
     for (int b = 0; b < 4; ++b) {
-        auto* cell = new QHBoxLayout;
-        cell->setSpacing(3);
-        cell->addWidget(new QLabel(QString::fromLatin1(names[b]), style));
+        const int row = b / 2, column = (b % 2) * 4;
+        sg->addWidget(new QLabel(QString::fromLatin1(names[b]), style), row, column);
         QLineEdit* box = Edit(kBoxEdit[b]);
-        box->setMaximumWidth(42);
+        box->setFixedWidth(42);
         box->setAlignment(Qt::AlignRight);
-        cell->addWidget(box);
+        sg->addWidget(box, row, column + 1);
         auto* arrows = new QVBoxLayout;
         arrows->setSpacing(0);
         for (int k = 0; k < 2; ++k) {
@@ -117,30 +117,37 @@ void SegmentEditorWindow::build() {
             connect(a, &QToolButton::clicked, this,
                     [this, box, up] { run([box, up](SegmentEditor& e) { e.arrow(box, up); }); });
         }
-        cell->addLayout(arrows);
+        sg->addLayout(arrows, row, column + 2);
         if (b == 1) {
             // The colour itself beside its number.
             swatch_ = new QLabel(style);
             swatch_->setFixedSize(22, 22);
             swatch_->setFrameShape(QFrame::Box);
-            cell->addWidget(swatch_);
+            sg->addWidget(swatch_, row, column + 3);
         }
-        sg->addLayout(cell);
     }
-    sg->addStretch();
+    sg->setColumnMinimumWidth(3, 30);
+    sg->setColumnStretch(3, 1);
+    sg->setColumnStretch(7, 1);
     root->addWidget(style);
 
     // The end points: clicked on the map, shown in design coordinates.
-    auto* ends =
-        new QGroupBox(QStringLiteral("Capete (clic stanga: inceput, clic dreapta: sfarsit)"), this);
-    auto* eg = new QHBoxLayout(ends);
-    eg->addWidget(new QLabel(QStringLiteral("x1,y1"), ends));
+    auto* ends = new QGroupBox(QStringLiteral("Capete segment"), this);
+    auto* eg = new QGridLayout(ends);
+    eg->setVerticalSpacing(4);
+    eg->addWidget(new QLabel(QStringLiteral("x1,y1"), ends), 0, 0);
     Edit(4)->setReadOnly(true);
-    eg->addWidget(Edit(4));
-    eg->addSpacing(10);
-    eg->addWidget(new QLabel(QStringLiteral("x2,y2"), ends));
+    eg->addWidget(Edit(4), 0, 1);
+    eg->addWidget(new QLabel(QStringLiteral("x2,y2"), ends), 0, 2);
     Edit(7)->setReadOnly(true);
-    eg->addWidget(Edit(7));
+    eg->addWidget(Edit(7), 0, 3);
+    auto* hint = new QLabel(
+        QStringLiteral("Pe harta: clic stanga = inceputul, clic dreapta = sfarsitul segmentului"),
+        ends);
+    QFont small = hint->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    hint->setFont(small);
+    eg->addWidget(hint, 1, 0, 1, 4);
     root->addWidget(ends);
 
     const char* labels[] = {"&Salvare Segment", "&Anulare Segment", "&Renuntare",
@@ -152,9 +159,8 @@ void SegmentEditorWindow::build() {
         b->setAutoDefault(false);
         buttons_[static_cast<std::size_t>(i)] = b;
     }
-    eg->addSpacing(10);
-    eg->addWidget(Button(6));
-    eg->addWidget(Button(7));
+    eg->addWidget(Button(6), 0, 4);
+    eg->addWidget(Button(7), 1, 4);
 
     // The stations: the grid, and beside it the picker and the map aids.
     auto* middle = new QHBoxLayout;
@@ -190,7 +196,7 @@ void SegmentEditorWindow::build() {
     picker_->setObjectName(QStringLiteral("ComboBox2"));
     picker_->setMaxVisibleItems(25);
     picker_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    picker_->setMinimumContentsLength(20);
+    picker_->setMinimumContentsLength(14);
     right->addWidget(picker_);
     right->addWidget(new QLabel(QStringLiteral("Ins: rand nou   Del: sterge randul"), this));
     right->addSpacing(16);
@@ -213,8 +219,6 @@ void SegmentEditorWindow::build() {
     root->addLayout(bottom);
 
     connect(segment_, &QComboBox::activated, this,
-            [this] { run([](SegmentEditor& e) { e.chooseSegment(); }); });
-    connect(segment_->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { run([](SegmentEditor& e) { e.chooseSegment(); }); });
     connect(grid_, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
         if (!pushing_ && row >= 0) editor_.selectCell(column, row + 1);
@@ -270,7 +274,7 @@ void SegmentEditorWindow::prepare() {
 }
 
 void SegmentEditorWindow::chooseSegment(int n) {
-    segment_->setEditText(QString::number(n));
+    segment_->setCurrentIndex(segment_->findText(QString::number(n)));
     run([](SegmentEditor& e) { e.chooseSegment(); });
 }
 
@@ -314,7 +318,8 @@ void SegmentEditorWindow::pushForm() {
     pushing_ = true;
     const SegmentForm& f = editor_.form();
     setWindowTitle(latin1(f.caption));
-    segment_->setEditText(latin1(f.segmentNumber));
+    if (const int i = segment_->findText(latin1(f.segmentNumber)); i >= 0)
+        segment_->setCurrentIndex(i);
     Edit(1)->setText(latin1(f.Grosime));
     Edit(2)->setText(latin1(f.Culoare));
     Edit(3)->setText(latin1(f.Sens));

@@ -72,6 +72,7 @@ MapScene MapWidget::scene() const {
     s.ViaOrigine = aids.ViaOrigine;
     s.ViaDestinatie = aids.ViaDestinatie;
     s.ArataNrSegmente = aids.ArataNrSegmente;
+    s.highlightedSegment = aids.highlightedSegment;
     s.client = rect();
     return s;
 }

@@ -139,6 +139,7 @@ void MaintenanceController::mapPick(const MapPick& pick) {
 
 void MaintenanceController::showSegmentEditor() {
     if (!segmentWindow_) return;
+    graphicsWindow_->close(); // one map mode at a time
     hooks_.map->controller().ModHarta = 10;
     segmentWindow_->showNormal();
     segmentWindow_->raise();

@@ -126,9 +126,8 @@ void SegmentEditorWindow::build() {
             sg->addWidget(swatch_, row, column + 3);
         }
     }
-    sg->setColumnMinimumWidth(3, 30);
-    sg->setColumnStretch(3, 1);
-    sg->setColumnStretch(7, 1);
+    sg->setColumnMinimumWidth(3, 40);
+    sg->setColumnStretch(8, 1);
     root->addWidget(style);
 
     // The end points: clicked on the map, shown in design coordinates.

@@ -13,6 +13,7 @@ int runInfo(const Args& args);
 int runRoute(const Args& args);
 int runFare(const Args& args);
 int runConnections(const Args& args);
+int runBoard(const Args& args);
 int runRebuildStations(const Args& args);
 int runUserData(const Args& args);
 

@@ -22,8 +22,11 @@
 #include "core/text/json_writer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -127,8 +130,15 @@ std::string readSettings(const CliOptions& o, Settings& s) {
     return {};
 }
 
+// No station name is longer than this (30 characters, up to 3 bytes each in
+// UTF-8): a longer text is refused as it is, without looking for close matches.
+constexpr std::size_t kLungimeMaximaNume = 100;
+
 // Why a name is not a usable station, with close matches.
 std::string unknownName(const Network& network, const std::string& name, const char* role) {
+    if (name.size() > kLungimeMaximaNume)
+        return "unknown " + std::string(role) + " station: a name of " +
+               std::to_string(name.size()) + " bytes is longer than any station name";
     std::string message = "unknown " + std::string(role) + " station \"" + name + "\"";
     const auto near = similarStations(network, name, 5);
     if (!near.empty()) {
@@ -161,10 +171,17 @@ struct Search {
     explicit Search(LoadedData& d) : data(d) {}
 
     // Sets the relation and runs the search (and the return search); an error
-    // text when the stations are not usable.
+    // text when the stations are not usable. where ("line N: " in a batch) starts
+    // every message the search prints.
     std::string run(const Settings& s, const std::string& from, const std::string& to,
-                    TDate travelDate) {
+                    TDate travelDate, const std::string& where = {}) {
         Network& network = data.network;
+        for (const auto& [name, role] :
+             {std::pair{&from, "origin"}, std::pair{&to, "destination"}, std::pair{&s.via, "via"}})
+            if (name->size() > kLungimeMaximaNume)
+                return std::string(kWrongStationsMessage) + " " + unknownName(network, *name, role);
+        if (!s.via.empty() && findStation(network, s.via) == 0)
+            return std::string(kWrongStationsMessage) + " " + unknownName(network, s.via, "via");
         *route = RouteState{};
         state = SearchResultState{};
         options = s.options;
@@ -196,8 +213,8 @@ struct Search {
         if (observer.over800 > 0)
             std::fprintf(
                 stderr,
-                "kalvinor-cli connections: Mesaj de atentionare ! %s (%d records beyond 800)\n",
-                observer.first.c_str(), observer.over800);
+                "kalvinor-cli connections: %sMesaj de atentionare ! %s (%d records beyond 800)\n",
+                where.c_str(), observer.first.c_str(), observer.over800);
         for (int n = 0; n < table->NrLegaturi; ++n) {
             std::int32_t km = 0;
             for (std::size_t p = 1; p <= kConnectionPositions; ++p)
@@ -350,10 +367,11 @@ int runConnections(const Args& args) {
                          kUsage);
             return 2;
         }
-    const auto lot = o->get("batch");
+    const auto batch = o->get("batch");
     const bool relationGiven = o->has("from") && o->has("to");
-    if (!o->positional.empty() || (lot && (o->has("from") || o->has("to") || settings.dateGiven)) ||
-        (!lot && !relationGiven) || (lot && o->has("ics")) ||
+    if (!o->positional.empty() ||
+        (batch && (o->has("from") || o->has("to") || settings.dateGiven)) ||
+        (!batch && !relationGiven) || (batch && o->has("ics")) ||
         (o->has("select") && !o->has("ics"))) {
         std::fputs(kUsage, stderr);
         return 2;
@@ -385,7 +403,7 @@ int runConnections(const Args& args) {
     if (!settings.dateGiven) settings.options.DataCalatoriei = data->DataCalatoriei;
     auto search = std::make_unique<Search>(*data);
 
-    if (!lot) {
+    if (!batch) {
         const std::string message =
             search->run(settings, *o->get("from"), *o->get("to"), settings.options.DataCalatoriei);
         if (!message.empty()) {
@@ -406,9 +424,16 @@ int runConnections(const Args& args) {
         return 0;
     }
 
-    std::ifstream file(*lot);
+    std::error_code ec;
+    if (std::filesystem::is_directory(*batch, ec)) {
+        std::fprintf(stderr, "kalvinor-cli connections: cannot read %s: %s\n", batch->c_str(),
+                     std::strerror(EISDIR));
+        return 1;
+    }
+    std::ifstream file(*batch);
     if (!file) {
-        std::fprintf(stderr, "kalvinor-cli connections: cannot read %s\n", lot->c_str());
+        std::fprintf(stderr, "kalvinor-cli connections: cannot read %s: %s\n", batch->c_str(),
+                     std::strerror(errno));
         return 1;
     }
     std::string line;
@@ -421,10 +446,15 @@ int runConnections(const Args& args) {
             result = errorJson("line " + std::to_string(lineNumber) +
                                ": expected FROM<TAB>TO<TAB>YYYY-MM-DD");
         } else {
-            const std::string message = search->run(settings, from, to, travelDate);
+            const std::string message = search->run(settings, from, to, travelDate,
+                                                    "line " + std::to_string(lineNumber) + ": ");
             result = message.empty() ? search->json() : errorJson(message);
         }
         std::printf("%s\n", result.c_str());
+    }
+    if (file.bad()) {
+        std::fprintf(stderr, "kalvinor-cli connections: reading %s failed\n", batch->c_str());
+        return 1;
     }
     return 0;
 }

@@ -14,6 +14,7 @@ void usage() {
                "  route        the route between two stations through vias\n"
                "  fare         the two fares for a distance\n"
                "  connections  the connections between two stations on a date\n"
+               "  board        the trains departing from and arriving in a station\n"
                "  rebuild-stations\n"
                "               renumber the stations from the master spreadsheet\n"
                "  user-data    set up the user's copy of the installed data and print its folder\n",
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     if (command == "route") return kalvinor::cli::runRoute(args);
     if (command == "fare") return kalvinor::cli::runFare(args);
     if (command == "connections") return kalvinor::cli::runConnections(args);
+    if (command == "board") return kalvinor::cli::runBoard(args);
     if (command == "rebuild-stations") return kalvinor::cli::runRebuildStations(args);
     if (command == "user-data") return kalvinor::cli::runUserData(args);
     usage();

@@ -42,6 +42,15 @@ std::vector<std::string> extractVias(Args& args, bool& valueMissing) {
 
 // The station named `name`, or 0 after printing why there is none.
 std::uint16_t stationByName(const Network& network, const std::string& name, const char* role) {
+    // No station name is longer (30 characters, up to 3 bytes each in UTF-8): such
+    // a text is refused as it is, without looking for close matches.
+    if (name.size() > 100) {
+        std::fprintf(stderr,
+                     "kalvinor-cli route: unknown %s station: a name of %zu bytes is longer "
+                     "than any station name\n",
+                     role, name.size());
+        return 0;
+    }
     const std::uint16_t station = findStation(network, name);
     if (station != 0) return station;
     std::string message =

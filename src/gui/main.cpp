@@ -7,11 +7,13 @@
 #include "core/install/user_data_update.h"
 #include "gui/app/command_line.h"
 #include "gui/app/screenshot.h"
+#include "gui/maintenance/fare_editor_window.h"
 #include "gui/maintenance/graphic_corrections_window.h"
 #include "gui/maintenance/maintenance_controller.h"
 #include "gui/maintenance/password_dialog.h"
 #include "gui/maintenance/segment_editor_window.h"
 #include "gui/maintenance/train_editor_window.h"
+#include "gui/maintenance/via_editor_window.h"
 #include "gui/map/map_widget.h"
 #include "gui/results/app_wiring.h"
 #include "gui/results/connections_window.h"
@@ -117,6 +119,8 @@ int main(int argc, char** argv) {
     MaintenanceController maintenance(*data, hooks, screenshot ? &scripted : nullptr);
     QObject::connect(&window, &MainWindow::adminKeyPressed, &maintenance,
                      [&maintenance] { maintenance.askPassword(); });
+    QObject::connect(&maintenance, &MaintenanceController::zoneGridChanged, window.map(),
+                     &MapWidget::setZoneGrid);
     // A saved timetable may carry a new validity in its header.
     QObject::connect(&maintenance, &MaintenanceController::timetableSaved, &window,
                      [&window] { window.Forma(); });
@@ -194,7 +198,14 @@ int main(int argc, char** argv) {
             editor.loadNamedTrain();
             maintenance.trainEditorWindow()->showForm();
         }
-        if (!mapEditor) maintenance.showTrainEditor();
+        if (!mapEditor) {
+            if (which == QLatin1String("fares"))
+                maintenance.showFareEditor();
+            else if (which == QLatin1String("vias"))
+                maintenance.showViaEditor();
+            else
+                maintenance.showTrainEditor();
+        }
     } else if (options->from && !window.report().error) {
         if (const auto error = runQuery(controller, *options)) {
             std::cerr << "kalvinor: " << error->toStdString() << "\n";
@@ -213,13 +224,17 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         window.clock()->showTime(); // what the display timer would show 300 ms later
         const bool connections = controller.connections().isVisible();
-        const bool mapEditor = options->editor && (*options->editor == QLatin1String("segments") ||
-                                                   *options->editor == QLatin1String("graphics"));
-        QWidget* editor = options->passwordDialog
-                              ? static_cast<QWidget*>(maintenance.passwordDialog())
-                          : options->editor && !mapEditor ? maintenance.trainEditorWindow()
-                                                          : nullptr;
-        QWidget* over = !mapEditor ? nullptr
+        const bool overMap = options->editor && (*options->editor == QLatin1String("segments") ||
+                                                 *options->editor == QLatin1String("graphics"));
+        QWidget* editor = nullptr;
+        if (options->passwordDialog)
+            editor = maintenance.passwordDialog();
+        else if (options->editor && !options->captureMainWindow && !overMap)
+            editor = *options->editor == QLatin1String("fares") ? maintenance.fareEditorWindow()
+                     : *options->editor == QLatin1String("vias")
+                         ? static_cast<QWidget*>(maintenance.viaEditorWindow())
+                         : maintenance.trainEditorWindow();
+        QWidget* over = !overMap ? nullptr
                         : *options->editor == QLatin1String("segments")
                             ? static_cast<QWidget*>(maintenance.segmentEditorWindow())
                             : maintenance.graphicCorrectionsWindow();

@@ -148,5 +148,37 @@ TEST_F(ConnectionsCli, Refusals) {
     EXPECT_EQ(cli("connections --batch /nonexistent/queries.txt").status, 1);
 }
 
+// Input a user or a script can get wrong: each is refused with a message (or,
+// in a batch, answered with valid JSON) instead of being ignored or hanging.
+TEST_F(ConnectionsCli, BadInputIsRefusedOrAnsweredWithValidJson) {
+    EXPECT_EQ(cli("connections --from Arad --to Brasov --via Nowhere").out,
+              "stderr:\nkalvinor-cli connections: Nu ati selectat corect garile ! unknown via "
+              "station \"Nowhere\"\n");
+    const CliRun director = cli("connections --batch '" + dir_.string() + "'");
+    EXPECT_EQ(director.status, 1);
+    EXPECT_NE(director.out.find("Is a directory"), std::string::npos) << director.out;
+
+    // A name far longer than any station's is refused without a similarity search.
+    const std::string longText(100000, 'A');
+    const CliRun r = cli("connections --from " + longText + " --to Brasov");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "stderr:\nkalvinor-cli connections: Nu ati selectat corect garile ! unknown "
+                     "origin station: a name of 100000 bytes is longer than any station name\n");
+
+    std::ofstream(dir_ / "foreign.txt") << "Ar\xe0"
+                                           "d\tBra\xbaov\t2026-03-04\n"
+                                        << std::string(300000, 'x') << "\tBrasov\t2026-03-04\n";
+    EXPECT_EQ(
+        cli("connections --batch '" + (dir_ / "foreign.txt").string() + "'").out,
+        R"({"error":"Nu ati selectat corect garile ! unknown origin station \"Ar\ufffdd\"; close matches: Arad"})"
+        "\n"
+        R"({"error":"Nu ati selectat corect garile ! unknown origin station: a name of 300000 bytes is longer than any station name"})"
+        "\n");
+
+    // Unused running periods (both dates 0) never match, not even on day 0.
+    EXPECT_EQ(cli("connections --from Arad --to Brasov --date 1899-12-30").out,
+              "Arad - Brasov, 1899-12-30: 0 connections, 1 page\nno connections\n");
+}
+
 } // namespace
 } // namespace kalvinor

@@ -21,9 +21,9 @@ FeedTimetable buildFeedTimetable(const gen::SourceData& src,
                                  const std::map<std::int32_t, std::string>& dataStations) {
     FeedTimetable tt;
     auto groupOf = [&](const std::string& name) {
-        const auto it = tt.stationNamed.find(name);
-        if (it != tt.stationNamed.end()) return it->second;
-        tt.stationNamed[name] = static_cast<int>(tt.stationNames.size());
+        const auto it = tt.stationByName.find(name);
+        if (it != tt.stationByName.end()) return it->second;
+        tt.stationByName[name] = static_cast<int>(tt.stationNames.size());
         tt.stationNames.push_back(name);
         return static_cast<int>(tt.stationNames.size()) - 1;
     };
@@ -52,7 +52,7 @@ FeedTimetable buildFeedTimetable(const gen::SourceData& src,
         std::transform(prefix.begin(), prefix.end(), prefix.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         t.coach = trip.routeType == 200 || prefix == "auto";
-        t.name = t.coach ? trip.tripId : gen::trainName(trip.category, trip.tripId);
+        t.name = t.coach ? gen::coachName(trip.tripId) : gen::trainName(trip.category, trip.tripId);
         t.service = &svc->second;
         bool known = true;
         for (const auto& st : trip.stops) {
@@ -63,12 +63,12 @@ FeedTimetable buildFeedTimetable(const gen::SourceData& src,
             }
             const int a = st.arrival >= 0 ? st.arrival : st.departure;
             const int d = st.departure >= 0 ? st.departure : st.arrival;
-            t.stationCount.push_back(g->second);
+            t.stations.push_back(g->second);
             t.arrivals.push_back(a / 60);
             t.departures.push_back(d / 60);
         }
         if (!known) continue;
-        tt.tripNamed[t.name] = tt.trips.size();
+        tt.tripByName[t.name] = tt.trips.size();
         tt.trips.push_back(std::move(t));
     }
     return tt;
@@ -105,8 +105,8 @@ FeedJourney fastestJourney(const FeedTimetable& tt, int from, int to, int day, i
     std::vector<std::vector<Departure>> departures(G);
     for (std::uint32_t r = 0; r < runs.size(); ++r) {
         const FeedTrip& t = tt.trips[runs[r].trip];
-        for (std::size_t k = 0; k + 1 < t.stationCount.size(); ++k)
-            departures[static_cast<std::size_t>(t.stationCount[k])].push_back(
+        for (std::size_t k = 0; k + 1 < t.stations.size(); ++k)
+            departures[static_cast<std::size_t>(t.stations[k])].push_back(
                 {t.departures[k] + runs[r].base, r, static_cast<std::uint16_t>(k)});
     }
     for (auto& v : departures)
@@ -133,10 +133,10 @@ FeedJourney fastestJourney(const FeedTimetable& tt, int from, int to, int day, i
         std::fill(earliest.begin(), earliest.end(), kNever);
         auto ride = [&](std::size_t r, std::uint32_t run, std::uint16_t board) {
             const FeedTrip& t = tt.trips[runs[run].trip];
-            for (std::size_t k = board + 1u; k < t.stationCount.size(); ++k) {
+            for (std::size_t k = board + 1u; k < t.stations.size(); ++k) {
                 const int a = t.arrivals[k] + runs[run].base;
                 if (a >= limit) break;
-                const auto g = static_cast<std::size_t>(t.stationCount[k]);
+                const auto g = static_cast<std::size_t>(t.stations[k]);
                 if (a >= earliest[g]) continue;
                 if (arrival[r][g].time == kNever) marked[r].push_back(static_cast<int>(g));
                 earliest[g] = a;
@@ -184,7 +184,7 @@ FeedJourney fastestJourney(const FeedTimetable& tt, int from, int to, int day, i
             const FeedTrip& t = tt.trips[runs[x.run].trip];
             FeedLeg leg;
             leg.trip = runs[x.run].trip;
-            leg.from = t.stationCount[x.board];
+            leg.from = t.stations[x.board];
             leg.to = g;
             leg.dep = t.departures[x.board] + runs[x.run].base;
             leg.arr = x.time;

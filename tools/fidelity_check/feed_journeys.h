@@ -12,19 +12,19 @@
 namespace kalvinor::fidelity {
 
 struct FeedTrip {
-    std::string name;   // the name the data files give the train ("IR 1621"), or the trip id
+    std::string name;   // the name the data files give the trip ("IR 1621", "T Auto1842")
     bool coach = false; // a replacement coach
     const gen::SourceService* service = nullptr;
-    std::vector<int> stationCount; // station group of each stop
+    std::vector<int> stations; // station group of each stop
     std::vector<int> arrivals,
         departures; // minutes after the service day's midnight (may pass 1440)
 };
 
 struct FeedTimetable {
-    std::vector<std::string> stationNames;   // by station group
-    std::map<std::string, int> stationNamed; // data station name -> group
+    std::vector<std::string> stationNames;    // by station group
+    std::map<std::string, int> stationByName; // data station name -> group
     std::vector<FeedTrip> trips;
-    std::map<std::string, std::size_t> tripNamed;
+    std::map<std::string, std::size_t> tripByName;
 
     bool runsOn(const FeedTrip& t, int day) const;
 };

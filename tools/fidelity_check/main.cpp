@@ -194,11 +194,11 @@ std::string describe(const JsonValue& connection) {
 // its train reaches the boarding stop; -1 when the train or stop is unknown.
 int runStartDay(const FeedTimetable& tt, const FeedTrip& t, const std::string& from, int dep,
                 int legDay) {
-    const auto g = tt.stationNamed.find(from);
-    if (g == tt.stationNamed.end()) return -1;
+    const auto g = tt.stationByName.find(from);
+    if (g == tt.stationByName.end()) return -1;
     int bestK = -1, bestDiff = 1441;
-    for (std::size_t k = 0; k < t.stationCount.size(); ++k) {
-        if (t.stationCount[k] != g->second) continue;
+    for (std::size_t k = 0; k < t.stations.size(); ++k) {
+        if (t.stations[k] != g->second) continue;
         const int diff = std::abs(t.departures[k] % 1440 - dep);
         if (diff < bestDiff) bestDiff = diff, bestK = static_cast<int>(k);
     }
@@ -233,12 +233,12 @@ int main(int argc, char** argv) {
         std::vector<Query> queries;
         for (const auto& p : fidelityPairs()) {
             for (const char* name : {p.from, p.to})
-                if (!tt.stationNamed.count(name))
+                if (!tt.stationByName.count(name))
                     throw std::runtime_error(std::string("no station named ") + name);
             for (const auto& d : days)
                 queries.push_back({&p, &d,
-                                   fastestJourney(tt, tt.stationNamed.at(p.from),
-                                                  tt.stationNamed.at(p.to), d.day, 2, 5)});
+                                   fastestJourney(tt, tt.stationByName.at(p.from),
+                                                  tt.stationByName.at(p.to), d.day, 2, 5)});
         }
 
         // The program, on a copy of the data directory.
@@ -296,13 +296,17 @@ int main(int argc, char** argv) {
                     if (arr <= dep) ++offset;
                     previous = arr;
                     const std::string& train = l["train"].text;
-                    if (train.empty() || train[0] == 'T') continue;
+                    if (train.empty()) continue;
+                    // Transfer records: the replacement coaches ("T Auto…") carry
+                    // their trip; the changes by other means run daily.
+                    const bool coach = train.rfind("T Auto", 0) == 0;
+                    if (train[0] == 'T' && !coach) continue;
                     ++legsChecked;
-                    const auto t = tt.tripNamed.find(train);
+                    const auto t = tt.tripByName.find(train);
                     const std::string where = std::string(q.pair->from) + " - " + q.pair->to + " " +
                                               isoDate(q.day->day) + ": " + train + " " +
                                               l["from"].text + " " + l["dep"].text;
-                    if (t == tt.tripNamed.end()) {
+                    if (t == tt.tripByName.end()) {
                         wrongDays.push_back(where + " (train not in the feed)");
                         continue;
                     }

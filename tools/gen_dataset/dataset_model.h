@@ -38,10 +38,10 @@ struct GenSegment {
 };
 
 struct GenNetwork {
-    std::vector<GenStation> stations;    // [1..N]
+    std::vector<GenStation> stations;        // [1..N]
     std::map<std::string, int> numberByCode; // every source code (merged ones too) → station number
-    std::vector<GenLink> links;          // in GARAA.DAT order
-    std::vector<GenSegment> segments;    // [1..S]
+    std::vector<GenLink> links;              // in GARAA.DAT order
+    std::vector<GenSegment> segments;        // [1..S]
     int stationCount() const { return static_cast<int>(stations.size()) - 1; }
     int segmentCount() const { return static_cast<int>(segments.size()) - 1; }
     int stationByName(const std::string& plain) const; // 0 when none
@@ -56,6 +56,7 @@ struct GenTrain {
     std::string tripId;
     std::string agency;
     bool transfer = false;
+    bool coach = false; // a replacement coach, stored as a transfer record ("T …")
     std::vector<int> stations, arrivals, departures; // minutes after midnight, 1..1439 or 0
     std::vector<int> runDays;                        // the days the feed runs it
     std::vector<GenPeriod> periods;                  // at most 3

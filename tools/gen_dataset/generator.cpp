@@ -4,14 +4,16 @@
 
 #include "core/data/cell_index.h"
 #include "core/data/screen.h"
+#include "gen_dataset/day_numbers.h"
 #include "gen_dataset/fare_builder.h"
+#include "gen_dataset/journey_planner.h"
 #include "gen_dataset/map_builder.h"
 #include "gen_dataset/master_sheet.h"
 #include "gen_dataset/message_builder.h"
 #include "gen_dataset/network_builder.h"
 #include "gen_dataset/route_model.h"
-#include "gen_dataset/sheet_order.h"
 #include "gen_dataset/running_days.h"
+#include "gen_dataset/sheet_order.h"
 #include "gen_dataset/source_data.h"
 #include "gen_dataset/train_builder.h"
 #include "gen_dataset/transfer_builder.h"
@@ -21,6 +23,7 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace kalvinor::gen {
 
@@ -107,6 +110,63 @@ CellIndex cellIndexOf(const GenNetwork& net, GenReport& report) {
     return r.index;
 }
 
+// The days whose fastest journeys the via table follows: a Tuesday and the
+// Saturday after it a quarter into the validity, and a Wednesday in its middle
+// (a public holiday moves a week on); fewer when the validity is short.
+std::vector<int> representativeDays(Validity v) {
+    const auto next = [&](int from, int weekday) {
+        int d = from;
+        while (d <= v.to && (weekdayOfDay(d) != weekday || programHoliday(d)))
+            ++d;
+        return d;
+    };
+    const int tuesday = next(v.from + (v.to - v.from) / 4, 2);
+    std::vector<int> days;
+    for (const int d : {tuesday, next(tuesday, 6), next(v.from + (v.to - v.from) / 2, 3)})
+        if (d <= v.to && std::find(days.begin(), days.end(), d) == days.end()) days.push_back(d);
+    if (days.empty()) days.push_back(v.from);
+    return days;
+}
+
+// The fastest journeys, with up to two changes of at least 5 minutes, between
+// the stations the via table serves, on the representative days.
+std::vector<JourneyCorridor> journeyCorridors(const GenNetwork& net,
+                                              const std::vector<GenTrain>& all, Validity v,
+                                              GenReport& report) {
+    JourneyPlanner planner(all, net.stationCount(), 5);
+    const std::vector<int> stations = journeyStations(net);
+    const std::vector<int> days = representativeDays(v);
+    std::vector<JourneyCorridor> out;
+    std::map<std::tuple<int, int, std::vector<int>>, std::size_t> seen;
+    for (const int day : days)
+        for (const int a : stations)
+            for (const PlannedJourney& j : planner.fastestFrom(a, day, stations, 2)) {
+                std::vector<int> stops = planner.corridor(j);
+                const auto key = std::make_tuple(j.origin, j.destination, stops);
+                const auto it = seen.find(key);
+                if (it != seen.end()) {
+                    ++out[it->second].weight;
+                    continue;
+                }
+                seen[key] = out.size();
+                JourneyCorridor c;
+                c.a = j.origin;
+                c.b = j.destination;
+                c.stops = std::move(stops);
+                for (const PlannedLeg& l : j.legs)
+                    c.legs.push_back({&all[l.train], l.from});
+                c.changes = static_cast<int>(j.legs.size()) - 1;
+                out.push_back(std::move(c));
+            }
+    std::string list;
+    for (const int d : days)
+        list += (list.empty() ? "" : ", ") + formatDayRo(d);
+    report.note("journeys planned between " + std::to_string(stations.size()) +
+                " stations (the main ones and the two busiest of each map zone) on " + list + ": " +
+                std::to_string(out.size()) + " distinct fastest journeys");
+    return out;
+}
+
 } // namespace
 
 GeneratedDataset generateDataset(const std::filesystem::path& sources) {
@@ -121,7 +181,8 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
     }
     const Validity next{v.from + kNextShift, v.to + kNextShift};
 
-    const auto trips = shippedTrips(src, v, report);
+    const auto trips = shippedTrips(src, v, false, report);
+    const auto coachTrips = shippedTrips(src, v, true, report);
     std::vector<GeoPoint> extent = src.border;
     for (const auto& s : src.stations)
         if (s.inFeed) extent.push_back({s.lon, s.lat});
@@ -129,6 +190,7 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
 
     GenNetwork net = buildNetwork(src, trips, projection, report);
     numberStationsInSheetOrder(net, report);
+    ViaTable vias;
     RouteModel routes(net.links);
     std::vector<GenTrain> trains = buildTrains(trips, src, net, routes, v, programHoliday, report);
     std::stable_sort(trains.begin(), trains.end(), [](const GenTrain& a, const GenTrain& b) {
@@ -136,31 +198,48 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
                std::make_tuple(categoryRank(b.name), numberOf(b.name), b.name);
     });
     styleSegments(net, trains, v, report);
+    std::vector<GenTrain> coaches =
+        buildTrains(coachTrips, src, net, routes, v, programHoliday, report, true);
+    std::stable_sort(coaches.begin(), coaches.end(), [](const GenTrain& a, const GenTrain& b) {
+        return std::make_pair(numberOf(a.name), a.name) < std::make_pair(numberOf(b.name), b.name);
+    });
     // Running days: how many train-days the records get wrong.
-    {
-        std::size_t wrongDays = 0, wrongTrains = 0, totalDays = 0;
-        for (const auto& t : trains) {
+    const auto wrongDaysOf = [&](const std::vector<GenTrain>& list, const std::string& what) {
+        RunningDaysSummary r;
+        std::string names;
+        for (const auto& t : list) {
             const std::size_t w = t.wrongDaysNo.size() + t.wrongDaysYes.size();
-            wrongDays += w;
-            wrongTrains += w > 0;
-            totalDays += t.runDays.size();
-        }
-        std::string list;
-        for (const auto& t : trains) {
-            const std::size_t w = t.wrongDaysNo.size() + t.wrongDaysYes.size();
+            r.wrongDays += w;
+            r.totalDays += t.runDays.size();
             if (w == 0) continue;
-            list += (list.empty() ? "" : ", ") + t.name + " (" + std::to_string(w) + ")";
+            ++r.wrongTrains;
+            names += (names.empty() ? "" : ", ") + t.name + " (" + std::to_string(w) + ")";
         }
-        if (!list.empty()) report.note("trains with wrong days: " + list);
-        report.note("running days: " + std::to_string(wrongDays) + " train-days of " +
-                    std::to_string(totalDays) + " wrong in " + std::to_string(wrongTrains) +
-                    " of " + std::to_string(trains.size()) + " trains");
-    }
+        r.records = list.size();
+        if (!names.empty()) report.note(what + " with wrong days: " + names);
+        report.note("running days of the " + what + ": " + std::to_string(r.wrongDays) + " of " +
+                    std::to_string(r.totalDays) + " days wrong in " +
+                    std::to_string(r.wrongTrains) + " of " + std::to_string(r.records));
+        return r;
+    };
+    out.trains = wrongDaysOf(trains, "trains");
+    out.coaches = wrongDaysOf(coaches, "replacement coaches");
 
-    ViaTable vias = buildVias(net, trains, routes, report);
-    // Transfers follow the trains in the train files.
+    // Transfers and replacement coaches follow the trains in the train files.
+    std::vector<GenTrain> transfers = buildTransfers(net, trains, routes, v, report);
     const std::size_t realTrainCount = trains.size();
-    for (auto& t : buildTransfers(net, trains, routes, v, report))
+    {
+        std::vector<GenTrain> all = trains;
+        all.insert(all.end(), transfers.begin(), transfers.end());
+        all.insert(all.end(), coaches.begin(), coaches.end());
+        const std::vector<JourneyCorridor> journeys = journeyCorridors(net, all, v, report);
+        vias = buildVias(net, trains, routes, journeys, report);
+    }
+    out.transfers = transfers.size();
+    for (auto& t : transfers)
+        trains.push_back(std::move(t));
+    const std::size_t nrTransferuri = transfers.size();
+    for (auto& t : coaches)
         trains.push_back(std::move(t));
 
     CellIndex cells = cellIndexOf(net, report);
@@ -220,10 +299,12 @@ GeneratedDataset generateDataset(const std::filesystem::path& sources) {
     f["MESAJE1.DAT"] = encodeMessages(now.texts);
     f["MESAJE1N.DAT"] = encodeMessages(later.texts);
 
+    out.stations = static_cast<std::size_t>(net.stationCount());
     report.note("stations " + std::to_string(net.stationCount()) + ", links " +
                 std::to_string(net.links.size()) + ", segments " +
                 std::to_string(net.segmentCount()) + ", trains " + std::to_string(realTrainCount) +
-                ", transfers " + std::to_string(trains.size() - realTrainCount));
+                ", transfers " + std::to_string(nrTransferuri) + ", replacement coaches " +
+                std::to_string(trains.size() - realTrainCount - nrTransferuri));
     return out;
 }
 

@@ -1,5 +1,6 @@
 // kalvinor-gen-dataset [SOURCES [OUTPUT]]: builds the bundled data directory
-// from the public source data (default ../shared/data into data/).
+// from the public source data (default ../shared/data into data/). The report
+// goes to standard output (docs/dataset-report.txt keeps the bundled one).
 
 #include "gen_dataset/generator.h"
 
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
         kalvinor::gen::writeDataDirectory(output, result.files);
         for (const auto& line : result.report.lines)
             std::printf("%s\n", line.c_str());
-        std::printf("wrote %zu files into %s\n", result.files.size(), output.c_str());
+        std::fprintf(stderr, "wrote %zu files into %s\n", result.files.size(), output.c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "kalvinor-gen-dataset: %s\n", e.what());
         return 1;

@@ -55,6 +55,7 @@ std::vector<std::string> trainMessages(const GenTrain& t, Validity v) {
         m.push_back("Transfer intre gari cu alte mijloace (metrou, taxi, pe jos)");
         return m;
     }
+    if (t.coach) m.push_back("Autobuz in locul trenului, pe linia inchisa pentru lucrari");
     m.push_back("Operator: " + withoutDiacritics(t.agency));
     DayEncoding enc;
     enc.periods = t.periods;

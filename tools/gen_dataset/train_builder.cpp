@@ -45,17 +45,26 @@ int stopMinutes(const SourceTrip& trip, std::vector<int>& arrivals, std::vector<
     return moved;
 }
 
-std::vector<const SourceTrip*> shippedTrips(const SourceData& src, Validity v, GenReport& report) {
+std::string coachName(const std::string& tripId) {
+    std::string lower = tripId.substr(0, 4);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return "T " + (lower == "auto" ? "Auto" + tripId.substr(4) : tripId);
+}
+
+bool isReplacementCoach(const SourceTrip& trip) {
+    std::string lower = trip.tripId.substr(0, 4);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return trip.routeType == 200 || lower == "auto";
+}
+
+std::vector<const SourceTrip*> shippedTrips(const SourceData& src, Validity v, bool coaches,
+                                            GenReport& report) {
     std::vector<const SourceTrip*> out;
-    int coaches = 0, neverRuns = 0;
+    int neverRuns = 0;
     for (const auto& t : src.trips) {
-        std::string lower = t.tripId.substr(0, 4);
-        std::transform(lower.begin(), lower.end(), lower.begin(),
-                       [](unsigned char c) { return std::tolower(c); });
-        if (t.routeType == 200 || lower == "auto") {
-            ++coaches;
-            continue;
-        }
+        if (isReplacementCoach(t) != coaches) continue;
         const auto svc = src.services.find(t.serviceId);
         if (svc == src.services.end() || runningDays(svc->second, v.from, v.to).empty()) {
             ++neverRuns;
@@ -64,8 +73,9 @@ std::vector<const SourceTrip*> shippedTrips(const SourceData& src, Validity v, G
         if (t.stops.size() < 2) continue;
         out.push_back(&t);
     }
-    report.note("trips left out: " + std::to_string(coaches) + " replacement coaches, " +
-                std::to_string(neverRuns) + " trains without a running day");
+    report.note(std::string(coaches ? "replacement coaches" : "trains") + ": " +
+                std::to_string(out.size()) + " shipped, " + std::to_string(neverRuns) +
+                " without a running day left out");
     return out;
 }
 
@@ -101,10 +111,10 @@ std::vector<std::size_t> forcingVias(RouteModel& routes, const std::vector<int>&
     std::size_t anchor = 0;
     while (anchor + 1 < stops.size()) {
         std::size_t reach = anchor + 1;
+        // The path to each next stop goes through the stop before it, so it
+        // holds every stop from the anchor on.
         for (std::size_t j = anchor + 2; j < stops.size(); ++j) {
-            const std::vector<int> part(stops.begin() + static_cast<std::ptrdiff_t>(anchor),
-                                        stops.begin() + static_cast<std::ptrdiff_t>(j) + 1);
-            if (!routeHoldsStops(routes.route(stops[anchor], stops[j], {}).stations, part)) break;
+            if (!routes.passesThrough(stops[anchor], stops[j - 1], stops[j])) break;
             reach = j;
         }
         if (reach + 1 < stops.size()) vias.push_back(reach);
@@ -140,13 +150,15 @@ void chooseRelation(GenTrain& t, const GenNetwork& net, RouteModel& routes, int&
 
 std::vector<GenTrain> buildTrains(const std::vector<const SourceTrip*>& trips,
                                   const SourceData& src, const GenNetwork& net, RouteModel& routes,
-                                  Validity v, const HolidayRule& holiday, GenReport& report) {
+                                  Validity v, const HolidayRule& holiday, GenReport& report,
+                                  bool coaches) {
     std::vector<GenTrain> out;
     int movedTimes = 0, trainsMoved = 0, overflowVias = 0, unroutable = 0, tooManySegments = 0;
     std::set<std::string> names;
     for (const SourceTrip* trip : trips) {
         GenTrain t;
-        t.name = trainName(trip->category, trip->tripId);
+        t.name = coaches ? coachName(trip->tripId) : trainName(trip->category, trip->tripId);
+        t.coach = coaches;
         t.tripId = trip->tripId;
         t.agency = trip->agencyName;
         if (t.name.size() > 13)
@@ -180,16 +192,19 @@ std::vector<GenTrain> buildTrains(const std::vector<const SourceTrip*>& trips,
         }
         out.push_back(std::move(t));
     }
-    report.note("times moved by a minute (a 0:00 time, or no later than the stop before): " +
-                std::to_string(movedTimes) + " stops of " + std::to_string(trainsMoved) +
-                " trains");
+    const std::string kind = coaches ? "replacement coaches: " : "";
+    if (!coaches || movedTimes > 0)
+        report.note(
+            kind + "times moved by a minute (a 0:00 time, or no later than the stop before): " +
+            std::to_string(movedTimes) + " stops of " + std::to_string(trainsMoved) + " trains");
     if (overflowVias)
-        report.note("trains needing more than 8 vias (relation keeps the first 8): " +
+        report.note(kind + "trains needing more than 8 vias (relation keeps the first 8): " +
                     std::to_string(overflowVias));
     if (unroutable)
-        report.note("trains without a route through all stops: " + std::to_string(unroutable));
+        report.note(kind +
+                    "trains without a route through all stops: " + std::to_string(unroutable));
     if (tooManySegments)
-        report.note("trains with more than 105 path segments (cut): " +
+        report.note(kind + "trains with more than 105 path segments (cut): " +
                     std::to_string(tooManySegments));
     return out;
 }

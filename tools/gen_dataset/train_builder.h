@@ -24,12 +24,24 @@ std::string trainName(const std::string& category, const std::string& number);
 // would count as the next day). Returns how many times had to move.
 int stopMinutes(const SourceTrip& trip, std::vector<int>& arrivals, std::vector<int>& departures);
 
-// Only trains: coaches left out, and trains that never run.
-std::vector<const SourceTrip*> shippedTrips(const SourceData& src, Validity v, GenReport& report);
+// The name of a replacement coach's record: "T " and its trip id, spelt "Auto…"
+// whatever the case of the feed ("AUTO11191" is "T Auto11191").
+std::string coachName(const std::string& tripId);
 
+// A replacement coach: a route of type 200 or a trip whose id starts with "Auto".
+bool isReplacementCoach(const SourceTrip& trip);
+
+// The trips that run at least one day: the trains, or the replacement coaches.
+std::vector<const SourceTrip*> shippedTrips(const SourceData& src, Validity v, bool coaches,
+                                            GenReport& report);
+
+// Train records of the trips. Coaches become transfer records named "T " and
+// their trip id ("T Auto1842"), so that the search chains them like a change
+// by other means.
 std::vector<GenTrain> buildTrains(const std::vector<const SourceTrip*>& trips,
                                   const SourceData& src, const GenNetwork& net, RouteModel& routes,
-                                  Validity v, const HolidayRule& holiday, GenReport& report);
+                                  Validity v, const HolidayRule& holiday, GenReport& report,
+                                  bool coaches = false);
 
 // Relation (origin, up to 8 vias, destination) and path segments: the vias are
 // the stops that force the computed route through every stop in order, then

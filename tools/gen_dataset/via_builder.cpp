@@ -5,7 +5,9 @@
 #include "gen_dataset/train_builder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -103,34 +105,49 @@ ZonePair dialogZones(const Network& segments, const Route& route) {
     return z;
 }
 
-ZonePair mapZones(const GenNetwork& net, int origin, int destination) {
+int mapZoneOf(const GenNetwork& net, int station) {
     const Screen e;
     const int w = (e.LatimeEcran - 30) / 10, h = (e.InaltimeEcran - 30) / 10;
-    // Where the map draws the station: the end point of a segment ending there,
-    // else its share of the line of the first segment holding it.
-    auto place = [&](int st, int& x, int& y) {
-        for (int s = 1; s <= net.segmentCount(); ++s) {
-            const auto& seg = net.segments[static_cast<std::size_t>(s)];
-            const auto it = std::find(seg.stations.begin(), seg.stations.end(), st);
-            if (it == seg.stations.end()) continue;
-            const BaseSegment b = baseOf(seg);
-            const double t = seg.stations.size() > 1
-                                 ? static_cast<double>(it - seg.stations.begin()) /
-                                       static_cast<double>(seg.stations.size() - 1)
-                                 : 1;
-            x = roundHalfEven(b.x1 + t * (b.x2 - b.x1));
-            y = roundHalfEven(b.y1 + t * (b.y2 - b.y1));
-            return;
-        }
-        x = y = 1;
-    };
-    int x = 0, y = 0;
-    ZonePair z;
-    place(origin, x, y);
-    z.departure = zoneOf(x, y, w, h);
-    place(destination, x, y);
-    z.arrival = zoneOf(x, y, w, h);
-    return z;
+    // Where the map draws the station: its share of the line of the first
+    // segment holding it (the end point when it ends there).
+    for (int s = 1; s <= net.segmentCount(); ++s) {
+        const auto& seg = net.segments[static_cast<std::size_t>(s)];
+        const auto it = std::find(seg.stations.begin(), seg.stations.end(), station);
+        if (it == seg.stations.end()) continue;
+        const BaseSegment b = baseOf(seg);
+        const double t = seg.stations.size() > 1 ? static_cast<double>(it - seg.stations.begin()) /
+                                                       static_cast<double>(seg.stations.size() - 1)
+                                                 : 1;
+        return zoneOf(roundHalfEven(b.x1 + t * (b.x2 - b.x1)),
+                      roundHalfEven(b.y1 + t * (b.y2 - b.y1)), w, h);
+    }
+    return zoneOf(1, 1, w, h);
+}
+
+ZonePair mapZones(const GenNetwork& net, int origin, int destination) {
+    return {mapZoneOf(net, origin), mapZoneOf(net, destination)};
+}
+
+std::vector<int> journeyStations(const GenNetwork& net) {
+    std::map<int, std::vector<int>> byZone;
+    std::vector<int> out;
+    for (int g = 1; g <= net.stationCount(); ++g) {
+        const GenStation& st = net.stations[static_cast<std::size_t>(g)];
+        if (st.main)
+            out.push_back(g);
+        else if (st.trainsStopping > 0)
+            byZone[mapZoneOf(net, g)].push_back(g);
+    }
+    for (auto& [zone, list] : byZone) {
+        std::stable_sort(list.begin(), list.end(), [&](int a, int b) {
+            return net.stations[static_cast<std::size_t>(a)].trainsStopping >
+                   net.stations[static_cast<std::size_t>(b)].trainsStopping;
+        });
+        for (std::size_t i = 0; i < list.size() && i < 2; ++i)
+            out.push_back(list[i]);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 bool viasForCorridor(RouteModel& routes, const std::vector<int>& corridor, std::vector<int>& vias) {
@@ -142,8 +159,28 @@ bool viasForCorridor(RouteModel& routes, const std::vector<int>& corridor, std::
                            corridor);
 }
 
+namespace {
+
+// One corridor a zone pair's routes should follow.
+struct Demand {
+    int a = 0, b = 0;
+    std::vector<int> stops;
+    std::vector<int> vias; // the vias that make the route hold it; empty when none do
+    bool reachable = false;
+    bool direct = false; // a direct train between main stations (served first)
+    int weight = 0;
+    std::vector<std::pair<const GenTrain*, std::size_t>> legs; // journeys only
+};
+
+std::string corridorName(const GenNetwork& net, int a, int b, const std::string& how) {
+    return net.stations[static_cast<std::size_t>(a)].name.plain + "-" +
+           net.stations[static_cast<std::size_t>(b)].name.plain + " (" + how + ")";
+}
+
+} // namespace
+
 ViaTable buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains, RouteModel& routes,
-                   GenReport& report) {
+                   const std::vector<JourneyCorridor>& journeys, GenReport& report) {
     std::vector<int> main;
     for (const auto& name : mainStationNames()) {
         const int st = net.stationByName(name);
@@ -176,17 +213,45 @@ ViaTable buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains, R
             }
         }
     }
-    // Alternatives needed per zone pair, weighted by the trains that need them.
-    std::map<ZonePair, std::map<std::vector<int>, int>> wanted;
+    for (const auto& j : journeys)
+        pairs.insert({j.a, j.b});
+
+    // The zones a query between two stations falls in, by the relation dialog
+    // and by a click on the map.
     std::map<std::pair<int, int>, Route> plain;
     std::map<std::pair<int, int>, std::vector<ZonePair>> zonesOf;
     const Network segments = segmentTables(net);
+    std::vector<int> mapZone(static_cast<std::size_t>(net.stationCount()) + 1, 0);
+    for (int g = 1; g <= net.stationCount(); ++g)
+        mapZone[static_cast<std::size_t>(g)] = mapZoneOf(net, g);
     for (const auto& [a, b] : pairs) {
         plain[{a, b}] = routes.route(a, b, {});
         const ZonePair dz = dialogZones(segments, plain[{a, b}]);
-        const ZonePair mz = mapZones(net, a, b);
-        zonesOf[{a, b}] = dz == mz ? std::vector<ZonePair>{dz} : std::vector<ZonePair>{dz, mz};
+        const ZonePair mz{mapZone[static_cast<std::size_t>(a)],
+                          mapZone[static_cast<std::size_t>(b)]};
+        std::vector<ZonePair> z;
+        for (const ZonePair& x : {dz, mz})
+            if (x.departure >= 1 && x.departure <= 100 && x.arrival >= 1 && x.arrival <= 100 &&
+                std::find(z.begin(), z.end(), x) == z.end())
+                z.push_back(x);
+        zonesOf[{a, b}] = z;
     }
+
+    // Whether the route lets the search follow a corridor: it holds every
+    // station, and the search takes each train of a journey as a candidate.
+    const auto follows = [&](const Demand& d, const std::vector<int>& route) {
+        if (!routeHoldsStops(route, d.stops)) return false;
+        for (const auto& [t, from] : d.legs) {
+            const auto at = std::find(t->stations.begin(), t->stations.end(), d.a);
+            const std::size_t s0 =
+                at == t->stations.end() ? 0 : static_cast<std::size_t>(at - t->stations.begin());
+            if (candidateOnRoute(net, *t, s0, route, d.a, d.b) != Exclusion::None) return false;
+        }
+        return true;
+    };
+
+    // What each zone pair needs beyond its plain routes.
+    std::map<ZonePair, std::vector<Demand>> wanted;
     int onShortest = 0, needVias = 0, impossible = 0;
     std::vector<std::string> impossibleList;
     for (const auto& [key, c] : corridors) {
@@ -194,39 +259,104 @@ ViaTable buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains, R
             ++onShortest;
             continue;
         }
-        std::vector<int> vias;
-        if (!viasForCorridor(routes, c.stops, vias)) {
+        Demand d;
+        d.a = c.a;
+        d.b = c.b;
+        d.stops = c.stops;
+        d.direct = true;
+        d.weight = static_cast<int>(c.trains.size());
+        d.reachable = viasForCorridor(routes, c.stops, d.vias);
+        if (!d.reachable) {
             ++impossible;
-            impossibleList.push_back(net.stations[static_cast<std::size_t>(c.a)].name.plain + "-" +
-                                     net.stations[static_cast<std::size_t>(c.b)].name.plain + " (" +
-                                     c.trains.front() + ")");
+            impossibleList.push_back(corridorName(net, c.a, c.b, c.trains.front()));
+        } else {
+            ++needVias;
+        }
+        for (const ZonePair& z : zonesOf[{c.a, c.b}])
+            wanted[z].push_back(d);
+    }
+    std::array<int, 3> journeysByChanges{}, journeysPlain{};
+    for (const auto& j : journeys) {
+        const std::size_t ch = static_cast<std::size_t>(std::min(j.changes, 2));
+        ++journeysByChanges[ch];
+        Demand d;
+        d.a = j.a;
+        d.b = j.b;
+        d.stops = j.stops;
+        d.legs = j.legs;
+        d.weight = j.weight;
+        if (follows(d, plain[{j.a, j.b}].stations)) {
+            ++journeysPlain[ch];
             continue;
         }
-        ++needVias;
-        for (const ZonePair& z : zonesOf[{c.a, c.b}])
-            wanted[z][vias] += static_cast<int>(c.trains.size());
+        d.reachable = viasForCorridor(routes, d.stops, d.vias);
+        for (const ZonePair& z : zonesOf[{j.a, j.b}])
+            wanted[z].push_back(d);
     }
+
+    // Per zone pair, the alternative serving the most direct trains, then the
+    // most journeys, until five are chosen or none serves anything more.
     ViaTable table;
-    int derived = 0, zonePairs = 0, dropped = 0;
-    for (const auto& [z, alts] : wanted) {
-        if (z.departure < 1 || z.departure > 100 || z.arrival < 1 || z.arrival > 100) continue;
-        std::vector<std::pair<int, std::vector<int>>> order;
-        for (const auto& [v, w] : alts)
-            order.push_back({w, v});
-        std::stable_sort(order.begin(), order.end(),
-                         [](const auto& x, const auto& y) { return x.first > y.first; });
-        ++zonePairs;
-        for (std::size_t k = 0; k < order.size(); ++k) {
-            if (k >= kAlternativeVia) {
-                ++dropped;
-                continue;
+    int derived = 0, zonePairs = 0, directLeftOut = 0;
+    for (auto& [z, demands] : wanted) {
+        std::vector<std::vector<int>> candidates;
+        for (const Demand& d : demands)
+            if (d.reachable && !d.vias.empty() &&
+                std::find(candidates.begin(), candidates.end(), d.vias) == candidates.end())
+                candidates.push_back(d.vias);
+        // follows[c][d]: the route of demand d through candidate c follows it.
+        std::vector<std::vector<char>> serves(candidates.size(),
+                                              std::vector<char>(demands.size(), 0));
+        for (std::size_t c = 0; c < candidates.size(); ++c)
+            for (std::size_t d = 0; d < demands.size(); ++d) {
+                const Demand& x = demands[d];
+                serves[c][d] = (x.vias == candidates[c] && x.direct) ||
+                               follows(x, routes.route(x.a, x.b, candidates[c]).stations);
             }
-            TVia& via = table.at(z.departure, z.arrival, static_cast<int>(k) + 1);
-            for (std::size_t s = 0; s < order[k].second.size(); ++s)
-                via.Gari[s] = static_cast<std::uint16_t>(order[k].second[s]);
+        std::vector<char> held(demands.size(), 0);
+        std::vector<char> used(candidates.size(), 0);
+        int chosen = 0;
+        while (chosen < static_cast<int>(kAlternativeVia)) {
+            std::size_t best = candidates.size();
+            std::pair<int, int> bestGain{0, 0};
+            for (std::size_t c = 0; c < candidates.size(); ++c) {
+                if (used[c]) continue;
+                std::pair<int, int> gain{0, 0};
+                for (std::size_t d = 0; d < demands.size(); ++d)
+                    if (!held[d] && serves[c][d])
+                        (demands[d].direct ? gain.first : gain.second) += demands[d].weight;
+                if (gain > bestGain) {
+                    bestGain = gain;
+                    best = c;
+                }
+            }
+            if (best == candidates.size()) break;
+            used[best] = 1;
+            for (std::size_t d = 0; d < demands.size(); ++d)
+                if (serves[best][d]) held[d] = 1;
+            TVia& via = table.at(z.departure, z.arrival, ++chosen);
+            for (std::size_t k = 0; k < candidates[best].size() && k < 4; ++k)
+                via.Gari[k] = static_cast<std::uint16_t>(candidates[best][k]);
             ++derived;
         }
+        if (chosen > 0) ++zonePairs;
+        for (std::size_t d = 0; d < demands.size(); ++d)
+            directLeftOut += demands[d].direct && demands[d].reachable && !held[d];
     }
+
+    // The route a query between two stations may take: the plain one and those
+    // through the alternatives of its zone pairs.
+    const auto routesTried = [&](int a, int b, const ZonePair& z) {
+        std::vector<std::vector<int>> tried{plain[{a, b}].stations};
+        for (int other = 1; other <= 5; ++other) {
+            const TVia& via = table.at(z.departure, z.arrival, other);
+            if (via.Gari[0] == 0) continue;
+            tried.push_back(
+                routes.route(a, b, std::vector<int>(via.Gari.begin(), via.Gari.end())).stations);
+        }
+        return tried;
+    };
+
     // Check: every corridor is held by the plain route or one alternative of
     // the zone pair (either way of choosing the relation).
     int held = 0, notHeld = 0;
@@ -235,40 +365,26 @@ ViaTable buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains, R
     for (const auto& [key, c] : corridors) {
         bool ok = true;
         for (const ZonePair& z : zonesOf[{c.a, c.b}]) {
-            bool any = routeHoldsStops(plain[{c.a, c.b}].stations, c.stops);
-            for (int a = 1; a <= 5 && !any && z.departure >= 1 && z.departure <= 100 &&
-                            z.arrival >= 1 && z.arrival <= 100;
-                 ++a) {
-                const TVia& via = table.at(z.departure, z.arrival, a);
-                if (via.Gari[0] == 0) continue;
-                std::vector<int> v(via.Gari.begin(), via.Gari.end());
-                any = routeHoldsStops(routes.route(c.a, c.b, v).stations, c.stops);
-            }
+            bool any = false;
+            for (const auto& r : routesTried(c.a, c.b, z))
+                any = any || routeHoldsStops(r, c.stops);
             ok = ok && any;
         }
         if (ok)
             ++held;
         else {
             ++notHeld;
-            notHeldList.push_back(net.stations[static_cast<std::size_t>(c.a)].name.plain + "-" +
-                                  net.stations[static_cast<std::size_t>(c.b)].name.plain + " (" +
-                                  c.trains.front() + ")");
+            notHeldList.push_back(corridorName(net, c.a, c.b, c.trains.front()));
         }
         // The search's own rules: a train is a candidate on a route only when it
         // passes them on at least one route the search tries.
         for (const auto& [t, from] : c.uses) {
             bool candidate = false;
             Exclusion why = Exclusion::NotOnRoute;
-            std::vector<std::vector<int>> tried{plain[{c.a, c.b}].stations};
-            const ZonePair z = zonesOf[{c.a, c.b}].front();
-            if (z.departure >= 1 && z.departure <= 100 && z.arrival >= 1 && z.arrival <= 100)
-                for (int a = 1; a <= 5; ++a) {
-                    const TVia& via = table.at(z.departure, z.arrival, a);
-                    if (via.Gari[0] == 0) continue;
-                    tried.push_back(
-                        routes.route(c.a, c.b, std::vector<int>(via.Gari.begin(), via.Gari.end()))
-                            .stations);
-                }
+            const auto& zs = zonesOf[{c.a, c.b}];
+            const auto tried = zs.empty()
+                                   ? std::vector<std::vector<int>>{plain[{c.a, c.b}].stations}
+                                   : routesTried(c.a, c.b, zs.front());
             for (const auto& r : tried) {
                 const Exclusion e = candidateOnRoute(net, *t, from, r, c.a, c.b);
                 if (e == Exclusion::None)
@@ -289,16 +405,46 @@ ViaTable buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains, R
                          : " [not on the route]"));
         }
     }
-    report.note(
-        "vias: " + std::to_string(pairs.size()) + " main-station pairs with a direct train, " +
-        std::to_string(corridors.size()) + " corridors (" + std::to_string(onShortest) +
-        " on the shortest path, " + std::to_string(needVias) + " need vias, " +
-        std::to_string(impossible) + " not reachable with 4 vias); " + std::to_string(derived) +
-        " via alternatives in " + std::to_string(zonePairs) + " zone pairs" +
-        (dropped ? ", " + std::to_string(dropped) + " alternatives beyond 5 per zone pair left out"
-                 : ""));
+    // Journeys: followed by a route the search tries for their relation.
+    std::array<int, 3> journeysFollowed{};
+    int journeysTotal = 0, journeysFollowedTotal = 0;
+    for (const auto& j : journeys) {
+        const std::size_t ch = static_cast<std::size_t>(std::min(j.changes, 2));
+        Demand d;
+        d.a = j.a;
+        d.b = j.b;
+        d.stops = j.stops;
+        d.legs = j.legs;
+        bool ok = !zonesOf[{j.a, j.b}].empty();
+        for (const ZonePair& z : zonesOf[{j.a, j.b}]) {
+            bool any = false;
+            for (const auto& r : routesTried(j.a, j.b, z))
+                any = any || follows(d, r);
+            ok = ok && any;
+        }
+        ++journeysTotal;
+        if (ok) ++journeysFollowed[ch], ++journeysFollowedTotal;
+    }
+    report.note("vias: " + std::to_string(pairs.size()) + " station pairs, " +
+                std::to_string(corridors.size()) +
+                " direct-train corridors between main stations (" + std::to_string(onShortest) +
+                " on the shortest path, " + std::to_string(needVias) + " need vias, " +
+                std::to_string(impossible) + " not reachable with 4 vias); " +
+                std::to_string(derived) + " via alternatives in " + std::to_string(zonePairs) +
+                " zone pairs" +
+                (directLeftOut ? ", " + std::to_string(directLeftOut) +
+                                     " direct-train corridors left out of full zone pairs"
+                               : ""));
     report.note("vias check: " + std::to_string(held) + " corridors held by a computed route, " +
                 std::to_string(notHeld) + " not");
+    char buf[320];
+    std::snprintf(buf, sizeof buf,
+                  "journeys: %d fastest journeys (direct %d, 1 change %d, 2 changes %d); the "
+                  "plain route follows %d/%d/%d, a route the search tries %d/%d/%d (%d of %d)",
+                  journeysTotal, journeysByChanges[0], journeysByChanges[1], journeysByChanges[2],
+                  journeysPlain[0], journeysPlain[1], journeysPlain[2], journeysFollowed[0],
+                  journeysFollowed[1], journeysFollowed[2], journeysFollowedTotal, journeysTotal);
+    report.note(buf);
     for (const auto& s : impossibleList)
         report.note("  corridor needing more than 4 vias: " + s);
     for (const auto& s : notHeldList)

@@ -29,8 +29,30 @@ struct ZonePair {
 ZonePair dialogZones(const Network& segments, const Route& route);
 ZonePair mapZones(const GenNetwork& net, int origin, int destination);
 
+// The map zone a click on the station's place gives.
+int mapZoneOf(const GenNetwork& net, int station);
+
+// A journey of the timetable, with or without changes, whose corridor the via
+// table should let the computed route follow.
+struct JourneyCorridor {
+    int a = 0, b = 0;       // its first and last station
+    std::vector<int> stops; // every station ridden through, in order
+    // Each leg's train and the index of its boarding stop: the search must take
+    // every one of them as a candidate on the route.
+    std::vector<std::pair<const GenTrain*, std::size_t>> legs;
+    int changes = 0;
+    int weight = 1; // the representative days it is the fastest journey on
+};
+
+// The stations whose journeys the via table serves besides the direct trains:
+// the main stations and the two busiest stations of every map zone.
+std::vector<int> journeyStations(const GenNetwork& net);
+
+// For each pair of zones, up to five alternatives: first those that let the
+// route follow the direct trains between main stations, then those following
+// the most of the journeys between the zones.
 ViaTable buildVias(const GenNetwork& net, const std::vector<GenTrain>& trains, RouteModel& routes,
-                   GenReport& report);
+                   const std::vector<JourneyCorridor>& journeys, GenReport& report);
 
 // The stations between two stops of a train (both included) that a via list
 // must make the route pass; up to 4 vias, or nothing when that is not enough.

@@ -7,10 +7,13 @@
 #include "core/data/main_stations.h"
 #include "core/data/segment_loader.h"
 #include "core/data/station_tables.h"
+#include "core/data/timetable_swap.h"
 #include "core/data/train_loader.h"
 #include "core/data/via_loader.h"
 #include "core/map/map_loader.h"
+#include "core/routing/fare_loader.h"
 
+#include <chrono>
 #include <system_error>
 
 namespace kalvinor {
@@ -29,6 +32,16 @@ enum Step : int {
     kTrainsStep = 22,
     kFaresStep = 23,
 };
+
+// The most records read from the files read to their end; what lies beyond is
+// reported and ignored. Far above what the editors write (one segment record per
+// number 1..399, 1500 outline points, a few thousand links).
+constexpr std::size_t kMaxSegmentRecords = 1000;
+constexpr std::size_t kMaxOutlineRecords = 10000;
+constexpr std::size_t kMaxLinkRecords = 100000;
+
+// How long a start-up waits for another program that holds the data-folder lock.
+constexpr std::chrono::milliseconds kLockWait{15000};
 
 const char* stepName(int step) {
     switch (step) {
@@ -71,6 +84,7 @@ class Sequence {
             stop(step, *content_.failure);
             return nullptr;
         }
+        if (content_.extraBytes > 0) warnings_.add(extraBytesWarning(content_));
         return &content_;
     }
     void stop(int step, const FileFailure& f) {
@@ -112,14 +126,16 @@ StartupReport runStartup(LoadedData& data, const StartupOptions& options) {
 
     if (const auto* f =
             s.read(kStationsStep, readSingleRecordFile(dir, "NUMGSIRUESN.DAT", kStationFileSize)))
-        Numele_garilor(data.network, decodeStationFile(f->bytes));
+        Numele_garilor(data.network, decodeStationFile(f->bytes), &warnings);
 
-    if (const auto* f = s.read(kSegmentsStep, readRecordFile(dir, "FISGARIS.DAT", TSegment::kSize)))
+    if (const auto* f =
+            s.read(kSegmentsStep, readRecordFile(dir, "FISGARIS.DAT", TSegment::kSize, 0,
+                                                 PartialRecord::Refused, kMaxSegmentRecords)))
         loadSegments(data.network, data.screen, f->bytes, warnings);
 
     if (const auto* f =
             s.read(kLabelsStep, readSingleRecordFile(dir, "COOTEXD1DIA.DAT", kLabelFileSize)))
-        loadLabels(data.map, data.screen, f->bytes);
+        loadLabels(data.map, data.screen, f->bytes, warnings);
 
     if (const auto* seg = s.read(kCellsStep, readSingleRecordFile(dir, "SEG.DAT", kSegFileSize))) {
         const auto segBytes = seg->bytes;
@@ -128,15 +144,19 @@ StartupReport runStartup(LoadedData& data, const StartupOptions& options) {
             loadMapCells(data.network, segBytes, nrg->bytes, warnings);
     }
 
-    if (const auto* f = s.read(kOutlineStep, readRecordFile(dir, "MAREAR.DAT", TLinieHarta::kSize)))
+    if (const auto* f =
+            s.read(kOutlineStep, readRecordFile(dir, "MAREAR.DAT", TLinieHarta::kSize, 0,
+                                                PartialRecord::Refused, kMaxOutlineRecords)))
         loadSea(data.map, data.screen, f->bytes, warnings);
     if (const auto* f =
-            s.read(kOutlineStep, readRecordFile(dir, "CONTURCFR.DAT", TLinieHarta::kSize)))
+            s.read(kOutlineStep, readRecordFile(dir, "CONTURCFR.DAT", TLinieHarta::kSize, 0,
+                                                PartialRecord::Refused, kMaxOutlineRecords)))
         loadOutline(data.map, data.screen, f->bytes, warnings);
 
     // Step 18 (options, map view, query) belongs to the windows that own those values.
 
-    if (const auto* f = s.read(kGraphStep, readRecordFile(dir, "GARAA.DAT", TTronson::kSize, 1)))
+    if (const auto* f = s.read(kGraphStep, readRecordFile(dir, "GARAA.DAT", TTronson::kSize, 1,
+                                                          PartialRecord::Refused, kMaxLinkRecords)))
         Read_DOD(data.network, f->bytes, warnings);
 
     if (!s.stopped()) computeMainStations(data.network);
@@ -146,22 +166,30 @@ StartupReport runStartup(LoadedData& data, const StartupOptions& options) {
         loadVias(data.network, f->bytes, warnings);
 
     if (!s.stopped()) {
-        ChangeResult change;
-        if (const auto failure = checkValidity(dir, data.DataCalatoriei, change))
-            s.stop(kTrainsStep, *failure);
-        report.swapped = change.trains;
+        TimetableFiles mersuri = readCurrentTimetable(dir, data.DataCalatoriei, kLockWait);
+        report.swapped = mersuri.swapped;
+        report.swapCompleted = mersuri.completed;
+        for (auto& w : mersuri.warnings)
+            warnings.add(std::move(w));
+        // A trailing part shorter than a record is ignored (and reported) by the loader.
+        if (const auto* f = s.read(kTrainsStep, std::move(mersuri.trains)))
+            loadTrains(data.timetable, f->bytes, warnings, data.network.NrGari);
+        if (const auto* f = s.read(kTrainsStep, std::move(mersuri.messages)))
+            loadMessages(data.timetable, f->bytes, warnings);
+        if (data.timetable.NrTrenuri > 0) {
+            report.validity = validityOn(data.DataCalatoriei, data.timetable.ValabilDeLa,
+                                         data.timetable.ValabilPanaLa);
+            if (report.validity != TimetableValidity::Valid)
+                warnings.add("TREN1.DAT: the timetable loaded is valid " +
+                             formatIsoDate(data.timetable.ValabilDeLa) + " .. " +
+                             formatIsoDate(data.timetable.ValabilPanaLa) + ", not on " +
+                             formatIsoDate(data.DataCalatoriei));
+        }
     }
-    // A trailing part shorter than a record is ignored (and reported) by the loader.
-    if (const auto* f = s.read(
-            kTrainsStep, readRecordFile(dir, "TREN1.DAT", TTren::kSize, 1, PartialRecord::Ignored)))
-        loadTrains(data.timetable, f->bytes, warnings);
-    if (const auto* f =
-            s.read(kTrainsStep, readSingleRecordFile(dir, "MESAJE1.DAT", kMesajeFileSize)))
-        loadMessages(data.timetable, f->bytes);
 
     if (const auto* f =
             s.read(kFaresStep, readSingleRecordFile(dir, "PRETURI.DAT", TPreturi::kSize)))
-        data.Preturi = decodeTPreturi(f->bytes);
+        data.Preturi = incarcaPreturi(f->bytes, warnings);
 
     warnings.finish();
     return report;

@@ -2,6 +2,7 @@
 // Start-up: every data file loaded into the tables, in order.
 
 #include "core/app/loaded_data.h"
+#include "core/data/timetable_swap.h"
 
 #include <filesystem>
 #include <functional>
@@ -28,6 +29,10 @@ struct StartupReport {
     std::optional<StartupError> error; // the first load failure; later steps not run
     std::vector<std::string> warnings; // range problems cleared on load (file, record, field)
     bool swapped = false;              // current and next timetable changed places
+    bool swapCompleted = false;        // a swap interrupted at an earlier start was completed
+    // Whether the loaded timetable covers the day taken as today; when it does not,
+    // the window shows a warning in the title's place.
+    TimetableValidity validity = TimetableValidity::Valid;
 };
 
 StartupReport runStartup(LoadedData& data, const StartupOptions& options);

@@ -21,27 +21,33 @@ void Read_DOD(Network& network, Bytes file, LoadWarnings& warnings) {
         network.Noduri[node].Vecini = kNoEdge;
         if (node > network.NrNoduri) network.NrNoduri = node;
     };
-    auto addEdge = [&](std::uint16_t la, std::uint16_t neighbour, std::uint16_t km,
+    auto addEdge = [&](std::uint16_t to, std::uint16_t neighbour, std::uint16_t km,
                        std::uint16_t segment) {
         TMuchie m;
         m.Nod = neighbour;
         m.Km = km;
         m.Segment = segment;
-        m.Urm = network.Noduri[la].Vecini;
-        network.Noduri[la].Vecini = static_cast<std::int32_t>(network.Edges.size());
+        m.Urm = network.Noduri[to].Vecini;
+        network.Noduri[to].Vecini = static_cast<std::int32_t>(network.Edges.size());
         network.Edges.push_back(m);
     };
 
     for (std::size_t r = 0; r < recordCount; ++r) {
         TTronson t = decodeTTronson(file.subspan(r * TTronson::kSize, TTronson::kSize));
-        if (t.NodA < 1 || t.NodA > kMaxNrGara || t.NodB < 1 || t.NodB > kMaxNrGara) {
-            warnings.add(std::string(kFile) + " record " + std::to_string(r) + ": nodes " +
-                         std::to_string(t.NodA) + "-" + std::to_string(t.NodB) +
-                         " outside 1..2500, record refused");
+        const std::string inregistrare = std::string(kFile) + " record " + std::to_string(r) +
+                                         ": nodes " + std::to_string(t.NodA) + "-" +
+                                         std::to_string(t.NodB);
+        if (t.NodA < 1 || t.NodA > network.NrGari || t.NodB < 1 || t.NodB > network.NrGari) {
+            warnings.add(inregistrare + " outside 1.." + std::to_string(network.NrGari) +
+                         " (the stations loaded), record refused");
             continue;
         }
-        t.GaraA = warnings.checked(kFile, r, "GaraA", t.GaraA, kMaxNrGara);
-        t.GaraB = warnings.checked(kFile, r, "GaraB", t.GaraB, kMaxNrGara);
+        // The search takes node numbers for station numbers.
+        if (t.GaraA != t.NodA || t.GaraB != t.NodB) {
+            warnings.add(inregistrare + " carry stations " + std::to_string(t.GaraA) + "-" +
+                         std::to_string(t.GaraB) + ", record refused");
+            continue;
+        }
         t.Segment = warnings.checked(kFile, r, "Segment", t.Segment, kMaxNrSegment);
         record(t.NodA, t.GaraA);
         record(t.NodB, t.GaraB);

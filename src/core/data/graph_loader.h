@@ -10,8 +10,9 @@ namespace kalvinor {
 // file holds whole 12-byte records. Each record adds an edge at the head of both
 // end nodes' lists, so every list holds its links in reverse file order. A node is
 // registered (station set, NrNoduri raised) the first time it is seen, whatever
-// its number; a known node keeps its station. Records whose nodes lie outside
-// 1..2500 are refused; station numbers above 2500 and segments above 399 are cleared.
+// its number; a known node keeps its station. Records whose nodes name no loaded
+// station (outside 1..NrGari) or carry stations other than their own numbers are
+// refused; segments above 399 are cleared.
 void Read_DOD(Network& network, Bytes file, LoadWarnings& warnings);
 
 } // namespace kalvinor

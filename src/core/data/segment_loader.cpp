@@ -39,8 +39,9 @@ void loadSegments(Network& network, const Screen& screen, Bytes file, LoadWarnin
             if (v != 0) {
                 if (const auto it = numberByCode.find(v); it != numberByCode.end()) v = it->second;
             }
-            if (v < 0 || v > kMaxNrGara)
-                v = warnings.checked(kFile, r, fieldAt("CoduriGariSegment", k + 1), v, kMaxNrGara);
+            if (v < 0 || v > network.NrGari)
+                v = warnings.checked(kFile, r, fieldAt("CoduriGariSegment", k + 1), v,
+                                     network.NrGari);
             network.GariSegment[s.Nr][k + 1] = static_cast<std::uint16_t>(v);
         }
         ++network.NrSegmente;

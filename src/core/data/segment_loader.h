@@ -11,7 +11,8 @@ namespace kalvinor {
 
 // file holds whole 195-byte records. Records numbered 0 or above 399 are skipped.
 // A station field that is no station code is taken as a station number (files
-// written from the in-memory tables hold numbers); one outside 0..2500 is cleared.
+// written from the in-memory tables hold numbers); one that names no loaded station
+// (outside 0..NrGari) is cleared.
 void loadSegments(Network& network, const Screen& screen, Bytes file, LoadWarnings& warnings);
 
 } // namespace kalvinor

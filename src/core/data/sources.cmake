@@ -10,6 +10,7 @@ list(APPEND KALVINOR_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/graph_loader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/via_loader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/train_loader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/timetable_swap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/train_record.cpp
   ${CMAKE_CURRENT_LIST_DIR}/station_record.cpp
   ${CMAKE_CURRENT_LIST_DIR}/segment_record.cpp

@@ -6,33 +6,63 @@ namespace kalvinor {
 
 namespace {
 
-// NumeDia up to, not including, the first pair of spaces; empty when the 30
-// characters hold no such pair.
+// NumeDia up to, not including, the first pair of spaces. A name that fills all
+// 30 characters has no such pair and is taken whole (without a trailing space).
 std::u16string nameWithDiacritics(const std::array<char16_t, 30>& diacriticName) {
     for (std::size_t i = 0; i + 1 < diacriticName.size(); ++i)
         if (diacriticName[i] == u' ' && diacriticName[i + 1] == u' ')
             return std::u16string(diacriticName.data(), i);
-    return {};
+    std::size_t n = diacriticName.size();
+    while (n > 0 && diacriticName[n - 1] == u' ')
+        --n;
+    return std::u16string(diacriticName.data(), n);
+}
+
+bool faraLitere(std::string_view name) {
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) > ' ') return false;
+    return true;
+}
+
+constexpr const char* kFile = "NUMGSIRUESN.DAT";
+
+std::string inregistrarea(std::size_t r) {
+    return std::string(kFile) + " record " + std::to_string(r) + ": ";
 }
 
 } // namespace
 
-void Numele_garilor(Network& network, const std::vector<TGara>& entries) {
+void Numele_garilor(Network& network, const std::vector<TGara>& entries, LoadWarnings* warnings) {
     // Stale entries of an earlier load must not survive a shorter station list.
     std::fill(network.GariSirues.begin(), network.GariSirues.end(), TGara{});
     std::fill(network.NumeGari.begin(), network.NumeGari.end(), std::string{});
     std::fill(network.NumeGariW.begin(), network.NumeGariW.end(), std::u16string{});
+    const auto warn = [&](std::string text) {
+        if (warnings) warnings->add(std::move(text));
+    };
 
     // The first entry (file order) carrying each station number; the quadratic
     // search of the numbering rule reduces to this table.
     std::array<const TGara*, kMaxStations + 1> firstWithNumber{};
+    std::array<std::size_t, kMaxStations + 1> inregistrare{};
     std::size_t entryCount = 0;
-    for (const TGara& g : entries) {
+    for (std::size_t r = 0; r < entries.size(); ++r) {
+        const TGara& g = entries[r];
         if (g.NumeSimplu.empty()) continue;
         ++entryCount;
-        if (g.NrGara >= 1 && g.NrGara <= static_cast<std::int32_t>(kMaxStations) &&
-            firstWithNumber[static_cast<std::size_t>(g.NrGara)] == nullptr)
-            firstWithNumber[static_cast<std::size_t>(g.NrGara)] = &g;
+        if (g.NrGara < 1 || g.NrGara > static_cast<std::int32_t>(kMaxStations)) {
+            warn(inregistrarea(r) + "NrGara = " + std::to_string(g.NrGara) +
+                 " outside 1..2500, entry not loaded");
+            continue;
+        }
+        const auto nr = static_cast<std::size_t>(g.NrGara);
+        if (firstWithNumber[nr] != nullptr) {
+            warn(inregistrarea(r) + "NrGara = " + std::to_string(nr) + " repeats record " +
+                 std::to_string(inregistrare[nr]) + "'s, entry not loaded");
+            continue;
+        }
+        firstWithNumber[nr] = &g;
+        inregistrare[nr] = r;
     }
 
     std::size_t i = 1;
@@ -42,9 +72,24 @@ void Numele_garilor(Network& network, const std::vector<TGara>& entries) {
         network.GariSirues[i] = *g;
         network.NumeGari[i] = std::string(g->NumeSimplu.view().substr(0, 25));
         network.NumeGariW[i] = nameWithDiacritics(g->NumeDia);
+        if (faraLitere(network.NumeGari[i]))
+            warn(inregistrarea(inregistrare[i]) + "station " + std::to_string(i) + " has no name");
+        if (network.NumeGariW[i].empty()) {
+            for (const char c : network.NumeGari[i])
+                network.NumeGariW[i].push_back(
+                    static_cast<char16_t>(static_cast<unsigned char>(c)));
+            warn(inregistrarea(inregistrare[i]) + "station " + std::to_string(i) +
+                 " has no NumeDia, its NumeSimplu is shown");
+        }
         ++i;
     }
     network.NrGari = static_cast<std::uint16_t>(i - 1);
+    std::size_t neincarcate = 0;
+    for (std::size_t nr = i + 1; nr <= kMaxStations; ++nr)
+        if (firstWithNumber[nr] != nullptr) ++neincarcate;
+    if (neincarcate > 0)
+        warn(std::string(kFile) + ": no station numbered " + std::to_string(i) + ", the " +
+             std::to_string(neincarcate) + " numbered above it not loaded");
 }
 
 std::optional<std::uint16_t> stationNumberFromCode(const Network& network, std::int32_t code) {

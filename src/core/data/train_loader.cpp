@@ -2,72 +2,95 @@
 
 #include "core/data/calendar.h"
 
+#include <cmath>
+#include <sstream>
+#include <utility>
+
 #include <string>
-#include <system_error>
 
 namespace kalvinor {
 
 namespace {
 
-namespace fs = std::filesystem;
+constexpr const char* kFile = "TREN1.DAT";
+// 9999-12-31: the last day a date of the files can name.
+constexpr double kUltimaData = 2958465.0;
 
-// A rename as the data directory's users expect it: it fails, and changes
-// nothing, when the target exists or the source is missing.
-bool renameIfFree(const fs::path& dir, const char* from, const char* in) {
-    std::error_code ec;
-    if (!fs::exists(dir / from, ec) || fs::exists(dir / in, ec)) return false;
-    fs::rename(dir / from, dir / in, ec);
-    return !ec;
+std::string numeZi(double d) {
+    std::ostringstream s;
+    s << d;
+    return s.str();
 }
 
-bool change(const fs::path& dir, const char* current, const char* next, const char* temporary) {
-    std::error_code ec;
-    if (!fs::exists(dir / next, ec)) return false;
-    const bool a = renameIfFree(dir, current, temporary);
-    const bool b = renameIfFree(dir, next, current);
-    const bool c = renameIfFree(dir, temporary, next);
-    return a && b && c;
+// Clears the periods whose dates are no days (not finite, negative, past 9999).
+void verificaPerioade(TTren& t, std::size_t r, LoadWarnings& warnings) {
+    for (std::size_t k = 0; k < kPeriods; ++k) {
+        RunningPeriod& p = t.Perioade[k];
+        for (const auto& [field, value] :
+             {std::pair{"DeLa", p.DeLa}, std::pair{"PanaLa", p.PanaLa}}) {
+            if (std::isfinite(value) && value >= 0 && value < kUltimaData + 1) continue;
+            warnings.add(std::string(kFile) + " record " + std::to_string(r) + ": Perioade[" +
+                         std::to_string(k + 1) + "]." + field + " = " + numeZi(value) +
+                         " is no date, period cleared");
+            p = RunningPeriod{};
+            break;
+        }
+    }
+}
+
+// Clears station, segment, message and time values outside their tables. A
+// stop of the route without a station or with a time outside the day takes the
+// train out of service: its timetable cannot be trusted.
+void verificaTren(TTren& t, std::size_t r, std::uint16_t stationCount, LoadWarnings& warnings) {
+    std::size_t stops = 0; // stops before the first 0
+    while (stops < kStopsPerTrain && t.Gari[stops] != 0)
+        ++stops;
+    bool suspenda = false;
+    for (std::size_t k = 0; k < kStopsPerTrain; ++k) {
+        const bool peTraseu = k < stops;
+        if (t.Gari[k] > stationCount) {
+            t.Gari[k] = warnings.checked(kFile, r, fieldAt("Gari", k + 1), t.Gari[k], stationCount);
+            suspenda = suspenda || peTraseu;
+        }
+        for (auto* times : {&t.Sosiri, &t.Plecari}) {
+            std::uint16_t& v = (*times)[k];
+            if (v <= kUltimulMinut) continue;
+            v = warnings.checked(kFile, r,
+                                 fieldAt(times == &t.Sosiri ? "Sosiri" : "Plecari", k + 1), v,
+                                 kUltimulMinut);
+            suspenda = suspenda || peTraseu;
+        }
+        if (t.SegmenteTraseu[k] > kMaxNrSegment)
+            t.SegmenteTraseu[k] = warnings.checked(kFile, r, fieldAt("SegmenteTraseu", k + 1),
+                                                   t.SegmenteTraseu[k], kMaxNrSegment);
+    }
+    for (std::size_t k = 0; k < kRelationStations; ++k)
+        if (t.Relatie[k] > stationCount)
+            t.Relatie[k] =
+                warnings.checked(kFile, r, fieldAt("Relatie", k + 1), t.Relatie[k], stationCount);
+    for (std::size_t k = 0; k < kMessagesPerTrain; ++k)
+        if (t.MesajeTren[k] > kMaxMessageNumber)
+            t.MesajeTren[k] = warnings.checked(kFile, r, fieldAt("MesajeTren", k + 1),
+                                               t.MesajeTren[k], kMaxMessageNumber);
+    verificaPerioade(t, r, warnings);
+    if (suspenda && t.Stare != 0) {
+        t.Stare = 0;
+        warnings.add(std::string(kFile) + " record " + std::to_string(r) + ": train " +
+                     t.Nume.str() + " taken out of service (Stare = 0): a stop of its route " +
+                     "was cleared");
+    }
 }
 
 } // namespace
 
-std::optional<FileFailure> checkValidity(const fs::path& dataPath, TDate today,
-                                         ChangeResult& result) {
-    result = {};
-    const FileContent header = readSingleRecordFile(dataPath, "TREN1.DAT", TTren::kSize);
-    if (header.failure) return header.failure;
-    const TTren t = decodeTTren(header.bytes);
-    const std::int32_t dayNumber = wholeDay(today);
-    if (dayNumber >= wholeDay(t.Perioade[0].DeLa) && dayNumber <= wholeDay(t.Perioade[0].PanaLa))
-        return std::nullopt;
-    result.trains = change(dataPath, "TREN1.DAT", "TREN1N.DAT", "TREN0.DAT");
-    result.messages = change(dataPath, "MESAJE1.DAT", "MESAJE1N.DAT", "MESAJE0.DAT");
-    return std::nullopt;
-}
-
-void loadTrains(Timetable& timetable, Bytes file, LoadWarnings& warnings) {
-    static constexpr const char* kFile = "TREN1.DAT";
+void loadTrains(Timetable& timetable, Bytes file, LoadWarnings& warnings,
+                std::uint16_t stationCount) {
     const std::size_t recordCount = file.size() / TTren::kSize;
     const std::size_t loadedCount = std::min(recordCount, kMaxTrains);
     std::fill(timetable.Trenuri.begin(), timetable.Trenuri.end(), TTren{});
     for (std::size_t r = 0; r < loadedCount; ++r) {
         TTren t = decodeTTren(file.subspan(r * TTren::kSize, TTren::kSize));
-        for (std::size_t k = 0; k < kStopsPerTrain; ++k) {
-            if (t.Gari[k] > kMaxNrGara)
-                t.Gari[k] =
-                    warnings.checked(kFile, r, fieldAt("Gari", k + 1), t.Gari[k], kMaxNrGara);
-            if (t.SegmenteTraseu[k] > kMaxNrSegment)
-                t.SegmenteTraseu[k] = warnings.checked(kFile, r, fieldAt("SegmenteTraseu", k + 1),
-                                                       t.SegmenteTraseu[k], kMaxNrSegment);
-        }
-        for (std::size_t k = 0; k < kRelationStations; ++k)
-            if (t.Relatie[k] > kMaxNrGara)
-                t.Relatie[k] =
-                    warnings.checked(kFile, r, fieldAt("Relatie", k + 1), t.Relatie[k], kMaxNrGara);
-        for (std::size_t k = 0; k < kMessagesPerTrain; ++k)
-            if (t.MesajeTren[k] > kMaxMessageNumber)
-                t.MesajeTren[k] = warnings.checked(kFile, r, fieldAt("MesajeTren", k + 1),
-                                                   t.MesajeTren[k], kMaxMessageNumber);
+        verificaTren(t, r, stationCount, warnings);
         timetable.Trenuri[r + 1] = t;
     }
     timetable.NrTrenuri = static_cast<std::int16_t>(loadedCount);
@@ -96,11 +119,17 @@ void computeSegmentsWithTrains(Timetable& timetable) {
     }
 }
 
-void loadMessages(Timetable& timetable, Bytes file) {
+void loadMessages(Timetable& timetable, Bytes file, LoadWarnings& warnings) {
     const auto messages = decodeMessageFile(file);
     timetable.Mesaje[0] = TMesaj{};
-    for (std::size_t k = 0; k < kMessagesCount; ++k)
-        timetable.Mesaje[k + 1] = messages[k];
+    for (std::size_t k = 0; k < kMessagesCount; ++k) {
+        TMesaj m = messages[k];
+        if (m.raw[0] > TMesaj::capacity)
+            m.raw[0] =
+                warnings.limited("MESAJE1.DAT", 0, "length of message " + std::to_string(k + 1),
+                                 m.raw[0], static_cast<std::uint8_t>(TMesaj::capacity));
+        timetable.Mesaje[k + 1] = m;
+    }
 }
 
 } // namespace kalvinor

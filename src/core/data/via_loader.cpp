@@ -11,13 +11,13 @@ void loadVias(Network& network, Bytes file, LoadWarnings& warnings) {
             for (int a = 1; a <= static_cast<int>(kAlternativeVia); ++a) {
                 TVia& via = network.TabelaVii.at(z, d, a);
                 for (std::size_t k = 0; k < via.Gari.size(); ++k) {
-                    if (via.Gari[k] <= kMaxNrGara) continue;
+                    if (via.Gari[k] <= network.NrGari) continue;
                     const auto field = [&] {
                         return "TabelaVii[" + std::to_string(z) + "][" + std::to_string(d) + "][" +
                                std::to_string(a) + "] via " + std::to_string(k + 1);
                     };
                     via.Gari[k] = warnings.checked("VII.DAT", static_cast<std::size_t>(z - 1),
-                                                   field, via.Gari[k], kMaxNrGara);
+                                                   field, via.Gari[k], network.NrGari);
                 }
             }
 }

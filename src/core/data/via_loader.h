@@ -8,7 +8,7 @@
 namespace kalvinor {
 
 // file is the whole 400000-byte VII.DAT; record z - 1 is origin zone z. Stations
-// above 2500 are cleared.
+// above NrGari (no station loaded) are cleared.
 void loadVias(Network& network, Bytes file, LoadWarnings& warnings);
 
 // seg is SEG.DAT (6000 bytes), nrgseg NRGSEG.DAT (100 bytes). A count above 30

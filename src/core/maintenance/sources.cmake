@@ -15,4 +15,7 @@ list(APPEND KALVINOR_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/segment_network.cpp
   ${CMAKE_CURRENT_LIST_DIR}/segment_references.cpp
   ${CMAKE_CURRENT_LIST_DIR}/station_index.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fare_text.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fare_editor.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/via_editor.cpp
 )

@@ -12,15 +12,21 @@ enum class Contur { Sea, Country };
 bool isValid(const TLinieHarta& l) {
     return !(l.X1 == 0 && l.Y1 == 0) && !(l.X2 == 0 && l.Y2 == 0);
 }
-bool isFinite(const TLinieHarta& l) {
-    return std::isfinite(l.X1) && std::isfinite(l.Y1) && std::isfinite(l.X2) && std::isfinite(l.Y2);
+// Outline coordinates beyond this (in outline units, about 14 times the map's
+// width) are no map: they would overflow the drawing's pixel arithmetic.
+constexpr float kMaxUnitatiContur = 100000.0f;
+
+bool esteInHarta(const TLinieHarta& l) {
+    for (const float v : {l.X1, l.Y1, l.X2, l.Y2})
+        if (!(v >= -kMaxUnitatiContur && v <= kMaxUnitatiContur)) return false; // NaN too
+    return true;
 }
 
 BaseLine atBase(const TLinieHarta& l, const Screen& screen, Contur kind) {
     const double sx = screen.ScaraX, sy = screen.ScaraY;
     auto x = [&](float v) {
         return kind == Contur::Sea ? static_cast<float>((v / kOutlineUnits + kSeaPan) * sx)
-                                     : static_cast<float>(v * sx / kOutlineUnits);
+                                   : static_cast<float>(v * sx / kOutlineUnits);
     };
     auto y = [&](float v) { return static_cast<float>(v * sy / kOutlineUnits); };
     return {x(l.X1), y(l.Y1), x(l.X2), y(l.Y2), l.ValoareLinie};
@@ -50,9 +56,10 @@ void loadLines(MapGeometry& map, const Screen& screen, Bytes file, LoadWarnings&
         const TLinieHarta l =
             decodeTLinieHarta(file.subspan(r * TLinieHarta::kSize, TLinieHarta::kSize));
         if (!isValid(l)) continue;
-        if (!isFinite(l)) {
+        if (!esteInHarta(l)) {
             warnings.add(std::string(fileName) + " record " + std::to_string(r) +
-                         ": coordinate is not a finite number, record skipped");
+                         ": a coordinate is not a number within -100000..100000, record "
+                         "skipped");
             continue;
         }
         if (nr == static_cast<int>(kMaxMapLines)) {
@@ -70,10 +77,25 @@ void loadLines(MapGeometry& map, const Screen& screen, Bytes file, LoadWarnings&
 
 } // namespace
 
-void loadLabels(MapGeometry& map, const Screen& screen, Bytes file) {
+void loadLabels(MapGeometry& map, const Screen& screen, Bytes file, LoadWarnings& warnings) {
+    static constexpr const char* kFile = "COOTEXD1DIA.DAT";
     map.Etichete[0] = TEticheta{};
     for (std::size_t k = 0; k < kLabelsCount; ++k) {
         TEticheta e = decodeTEticheta(file.subspan(k * TEticheta::kSize, TEticheta::kSize));
+        const std::string inregistrare =
+            std::string(kFile) + " record 0: label " + std::to_string(k + 1);
+        if (e.TextEticheta.raw[0] > decltype(e.TextEticheta)::capacity) {
+            warnings.add(inregistrare + ": TextEticheta length " +
+                         std::to_string(e.TextEticheta.raw[0]) + " above 25, limited to 25");
+            e.TextEticheta.raw[0] = decltype(e.TextEticheta)::capacity;
+        }
+        if (!e.TextEticheta.empty() && (e.XEticheta < 0 || e.XEticheta > kLatimeDesign ||
+                                        e.YEticheta < 0 || e.YEticheta > kInaltimeDesign)) {
+            warnings.add(inregistrare + " \"" + e.TextEticheta.str() + "\" at (" +
+                         std::to_string(e.XEticheta) + ", " + std::to_string(e.YEticheta) +
+                         ") lies off the 1024 x 768 map, label not shown");
+            e.TextEticheta.raw[0] = 0;
+        }
         e.XEticheta = roundHalfEven16(e.XEticheta * static_cast<double>(screen.ScaraX));
         e.YEticheta = roundHalfEven16(e.YEticheta * static_cast<double>(screen.ScaraY));
         map.Etichete[k + 1] = e;

@@ -10,4 +10,7 @@ list(APPEND KALVINOR_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/panel_page.cpp
   ${CMAKE_CURRENT_LIST_DIR}/route_sketch.cpp
   ${CMAKE_CURRENT_LIST_DIR}/connections_window_rules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/station_board.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/print_selection.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/printed_pages.cpp
 )

@@ -18,6 +18,23 @@ bool beginWith(std::u16string_view text, std::u16string_view prefix) {
 
 } // namespace
 
+std::u16string relationText(const TTren& train, const Network& network, bool withoutDiacritics) {
+    std::u16string text;
+    for (std::size_t r = 0; r < train.Relatie.size(); ++r) {
+        const std::uint16_t station = train.Relatie[r];
+        if (station == 0) continue;
+        if (station < network.NumeGariW.size())
+            text += withoutDiacritics ? fromBytesLatin1(network.NumeGari[station])
+                                      : network.NumeGariW[station];
+        if (r + 1 < train.Relatie.size() && train.Relatie[r + 1] != 0) text += u'-';
+    }
+    return text;
+}
+
+bool listBoxLess(std::u16string_view a, std::u16string_view b) {
+    return atCapitals(a) < atCapitals(b);
+}
+
 std::vector<std::u16string> trainListItems(const Timetable& timetable, const Network& network,
                                            bool withoutDiacritics) {
     std::vector<std::u16string> items;
@@ -26,21 +43,12 @@ std::vector<std::u16string> trainListItems(const Timetable& timetable, const Net
     for (int i = 1; i <= trainCount; ++i) {
         const TTren& train = timetable.Trenuri[static_cast<std::size_t>(i)];
         if (train.Stare == 0 || train.Nume.empty() || isTransfer(train.Nume.view())) continue;
-        std::u16string element = fromBytesLatin1(train.Nume.view()) + u": ";
-        for (std::size_t r = 0; r < train.Relatie.size(); ++r) {
-            const std::uint16_t station = train.Relatie[r];
-            if (station == 0) continue;
-            if (station < network.NumeGariW.size())
-                element += withoutDiacritics ? fromBytesLatin1(network.NumeGari[station])
-                                             : network.NumeGariW[station];
-            if (r + 1 < train.Relatie.size() && train.Relatie[r + 1] != 0) element += u'-';
-        }
-        items.push_back(std::move(element));
+        items.push_back(fromBytesLatin1(train.Nume.view()) + u": " +
+                        relationText(train, network, withoutDiacritics));
     }
-    std::stable_sort(items.begin(), items.end(),
-                     [](const std::u16string& a, const std::u16string& b) {
-                         return atCapitals(a) < atCapitals(b);
-                     });
+    std::stable_sort(
+        items.begin(), items.end(),
+        [](const std::u16string& a, const std::u16string& b) { return listBoxLess(a, b); });
     return items;
 }
 

@@ -14,6 +14,14 @@
 
 namespace kalvinor {
 
+// The names of a train's non-zero Relatie stations joined by "-", from
+// NumeGariW, or from NumeGari when `withoutDiacritics`.
+std::u16string relationText(const TTren& train, const Network& network,
+                            bool withoutDiacritics = false);
+
+// The order of a sorted list box: as text, without regard to letter case.
+bool listBoxLess(std::u16string_view a, std::u16string_view b);
+
 // One item per train in service whose name does not begin with "T":
 // Nume + ": " + its relation stations joined by "-", sorted as the list box
 // sorts (without regard to letter case). Names from NumeGariW, or from

@@ -1,5 +1,7 @@
 #include "core/results/unicode_text.h"
 
+#include <algorithm>
+
 namespace kalvinor {
 
 char16_t capital(char16_t c) {
@@ -52,6 +54,37 @@ std::u16string fromBytesLatin1(std::string_view text) {
     out.reserve(text.size());
     for (char c : text)
         out.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::u16string fromUtf8(std::string_view text) {
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        int more = b < 0x80 ? 0 : b >= 0xF0 && b < 0xF8 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 ? 1 : -1;
+        if (b >= 0xF8) more = -1;
+        std::uint32_t c = more == 3 ? b & 0x07u : more == 2 ? b & 0x0Fu : more == 1 ? b & 0x1Fu : b;
+        ++i;
+        bool ok = more >= 0;
+        for (int k = 0; ok && k < more; ++k, ++i) {
+            if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+                ok = false;
+                break;
+            }
+            c = (c << 6) | (static_cast<unsigned char>(text[i]) & 0x3Fu);
+        }
+        const std::uint32_t least[] = {0, 0x80, 0x800, 0x10000};
+        if (!ok || c < least[std::max(more, 0)] || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000))
+            c = 0xFFFD;
+        if (c >= 0x10000) {
+            c -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (c >> 10));
+            out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(c);
+        }
+    }
     return out;
 }
 

@@ -20,6 +20,9 @@ std::u16string withoutCedilla(std::u16string_view text);
 // each byte taken as its Latin-1 character.
 std::u16string fromBytesLatin1(std::string_view text);
 
+// UTF-16 of a UTF-8 text; a malformed byte sequence becomes U+FFFD.
+std::u16string fromUtf8(std::string_view text);
+
 // A decimal number without leading zeros or blanks.
 std::u16string textNumber(std::int64_t n);
 

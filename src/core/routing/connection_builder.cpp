@@ -15,7 +15,7 @@ constexpr std::int32_t kNowhere = -1;
 
 // The day of the journey (0 = the travel date) at position p of a connection: a
 // time not later than the one before it lies on the next day.
-int dayOfPosition(const ConnectionPositions& pos, std::size_t p) {
+int journeyDayAt(const ConnectionPositions& pos, std::size_t p) {
     int day = 0;
     for (std::size_t q = 2; q <= p && pos[q].station != 0; ++q)
         if (pos[q].hour <= pos[q - 1].hour) ++day;
@@ -61,7 +61,7 @@ struct ConnectionBuilder::Boarding {
     std::uint16_t change = 0; // index into Plan::changeTrains
     std::uint8_t b = 0;
     std::uint16_t departure = 0;      // departure at b, tested against the wait
-    std::uint8_t dayOfRun = 0;        // the day of its run on which the train leaves b
+    std::uint8_t runDay = 0;          // the day of its run on which the train leaves b
     ConnectionPosition cutBoarding;   // stop k with its departure (the one before when 0)
     ConnectionPosition finalBoarding; // stop b with its departure
 };
@@ -260,13 +260,13 @@ void ConnectionBuilder::prepareCandidate(Plan& p) {
         // Every candidate meets the route at two stations in order.
         if (atArrival != 0) p.arrivalAtDestination = true;
         if (!day.passesRank(t)) continue;
-        zileleOpririlor(train, n, stopDays_);
-        const auto stopDay = [&](int i) {
+        stopDays(train, n, stopDays_);
+        const auto dayAtStop = [&](int i) {
             return static_cast<int>(stopDays_[static_cast<std::size_t>(std::min(i, n) - 1)]);
         };
         // A first leg rides the run that reaches the origin on the travel date.
         const int s = day.stopAtDeparture(t);
-        if (s != 0 && day.runsOnDay(t, -stopDay(o.Dep(s) == 0 ? s + 1 : s))) {
+        if (s != 0 && day.runsOnDay(t, -dayAtStop(o.Dep(s) == 0 ? s + 1 : s))) {
             p.departureFromOrigin = true;
             p.firstStages.emplace_back();
             p.firstStageSlots.push_back(static_cast<std::uint16_t>(j));
@@ -305,7 +305,7 @@ void ConnectionBuilder::prepareCandidate(Plan& p) {
             u.change = changeIndex;
             u.b = static_cast<std::uint8_t>(b);
             u.departure = o.Dep(b);
-            u.dayOfRun = static_cast<std::uint8_t>(stopDay(b));
+            u.runDay = static_cast<std::uint8_t>(dayAtStop(b));
             u.cutBoarding = {g, o.Dep(k) == 0 && k >= 2 ? o.Dep(k - 1) : o.Dep(k), tr};
             u.finalBoarding = {o.G(b), o.Dep(b), tr};
             p.boardings.push_back(u);
@@ -460,7 +460,7 @@ void ConnectionBuilder::runChanges(Plan& p, Run& e, int W, int S) {
         // The day the journey reaches each active connection's change station.
         arrivalDay_.resize(state.size());
         for (const std::uint32_t j : active)
-            arrivalDay_[j] = dayOfPosition(state[j].pos, 2 * l);
+            arrivalDay_[j] = journeyDayAt(state[j].pos, 2 * l);
         for (int w = 1; w <= W; ++w) {
             const std::int32_t maxWait = 30 * w;
             for (const std::uint32_t j : active) {
@@ -475,7 +475,7 @@ void ConnectionBuilder::runChanges(Plan& p, Run& e, int W, int S) {
                     if (!((a < pl && pl - a <= maxWait) || pl + 1440 - a <= maxWait)) continue;
                     // A departure not after the arrival is on the next day.
                     const int boardingDay = arrivalDay_[j] + (a < pl ? 0 : 1);
-                    if (!day_->runsOnDay(board.finalBoarding.train, boardingDay - board.dayOfRun))
+                    if (!day_->runsOnDay(board.finalBoarding.train, boardingDay - board.runDay))
                         continue;
                     const ChangeTrain& ts = p.changeTrains[board.change];
                     if (ts.reached > static_cast<std::int32_t>(c.reached)) {

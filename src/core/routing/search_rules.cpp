@@ -9,7 +9,7 @@ bool runsOnDate(const TTren& train, TDate date, TravelDayMask mask) {
     const std::int32_t day = wholeDay(date);
     bool inPeriod = false;
     for (const RunningPeriod& p : train.Perioade)
-        if (wholeDay(p.DeLa) <= day && day <= wholeDay(p.PanaLa)) {
+        if (p != RunningPeriod{} && wholeDay(p.DeLa) <= day && day <= wholeDay(p.PanaLa)) {
             inPeriod = true;
             break;
         }
@@ -18,17 +18,17 @@ bool runsOnDate(const TTren& train, TDate date, TravelDayMask mask) {
     return train.Stare != 0;
 }
 
-void zileleOpririlor(const TTren& train, int n, std::span<std::uint8_t> days) {
+void stopDays(const TTren& train, int n, std::span<std::uint8_t> days) {
     int day = 0, previous = -1;
-    const auto passes = [&](int hour, bool arrival) {
-        if (hour == 0) return;
-        if (previous >= 0 && (hour < previous || (arrival && hour == previous))) ++day;
-        previous = hour;
+    const auto pass = [&](int minute, bool arrival) {
+        if (minute == 0) return;
+        if (previous >= 0 && (minute < previous || (arrival && minute == previous))) ++day;
+        previous = minute;
     };
     for (int i = 1; i <= n && static_cast<std::size_t>(i) <= days.size(); ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
-        if (i > 1) passes(train.Sosiri[k], true);
-        passes(train.Plecari[k], false);
+        if (i > 1) pass(train.Sosiri[k], true);
+        pass(train.Plecari[k], false);
         days[k] = static_cast<std::uint8_t>(std::min(day, 255));
     }
 }

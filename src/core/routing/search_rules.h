@@ -15,7 +15,8 @@
 
 namespace kalvinor {
 
-// The train runs on the date: one of its periods holds the day, its Zile bits
+// The train runs on the date: one of its periods holds the day (a period whose
+// two dates are 0 is not used and holds no day, not even day 0), its Zile bits
 // allow the day (a set weekday or 0x80 bit excludes it unless the 0x100 bit
 // admits a holiday), and it is in service.
 bool runsOnDate(const TTren& train, TDate date, TravelDayMask mask);
@@ -26,7 +27,7 @@ bool runsOnDate(const TTren& train, TDate date, TravelDayMask mask);
 // then every stop's arrival and departure, 0 meaning no time — and an arrival not
 // later than the time before it, or a departure earlier than the arrival at the
 // same stop, lies on the next day.
-void zileleOpririlor(const TTren& train, int n, std::span<std::uint8_t> days);
+void stopDays(const TTren& train, int n, std::span<std::uint8_t> days);
 
 // The rank filter of the options; "T" (a transfer by other means) always passes.
 bool passesRankFilter(std::string_view trainName, const TOptiuni& options);

@@ -8,6 +8,7 @@ list(APPEND KALVINOR_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/station_lookup.cpp
   ${CMAKE_CURRENT_LIST_DIR}/extended80.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fare_record.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/fare_loader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search_options.cpp
   ${CMAKE_CURRENT_LIST_DIR}/search_rules.cpp
   ${CMAKE_CURRENT_LIST_DIR}/travel_day_index.cpp

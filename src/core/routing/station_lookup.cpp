@@ -47,6 +47,9 @@ std::vector<std::uint16_t> similarStations(const Network& network, std::string_v
     for (std::size_t i = 1; i <= network.NrGari && i < network.NumeGari.size(); ++i) {
         if (network.NumeGari[i].empty()) continue;
         const std::string stationName = asciiCapitals(network.NumeGari[i]);
+        // Longer than the name by more than the tolerance: it can neither lie
+        // inside the name nor be a few letters off, so no distance is computed.
+        if (searched.size() > stationName.size() + tolerance) continue;
         const std::size_t pos = stationName.find(searched);
         const std::size_t dist = editDistance(searched, stationName);
         const auto station = static_cast<std::uint16_t>(i);

@@ -52,12 +52,12 @@ void TravelDayIndex::build(const Timetable& timetable, const Network& network,
                            masks[static_cast<std::size_t>(day - kFirstDay)]))
                 days |= static_cast<std::uint8_t>(1u << (day - kFirstDay));
         runDays_[t] = days;
-        bool overnightFromYesterday = false;
+        bool overnightFromTheDayBefore = false;
         if ((days & 1u) != 0 && n > 0) {
-            zileleOpririlor(train, static_cast<int>(n), stopDays_);
-            overnightFromYesterday = stopDays_[n - 1] > 0;
+            stopDays(train, static_cast<int>(n), stopDays_);
+            overnightFromTheDayBefore = stopDays_[n - 1] > 0;
         }
-        if ((days & ~1u) == 0 && !overnightFromYesterday) continue;
+        if ((days & ~1u) == 0 && !overnightFromTheDayBefore) continue;
         state_[t] = kRuns | (passesRankFilter(train.Nume.view(), options) ? kRank : 0);
         for (std::size_t i = n; i-- > 0;) {
             const std::uint16_t g = train.Gari[i];

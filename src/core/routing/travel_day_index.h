@@ -4,9 +4,9 @@
 // where each calls at the origin and the destination, every station's calls by
 // the running trains, and which trains share a name.
 //
-// A train is taken at a stop on the run that started on the day its run reached
-// that stop from: a stop reached after midnight belongs to the run of the day
-// before, and a journey that has passed midnight boards the next day's runs. So
+// A train is taken on the run that is at the boarding stop that day: a stop
+// reached after midnight belongs to the run of the day before, and a journey that
+// has passed midnight boards the next day's runs. So
 // the trains of the search are those with a run it may board — one starting on
 // the travel date or the two days after, or one of the day before still under way
 // after midnight — and each boarding asks whether its own run exists.
@@ -36,7 +36,7 @@ class TravelDayIndex {
     // Stops before the first 0 of train t.
     int stopCount(int t) const { return stopCount_[static_cast<std::size_t>(t)]; }
     bool runs(int t) const { return (state_[static_cast<std::size_t>(t)] & kRuns) != 0; }
-    // Train t has a run that started day days after the travel date (day = -1 for
+    // Train t has a run that started `day` days after the travel date (-1 for
     // the day before).
     bool runsOnDay(int t, int day) const;
     bool passesRank(int t) const { return (state_[static_cast<std::size_t>(t)] & kRank) != 0; }

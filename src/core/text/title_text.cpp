@@ -29,4 +29,17 @@ std::string windowTitleText(TDate validFrom, TDate validTo, bool english) {
            shortDate(validTo, false);
 }
 
+std::string warningTitleText(bool expired, TDate validFrom, TDate validTo, bool english) {
+    if (english)
+        return expired ? "WARNING: THE TIMETABLE VALID " + shortDate(validFrom, true) + "  to  " +
+                             shortDate(validTo, true) +
+                             " HAS EXPIRED AND NO VALID NEXT TIMETABLE IS PRESENT"
+                       : "WARNING: THE TIMETABLE IS NOT VALID BEFORE " + shortDate(validFrom, true);
+    return expired ? "ATENTIE: MERSUL TRENURILOR VALABIL INTRE " + shortDate(validFrom, false) +
+                         " si " + shortDate(validTo, false) +
+                         " A EXPIRAT SI NU EXISTA UN MERS URMATOR VALABIL"
+                   : "ATENTIE: MERSUL TRENURILOR ESTE VALABIL ABIA DE LA " +
+                         shortDate(validFrom, false);
+}
+
 } // namespace kalvinor

@@ -21,4 +21,8 @@ std::string shortDate(TDate date, bool english);
 // "RAILWAY TIMETABLE,  VALIDITY : <start>  to  <end>".
 std::string windowTitleText(TDate validFrom, TDate validTo, bool english);
 
+// The warning shown in the title's place when the loaded timetable does not
+// cover today: it has expired (and no valid next one took over), or it begins later.
+std::string warningTitleText(bool expired, TDate validFrom, TDate validTo, bool english);
+
 } // namespace kalvinor

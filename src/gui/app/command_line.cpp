@@ -45,6 +45,10 @@ std::optional<ProgramOptions> parseCommandLine(int argc, char** argv, std::vecto
             o.passwordDialog = true;
             continue;
         }
+        if (arg == "--capture-main") {
+            o.captureMainWindow = true;
+            continue;
+        }
         const bool known =
             arg == "--data" || arg == "--today" || arg == "--geometry" || arg == "--lang" ||
             arg == "--zoom" || arg == "--focus" || arg == "--screenshot" || arg == "--from" ||
@@ -88,8 +92,10 @@ std::optional<ProgramOptions> parseCommandLine(int argc, char** argv, std::vecto
             }
         } else if (arg == "--focus") {
             o.focus = point(val);
-            if (!o.focus) {
-                error = "--focus wants X,Y in window pixels, not \"" + val + "\"";
+            // Window pixels: a screen is never wider or higher than 32767.
+            if (!o.focus || o.focus->x() < 0 || o.focus->y() < 0 || o.focus->x() > 32767 ||
+                o.focus->y() > 32767) {
+                error = "--focus wants X,Y in window pixels 0..32767, not \"" + val + "\"";
                 return std::nullopt;
             }
         } else if (arg == "--screenshot") {
@@ -117,8 +123,10 @@ std::optional<ProgramOptions> parseCommandLine(int argc, char** argv, std::vecto
             o.train = QString::fromLocal8Bit(val.c_str());
             o.trains = true;
         } else if (arg == "--editor") {
-            if (val != "trains" && val != "segments" && val != "graphics") {
-                error = "--editor is trains, segments or graphics, not \"" + val + "\"";
+            if (val != "trains" && val != "fares" && val != "vias" && val != "segments" &&
+                val != "graphics") {
+                error =
+                    "--editor is trains, fares, vias, segments or graphics, not \"" + val + "\"";
                 return std::nullopt;
             }
             o.editor = QString::fromStdString(val);

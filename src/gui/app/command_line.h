@@ -16,10 +16,10 @@
 //   --trains [--train NAME]
 //                         open the train list instead and describe train NAME
 //                         (default: the train the list opens on)
-//   --editor trains [--train NAME]
-//                         open the train editor as after the administrator's
-//                         password, read from standard input, with train NAME
-//                         loaded; a wrong password ends with status 1
+//   --editor trains [--train NAME] | fares | vias
+//                         open that editor as after the administrator's
+//                         password, read from standard input (the train editor
+//                         with train NAME loaded); a wrong password ends with status 1
 //   --editor segments [--segment N]
 //                         open the segment editor on segment N (default 1), the
 //                         map in segment mode with segment numbers and zone grid
@@ -28,6 +28,8 @@
 //                         with segment numbers and zone grid (and the node at
 //                         the end of segment N pressed)
 //   --password-dialog     open the administrator's password dialog, as F1 does
+//   --capture-main        with --editor: the screenshot shows the main window
+//                         (with the via editor's zone grid) instead of the editor
 
 #include "core/data/train_record.h"
 
@@ -55,9 +57,10 @@ struct ProgramOptions {
     std::optional<int> selection;         // --select
     bool trains = false;                  // --trains
     std::optional<QString> train;         // --train
-    std::optional<QString> editor;        // --editor: "trains", "segments", "graphics"
-    std::optional<int> segment;           // --segment
-    bool passwordDialog = false;          // --password-dialog
+    std::optional<QString> editor;  // --editor: "trains", "fares", "vias", "segments", "graphics"
+    std::optional<int> segment;     // --segment
+    bool passwordDialog = false;    // --password-dialog
+    bool captureMainWindow = false; // --capture-main
 };
 
 // Parses argv[1..]; the arguments it does not know are left in `rest` (argv[0] first).

@@ -3,16 +3,19 @@
 #include "gui/maintenance/admin_settings.h"
 #include "gui/maintenance/change_password_dialog.h"
 #include "gui/maintenance/editor_message_boxes.h"
+#include "gui/maintenance/fare_editor_window.h"
 #include "gui/maintenance/graphic_corrections_window.h"
 #include "gui/maintenance/password_dialog.h"
 #include "gui/maintenance/segment_editor_window.h"
 #include "gui/maintenance/train_editor_window.h"
+#include "gui/maintenance/via_editor_window.h"
 #include "gui/map/map_widget.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <array>
 
 namespace kalvinor {
 
@@ -26,6 +29,19 @@ MaintenanceController::MaintenanceController(LoadedData& data, MaintenanceHooks 
     editor_ = std::make_unique<TrainEditor>(data_, *dialogs);
     window_ = std::make_unique<TrainEditorWindow>(*editor_);
     if (boxes_) boxes_->setParent(window_.get());
+    fares_ = std::make_unique<FareEditor>(data_, *dialogs);
+    fareWindow_ = std::make_unique<FareEditorWindow>(*fares_);
+    vias_ = std::make_unique<ViaEditor>(data_, *dialogs);
+    viaWindow_ = std::make_unique<ViaEditorWindow>(*vias_);
+    connect(fareWindow_.get(), &FareEditorWindow::faresApplied, this,
+            &MaintenanceController::faresChanged);
+    connect(viaWindow_.get(), &ViaEditorWindow::viasApplied, this,
+            &MaintenanceController::viasChanged);
+    connect(viaWindow_.get(), &ViaEditorWindow::zoneGridChanged, this,
+            &MaintenanceController::zoneGridChanged);
+    window_->Button(9)->setEnabled(true);
+    connect(window_.get(), &TrainEditorWindow::fareEditorRequested, this,
+            &MaintenanceController::showFareEditor);
     buildMapEditors(boxes_ ? nullptr : dialogs);
     password_ = std::make_unique<PasswordDialog>(&storedPasswordHash, hooks_.window);
     connect(window_.get(), &TrainEditorWindow::timetableSaved, this,
@@ -50,10 +66,14 @@ MaintenanceController::MaintenanceController(LoadedData& data, MaintenanceHooks 
     }
     if (QMenu* menu = hooks_.corrections) {
         const QList<QAction*> items = menu->actions();
-        if (!items.isEmpty()) {
-            items.front()->setEnabled(true); // "&Trenuri"
-            connect(items.front(), &QAction::triggered, this,
-                    &MaintenanceController::showTrainEditor);
+        // "&Trenuri", "&Preturi", "&Via"; the later items keep waiting for their windows.
+        const std::array<void (MaintenanceController::*)(), 3> commands = {
+            &MaintenanceController::showTrainEditor, &MaintenanceController::showFareEditor,
+            &MaintenanceController::showViaEditor};
+        for (std::size_t i = 0; i < commands.size() && i < static_cast<std::size_t>(items.size());
+             ++i) {
+            items[static_cast<int>(i)]->setEnabled(true);
+            connect(items[static_cast<int>(i)], &QAction::triggered, this, commands[i]);
         }
         // "&Segmente" and "&Grafica Retea", the fourth and fifth items, need the map.
         if (segments_ && items.size() >= 5) {
@@ -160,9 +180,22 @@ void MaintenanceController::showGraphicCorrections() {
 }
 
 void MaintenanceController::prepareEditors(TrainListSource source) {
+    if (source == TrainListSource::DataFile) viaWindow_->prepare();
     if (source == TrainListSource::DataFile && segmentWindow_) segmentWindow_->prepare();
     editor_->prepare(source);
     window_->showForm();
+}
+
+void MaintenanceController::showFareEditor() {
+    fareWindow_->showNormal();
+    fareWindow_->raise();
+    fareWindow_->activateWindow();
+}
+
+void MaintenanceController::showViaEditor() {
+    viaWindow_->showNormal();
+    viaWindow_->raise();
+    viaWindow_->activateWindow();
 }
 
 void MaintenanceController::trainCorrections() {

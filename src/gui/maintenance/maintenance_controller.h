@@ -4,9 +4,11 @@
 // "Corectii trenuri" asks for the password once per run before the train editor.
 
 #include "core/app/startup.h"
+#include "core/maintenance/fare_editor.h"
 #include "core/maintenance/graphic_corrections.h"
 #include "core/maintenance/segment_editor.h"
 #include "core/maintenance/train_editor.h"
+#include "core/maintenance/via_editor.h"
 
 #include <QObject>
 
@@ -24,6 +26,8 @@ class GraphicCorrectionsWindow;
 class MapWidget;
 struct MapPick;
 class SegmentEditorWindow;
+class FareEditorWindow;
+class ViaEditorWindow;
 class PasswordDialog;
 class TrainEditorWindow;
 
@@ -58,6 +62,10 @@ class MaintenanceController : public QObject {
     // "Corectii" → "&Grafica Retea": the segment editor closed, the map's aids
     // off, the graphic-corrections window shown.
     void showGraphicCorrections();
+    // "Corectii" → "&Preturi", or the train editor's "Corectie preturi".
+    void showFareEditor();
+    // "Corectii" → "&Via".
+    void showViaEditor();
 
     bool unlocked() const { return unlocked_; }
     PasswordDialog* passwordDialog() const { return password_.get(); }
@@ -67,10 +75,16 @@ class MaintenanceController : public QObject {
     SegmentEditor* segmentEditor() const { return segments_.get(); }
     GraphicCorrectionsWindow* graphicCorrectionsWindow() const { return graphicsWindow_.get(); }
     GraphicCorrections* graphicCorrections() const { return graphics_.get(); }
+    FareEditorWindow* fareEditorWindow() const { return fareWindow_.get(); }
+    ViaEditorWindow* viaEditorWindow() const { return viaWindow_.get(); }
     QAction* changePasswordAction() const { return changePassword_; }
 
   signals:
     void timetableSaved(); // the planner's train tables were replaced
+    void faresChanged();   // the fare table was applied
+    void viasChanged();    // the via table was applied
+    // The map's zone grid while the via editor is shown (origin and destination cells).
+    void zoneGridChanged(bool shown, int origin, int destination);
 
   private:
     void prepareEditors(TrainListSource source);
@@ -88,6 +102,10 @@ class MaintenanceController : public QObject {
     std::unique_ptr<SegmentEditorWindow> segmentWindow_;
     std::unique_ptr<GraphicCorrections> graphics_;
     std::unique_ptr<GraphicCorrectionsWindow> graphicsWindow_;
+    std::unique_ptr<FareEditor> fares_;
+    std::unique_ptr<FareEditorWindow> fareWindow_;
+    std::unique_ptr<ViaEditor> vias_;
+    std::unique_ptr<ViaEditorWindow> viaWindow_;
     std::unique_ptr<PasswordDialog> password_;
     QAction* changePassword_ = nullptr;
     bool unlocked_ = false;

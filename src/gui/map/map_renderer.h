@@ -17,7 +17,9 @@
 #include <QPoint>
 #include <QRect>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
 class QPainter;
 
@@ -35,12 +37,17 @@ struct MapData {
 
 // A map point (x, y) goes to the pixel (R(x scale) + ox, R(y scale) + oy), each
 // term rounded on its own: the main map's zoom factor and pan offsets, or the
-// miniature's scale and offsets.
+// miniature's scale and offsets. Pixels saturate at ±2^24, far off any screen
+// and still within what the painter's fixed-point arithmetic holds.
 struct MapTransform {
+    static constexpr std::int64_t kPixelMaxim = 1 << 24;
     double scale = 1.0;
     int ox = 0, oy = 0; // pixels
-    int x(double baseX) const { return roundHalfEven(baseX * scale) + ox; }
-    int y(double baseY) const { return roundHalfEven(baseY * scale) + oy; }
+    static int sat(std::int64_t v) {
+        return static_cast<int>(std::clamp(v, -kPixelMaxim, kPixelMaxim));
+    }
+    int x(double baseX) const { return sat(std::int64_t{roundHalfEven(baseX * scale)} + ox); }
+    int y(double baseY) const { return sat(std::int64_t{roundHalfEven(baseY * scale)} + oy); }
     QPoint operator()(double baseX, double baseY) const { return {x(baseX), y(baseY)}; }
 };
 

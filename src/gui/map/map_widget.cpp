@@ -54,6 +54,14 @@ void MapWidget::tablesChanged() {
     update();
 }
 
+void MapWidget::setZoneGrid(bool shown, int origin, int destination) {
+    MapAids& aids = controller_->aids;
+    aids.ArataCaroiaj = shown;
+    aids.ViaOrigine = origin;
+    aids.ViaDestinatie = destination;
+    update();
+}
+
 MapScene MapWidget::scene() const {
     MapScene s;
     s.network = &data_.network;

@@ -30,6 +30,8 @@ class MapWidget : public QWidget {
     // After the tables change (a load, an editor): labels are resolved again.
     // An editor's change (notifyDataChanged) calls it by itself.
     void tablesChanged();
+    // The zone grid of the via editor, with its origin and destination cells.
+    void setZoneGrid(bool shown, int origin, int destination);
     // The block-arrow cursors are used once start-up has registered them; the
     // map then starts with cursor number 1 until the mouse first moves.
     void activateCursors(bool da);

@@ -4,7 +4,6 @@
 #include "gui/shell/rtf_reader.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 
 namespace kalvinor {
@@ -29,10 +28,10 @@ HelpPanel::HelpPanel(QWidget* parent) : QTextEdit(parent) {
 std::optional<QString> HelpPanel::load(const QString& path) {
     clear();
     file_.clear();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return f.errorString();
-    f.close();
-    if (!loadRtf(*document(), path)) return tr("The file is not rich text");
+    QString error;
+    const auto rtf = readRtfFile(path, error);
+    if (!rtf) return error;
+    if (!parseRtf(*document(), *rtf)) return tr("The file is not rich text");
     file_ = QFileInfo(path).fileName();
     return std::nullopt;
 }

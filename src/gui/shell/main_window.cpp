@@ -237,7 +237,11 @@ void MainWindow::setEnglish(bool english) {
 void MainWindow::Forma() {
     if (help_->isVisible()) Ajutorul();
     const WindowTexts& t = windowTexts(english_);
-    if (data_.timetable.ValabilDeLa != 0 || data_.timetable.ValabilPanaLa != 0) {
+    if (report_.validity != TimetableValidity::Valid) {
+        setWindowTitle(QString::fromStdString(warningTitleText(
+            report_.validity == TimetableValidity::Expired, data_.timetable.ValabilDeLa,
+            data_.timetable.ValabilPanaLa, english_)));
+    } else if (data_.timetable.ValabilDeLa != 0 || data_.timetable.ValabilPanaLa != 0) {
         setWindowTitle(QString::fromStdString(
             windowTitleText(data_.timetable.ValabilDeLa, data_.timetable.ValabilPanaLa, english_)));
     } else {

@@ -1,9 +1,11 @@
 #include "gui/shell/rtf_reader.h"
 
+#include "core/data/data_file.h"
 #include "gui/shell/cp1250.h"
 
 #include <QColor>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
@@ -492,10 +494,28 @@ bool parseRtf(QTextDocument& doc, const QByteArray& rtf) {
     return true;
 }
 
+std::optional<QByteArray> readRtfFile(const QString& path, QString& error) {
+    const FileContent c =
+        readRegularFile(QFile::encodeName(path).toStdString(),
+                        QFileInfo(path).fileName().toStdString(), kMaxRtfFileSize);
+    if (c.failure) {
+        error = QString::fromStdString(c.failure->message);
+        return std::nullopt;
+    }
+    if (c.extraBytes > 0) {
+        error = QStringLiteral("file too large: %1 bytes, at most %2")
+                    .arg(c.bytes.size() + c.extraBytes)
+                    .arg(kMaxRtfFileSize);
+        return std::nullopt;
+    }
+    return QByteArray(reinterpret_cast<const char*>(c.bytes.data()),
+                      static_cast<qsizetype>(c.bytes.size()));
+}
+
 bool loadRtf(QTextDocument& doc, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    return parseRtf(doc, file.readAll());
+    QString error;
+    const auto bytes = readRtfFile(path, error);
+    return bytes && parseRtf(doc, *bytes);
 }
 
 } // namespace kalvinor

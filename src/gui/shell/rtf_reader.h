@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
+#include <optional>
+
 class QTextDocument;
 
 namespace kalvinor {
@@ -16,7 +19,16 @@ namespace kalvinor {
 // as it was, when the bytes do not start with "{\rtf".
 bool parseRtf(QTextDocument& doc, const QByteArray& rtf);
 
-// The same for the file at `path`; false when it cannot be read or is not RTF.
+// Help files are small; a larger one is refused (laying out megabytes of text
+// would hang the window).
+inline constexpr std::size_t kMaxRtfFileSize = 1024 * 1024;
+
+// The bytes of the help file at `path`: nothing, with `error` set, when it is no
+// regular file, cannot be read or is larger than kMaxRtfFileSize.
+std::optional<QByteArray> readRtfFile(const QString& path, QString& error);
+
+// The same as parseRtf for the file at `path`; false when readRtfFile refuses it
+// or it is not RTF.
 bool loadRtf(QTextDocument& doc, const QString& path);
 
 } // namespace kalvinor

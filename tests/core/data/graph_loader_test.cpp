@@ -34,6 +34,7 @@ std::vector<std::string> neighbours(const Network& r, std::uint16_t node) {
 //     `----20-----'      (and a second record 2-3 in segment 9)
 TEST(ReadDod, EdgesAreInReverseFileOrderOnBothEnds) {
     Network r;
+    r.NrGari = 3;
     std::vector<std::string> messages;
     LoadWarnings w(messages);
     Read_DOD(
@@ -48,37 +49,48 @@ TEST(ReadDod, EdgesAreInReverseFileOrderOnBothEnds) {
     EXPECT_TRUE(messages.empty());
 }
 
-TEST(ReadDod, AKnownNodeKeepsItsStationAndALateLowNodeIsRegistered) {
+TEST(ReadDod, ALateLowNodeIsRegistered) {
     Network r;
+    r.NrGari = 5;
     std::vector<std::string> messages;
     LoadWarnings w(messages);
-    // Node 2 first names station 2, later station 8; node 3 appears after node 5.
-    Read_DOD(r, file({{1, 2, 1, 2, 5, 1}, {8, 5, 2, 5, 4, 1}, {3, 5, 3, 5, 6, 2}}), w);
-    EXPECT_EQ(r.Noduri[2].CodGara, 2);
+    // Node 3 appears after node 5.
+    Read_DOD(r, file({{1, 2, 1, 2, 5, 1}, {2, 5, 2, 5, 4, 1}, {3, 5, 3, 5, 6, 2}}), w);
     EXPECT_EQ(r.Noduri[3].CodGara, 3);
     EXPECT_EQ(r.NrNoduri, 5);
     EXPECT_EQ(neighbours(r, 3), (std::vector<std::string>{"5/6/2"}));
     EXPECT_EQ(neighbours(r, 4), (std::vector<std::string>{}));
 }
 
-TEST(ReadDod, RecordsWithNodesOutsideTheTableAreRefused) {
+// Nodes are station numbers: a record naming a station that is not loaded, or
+// giving a node another station, is refused whole.
+TEST(ReadDod, RecordsWithNodesOutsideTheStationsOrNotTheirStationsAreRefused) {
     Network r;
+    r.NrGari = 3;
     std::vector<std::string> messages;
     LoadWarnings w(messages);
     Read_DOD(r,
              file({{1, 2, 1, 2, 5, 1},
                    {1, 9000, 1, 9000, 5, 1},
                    {0, 2, 0, 2, 3, 1},
-                   {2, 3000, 2, 3, 4, 700}}),
+                   {2, 4, 2, 4, 3, 1},
+                   {2, 3000, 2, 3, 4, 7},
+                   {8, 3, 2, 3, 4, 7},
+                   {2, 3, 2, 3, 4, 700}}),
              w);
     EXPECT_EQ(r.NrNoduri, 3);
     EXPECT_EQ(neighbours(r, 1), (std::vector<std::string>{"2/5/1"}));
     EXPECT_EQ(neighbours(r, 0), (std::vector<std::string>{}));
-    EXPECT_EQ(r.Noduri[3].CodGara, 0); // station 3000 cleared
     EXPECT_EQ(neighbours(r, 3), (std::vector<std::string>{"2/4/0"}));
-    ASSERT_EQ(messages.size(), 4u);
-    EXPECT_EQ(messages[0], "GARAA.DAT record 1: nodes 1-9000 outside 1..2500, record refused");
-    EXPECT_EQ(messages[1], "GARAA.DAT record 2: nodes 0-2 outside 1..2500, record refused");
-    EXPECT_EQ(messages[2], "GARAA.DAT record 3: GaraB = 3000 outside 0..2500, cleared to 0");
-    EXPECT_EQ(messages[3], "GARAA.DAT record 3: Segment = 700 outside 0..399, cleared to 0");
+    EXPECT_EQ(r.Noduri[2].CodGara, 2);
+    EXPECT_EQ(
+        messages,
+        (std::vector<std::string>{
+            "GARAA.DAT record 1: nodes 1-9000 outside 1..3 (the stations loaded), record refused",
+            "GARAA.DAT record 2: nodes 0-2 outside 1..3 (the stations loaded), record refused",
+            "GARAA.DAT record 3: nodes 2-4 outside 1..3 (the stations loaded), record refused",
+            "GARAA.DAT record 4: nodes 2-3 carry stations 2-3000, record refused",
+            "GARAA.DAT record 5: nodes 2-3 carry stations 8-3, record refused",
+            "GARAA.DAT record 6: Segment = 700 outside 0..399, cleared to 0",
+        }));
 }

@@ -35,9 +35,10 @@ struct SegmentLoad : ::testing::Test {
     std::vector<std::string> messages;
     LoadWarnings warnings{messages};
     void SetUp() override {
-        // Station 2 has code 17; no station has code 3 or 5.
+        // Station 2 has code 17; no station has code 3 or 5; five stations.
         Numele_garilor(network, {station(10, 1, u"A", "A"), station(17, 2, u"B", "B"),
-                                 station(3000, 3, u"C", "C")});
+                                 station(3000, 3, u"C", "C"), station(40, 4, u"D", "D"),
+                                 station(50, 5, u"E", "E")});
     }
 };
 
@@ -82,20 +83,22 @@ TEST_F(SegmentLoad, RecordsNumbered0Or400AreSkippedAndNotCounted) {
 }
 
 TEST_F(SegmentLoad, OutOfRangeStationsAreClearedAndCountsLimited) {
-    TSegment s = segment(4, {10, 2501, -7});
+    TSegment s = segment(4, {10, 2501, -7, 6});
     s.NrGariPeSegment = 45;
     loadSegments(network, Screen{}, file({segment(1, {}), s}), warnings);
     EXPECT_EQ(network.GariSegment[4][1], 1);
     EXPECT_EQ(network.GariSegment[4][2], 0);
     EXPECT_EQ(network.GariSegment[4][3], 0);
+    EXPECT_EQ(network.GariSegment[4][4], 0); // station 6 is not loaded
     EXPECT_EQ(network.NrGariSegment[4], 30);
     warnings.finish();
-    ASSERT_EQ(messages.size(), 3u);
-    EXPECT_EQ(messages[0], "FISGARIS.DAT record 1: NrGariPeSegment = 45 above 30, limited to 30");
-    EXPECT_EQ(messages[1],
-              "FISGARIS.DAT record 1: CoduriGariSegment[2] = 2501 outside 0..2500, cleared to 0");
-    EXPECT_EQ(messages[2],
-              "FISGARIS.DAT record 1: CoduriGariSegment[3] = -7 outside 0..2500, cleared to 0");
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{
+                  "FISGARIS.DAT record 1: NrGariPeSegment = 45 above 30, limited to 30",
+                  "FISGARIS.DAT record 1: CoduriGariSegment[2] = 2501 outside 0..5, cleared to 0",
+                  "FISGARIS.DAT record 1: CoduriGariSegment[3] = -7 outside 0..5, cleared to 0",
+                  "FISGARIS.DAT record 1: CoduriGariSegment[4] = 6 outside 0..5, cleared to 0",
+              }));
 }
 
 TEST(LoadWarnings, AFloodOfProblemsIsCappedWithACount) {

@@ -35,16 +35,40 @@ TEST(StationNames, AGapInTheNumbersStopsTheNumbering) {
     EXPECT_EQ(stationNumberFromCode(network, 107), std::nullopt);
 }
 
-TEST(StationNames, LongNamesAreCutAndAFullDiacriticNameIsLost) {
+TEST(StationNames, LongNamesAreCutAndAFullDiacriticNameIsKept) {
     const std::string plain30 = "Statia cu un nume foarte lung"; // 29 characters + one below
     const std::u16string dia30 = u"Stația cu un nume foarte lungă";
     ASSERT_EQ(dia30.size(), 30u);
     Network network;
     Numele_garilor(network, {station(1, 1, dia30, plain30 + "X"), station(2, 2, u"Deva", "Deva")});
     EXPECT_EQ(network.NumeGari[1], "Statia cu un nume foarte ");
-    EXPECT_EQ(network.NumeGariW[1], u""); // no pair of spaces inside 30 characters
+    EXPECT_EQ(network.NumeGariW[1], dia30); // no pair of spaces: all 30 characters are the name
     EXPECT_EQ(network.NumeGariW[2], u"Deva");
     EXPECT_EQ(network.NrGari, 2);
+}
+
+// Every entry that cannot be loaded, and every station without a name, is reported.
+TEST(StationNames, EntriesNotLoadedAndNamelessStationsAreReported) {
+    std::vector<TGara> entries = {station(1, 1, u"A", "A"),    station(2, 2, u"  ", "B"),
+                                  station(3, 3, u"C", "   "),  station(4, 2, u"D", "D"),
+                                  station(5, 2600, u"E", "E"), station(6, -1, u"F", "F"),
+                                  station(7, 5, u"G", "G"),    station(8, 6, u"H", "H")};
+    entries.resize(kMaxStations);
+    Network network;
+    std::vector<std::string> messages;
+    LoadWarnings w(messages);
+    Numele_garilor(network, entries, &w);
+    EXPECT_EQ(network.NrGari, 3);
+    EXPECT_EQ(network.NumeGariW[2], u"B"); // no NumeDia: the plain name stands in
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{
+                  "NUMGSIRUESN.DAT record 3: NrGara = 2 repeats record 1's, entry not loaded",
+                  "NUMGSIRUESN.DAT record 4: NrGara = 2600 outside 1..2500, entry not loaded",
+                  "NUMGSIRUESN.DAT record 5: NrGara = -1 outside 1..2500, entry not loaded",
+                  "NUMGSIRUESN.DAT record 1: station 2 has no NumeDia, its NumeSimplu is shown",
+                  "NUMGSIRUESN.DAT record 2: station 3 has no name",
+                  "NUMGSIRUESN.DAT: no station numbered 4, the 2 numbered above it not loaded",
+              }));
 }
 
 TEST(StationNames, ReloadingAShorterListLeavesNoStaleStations) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace kalvinor;
 using kalvinor::test::bytesOfTrains;
 using kalvinor::test::headerRecord;
@@ -63,7 +65,60 @@ TEST_F(TrainLoad, NumbersOutsideTheTablesAreClearedAndReported) {
                   "TREN1.DAT record 1: SegmenteTraseu[2] = 400 outside 0..399, cleared to 0",
                   "TREN1.DAT record 1: Relatie[2] = 60000 outside 0..2500, cleared to 0",
                   "TREN1.DAT record 1: MesajeTren[8] = 801 outside 0..800, cleared to 0",
+                  "TREN1.DAT record 1: train IR 1 taken out of service (Stare = 0): a stop "
+                  "of its route was cleared",
               }));
+    EXPECT_EQ(l.Stare, 0);
+}
+
+// A stop time after 23:59 or a station beyond those loaded on the route takes the
+// train out of service; the same values after the route's end are only cleared;
+// periods whose dates are no days are cleared.
+TEST_F(TrainLoad, TimesStationsAndDatesOutsideTheirRangesAreRepaired) {
+    TTren time = train("R 1", {1, 2, 3}, {});
+    time.Plecari[1] = 1440;
+    TTren station = train("R 2", {1, 2, 3}, {});
+    station.Gari[2] = 6;
+    TTren dupaCapat = train("R 3", {1, 2}, {});
+    dupaCapat.Sosiri[50] = 65535;
+    TTren date = train("R 4", {1, 2}, {});
+    date.Perioade[1] = {std::numeric_limits<double>::quiet_NaN(), 5.0};
+    date.Perioade[2] = {10.0, 1e300};
+    loadTrains(timetable, bytesOfTrains({header, time, station, dupaCapat, date}), warnings, 5);
+    EXPECT_EQ(timetable.Trenuri[2].Stare, 0);
+    EXPECT_EQ(timetable.Trenuri[2].Plecari[1], 0);
+    EXPECT_EQ(timetable.Trenuri[3].Stare, 0);
+    EXPECT_EQ(timetable.Trenuri[4].Stare, 1);
+    EXPECT_EQ(timetable.Trenuri[4].Sosiri[50], 0);
+    EXPECT_EQ(timetable.Trenuri[5].Stare, 1);
+    EXPECT_EQ(timetable.Trenuri[5].Perioade[1], RunningPeriod{});
+    EXPECT_EQ(timetable.Trenuri[5].Perioade[2], RunningPeriod{});
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{
+                  "TREN1.DAT record 1: Plecari[2] = 1440 outside 0..1439, cleared to 0",
+                  "TREN1.DAT record 1: train R 1 taken out of service (Stare = 0): a stop of its "
+                  "route was cleared",
+                  "TREN1.DAT record 2: Gari[3] = 6 outside 0..5, cleared to 0",
+                  "TREN1.DAT record 2: train R 2 taken out of service (Stare = 0): a stop of its "
+                  "route was cleared",
+                  "TREN1.DAT record 3: Sosiri[51] = 65535 outside 0..1439, cleared to 0",
+                  "TREN1.DAT record 4: Perioade[2].DeLa = nan is no date, period cleared",
+                  "TREN1.DAT record 4: Perioade[3].PanaLa = 1e+300 is no date, period cleared",
+              }));
+}
+
+// A message longer than its 200 characters is cut to them and reported.
+TEST_F(TrainLoad, MessageLengthsAbove200AreLimited) {
+    std::vector<std::uint8_t> fileName(kMesajeFileSize, 'x');
+    for (std::size_t k = 0; k < kMessagesCount; ++k)
+        fileName[k * TMesaj::size_on_disk] = k == 16 ? 250 : 3;
+    loadMessages(timetable, fileName, warnings);
+    EXPECT_EQ(timetable.Mesaje[17].length(), 200u);
+    EXPECT_EQ(timetable.Mesaje[17].raw[0], 200);
+    EXPECT_EQ(timetable.Mesaje[1].view(), "xxx");
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{"MESAJE1.DAT record 0: length of message 17 = 250 "
+                                        "above 200, limited to 200"}));
 }
 
 TEST_F(TrainLoad, OnlyTheFirst2500RecordsLoadAndATrailingPartIsIgnored) {

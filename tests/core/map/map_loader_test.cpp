@@ -82,13 +82,24 @@ TEST_F(MapLoad, OnlyTheFirst1500ValidRecordsAreKept) {
                             "CONTURCFR.DAT: 2 valid records beyond the first 1500 ignored"}));
 }
 
-TEST_F(MapLoad, NonFiniteCoordinatesAreSkipped) {
+// Coordinates that are no numbers or lie far off the map (they would overflow
+// the drawing's pixel arithmetic) skip their record, with a warning each.
+TEST_F(MapLoad, CoordinatesOffTheMapAreSkipped) {
     const float inf = std::numeric_limits<float>::infinity();
     loadOutline(map, scale1(),
-                file({line(inf, 1, 2, 3), line(std::numeric_limits<float>::quiet_NaN(), 1, 2, 3)}),
+                file({line(inf, 1, 2, 3), line(std::numeric_limits<float>::quiet_NaN(), 1, 2, 3),
+                      line(1, -3e38f, 2, 3), line(1, 2, 100001, 3), line(100000, 2, -100000, 3)}),
                 warnings);
-    EXPECT_EQ(map.OutlineLineCount, 0);
-    EXPECT_EQ(messages.size(), 2u);
+    loadSea(map, scale1(), file({line(3e38f, 1, 2, 3)}), warnings);
+    EXPECT_EQ(map.OutlineLineCount, 1);
+    EXPECT_EQ(map.SeaLineCount, 0);
+    ASSERT_EQ(messages.size(), 5u);
+    EXPECT_EQ(messages[2],
+              "CONTURCFR.DAT record 2: a coordinate is not a number within -100000..100000, "
+              "record skipped");
+    EXPECT_EQ(messages[4],
+              "MAREAR.DAT record 0: a coordinate is not a number within -100000..100000, "
+              "record skipped");
 }
 
 TEST(MapLabels, PositionsAreScaledWithHalvesToEven) {
@@ -97,15 +108,52 @@ TEST(MapLabels, PositionsAreScaledWithHalvesToEven) {
     labels[0].XEticheta = 5; // × 0.5 = 2.5 → 2
     labels[0].YEticheta = 7; // × 0.5 = 3.5 → 4
     labels[0].TextEticheta.set("Arad");
-    labels[149].XEticheta = 30000;
+    labels[149].XEticheta = 30000; // an empty label: its position is not looked at
     encodeLabelFile(labels, file);
     MapGeometry map;
     Screen e;
     e.ScaraX = 0.5f;
     e.ScaraY = 0.5f;
-    loadLabels(map, e, file);
+    std::vector<std::string> messages;
+    LoadWarnings w(messages);
+    loadLabels(map, e, file, w);
     EXPECT_EQ(map.Etichete[1].XEticheta, 2);
     EXPECT_EQ(map.Etichete[1].YEticheta, 4);
     EXPECT_EQ(map.Etichete[1].TextEticheta.view(), "Arad");
     EXPECT_EQ(map.Etichete[150].XEticheta, 15000);
+    EXPECT_TRUE(messages.empty());
+}
+
+// A label off the 1024 x 768 map is not shown; a text longer than its field is cut.
+TEST(MapLabels, LabelsOffTheMapOrTooLongAreRepaired) {
+    std::vector<std::uint8_t> file(kLabelFileSize);
+    std::array<TEticheta, kLabelsCount> labels{};
+    const std::pair<int, int> positions[] = {{-1, 10}, {10, 769}, {1025, 10}, {1024, 768}};
+    for (std::size_t k = 0; k < 4; ++k) {
+        labels[k].XEticheta = static_cast<std::int16_t>(positions[k].first);
+        labels[k].YEticheta = static_cast<std::int16_t>(positions[k].second);
+        labels[k].TextEticheta.set("Arad");
+    }
+    labels[4].TextEticheta.set("Deva");
+    labels[4].TextEticheta.raw[0] = 200;
+    encodeLabelFile(labels, file);
+    MapGeometry map;
+    std::vector<std::string> messages;
+    LoadWarnings w(messages);
+    loadLabels(map, Screen{}, file, w);
+    for (std::size_t k = 1; k <= 3; ++k)
+        EXPECT_TRUE(map.Etichete[k].TextEticheta.empty()) << k;
+    EXPECT_EQ(map.Etichete[4].TextEticheta.view(), "Arad"); // on the map's corner
+    EXPECT_EQ(map.Etichete[5].TextEticheta.length(), 25u);
+    EXPECT_EQ(messages,
+              (std::vector<std::string>{
+                  "COOTEXD1DIA.DAT record 0: label 1 \"Arad\" at (-1, 10) lies off the 1024 x "
+                  "768 map, label not shown",
+                  "COOTEXD1DIA.DAT record 0: label 2 \"Arad\" at (10, 769) lies off the 1024 x "
+                  "768 map, label not shown",
+                  "COOTEXD1DIA.DAT record 0: label 3 \"Arad\" at (1025, 10) lies off the 1024 x "
+                  "768 map, label not shown",
+                  "COOTEXD1DIA.DAT record 0: label 5: TextEticheta length 200 above 25, "
+                  "limited to 25",
+              }));
 }

@@ -102,3 +102,21 @@ TEST(MapZoom, PointUnderTheMouseStaysWithinFiftyPixels) {
         }
     }
 }
+
+// A wheel event far outside the window (a scripted --focus, a bogus event) keeps
+// the view arithmetic within int: the pan steps are limited, the offsets follow.
+TEST(MapZoom, FarPositionsSaturateThePan) {
+    for (const int x : {2147483647, -2147483647 - 1}) {
+        MapView v;
+        ZoomButton b = ZoomButton::None;
+        for (int notch = 0; notch < 8; ++notch)
+            mouseWheel(v, b, true, x, x);
+        EXPECT_EQ(v.FactorMarire, 5);
+        EXPECT_LE(std::abs(v.PasiX), 1000000);
+        EXPECT_EQ(v.DeplasareX, -50 * v.PasiX);
+        EXPECT_EQ(v.DeplasareY, -50 * v.PasiY);
+        ZoomButton zoom = ZoomButton::Zoom;
+        zoomStep(v, zoom, x, x);
+        EXPECT_LE(std::abs(v.PasiY), 1000000);
+    }
+}

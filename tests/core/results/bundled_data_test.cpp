@@ -5,8 +5,10 @@
 #include "core/results/connections_page.h"
 #include "core/results/page_texts.h"
 #include "core/results/route_preparation.h"
+#include "core/results/station_board.h"
 #include "core/results/train_category.h"
 #include "core/results/train_information.h"
+#include "core/results/train_list.h"
 #include "core/results/unicode_text.h"
 #include "core/routing/connection_search.h"
 #include "core/routing/search_options.h"
@@ -16,8 +18,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <set>
 
 namespace kalvinor {
 namespace {
@@ -436,7 +440,7 @@ TEST_F(BundledData, SketchRouteOfARealTrainAndConnection) {
     const std::size_t k = stops(train);
     auto table = std::make_unique<ConnectionTable>();
     std::vector<std::uint16_t> vias(train.Gari.begin() + 1,
-                                   train.Gari.begin() + static_cast<long>(k) - 1);
+                                    train.Gari.begin() + static_cast<long>(k) - 1);
     table->Legaturi[0] =
         test::connection({{train.Gari[0], train.Nume.str(), train.Plecari[0]},
                           {train.Gari[k - 1], train.Nume.str(), train.Sosiri[k - 1], 300}});
@@ -551,6 +555,55 @@ TEST_F(BundledData, RealQueryTextsAndFirstPage) {
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "CLUJ NAPOCA"), table->LegPePagina[1]);
     EXPECT_EQ(texts.back(),
               table->NrPagini > 1 ? "Pagina 1 LISTA  CONTINUĂ !" : "Pagina 1    SFÂRȘIT LISTĂ !");
+}
+
+} // namespace
+} // namespace kalvinor
+
+namespace kalvinor {
+namespace {
+
+// Every train in service that stops in Brașov, counted from the train table
+// without the board's rules, is on the board with both times exactly once;
+// the departures and arrivals choices list only such trains, and never a run
+// where it ends or starts.
+TEST_F(BundledData, BoardOfBrasovListsEveryTrainStoppingThereOnce) {
+    const Network& network = data->network;
+    const Timetable& timetable = data->timetable;
+    const std::uint16_t brasov = findBoardStation(network, u"Brasov");
+    ASSERT_NE(brasov, 0);
+    EXPECT_EQ(utf8(network.NumeGariW[brasov]), "Brașov");
+    std::multiset<std::uint16_t> expected;
+    for (int i = 1; i <= timetable.NrTrenuri; ++i) {
+        const TTren& t = timetable.Trenuri[static_cast<std::size_t>(i)];
+        if (t.Stare == 0 || t.Nume.empty() || t.Nume.view()[0] == 'T') continue;
+        if (std::find(t.Gari.begin(), t.Gari.end(), brasov) != t.Gari.end())
+            expected.insert(static_cast<std::uint16_t>(i));
+    }
+    ASSERT_GT(expected.size(), 50u);
+    const StationBoard both = buildStationBoard(timetable, network, brasov, BoardChoice::Both);
+    std::multiset<std::uint16_t> listed;
+    for (const BoardItem& item : both.items)
+        listed.insert(item.train);
+    EXPECT_EQ(listed, expected);
+    EXPECT_GT(both.XGaraPanou, 0);
+    EXPECT_GT(both.YGaraPanou, 0);
+    for (std::size_t k = 1; k < both.items.size(); ++k)
+        EXPECT_FALSE(listBoxLess(both.items[k].text, both.items[k - 1].text));
+
+    for (const BoardChoice choice : {BoardChoice::Departures, BoardChoice::Arrivals}) {
+        const StationBoard board = buildStationBoard(timetable, network, brasov, choice);
+        EXPECT_GT(board.items.size(), expected.size() / 3);
+        for (const BoardItem& item : board.items) {
+            EXPECT_EQ(expected.count(item.train), 1u) << item.name;
+            // A run does not depart from where it ends, nor arrive where it starts.
+            const TTren& t = timetable.Trenuri[item.train];
+            const std::size_t stops = stops(t);
+            if (choice == BoardChoice::Departures && t.Gari[0] != brasov)
+                EXPECT_NE(t.Gari[stops - 1], brasov) << item.name;
+            if (choice == BoardChoice::Arrivals) EXPECT_NE(t.Gari[0], brasov) << item.name;
+        }
+    }
 }
 
 } // namespace

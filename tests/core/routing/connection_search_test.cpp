@@ -102,10 +102,11 @@ TEST_F(Line, EqualTimesCountAWholeDay) {
 // on a Sunday that is Saturday's run. So the Saturdays-only train is found and the
 // Sundays-only one (whose Sunday run reaches Deva on Monday) is not.
 TEST_F(Line, BoardedAfterMidnightIsTheRunOfTheDayBefore) {
-    constexpr std::uint16_t kOnlySaturday = 1 | 2 | 4 | 8 | 16 | 32;
-    constexpr std::uint16_t kOnlySunday = 2 | 4 | 8 | 16 | 32 | 64;
-    train("R 10", {{1, "", "22:30"}, {2, "01:05", "01:10"}, {5, "02:00", ""}}).Zile = kOnlySaturday;
-    train("R 11", {{1, "", "22:40"}, {2, "01:15", "01:20"}, {5, "02:10", ""}}).Zile = kOnlySunday;
+    constexpr std::uint16_t kSaturdaysOnly = 1 | 2 | 4 | 8 | 16 | 32;
+    constexpr std::uint16_t kSundaysOnly = 2 | 4 | 8 | 16 | 32 | 64;
+    train("R 10", {{1, "", "22:30"}, {2, "01:05", "01:10"}, {5, "02:00", ""}}).Zile =
+        kSaturdaysOnly;
+    train("R 11", {{1, "", "22:40"}, {2, "01:15", "01:20"}, {5, "02:10", ""}}).Zile = kSundaysOnly;
     options().DataCalatoriei = dateFromYmd(2026, 3, 8); // a Sunday
     relation(2, 5);
     EXPECT_EQ(find(), "1* Deva 01:10 R 10 Ploiesti 02:00 (30 km)\n"
@@ -115,11 +116,11 @@ TEST_F(Line, BoardedAfterMidnightIsTheRunOfTheDayBefore) {
 // A change after midnight boards the next day's run: the Wednesdays-only train
 // leaving Sibiu at 00:20 does not run on Thursday, the Thursdays-only one does.
 TEST_F(Line, ChangeAfterMidnightBoardsTheNextDaysRun) {
-    constexpr std::uint16_t kOnlyWednesday = 1 | 2 | 4 | 16 | 32 | 64;
-    constexpr std::uint16_t kOnlyThursday = 1 | 2 | 4 | 8 | 32 | 64;
+    constexpr std::uint16_t kWednesdaysOnly = 1 | 2 | 4 | 16 | 32 | 64;
+    constexpr std::uint16_t kThursdaysOnly = 1 | 2 | 4 | 8 | 32 | 64;
     train("IR 1", {{1, "", "22:00"}, {3, "23:40", ""}});
-    train("R 2", {{3, "", "00:20"}, {5, "01:00", ""}}).Zile = kOnlyWednesday;
-    train("R 3", {{3, "", "00:30"}, {5, "01:10", ""}}).Zile = kOnlyThursday;
+    train("R 2", {{3, "", "00:20"}, {5, "01:00", ""}}).Zile = kWednesdaysOnly;
+    train("R 3", {{3, "", "00:30"}, {5, "01:10", ""}}).Zile = kThursdaysOnly;
     relation(1, 5); // on a Wednesday
     EXPECT_EQ(find(), "1* Arad 22:00 IR 1 Sibiu 23:40 / Sibiu 00:30 R 3 Ploiesti 01:10 (20+20 km)\n"
                       "pages: 1\n");

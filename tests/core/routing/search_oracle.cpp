@@ -61,26 +61,26 @@ struct Literal {
                    ? q.network.NumeGari[static_cast<std::size_t>(g)]
                    : std::string();
     }
-    // The run of train t that started day days after the travel date exists.
+    // The run of train t that started `day` days after the travel date exists.
     bool runsOnDay(int t, int day) const {
-        const TDate data = q.options.DataCalatoriei + day;
-        return runsOnDate(train(t), data, computeDayMask(data));
+        const TDate date = q.options.DataCalatoriei + day;
+        return runsOnDate(train(t), date, computeDayMask(date));
     }
     // The day of its run on which train t is at stop i (the last stop beyond it).
-    int dayOfStop(int t, int i) const {
+    int dayAtStop(int t, int i) const {
         std::vector<std::uint8_t> days(kStopsPerTrain);
-        zileleOpririlor(train(t), n(t), days);
+        stopDays(train(t), n(t), days);
         return n(t) == 0 ? 0 : days[static_cast<std::size_t>(std::min(i, n(t)) - 1)];
     }
     // The train has a run the search may board: one starting on the travel date
     // or the two days after, or one of the day before still under way after midnight.
     bool eligible(int t) const {
         return runsOnDay(t, 0) || runsOnDay(t, 1) || runsOnDay(t, 2) ||
-               (runsOnDay(t, -1) && n(t) > 0 && dayOfStop(t, n(t)) > 0);
+               (runsOnDay(t, -1) && n(t) > 0 && dayAtStop(t, n(t)) > 0);
     }
     // The day of the journey at position p of a connection: a time not later than
     // the one before it lies on the next day.
-    static int dayOfPosition(const TLegatura& c, int p) {
+    static int journeyDayAt(const TLegatura& c, int p) {
         int day = 0;
         for (int k = 2; k <= p && c.LegGari[static_cast<std::size_t>(k)] != 0; ++k)
             if (c.LegOre[static_cast<std::size_t>(k)] <= c.LegOre[static_cast<std::size_t>(k - 1)])
@@ -239,7 +239,7 @@ struct Literal {
                     break;
                 }
             // Its run that reaches the origin on the travel date.
-            if (!runsOnDay(t, -dayOfStop(t, Dep(t, s) == 0 ? s + 1 : s))) continue;
+            if (!runsOnDay(t, -dayAtStop(t, Dep(t, s) == 0 ? s + 1 : s))) continue;
             int ref = 0, kref = -1;
             for (int k = 0; k < L && ref == 0; ++k)
                 for (int i = 1; i <= n(t); ++i)
@@ -405,8 +405,8 @@ struct Literal {
                     const int p = Dep(t, b);
                     const bool allowed = (a < p && p - a <= maxWait) || (p + 1440 - a <= maxWait);
                     if (!allowed) continue;
-                    const int dayNumber = dayOfPosition(c, 2 * l) + (a < p ? 0 : 1);
-                    if (!runsOnDay(t, dayNumber - dayOfStop(t, b))) continue;
+                    const int day = journeyDayAt(c, 2 * l) + (a < p ? 0 : 1);
+                    if (!runsOnDay(t, day - dayAtStop(t, b))) continue;
                     for (int d = 1; d <= n(t) && !c.LegValida; ++d) {
                         if (G(t, d) == GS()) {
                             if (d >= b) {

@@ -33,6 +33,7 @@ TEST(RunsOnDate, PeriodsDaysHolidaysAndService) {
         {"last day", trainWith(0, {wednesday - 5, wednesday}), wednesday + 0.5, true},
         {"outside every period", trainWith(0, {wednesday + 1, wednesday + 5}), wednesday, false},
         {"unused period 0-0", trainWith(0, {0, 0}), wednesday, false},
+        {"unused periods on day 0", trainWith(0, {0, 0}), 0.0, false},
         {"not on Wednesdays", trainWith(kNotWednesday, march), wednesday, false},
         {"not on Sundays, a Wednesday", trainWith(kNotSunday, march), wednesday, true},
         {"suspended", trainWith(0, march, 0), wednesday, false},
@@ -48,7 +49,7 @@ TEST(RunsOnDate, PeriodsDaysHolidaysAndService) {
         EXPECT_EQ(runsOnDate(c.train, c.data, computeDayMask(c.data)), c.runs) << c.name;
 }
 
-TEST(ZileleOpririlor, ATimeNotLaterThanTheOneBeforeIsTheNextDay) {
+TEST(StopDays, ATimeNotLaterThanTheOneBeforeIsTheNextDay) {
     // Stops as (arrival, departure) minutes; 0 = no time.
     struct Case {
         const char* name;
@@ -72,7 +73,7 @@ TEST(ZileleOpririlor, ATimeNotLaterThanTheOneBeforeIsTheNextDay) {
             t.Plecari[i] = static_cast<std::uint16_t>(c.stops[i].second);
         }
         std::vector<std::uint8_t> days(kStopsPerTrain, 99);
-        zileleOpririlor(t, static_cast<int>(c.stops.size()), days);
+        stopDays(t, static_cast<int>(c.stops.size()), days);
         EXPECT_EQ(std::vector<int>(days.begin(),
                                    days.begin() + static_cast<std::ptrdiff_t>(c.days.size())),
                   c.days)

@@ -16,9 +16,17 @@ TEST(TitleText, ShortDateInBothLanguages) {
 }
 
 TEST(TitleText, WindowTitleWithTheValidity) {
-    const TDate de = dateFromYmd(2025, 12, 14), to = dateFromYmd(2026, 12, 12);
-    EXPECT_EQ(windowTitleText(de, to, false),
+    const TDate from = dateFromYmd(2025, 12, 14), to = dateFromYmd(2026, 12, 12);
+    EXPECT_EQ(windowTitleText(from, to, false),
               "KALVINOR DE CALATORI,  VALABIL INTRE 14-Dec-2025 si 12-Dec-2026");
-    EXPECT_EQ(windowTitleText(de, to, true),
+    EXPECT_EQ(windowTitleText(from, to, true),
               "RAILWAY TIMETABLE,  VALIDITY : 14-Dec-2025  to  12-Dec-2026");
+}
+
+TEST(TitleText, WarningWhenTheTimetableDoesNotCoverToday) {
+    const TDate from = dateFromYmd(2026, 12, 13), to = dateFromYmd(2027, 12, 11);
+    EXPECT_EQ(warningTitleText(false, from, to, false),
+              "ATENTIE: MERSUL TRENURILOR ESTE VALABIL ABIA DE LA 13-Dec-2026");
+    EXPECT_EQ(warningTitleText(false, from, to, true),
+              "WARNING: THE TIMETABLE IS NOT VALID BEFORE 13-Dec-2026");
 }

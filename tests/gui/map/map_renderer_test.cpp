@@ -115,6 +115,22 @@ class MapRendererTest : public QObject {
         QCOMPARE(img.pixelColor(400, 300), QColor(0, 0, 0));
     }
 
+    // Points far off the map (a damaged outline, the highest zoom far from its
+    // centre) saturate at 2^24 pixels instead of overflowing.
+    void transformSaturatesFarPoints() {
+        const MapTransform t{300.0, 2000000000, -2000000000};
+        QCOMPARE(t.x(3e38), 1 << 24);
+        QCOMPARE(t.x(-3e38), -(1 << 24));
+        QCOMPARE(t.y(-3e38), -(1 << 24));
+        QCOMPARE(t.y(1e6), -(1 << 24));
+        const MapTransform one{1.0, 10, 20};
+        QCOMPARE(one(5.5, 6.5), QPoint(16, 26)); // halves to even, then the offset
+        date.map.LiniiContur[2].X1 = -3e38f;
+        date.map.LiniiMare[1].Y1 = 3e38f;
+        // Drawn at zoom 3 without an overflow (the sanitizer build checks the arithmetic).
+        QVERIFY(!draw(scene(3, -700, -600)).isNull());
+    }
+
     void outlineOfOnePointDrawsNoPolygon() {
         for (std::size_t k = 2; k < data.map.LiniiContur.size(); ++k)
             data.map.LiniiContur[k] = {};

@@ -249,6 +249,33 @@ class MainWindowTest : public QObject {
         QVERIFY(!w->clock()->image()->isVisible()); // step 24 never ran
     }
 
+    // An expired timetable without a valid next one: a warning takes the title's place.
+    void expiredTimetableShowsAWarningInTheTitle() {
+        w.reset();
+        TempDir dir("main_window_expired");
+        DataFixture f = DataFixture::small();
+        f.nextTrains.reset();
+        f.write(dir.path());
+        date = std::make_unique<LoadedData>();
+        StartupOptions o;
+        o.CaleDate = dir.path();
+        o.today = [] { return dateFromYmd(2026, 12, 13); };
+        Messenger m;
+        m.warning = [this](QWidget*, const QString& t) { warnings << t; };
+        m.error = [this](QWidget*, const QString& t) { errors << t; };
+        m.info = [this](QWidget*, const QString& t) { information << t; };
+        w = std::make_unique<MainWindow>(*date, o, runStartup, m);
+        w->show();
+        QCOMPARE(w->report().validity, TimetableValidity::Expired);
+        QCOMPARE(w->windowTitle(),
+                 QStringLiteral("ATENTIE: MERSUL TRENURILOR VALABIL INTRE 14-Dec-2025 si "
+                                "12-Dec-2026 A EXPIRAT SI NU EXISTA UN MERS URMATOR VALABIL"));
+        w->setEnglish(true);
+        QCOMPARE(w->windowTitle(),
+                 QStringLiteral("WARNING: THE TIMETABLE VALID 14-Dec-2025  to  12-Dec-2026 HAS "
+                                "EXPIRED AND NO VALID NEXT TIMETABLE IS PRESENT"));
+    }
+
     // The data files of the shared fixture through the real start-up, and a
     // relation chosen on the map.
     void realStartUpAndARelation() {

@@ -5,13 +5,18 @@
 #include <QImage>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QtTest>
 
+#include <sys/stat.h>
+
+using kalvinor::kMaxRtfFileSize;
 using kalvinor::loadRtf;
 using kalvinor::parseRtf;
+using kalvinor::readRtfFile;
 
 namespace {
 
@@ -53,6 +58,7 @@ class RtfReaderTest : public QObject {
     void characterFormats();
     void paragraphAlignment();
     void refusesWhatIsNotRtf();
+    void refusesFifosAndOversizedFiles();
     void malformedInput_data();
     void malformedInput();
     void everyPrefixParses();
@@ -187,6 +193,33 @@ void RtfReaderTest::refusesWhatIsNotRtf() {
     QVERIFY(!loadRtf(doc, QStringLiteral("/nonexistent/Help1.rtf")));
     QVERIFY(!loadRtf(doc, QStringLiteral(KALVINOR_BUNDLED_DATA_DIR)));
     QCOMPARE(doc.toPlainText(), QString("kept"));
+}
+
+// A help file is read only when it is a regular file of at most 1 MB: a FIFO
+// would block the window forever, megabytes of text hang its layout.
+void RtfReaderTest::refusesFifosAndOversizedFiles() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("Help1.rtf"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString error;
+    QVERIFY(!readRtfFile(fifo, error));
+    QCOMPARE(error, QStringLiteral("not a regular file"));
+
+    const QString large = dir.filePath(QStringLiteral("Help2.rtf"));
+    QFile f(large);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QByteArray word = "{\\rtf1 ";
+    word.append(QByteArray(static_cast<qsizetype>(kMaxRtfFileSize) - word.size(), 'x'));
+    f.write(word);
+    f.flush();
+    QVERIFY(readRtfFile(large, error)); // exactly 1 MB
+    f.write("}");
+    f.close();
+    QVERIFY(!readRtfFile(large, error));
+    QCOMPARE(error, QStringLiteral("file too large: 1048577 bytes, at most 1048576"));
+    QTextDocument doc;
+    QVERIFY(!loadRtf(doc, large));
 }
 
 void RtfReaderTest::malformedInput_data() {

@@ -1,10 +1,10 @@
 // The bundled data directory, loaded the way the program loads it: counts,
 // real facts of the 2025-26 timetable and the rules the data must keep.
 
+#include "core/app/startup.h"
 #include "core/data/calendar.h"
 #include "core/data/cell_index.h"
 #include "core/data/main_stations.h"
-#include "core/app/startup.h"
 #include "core/routing/route_distance.h"
 #include "fixture_builder.h"
 
@@ -17,6 +17,8 @@ namespace kalvinor {
 namespace {
 
 using test::TempDir;
+
+constexpr const char* kCoachMessage = "Autobuz in locul trenului, pe linia inchisa pentru lucrari";
 
 // The program renames timetable files at start: it runs on a copy.
 class BundledData : public ::testing::Test {
@@ -220,10 +222,28 @@ TEST_F(BundledData, EveryTrainCarriesMessagesAndRunningDays) {
         }
         EXPECT_NE(t.Perioade[0].DeLa, 0) << t.Nume.str();
         EXPECT_GE(t.Perioade[0].DeLa, data_->timetable.ValabilDeLa);
-        if (t.Nume.str().rfind("T ", 0) == 0) {
-            EXPECT_EQ(t.Gari[2], 0);
+        // A change by other means joins two stations; a replacement coach calls
+        // wherever its trip does.
+        const bool coach = data_->timetable.Mesaje[t.MesajeTren[0]].str() == kCoachMessage;
+        if (t.Nume.str().rfind("T ", 0) == 0 && !coach) {
+            EXPECT_EQ(t.Gari[2], 0) << t.Nume.str();
         }
+        if (coach) EXPECT_EQ(t.Nume.str().rfind("T ", 0), 0u) << t.Nume.str();
     }
+}
+
+// Replacement coaches are transfer records named after their trip, timed stop by
+// stop as the feed times them, and their message says they are coaches.
+TEST_F(BundledData, ReplacementCoachesAreTransferRecords) {
+    const int i = train("T Auto1842");
+    ASSERT_NE(i, 0);
+    const TTren& t = data_->timetable.Trenuri[static_cast<std::size_t>(i)];
+    ASSERT_EQ(stop(t, "Oradea"), 0);
+    EXPECT_EQ(t.Plecari[0], 5 * 60 + 30);
+    const int cluj = stop(t, "Cluj Napoca");
+    ASSERT_GT(cluj, 1);
+    EXPECT_EQ(t.Sosiri[static_cast<std::size_t>(cluj)], 9 * 60 + 20);
+    EXPECT_EQ(data_->timetable.Mesaje[t.MesajeTren[0]].str(), kCoachMessage);
 }
 
 TEST_F(BundledData, FaresPassThroughPublishedPoints) {

@@ -1,7 +1,7 @@
 // Regenerating from the sources gives the committed data directory byte for
-// byte (the generator is deterministic and data/ is up to date). Skipped when
-// the source folder is not there, except under CI (the variable CI set), where
-// the sources must be present.
+// byte (the generator is deterministic and data/ is up to date), and its report
+// is the committed one. Skipped when the source folder is not there, except
+// under CI (the variable CI set), where the sources must be present.
 
 #include "gen_dataset/generator.h"
 
@@ -28,6 +28,12 @@ TEST(Regenerate, GivesTheCommittedDataDirectory) {
         EXPECT_TRUE(shipped == bytes)
             << name << " differs from the generator's output: regenerate data/";
     }
+    std::string report;
+    for (const auto& line : first.report.lines)
+        report += line + "\n";
+    std::ifstream in(KALVINOR_DATASET_REPORT);
+    const std::string committed{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(committed, report) << "the generator's report differs from docs/dataset-report.txt";
 }
 
 } // namespace

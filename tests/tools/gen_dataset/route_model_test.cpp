@@ -32,6 +32,7 @@ class BothModels {
         }
         std::vector<std::string> lines;
         LoadWarnings w(lines);
+        network_.NrGari = static_cast<std::uint16_t>(kMaxStations); // every node names a station
         Read_DOD(network_, bytes, w);
     }
 

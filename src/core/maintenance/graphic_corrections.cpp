@@ -2,6 +2,7 @@
 
 #include "core/app/data_change.h"
 #include "core/data/data_file.h"
+#include "core/data/load_warnings.h"
 #include "core/io/atomic_writer.h"
 #include "core/io/data_folder_lock.h"
 #include "core/maintenance/graphic_files.h"
@@ -227,7 +228,9 @@ bool GraphicCorrections::save() {
         form_.number = std::to_string(firstIncompleteSegment());
         highlight();
     } else {
-        loadLabels(data_.map, e, written);
+        std::vector<std::string> ignored;
+        LoadWarnings warnings(ignored);
+        loadLabels(data_.map, e, written, warnings);
         labelsChanged();
     }
     return true;

@@ -440,3 +440,24 @@ TEST(StationIndex, NamesInAlphabeticalOrderWithoutRegardToCase) {
         std::all_of(index.begin() + 14, index.end(), [](std::int16_t v) { return v == 0; }));
     EXPECT_EQ(f.dialogs.warnings, std::vector<std::string>{std::string(texts::kDone)});
 }
+
+TEST(SegmentEditor, AnOpenTrainEditorFollowsTheRenumberingSoItsNextSaveKeepsTheRoutes) {
+    MapEditorFixture f("segment_delete_train_editor");
+    TrainEditor trains(*f.data, f.dialogs);
+    trains.prepare(TrainListSource::Table);
+    trains.form().trainName = "IR 100";
+    trains.loadNamedTrain();
+
+    f.form().segmentNumber = "5";
+    f.dialogs.answers = {true};
+    ASSERT_TRUE(f.segments->deleteSegment());
+    trains.segmentRemoved(5);
+
+    // Saving another train writes the editor's whole table back.
+    trains.form().trainName = "IR 1621";
+    trains.loadNamedTrain();
+    f.dialogs.warnings.clear();
+    ASSERT_TRUE(trains.save()) << ::testing::PrintToString(f.dialogs.warnings);
+    const auto current = records<TTren, decodeTTren>(f.bytes("TREN1.DAT"));
+    EXPECT_EQ(routeOf(*trainNamed(current, "IR 100")), (std::vector<std::uint16_t>{4, 5, 11}));
+}

@@ -598,10 +598,13 @@ TEST_F(BundledData, BoardOfBrasovListsEveryTrainStoppingThereOnce) {
             EXPECT_EQ(expected.count(item.train), 1u) << item.name;
             // A run does not depart from where it ends, nor arrive where it starts.
             const TTren& t = timetable.Trenuri[item.train];
-            const std::size_t stops = stops(t);
-            if (choice == BoardChoice::Departures && t.Gari[0] != brasov)
-                EXPECT_NE(t.Gari[stops - 1], brasov) << item.name;
-            if (choice == BoardChoice::Arrivals) EXPECT_NE(t.Gari[0], brasov) << item.name;
+            const std::size_t stopCount = stops(t);
+            if (choice == BoardChoice::Departures && t.Gari[0] != brasov) {
+                EXPECT_NE(t.Gari[stopCount - 1], brasov) << item.name;
+            }
+            if (choice == BoardChoice::Arrivals) {
+                EXPECT_NE(t.Gari[0], brasov) << item.name;
+            }
         }
     }
 }

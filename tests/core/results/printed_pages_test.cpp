@@ -166,10 +166,14 @@ TEST(PrintedConnections, PageBreaksKeepEveryRowAboveTheLimit) {
                     },
                     item);
                 top = std::min(top, y);
-                if (y > 85) EXPECT_FALSE(factors.pastPageLimit(y)) << "row at " << y;
+                if (y > 85) {
+                    EXPECT_FALSE(factors.pastPageLimit(y)) << "row at " << y;
+                }
                 if (const auto* text = std::get_if<PrintedText>(&item)) {
                     if (text->x == 24 || text->x == 26) ++numbers;
-                    if (p > 0) EXPECT_EQ(text->text.find(u"LISTA"), std::u16string::npos);
+                    if (p > 0) {
+                        EXPECT_EQ(text->text.find(u"LISTA"), std::u16string::npos);
+                    }
                 }
             }
             EXPECT_EQ(top, p == 0 ? 30 : 85) << "page " << p + 1;

@@ -162,7 +162,7 @@ class FareViaEditorTest : public QObject {
         QVERIFY(vias->isVisible());
         QCOMPARE(vias->ComboBox1()->currentText(), QStringLiteral("87"));
         QCOMPARE(vias->StringGrid1()->item(1, 0)->text(), QStringLiteral("    Via 1"));
-        const QByteArray vias = fileBytes("VII.DAT"), viasS = fileBytes("VIIS.DAT");
+        const QByteArray viaFile = fileBytes("VII.DAT"), viaFileS = fileBytes("VIIS.DAT");
         const ViaTable before = data->network.TabelaVii;
 
         vias->ComboBox1()->setEditText(QStringLiteral("34"));
@@ -175,15 +175,15 @@ class FareViaEditorTest : public QObject {
         dialogs.answers = {false};
         vias->Button(1)->click(); // Save, answered No
         QCOMPARE(dialogs.questions.size(), 1);
-        QCOMPARE(fileBytes("VII.DAT"), vias);
-        QCOMPARE(fileBytes("VIIS.DAT"), viasS);
+        QCOMPARE(fileBytes("VII.DAT"), viaFile);
+        QCOMPARE(fileBytes("VIIS.DAT"), viaFileS);
 
         vias->Button(1)->click(); // Save, answered Yes
         const ViaTable saved = decodeVii(readDataFile(dir->path().toStdString(), "VII.DAT").bytes);
         for (int d = 1; d <= 100; ++d)
             for (int v = 1; v <= 5; ++v)
                 QVERIFY(saved.at(87, d, v) == before.at(34, d, v));
-        QVERIFY(fileBytes("VIIS.DAT") != viasS);
+        QVERIFY(fileBytes("VIIS.DAT") != viaFileS);
 
         // The arrow keys walk the zones; Right at 100 comes back to 1.
         vias->ComboBox1()->setEditText(QStringLiteral("100"));

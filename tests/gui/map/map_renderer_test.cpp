@@ -125,8 +125,8 @@ class MapRendererTest : public QObject {
         QCOMPARE(t.y(1e6), -(1 << 24));
         const MapTransform one{1.0, 10, 20};
         QCOMPARE(one(5.5, 6.5), QPoint(16, 26)); // halves to even, then the offset
-        date.map.LiniiContur[2].X1 = -3e38f;
-        date.map.LiniiMare[1].Y1 = 3e38f;
+        data.map.LiniiContur[2].X1 = -3e38f;
+        data.map.LiniiMare[1].Y1 = 3e38f;
         // Drawn at zoom 3 without an overflow (the sanitizer build checks the arithmetic).
         QVERIFY(!draw(scene(3, -700, -600)).isNull());
     }

@@ -256,7 +256,7 @@ class MainWindowTest : public QObject {
         DataFixture f = DataFixture::small();
         f.nextTrains.reset();
         f.write(dir.path());
-        date = std::make_unique<LoadedData>();
+        data = std::make_unique<LoadedData>();
         StartupOptions o;
         o.CaleDate = dir.path();
         o.today = [] { return dateFromYmd(2026, 12, 13); };
@@ -264,7 +264,7 @@ class MainWindowTest : public QObject {
         m.warning = [this](QWidget*, const QString& t) { warnings << t; };
         m.error = [this](QWidget*, const QString& t) { errors << t; };
         m.info = [this](QWidget*, const QString& t) { information << t; };
-        w = std::make_unique<MainWindow>(*date, o, runStartup, m);
+        w = std::make_unique<MainWindow>(*data, o, runStartup, m);
         w->show();
         QCOMPARE(w->report().validity, TimetableValidity::Expired);
         QCOMPARE(w->windowTitle(),

@@ -228,7 +228,9 @@ TEST_F(BundledData, EveryTrainCarriesMessagesAndRunningDays) {
         if (t.Nume.str().rfind("T ", 0) == 0 && !coach) {
             EXPECT_EQ(t.Gari[2], 0) << t.Nume.str();
         }
-        if (coach) EXPECT_EQ(t.Nume.str().rfind("T ", 0), 0u) << t.Nume.str();
+        if (coach) {
+            EXPECT_EQ(t.Nume.str().rfind("T ", 0), 0u) << t.Nume.str();
+        }
     }
 }
 

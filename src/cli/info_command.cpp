@@ -66,10 +66,12 @@ void writeText(const LoadedData& d, const StartupReport& r) {
     const Summary s = count(d);
     std::printf("data directory: %s\n", d.CaleDate.string().c_str());
     if (d.timetable.NrTrenuri > 0) {
-        std::printf("%s\n",
-                    windowTitleText(d.timetable.ValabilDeLa, d.timetable.ValabilPanaLa, false).c_str());
-        std::printf("%s\n",
-                    windowTitleText(d.timetable.ValabilDeLa, d.timetable.ValabilPanaLa, true).c_str());
+        std::printf(
+            "%s\n",
+            windowTitleText(d.timetable.ValabilDeLa, d.timetable.ValabilPanaLa, false).c_str());
+        std::printf(
+            "%s\n",
+            windowTitleText(d.timetable.ValabilDeLa, d.timetable.ValabilPanaLa, true).c_str());
     }
     std::printf(
         "stations: %ld\nnodes: %ld\nsegments: %ld\ntrains: %ld\nmessages: %ld\nlabels: %ld\n"

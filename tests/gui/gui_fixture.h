@@ -12,8 +12,8 @@
 
 #include "../core/map/map_fixture.h"
 
-#include "core/data/calendar.h"
 #include "core/app/startup.h"
+#include "core/data/calendar.h"
 
 namespace kalvinor::test {
 

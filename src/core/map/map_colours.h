@@ -36,8 +36,8 @@ inline constexpr std::array<Rgb, 18> Culori = {{
 
 // Names of the Culori entries the drawings and texts use (a panel line's
 // colour digit, a train category's colour, a segment's Culoare).
-inline constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kAqua = 3, kRed = 4, kBrown = 6, kPurple = 7,
-                     kNavy = 9, kSilver = 11, kOlive = 13, kYellow = 14, kWhite = 15;
+inline constexpr int kBlack = 0, kBlue = 1, kGreen = 2, kAqua = 3, kRed = 4, kBrown = 6,
+                     kPurple = 7, kNavy = 9, kSilver = 11, kOlive = 13, kYellow = 14, kWhite = 15;
 
 // A colour index from a file may lie outside the table; such a value draws black.
 inline Rgb colour(int index) {

@@ -73,7 +73,7 @@ std::u16string footerText(int page, bool continues, bool Engleza) {
     if (!Engleza) {
         const std::u16string start = u"Pagina " + textNumber(page);
         return continues ? start + u" LISTA" + std::u16string(Cuvinte[1]) + u" !"
-                        : start + u"  " + std::u16string(Cuvinte[3]);
+                         : start + u"  " + std::u16string(Cuvinte[3]);
     }
     // From page 4 on the program writes two blanks before the dash.
     const std::u16string pageLabel = pageOrdinal(page) + (page <= 3 ? u" Page - " : u" Page  - ");

@@ -4,8 +4,8 @@
 // (Afis_pag) and the banners (Careu). The page itself, with its click zones,
 // is composed in the core; this file only scales design units to pixels.
 
-#include "core/data/screen.h"
 #include "core/app/startup.h"
+#include "core/data/screen.h"
 #include "core/results/connections_page.h"
 #include "core/results/planner_session.h"
 

@@ -85,7 +85,8 @@ TEST_F(RouteSketch, ConnectionRunsFromTheStationsOwnPositionsInItsTrainsColours)
         line({200, 100}, {200, 200}, 4), line({200, 200}, {250, 200}, 1),
         label({250, 200}, 33, false)};
     EXPECT_EQ(whole, expected);
-    EXPECT_EQ(planAftraseu(sketch, 1, 1, 0), (std::vector<SketchElement>{expected[0], expected[1]}));
+    EXPECT_EQ(planAftraseu(sketch, 1, 1, 0),
+              (std::vector<SketchElement>{expected[0], expected[1]}));
     const std::vector<SketchElement> white = planAftraseu(sketch, 1, 3, 15);
     ASSERT_EQ(white.size(), 5u);
     EXPECT_EQ(white[3], line({200, 200}, {250, 200}, 15));
@@ -120,7 +121,8 @@ TEST_F(RouteSketch, ConnectionEndsWithoutMapPositionsLieOnTheEndSegments) {
     EXPECT_EQ(d.StartStation, 11);
     EXPECT_EQ(d.FinalStation, 33);
     // Given positions are kept.
-    EXPECT_EQ(sketchData(*network, route, sketch.colours, false, 0, 0, {5, 6, 7, 8}).ends.XSosire, 7);
+    EXPECT_EQ(sketchData(*network, route, sketch.colours, false, 0, 0, {5, 6, 7, 8}).ends.XSosire,
+              7);
 }
 
 TEST(RouteSketchAnimation, OneSegmentPerTickThenTheWhiteLineThenFromTheStart) {

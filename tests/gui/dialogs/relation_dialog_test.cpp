@@ -4,8 +4,8 @@
 
 #include "gui/dialogs/relation_dialog.h"
 
-#include "core/data/calendar.h"
 #include "core/app/startup.h"
+#include "core/data/calendar.h"
 #include "core/routing/station_lookup.h"
 
 #include "gui/dialogs/panel_button.h"

@@ -106,6 +106,7 @@ int main(int argc, char** argv) {
     hooks.corrections = window.correctionsMenu();
     hooks.plainMessage = [&window, &messages](const QString& t) { messages.info(&window, t); };
     hooks.warning = [&window, &messages](const QString& t) { messages.warning(&window, t); };
+    hooks.today = startup.today;
     hooks.map = window.map();
     // A scripted screenshot never waits on a message box: the editors' texts go
     // to the error output and every question is answered No.
@@ -123,6 +124,8 @@ int main(int argc, char** argv) {
                      &MapWidget::setZoneGrid);
     // A saved timetable may carry a new validity in its header.
     QObject::connect(&maintenance, &MaintenanceController::timetableSaved, &window,
+                     [&window] { window.Forma(); });
+    QObject::connect(&maintenance, &MaintenanceController::stationsRebuilt, &window,
                      [&window] { window.Forma(); });
 
     if (!options->geometry && screen) {

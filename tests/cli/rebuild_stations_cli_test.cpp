@@ -2,8 +2,8 @@
 // added to the master sheet every station from there on is renumbered, and the
 // planner still finds the same journeys between the same stations.
 
+#include "../core/maintenance/master_sheet_edit.h"
 #include "cli_run.h"
-#include "core/maintenance/spreadsheet/worksheet.h"
 #include "core/maintenance/station_rebuild.h"
 #include "fixture_builder.h"
 
@@ -25,38 +25,6 @@ const char* const kQueries[] = {
     "route --json --from Oradea --to Galati",
 };
 
-// The master with a new halt on the first link of 2 km or more, the link's km
-// split between the two parts, so that every distance stays the same.
-Worksheet withNewHalt(const Worksheet& master) {
-    Worksheet out;
-    out.name = master.name;
-    bool added = false;
-    int to = 0;
-    for (int r = 1; r <= static_cast<int>(master.rows.size()); ++r) {
-        const auto& first = master.cell(r, 1);
-        const bool station = first.kind == SheetCell::Kind::Number;
-        const bool previousStation = r > 1 && master.cell(r - 1, 1).kind == SheetCell::Kind::Number;
-        const double km = master.cell(r, 4).number;
-        if (!added && station && previousStation && km >= 2) {
-            ++to;
-            out.set(to, 1, SheetCell::ofNumber(99999901));
-            out.set(to, 2, SheetCell::ofText("Halta Noua h"));
-            out.set(to, 3, SheetCell::ofText("Haltă Nouă h"));
-            out.set(to, 4, SheetCell::ofNumber(1));
-            ++to;
-            for (int c = 1; c <= 4; ++c)
-                out.set(to, c, master.cell(r, c));
-            out.set(to, 4, SheetCell::ofNumber(km - 1));
-            added = true;
-            continue;
-        }
-        ++to;
-        for (int c = 1; c <= 5; ++c)
-            if (master.cell(r, c).kind != SheetCell::Kind::Empty) out.set(to, c, master.cell(r, c));
-    }
-    return out;
-}
-
 TEST(RebuildStationsCli, RenumberedStationsGiveTheSameJourneys) {
     test::TempDir tmp("cli-rebuild");
     const fs::path dir = tmp.path();
@@ -69,13 +37,7 @@ TEST(RebuildStationsCli, RenumberedStationsGiveTheSameJourneys) {
     const CliRun infoBefore = test::runCli(dir, kToday, "info --json");
 
     std::string error;
-    const auto master = readWorkbook(dir / kMasterSheetXlsx, error);
-    ASSERT_TRUE(master) << error;
-    const auto bytes = writeXlsxWorkbook(withNewHalt(*master), {}, error);
-    ASSERT_TRUE(bytes) << error;
-    std::ofstream(dir / kMasterSheetXlsx, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes->data()),
-               static_cast<std::streamsize>(bytes->size()));
+    ASSERT_TRUE(test::addNewHaltToMaster(dir / kMasterSheetXlsx, error)) << error;
 
     const CliRun rebuild = test::runCli(dir, kToday, "rebuild-stations");
     ASSERT_EQ(rebuild.status, 0) << rebuild.out;

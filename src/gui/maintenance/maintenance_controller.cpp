@@ -11,7 +11,10 @@
 #include "gui/maintenance/via_editor_window.h"
 #include "gui/map/map_widget.h"
 
+#include "core/maintenance/station_rebuild_command.h"
+
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -26,6 +29,7 @@ MaintenanceController::MaintenanceController(LoadedData& data, MaintenanceHooks 
         boxes_ = std::make_unique<EditorMessageBoxes>(nullptr);
         dialogs = boxes_.get();
     }
+    dialogs_ = dialogs;
     editor_ = std::make_unique<TrainEditor>(data_, *dialogs);
     window_ = std::make_unique<TrainEditorWindow>(*editor_);
     if (boxes_) boxes_->setParent(window_.get());
@@ -83,6 +87,9 @@ MaintenanceController::MaintenanceController(LoadedData& data, MaintenanceHooks 
             connect(items[4], &QAction::triggered, this,
                     &MaintenanceController::showGraphicCorrections);
         }
+        rebuildStations_ = menu->addAction(QStringLiteral("Refacere gari"));
+        connect(rebuildStations_, &QAction::triggered, this,
+                &MaintenanceController::rebuildStations);
         menu->addSeparator();
         changePassword_ = menu->addAction(QStringLiteral("Schimbare parola"));
         connect(changePassword_, &QAction::triggered, this, [this] {
@@ -196,6 +203,21 @@ void MaintenanceController::showViaEditor() {
     viaWindow_->showNormal();
     viaWindow_->raise();
     viaWindow_->activateWindow();
+}
+
+void MaintenanceController::rebuildStations() {
+    const auto busy = [](bool on) {
+        if (on) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        } else {
+            QApplication::restoreOverrideCursor();
+        }
+    };
+    if (!runRebuildStationsCommand(data_, *dialogs_, hooks_.today, busy)) return;
+    // The editors' lists name stations by number: prepare them on the new tables.
+    prepareEditors(TrainListSource::DataFile);
+    emit stationsRebuilt();
 }
 
 void MaintenanceController::trainCorrections() {

@@ -38,7 +38,8 @@ struct MaintenanceHooks {
     QMenu* corrections = nullptr;        // "Corectii", hidden until the password is given
     std::function<void(const QString&)> plainMessage; // the platform's plain message box
     std::function<void(const QString&)> warning;      // "Mesaj de atentionare !"
-    MapWidget* map = nullptr; // the main map the segment and graphic editors work on
+    MapWidget* map = nullptr;     // the main map the segment and graphic editors work on
+    std::function<TDate()> today; // the day the program takes as today; empty = the clock
 };
 
 class MaintenanceController : public QObject {
@@ -66,6 +67,8 @@ class MaintenanceController : public QObject {
     void showFareEditor();
     // "Corectii" → "&Via".
     void showViaEditor();
+    // "Corectii" → "Refacere gari": the station-code rebuild, after a question.
+    void rebuildStations();
 
     bool unlocked() const { return unlocked_; }
     PasswordDialog* passwordDialog() const { return password_.get(); }
@@ -78,11 +81,13 @@ class MaintenanceController : public QObject {
     FareEditorWindow* fareEditorWindow() const { return fareWindow_.get(); }
     ViaEditorWindow* viaEditorWindow() const { return viaWindow_.get(); }
     QAction* changePasswordAction() const { return changePassword_; }
+    QAction* rebuildStationsAction() const { return rebuildStations_; }
 
   signals:
-    void timetableSaved(); // the planner's train tables were replaced
-    void faresChanged();   // the fare table was applied
-    void viasChanged();    // the via table was applied
+    void timetableSaved();  // the planner's train tables were replaced
+    void faresChanged();    // the fare table was applied
+    void viasChanged();     // the via table was applied
+    void stationsRebuilt(); // every table was reloaded from the rebuilt files
     // The map's zone grid while the via editor is shown (origin and destination cells).
     void zoneGridChanged(bool shown, int origin, int destination);
 
@@ -108,6 +113,8 @@ class MaintenanceController : public QObject {
     std::unique_ptr<ViaEditorWindow> viaWindow_;
     std::unique_ptr<PasswordDialog> password_;
     QAction* changePassword_ = nullptr;
+    QAction* rebuildStations_ = nullptr;
+    EditorDialogs* dialogs_ = nullptr;
     bool unlocked_ = false;
 };
 

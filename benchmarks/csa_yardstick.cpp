@@ -35,18 +35,18 @@ void CsaYardstick::prepare(const Timetable& timetable, TDate day) {
     reachedTrain_.assign(static_cast<std::size_t>(std::max<int>(timetable.NrTrenuri, 0)) + 1, 0);
 }
 
-std::int32_t CsaYardstick::earliestArrival(std::uint16_t de, std::uint16_t la) {
+std::int32_t CsaYardstick::earliestArrival(std::uint16_t from, std::uint16_t to) {
     std::fill(arrival_.begin(), arrival_.end(), std::numeric_limits<std::int32_t>::max());
     std::fill(reachedTrain_.begin(), reachedTrain_.end(), 0);
-    arrival_[de] = 0;
+    arrival_[from] = 0;
     for (const Connection& c : connections_) {
-        if (c.departure >= arrival_[la]) break;
-        if (reachedTrain_[c.train] || arrival_[c.de] <= c.departure) {
+        if (c.departure >= arrival_[to]) break;
+        if (reachedTrain_[c.train] || arrival_[c.from] <= c.departure) {
             reachedTrain_[c.train] = 1;
-            if (c.arrival < arrival_[c.la]) arrival_[c.la] = c.arrival;
+            if (c.arrival < arrival_[c.to]) arrival_[c.to] = c.arrival;
         }
     }
-    return arrival_[la] == std::numeric_limits<std::int32_t>::max() ? -1 : arrival_[la];
+    return arrival_[to] == std::numeric_limits<std::int32_t>::max() ? -1 : arrival_[to];
 }
 
 } // namespace kalvinor::bench

@@ -16,13 +16,13 @@ class CsaYardstick {
     void prepare(const Timetable& timetable, TDate day);
     // Earliest arrival at `la` leaving `de` from minute 0 of the day on, in
     // minutes from that midnight; -1 when not reachable the same or next days.
-    std::int32_t earliestArrival(std::uint16_t de, std::uint16_t la);
+    std::int32_t earliestArrival(std::uint16_t from, std::uint16_t to);
     std::size_t connectionCount() const { return connections_.size(); }
 
   private:
     struct Connection {
         std::int32_t departure, arrival; // minutes from the day's midnight
-        std::uint16_t de, la;
+        std::uint16_t from, to;
         std::uint32_t train;
     };
     std::vector<Connection> connections_;

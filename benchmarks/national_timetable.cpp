@@ -32,10 +32,10 @@ struct Generator {
 
     Generator(unsigned seed, LoadedData& data) : rng(seed), d(data) {}
 
-    double real(double de, double la) {
-        return std::uniform_real_distribution<double>(de, la)(rng);
+    double real(double from, double to) {
+        return std::uniform_real_distribution<double>(from, to)(rng);
     }
-    int whole(int de, int la) { return std::uniform_int_distribution<int>(de, la)(rng); }
+    int whole(int from, int to) { return std::uniform_int_distribution<int>(from, to)(rng); }
 
     std::uint16_t station(Point p, const std::string& name) {
         const auto g = static_cast<std::uint16_t>(++stationCount);
@@ -53,16 +53,16 @@ struct Generator {
         const double dx = pos[a].x - pos[b].x, dy = pos[a].y - pos[b].y;
         const auto km = static_cast<std::uint16_t>(
             std::max(1.0, std::round(std::sqrt(dx * dx + dy * dy) * 0.9)));
-        for (const auto& [de, la] : {std::pair{a, b}, std::pair{b, a}}) {
+        for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
             TMuchie m;
-            m.Nod = la;
+            m.Nod = to;
             m.Km = km;
             m.Segment = segment;
-            m.Urm = d.network.Noduri[de].Vecini;
+            m.Urm = d.network.Noduri[from].Vecini;
             d.network.Edges.push_back(m);
-            d.network.Noduri[de].Vecini = static_cast<std::int32_t>(d.network.Edges.size() - 1);
-            neighbours[de].push_back({la, km});
-            connectionSegment[de].push_back(segment);
+            d.network.Noduri[from].Vecini = static_cast<std::int32_t>(d.network.Edges.size() - 1);
+            neighbours[from].push_back({to, km});
+            connectionSegment[from].push_back(segment);
         }
     }
 
@@ -79,25 +79,25 @@ struct Generator {
             stations.push_back(station(p, name));
         }
         stations.push_back(b);
-        for (std::size_t de = 0; de + 1 < stations.size(); de += kStationsPerSegment - 1) {
-            const std::size_t la = std::min(stations.size() - 1, de + kStationsPerSegment - 1);
+        for (std::size_t from = 0; from + 1 < stations.size(); from += kStationsPerSegment - 1) {
+            const std::size_t to = std::min(stations.size() - 1, from + kStationsPerSegment - 1);
             const std::uint16_t s = nextSegment++;
             Network& r = d.network;
             const auto scale = [&](double v, float f) {
                 return static_cast<std::int16_t>(std::lround(v * f));
             };
-            r.Segmente[s] = {scale(pos[stations[de]].x, d.screen.ScaraX),
-                             scale(pos[stations[de]].y, d.screen.ScaraY),
-                             scale(pos[stations[la]].x, d.screen.ScaraX),
-                             scale(pos[stations[la]].y, d.screen.ScaraY),
+            r.Segmente[s] = {scale(pos[stations[from]].x, d.screen.ScaraX),
+                             scale(pos[stations[from]].y, d.screen.ScaraY),
+                             scale(pos[stations[to]].x, d.screen.ScaraX),
+                             scale(pos[stations[to]].y, d.screen.ScaraY),
                              2,
                              1,
                              0,
                              0};
-            r.NrGariSegment[s] = static_cast<std::uint8_t>(la - de + 1);
-            for (std::size_t k = de; k <= la; ++k)
-                r.GariSegment[s][k - de + 1] = stations[k];
-            for (std::size_t k = de; k < la; ++k)
+            r.NrGariSegment[s] = static_cast<std::uint8_t>(to - from + 1);
+            for (std::size_t k = from; k <= to; ++k)
+                r.GariSegment[s][k - from + 1] = stations[k];
+            for (std::size_t k = from; k < to; ++k)
                 link(stations[k], stations[k + 1], s);
             r.NrSegmente = static_cast<std::int16_t>(s);
         }

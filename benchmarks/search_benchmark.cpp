@@ -43,7 +43,6 @@ struct Scenario {
     ConnectionSearch search;
     std::unique_ptr<RouteState> route = std::make_unique<RouteState>();
     std::unique_ptr<ConnectionTable> table = std::make_unique<ConnectionTable>();
-    CandidateList candidate;
     SearchResultState state;
     TOptiuni options;
 
@@ -52,7 +51,7 @@ struct Scenario {
         *route = RouteState{};
         openRelation(*route, state.DialogRelatie);
         const RelationName name{fromBytesLatin1(from), u"", fromBytesLatin1(to)};
-        if (!computeRelation(data->network, *route, candidate, name, 1024, 768).valid) return;
+        if (!computeRelation(data->network, *route, name, 1024, 768).valid) return;
         queries.push_back(
             {route->GaraPlecare, route->GaraSosire, route->ZonaPlecare, route->ZonaSosire, day});
     }
@@ -67,7 +66,7 @@ struct Scenario {
         state.DialogRelatie = true;
         options = optionsAtStartup(i.day);
         return search.CalculLegaturi(
-            {data->network, data->timetable, options, *route, candidate, *table, state});
+            {data->network, data->timetable, data->Preturi, options, *route, *table, state});
     }
 };
 

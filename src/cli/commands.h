@@ -16,5 +16,6 @@ int runConnections(const Args& args);
 int runBoard(const Args& args);
 int runRebuildStations(const Args& args);
 int runUserData(const Args& args);
+int runImportGtfs(const Args& args);
 
 } // namespace kalvinor::cli

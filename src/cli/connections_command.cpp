@@ -164,7 +164,6 @@ struct Search {
     ConnectionSearch engine;
     std::unique_ptr<RouteState> route = std::make_unique<RouteState>();
     std::unique_ptr<ConnectionTable> table = std::make_unique<ConnectionTable>();
-    CandidateList candidate;
     SearchResultState state;
     TOptiuni options;
 
@@ -175,7 +174,7 @@ struct Search {
     // every message the search prints.
     std::string run(const Settings& s, const std::string& from, const std::string& to,
                     TDate travelDate, const std::string& where = {}) {
-        Network& network = data.network;
+        const Network& network = data.network;
         for (const auto& [name, role] :
              {std::pair{&from, "origin"}, std::pair{&to, "destination"}, std::pair{&s.via, "via"}})
             if (name->size() > kLungimeMaximaNume)
@@ -188,7 +187,7 @@ struct Search {
         options.DataCalatoriei = travelDate;
         openRelation(*route, state.DialogRelatie);
         const RelationName name{fromBytesLatin1(from), fromBytesLatin1(s.via), fromBytesLatin1(to)};
-        if (!computeRelation(network, *route, candidate, name, s.width, s.height).valid) {
+        if (!computeRelation(network, *route, name, s.width, s.height).valid) {
             std::string message = std::string(kWrongStationsMessage);
             if (findStation(network, from) == 0)
                 message += " " + unknownName(network, from, "origin");
@@ -201,7 +200,8 @@ struct Search {
             return message;
         }
         CliObserver observer;
-        const SearchArguments q{network, data.timetable, options, *route, candidate, *table, state};
+        const SearchArguments q{network, data.timetable, data.Preturi, options,
+                                *route,  *table,         state};
         engine.CalculLegaturi(q, &observer);
         if (s.returnJourney) {
             std::swap(route->GaraPlecare, route->GaraSosire);
@@ -215,12 +215,6 @@ struct Search {
                 stderr,
                 "kalvinor-cli connections: %sMesaj de atentionare ! %s (%d records beyond 800)\n",
                 where.c_str(), observer.first.c_str(), observer.over800);
-        for (int n = 0; n < table->NrLegaturi; ++n) {
-            std::int32_t km = 0;
-            for (std::size_t p = 1; p <= kConnectionPositions; ++p)
-                km += table->Legaturi[static_cast<std::size_t>(n)].LegKm[p];
-            Calcul_Pret(*table, data.Preturi, km, n);
-        }
         return {};
     }
 
@@ -228,20 +222,14 @@ struct Search {
         return data.network.NumeGari[static_cast<std::size_t>(g)];
     }
 
-    std::int32_t connectionKm(const TLegatura& l) const {
-        std::int32_t km = 0;
-        for (std::size_t p = 1; p <= kConnectionPositions; ++p)
-            km += l.LegKm[p];
-        return km;
-    }
-
     std::string json() const {
         const ConnectionTable& T = *table;
         JsonWriter j;
         j.beginObject().key("connections").beginArray();
         for (int n = 0; n < T.NrLegaturi; ++n) {
-            const TLegatura& l = T.Legaturi[static_cast<std::size_t>(n)];
-            const auto times = TimpiLegatura(l);
+            const auto i = static_cast<std::size_t>(n);
+            const TLegatura& l = T.Legaturi[i];
+            const ConnectionTimes& times = T.times[i];
             j.beginObject().field("number", n + 1).field("best", T.LegaturaOptima == n + 1);
             j.key("legs").beginArray();
             for (std::size_t p = 1; p + 1 <= kConnectionPositions && l.LegGari[p] != 0; p += 2)
@@ -254,11 +242,11 @@ struct Search {
                     .field("km", static_cast<int>(l.LegKm[p + 1]))
                     .endObject();
             j.endArray()
-                .field("km", connectionKm(l))
-                .field("riding_min", times.TimpMers)
-                .field("waiting_min", times.TimpAsteptare)
-                .field("price_cl1", T.PretCl1[static_cast<std::size_t>(n)])
-                .field("price_cl2", T.PretCl2[static_cast<std::size_t>(n)])
+                .field("km", T.km[i])
+                .field("riding_min", times.TimpMers.value)
+                .field("waiting_min", times.TimpAsteptare.value)
+                .field("price_cl1", T.PretCl1[i])
+                .field("price_cl2", T.PretCl2[i])
                 .endObject();
         }
         j.endArray().field("only_from", state.DoarDeLa).field("only_to", state.DoarPanaLa);
@@ -296,12 +284,11 @@ struct Search {
                                 l.LegTrenuri[p].c_str(), p % 2 == 1 ? "dep." : "arr.",
                                 hhmm(l.LegOre[p]).c_str());
                 }
-                const auto times = TimpiLegatura(l);
-                const int duration = times.TimpMers + times.TimpAsteptare;
+                const auto i = static_cast<std::size_t>(n);
+                const int duration = T.times[i].total().value;
                 std::printf("     %d km, %d h %02d min, 2nd class %.2f lei, 1st class %.2f lei\n",
-                            connectionKm(l), duration / 60, duration % 60,
-                            static_cast<double>(T.PretCl2[static_cast<std::size_t>(n)]),
-                            static_cast<double>(T.PretCl1[static_cast<std::size_t>(n)]));
+                            T.km[i], duration / 60, duration % 60,
+                            static_cast<double>(T.PretCl2[i]), static_cast<double>(T.PretCl1[i]));
             }
         }
     }

@@ -17,7 +17,8 @@ void usage() {
                "  board        the trains departing from and arriving in a station\n"
                "  rebuild-stations\n"
                "               renumber the stations from the master spreadsheet\n"
-               "  user-data    set up the user's copy of the installed data and print its folder\n",
+               "  user-data    set up the user's copy of the installed data and print its folder\n"
+               "  import-gtfs  turn a GTFS feed of the trains into a data directory\n",
                stderr);
 }
 
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
     if (command == "board") return kalvinor::cli::runBoard(args);
     if (command == "rebuild-stations") return kalvinor::cli::runRebuildStations(args);
     if (command == "user-data") return kalvinor::cli::runUserData(args);
+    if (command == "import-gtfs") return kalvinor::cli::runImportGtfs(args);
     usage();
     return 2;
 }

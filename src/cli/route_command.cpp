@@ -119,7 +119,7 @@ int runRoute(const Args& arguments) {
 
     auto data = std::make_unique<LoadedData>();
     if (loadData(*options, *data).error) return 1;
-    Network& network = data->network;
+    const Network& network = data->network;
 
     auto route = std::make_unique<RouteState>();
     route->GaraPlecare = stationByName(network, *from, "origin");
@@ -149,11 +149,9 @@ int runRoute(const Args& arguments) {
         }
     }
 
-    route->DrumGari[0] = route->GaraPlecare;
-    route->DrumKm[0] = 0;
-    route->DistantaTotala = 0;
-    CandidateList candidate;
-    Calcul_Dist_Pret(network, *route, candidate, route->GaraPlecare, route->GaraSosire);
+    ShortestPath paths;
+    Calcul_Dist_Pret(network, paths, *route, StationNumber(route->GaraPlecare),
+                     StationNumber(route->GaraSosire));
     if (route->DistantaTotala == 0 && route->DrumGari[1] == 0 &&
         route->GaraPlecare != route->GaraSosire) {
         std::fprintf(stderr, "kalvinor-cli route: no route from \"%s\" to \"%s\"%s\n",

@@ -76,8 +76,9 @@ int main(int argc, char** argv) {
     startup.dpiX = screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchX())) : 96;
 
     const bool screenshot = options->screenshot.has_value();
+    const bool scripted = screenshot || options->printPdf.has_value();
     Messenger messages = Messenger::standard();
-    if (screenshot) {
+    if (scripted) {
         // A scripted run shows no boxes; a start-up error goes to stderr once the
         // screenshot is saved.
         messages.error = [](QWidget*, const QString&) {};
@@ -116,8 +117,8 @@ int main(int argc, char** argv) {
             std::cerr << text << "\n";
             return false;
         }
-    } scripted;
-    MaintenanceController maintenance(*data, hooks, screenshot ? &scripted : nullptr);
+    } scriptedDialogs;
+    MaintenanceController maintenance(*data, hooks, scripted ? &scriptedDialogs : nullptr);
     QObject::connect(&window, &MainWindow::adminKeyPressed, &maintenance,
                      [&maintenance] { maintenance.askPassword(); });
     QObject::connect(&maintenance, &MaintenanceController::zoneGridChanged, window.map(),
@@ -212,14 +213,28 @@ int main(int argc, char** argv) {
     } else if (options->from && !window.report().error) {
         if (const auto error = runQuery(controller, *options)) {
             std::cerr << "kalvinor: " << error->toStdString() << "\n";
-            if (screenshot) return 1;
+            if (scripted) return 1;
         } else if (options->selection) {
             selectConnection(controller.connections(), *options->selection);
         }
     } else if (options->trains && !window.report().error) {
         if (const auto error = showTrainList(panel, options->train)) {
             std::cerr << "kalvinor: " << error->toStdString() << "\n";
-            if (screenshot) return 1;
+            if (scripted) return 1;
+        }
+    } else if (options->board && !window.report().error) {
+        if (const auto error = showStationBoard(panel, *options->board, options->boardChoice,
+                                                options->selection)) {
+            std::cerr << "kalvinor: " << error->toStdString() << "\n";
+            if (scripted) return 1;
+        }
+    }
+
+    if (options->printPdf && !window.report().error) {
+        if (const auto error =
+                printToPdf(controller.connections(), *options->printPdf, options->printSelection)) {
+            std::cerr << "kalvinor: " << error->toStdString() << "\n";
+            return 1;
         }
     }
 
@@ -249,6 +264,13 @@ int main(int argc, char** argv) {
             std::cerr << "kalvinor: cannot write " << options->screenshot->toStdString() << "\n";
             return 1;
         }
+        if (window.report().error) {
+            std::cerr << "kalvinor: " << window.report().error->text() << "\n";
+            return 1;
+        }
+        return 0;
+    }
+    if (options->printPdf) {
         if (window.report().error) {
             std::cerr << "kalvinor: " << window.report().error->text() << "\n";
             return 1;

@@ -1,6 +1,7 @@
 #include "gen_dataset/dataset_files.h"
 
 #include "core/data/station_record.h"
+#include "core/io/atomic_writer.h"
 
 #include <cstdio>
 #include <fstream>
@@ -228,18 +229,12 @@ FileBytes encodeMessages(const std::vector<std::string>& texts) {
 
 void writeDataDirectory(const std::filesystem::path& dir, const DatasetFiles& files) {
     std::filesystem::create_directories(dir);
-    for (const auto& [name, bytes] : files) {
-        const auto target = dir / name;
-        const auto temp = dir / (name + ".tmp");
-        {
-            std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-            out.write(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<std::streamsize>(bytes.size()));
-            out.flush();
-            if (!out) throw std::runtime_error(temp.string() + ": cannot be written");
-        }
-        std::filesystem::rename(temp, target);
-    }
+    // The data files belong together: all are written before any is put in place.
+    AtomicFileSet set(dir);
+    for (const auto& [name, bytes] : files)
+        set.add(name, bytes);
+    if (const auto failure = set.commit())
+        throw std::runtime_error((dir / failure->file).string() + ": " + failure->message);
 }
 
 } // namespace kalvinor::gen

@@ -44,7 +44,8 @@ void encodeTrains(const std::vector<GenTrain>& trains,
                   const GenNetwork& net, FileBytes& train, FileBytes& trainS);
 FileBytes encodeMessages(const std::vector<std::string>& texts);
 
-// Writes every file through a temporary name and a rename; throws on failure.
+// Puts every file in place together (all or none, through the atomic writer);
+// throws naming the file on failure.
 void writeDataDirectory(const std::filesystem::path& dir, const DatasetFiles& files);
 
 } // namespace kalvinor::gen

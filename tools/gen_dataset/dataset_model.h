@@ -70,7 +70,12 @@ struct GenTrain {
 
 struct GenReport {
     std::vector<std::string> lines;
+    std::vector<std::string> warnings; // the lines about input left out or not used as given
     void note(std::string line) { lines.push_back(std::move(line)); }
+    void warn(std::string line) {
+        warnings.push_back(line);
+        lines.push_back(std::move(line));
+    }
 };
 
 } // namespace kalvinor::gen

@@ -24,8 +24,11 @@ int dayFromGtfsDate(const std::string& text) {
     if (text.size() != 8) throw std::runtime_error("not a GTFS date: " + text);
     for (char c : text)
         if (c < '0' || c > '9') throw std::runtime_error("not a GTFS date: " + text);
-    return dayFromYmd(std::stoi(text.substr(0, 4)), std::stoi(text.substr(4, 2)),
-                      std::stoi(text.substr(6, 2)));
+    const int year = std::stoi(text.substr(0, 4)), month = std::stoi(text.substr(4, 2)),
+              day = std::stoi(text.substr(6, 2));
+    if (year < 1900 || month < 1 || month > 12 || day < 1 || day > 31)
+        throw std::runtime_error("not a GTFS date: " + text);
+    return dayFromYmd(year, month, day);
 }
 
 std::string formatDayRo(int day) {

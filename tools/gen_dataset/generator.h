@@ -1,10 +1,14 @@
 #pragma once
-// The whole dataset from the source folder: every file of the data directory.
+// The whole dataset from the source folder or a GTFS feed: every file of the data
+// directory; or only the next timetable of an existing data directory.
 
 #include "gen_dataset/dataset_files.h"
 #include "gen_dataset/dataset_model.h"
+#include "gen_dataset/source_data.h"
 
 #include <filesystem>
+#include <functional>
+#include <string_view>
 
 namespace kalvinor::gen {
 
@@ -24,6 +28,26 @@ struct GeneratedDataset {
     RunningDaysSummary trains, coaches;
 };
 
+// Told each step as it starts ("trains", "journeys and vias", …).
+using Progress = std::function<void(std::string_view step)>;
+
+// Throws std::runtime_error with a message naming the file or the limit on any
+// input it cannot use.
 GeneratedDataset generateDataset(const std::filesystem::path& sources);
+GeneratedDataset generateDataset(const SourceData& src, const Progress& progress = {});
+
+// The feed's trains as the next timetable of an existing data directory, on its
+// stations and network: TREN1N.DAT and MESAJE1N.DAT. Trains calling at a station
+// the directory does not have are left out and reported.
+struct NextTimetable {
+    DatasetFiles files;
+    GenReport report;
+    std::size_t transfers = 0;
+    std::size_t leftOut = 0; // trips calling at stations the data directory lacks
+    RunningDaysSummary trains, coaches;
+    int from = 0, to = 0; // validity, whole days
+};
+NextTimetable generateNextTimetable(const SourceData& feed, const std::filesystem::path& dataDir,
+                                    const Progress& progress = {});
 
 } // namespace kalvinor::gen

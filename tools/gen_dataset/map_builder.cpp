@@ -1,6 +1,8 @@
 #include "gen_dataset/map_builder.h"
 
+#include "core/data/screen.h"
 #include "core/data/station_names.h"
+#include "core/map/map_style.h"
 
 #include <algorithm>
 #include <cctype>
@@ -64,12 +66,41 @@ std::vector<TLinieHarta> ringToLines(const std::vector<DesignPoint>& pts, double
     return out;
 }
 
+// Advance widths of the bold serif face the map's labels use (the Times metrics,
+// in thousandths of the em); letters with diacritics take their base letter's.
 double charWidth(char c) {
-    if (c == ' ') return 4.0;
-    if (c == '.' || c == '-' || c == ',') return 4.0;
-    if (std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)))
-        return 10.8;
-    return 7.4;
+    static const int kUpper[26] = {722, 667, 722, 722, 667,  611, 778, 778, 389,
+                                   500, 778, 667, 944, 722,  778, 611, 778, 722,
+                                   556, 667, 722, 722, 1000, 722, 722, 667};
+    static const int kLower[26] = {500, 556, 444, 556, 444, 333, 500, 556, 278, 333, 556, 278, 833,
+                                   556, 500, 556, 556, 444, 389, 333, 556, 500, 722, 500, 500, 444};
+    if (c >= 'A' && c <= 'Z') return kUpper[c - 'A'];
+    if (c >= 'a' && c <= 'z') return kLower[c - 'a'];
+    if (c >= '0' && c <= '9') return 500;
+    if (c == ' ' || c == '.' || c == ',') return 250;
+    if (c == '-') return 333;
+    return 722;
+}
+
+// Whether a straight line crosses a rectangle (Liang-Barsky clipping).
+bool lineCrosses(const DesignRect& r, double x1, double y1, double x2, double y2) {
+    double t0 = 0, t1 = 1;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - r.left, r.right - x1, y1 - r.top, r.bottom - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
 }
 
 bool isTownStation(const GenStation& s) {
@@ -122,7 +153,27 @@ DesignRect labelBox(const std::string& text, double x, double y) {
     double w = 0;
     for (char c : text)
         w += charWidth(c);
-    return {x, y, x + w, y + 15};
+    // One pixel more for the shadow the main stations' names get.
+    return {x, y, x + w * kLabelEm / 1000 + 1, y + kLabelCell};
+}
+
+std::vector<MapDot> mapDots(const GenNetwork& net) {
+    const Screen e;
+    std::vector<MapDot> dots;
+    for (std::size_t s = 1; s < net.segments.size(); ++s) {
+        const GenSegment& g = net.segments[s];
+        const DotKind kind = dotKind(g.dot);
+        dots.push_back(
+            {static_cast<double>(roundHalfEven(g.x2 * static_cast<double>(e.ScaraX))),
+             static_cast<double>(roundHalfEven(g.y2 * static_cast<double>(e.ScaraY))),
+             static_cast<double>(kind == DotKind::None ? pointRadius(e) : dotRadius(e, 1, kind))});
+    }
+    return dots;
+}
+
+bool touchesDot(const DesignRect& b, const MapDot& d, double margin) {
+    const double cx = std::clamp(d.x, b.left, b.right), cy = std::clamp(d.y, b.top, b.bottom);
+    return std::hypot(cx - d.x, cy - d.y) < d.r + margin;
 }
 
 std::array<TEticheta, kLabelsCount> buildLabels(const GenNetwork& net, GenReport& report) {
@@ -145,15 +196,17 @@ std::array<TEticheta, kLabelsCount> buildLabels(const GenNetwork& net, GenReport
     const std::size_t mainCount = candidates.size();
     candidates.insert(candidates.end(), towns.begin(), towns.end());
 
-    std::vector<DesignPoint> dots;
-    for (std::size_t s = 1; s < net.segments.size(); ++s)
-        dots.push_back(
-            {static_cast<double>(net.segments[s].x2), static_cast<double>(net.segments[s].y2)});
+    // Placed where the map draws them at zoom 1 on a 1024 x 768 screen: the map
+    // scales positions by ScaraX and ScaraY, but not the label font.
+    const Screen screen;
+    const double sx = screen.ScaraX, sy = screen.ScaraY;
+    const std::vector<MapDot> dots = mapDots(net);
 
     std::vector<DesignRect> placed;
     std::array<TEticheta, kLabelsCount> labels{};
     std::size_t count = 0;
     int mainMissed = 0;
+    std::string overDots;
     for (std::size_t c = 0; c < candidates.size() && count < kLabelsCount; ++c) {
         const int st = candidates[c];
         const bool isMain = c < mainCount;
@@ -167,55 +220,79 @@ std::array<TEticheta, kLabelsCount> buildLabels(const GenNetwork& net, GenReport
                     net.stations[static_cast<std::size_t>(i)].name.plain)) == asciiCapitals(text))
                 first = i;
         if (first != st) continue;
-        const DesignPoint p = mapPosition(net, st);
+        const DesignPoint design = mapPosition(net, st);
+        const DesignPoint p{design.x * sx, design.y * sy};
         const DesignRect probe = labelBox(text, 0, 0);
         const double w = probe.right, h = probe.bottom;
-        // Beside the station first, then above, below and on the diagonals; a
-        // main station may move a little further out when all those are taken.
-        std::vector<DesignPoint> options = {{p.x + 6, p.y - h / 2},     {p.x - 6 - w, p.y - h / 2},
-                                            {p.x - w / 2, p.y - h - 4}, {p.x - w / 2, p.y + 4},
-                                            {p.x + 5, p.y - h - 2},     {p.x + 5, p.y + 2},
-                                            {p.x - 5 - w, p.y - h - 2}, {p.x - 5 - w, p.y + 2}};
-        if (isMain)
-            for (double dy : {-h, 0.0, h})
-                for (double dx : {8.0, -8.0 - w, -w / 2})
-                    options.push_back({p.x + dx, p.y - h / 2 + dy * 1.3});
+        // The station's own dot: the largest drawn where it stands.
+        double own = 0;
+        for (const MapDot& d : dots)
+            if (std::hypot(d.x - p.x, d.y - p.y) < 1) own = std::max(own, d.r);
+        // Beside the station first, then above, below and on the diagonals,
+        // clear of its dot; then a ring further out.
+        std::vector<DesignPoint> options;
+        for (const double extra : {0.0, 6.0, 12.0, 18.0, 26.0}) {
+            const double g = own + 3 + extra;
+            const double d = (own + 2 + extra) * 0.75;
+            for (const DesignPoint o :
+                 {DesignPoint{p.x + g, p.y - h / 2}, DesignPoint{p.x - g - w, p.y - h / 2},
+                  DesignPoint{p.x - w / 2, p.y - g - h}, DesignPoint{p.x - w / 2, p.y + g},
+                  DesignPoint{p.x + d, p.y - d - h}, DesignPoint{p.x + d, p.y + d},
+                  DesignPoint{p.x - d - w, p.y - d - h}, DesignPoint{p.x - d - w, p.y + d}})
+                options.push_back(o);
+            if (!isMain) break;
+        }
+        // A label never covers another label, the toolbar band or the clock; it
+        // covers a dot only when a main station has no other place, and crosses
+        // as few lines as it can.
         double bestScore = std::numeric_limits<double>::max();
         DesignRect best{};
+        int bestDots = 0;
         for (std::size_t o = 0; o < options.size(); ++o) {
             const DesignRect r = labelBox(text, std::round(options[o].x), std::round(options[o].y));
-            if (r.left < 2 || r.right > 1020 || r.top < kToolbarBottom || r.bottom > 764) continue;
-            if (r.intersects(kClockRect)) continue;
+            const DesignRect inDesign{r.left / sx, r.top / sy, r.right / sx, r.bottom / sy};
+            if (inDesign.left < 2 || inDesign.right > 1020 || inDesign.top < kToolbarBottom ||
+                inDesign.bottom > 764 || inDesign.intersects(kClockRect))
+                continue;
             DesignRect margin{r.left - 2, r.top - 1, r.right + 2, r.bottom + 1};
             if (std::any_of(placed.begin(), placed.end(),
                             [&](const DesignRect& q) { return q.intersects(margin); }))
                 continue;
-            double covered = 0;
-            for (const auto& d : dots)
-                if (d.x >= r.left - 2 && d.x <= r.right + 2 && d.y >= r.top - 2 &&
-                    d.y <= r.bottom + 2)
-                    covered += 1;
-            const double score = covered * 10 + static_cast<double>(o);
+            int covered = 0;
+            for (const MapDot& d : dots)
+                covered += touchesDot(r, d, 1);
+            if (covered > 0 && !isMain) continue;
+            int lines = 0;
+            for (std::size_t s = 1; s < net.segments.size(); ++s) {
+                const GenSegment& g = net.segments[s];
+                lines += lineCrosses(r, g.x1 * sx, g.y1 * sy, g.x2 * sx, g.y2 * sy);
+            }
+            const double score = covered * 1000.0 + lines * 10.0 + static_cast<double>(o);
             if (score < bestScore) {
                 bestScore = score;
                 best = r;
+                bestDots = covered;
             }
         }
         if (bestScore == std::numeric_limits<double>::max()) {
             mainMissed += isMain;
             continue;
         }
+        if (bestDots > 0) overDots += (overDots.empty() ? "" : ", ") + text;
         placed.push_back(best);
         TEticheta& e = labels[count++];
-        e.XEticheta = static_cast<std::int16_t>(best.left);
-        e.YEticheta = static_cast<std::int16_t>(best.top);
+        e.XEticheta = static_cast<std::int16_t>(std::lround(best.left / sx));
+        e.YEticheta = static_cast<std::int16_t>(std::lround(best.top / sy));
         e.TextEticheta.set(text);
     }
     report.note(
         "labels: " + std::to_string(count) + " (" +
         std::to_string(mainCount - static_cast<std::size_t>(mainMissed)) +
         " main stations in capitals)" +
-        (mainMissed ? ", main stations without a free place: " + std::to_string(mainMissed) : ""));
+        (mainMissed ? ", main stations without a free place: " + std::to_string(mainMissed) : "") +
+        (overDots.empty()
+             ? ""
+             : ", main station names over a dot for want of a free place: " + overDots));
     return labels;
 }
 

@@ -26,12 +26,27 @@ DesignPoint mapPosition(const GenNetwork& net, int station);
 // The station name without its kind suffix (the rule the map uses).
 std::string withoutSuffix(const std::string& name);
 
+// A dot the map draws at a segment end, where it draws it at zoom 1 on a
+// 1024 x 768 screen: the red dots of main stations and the junction dots have a
+// radius of 8, line ends 5, every other segment end 2.
+struct MapDot {
+    double x = 0, y = 0, r = 0;
+};
+std::vector<MapDot> mapDots(const GenNetwork& net);
+// Whether a rectangle comes within `margin` of a dot.
+bool touchesDot(const DesignRect& b, const MapDot& d, double margin);
+
 // 150 labels: main stations in capitals, then other towns in mixed case by
-// traffic, each next to its station without touching another label, the
-// toolbar band or the clock. Fewer when no free place is left.
+// traffic, each next to its station clear of every dot, without touching another
+// label, the toolbar band or the clock, crossing as few lines as it can. A town
+// without such a place gets no label; a main station takes the least covered one.
 std::array<TEticheta, kLabelsCount> buildLabels(const GenNetwork& net, GenReport& report);
 
-// Approximate extent of a label's text on the design map (bold serif, size 11).
+// The label font at zoom 1: a cell of 11 pixels, a bold serif of a 10-pixel em.
+inline constexpr double kLabelCell = 11;
+inline constexpr double kLabelEm = 10;
+// The extent of a label's text drawn at (x, y) at zoom 1 (the label font does not
+// grow with the map's scale factors at 1024 x 768).
 DesignRect labelBox(const std::string& text, double x, double y);
 
 } // namespace kalvinor::gen

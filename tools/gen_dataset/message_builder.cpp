@@ -90,7 +90,7 @@ MessageTable buildMessageTable(const std::vector<std::vector<std::string>>& perT
         number[s] = static_cast<int>(t.texts.size());
     }
     if (order.size() > 800)
-        report.note(fileName + ": " + std::to_string(order.size() - 800) +
+        report.warn(fileName + ": " + std::to_string(order.size() - 800) +
                     " rare messages left out (800 slots)");
     for (const auto& v : perTrain) {
         std::vector<int> nums;

@@ -35,6 +35,13 @@ std::string withoutKindSuffix(const std::string& name) {
     return name;
 }
 
+// The station code a stop id gives ("09410" is 9410); 0 when it is no number.
+std::int32_t stationCode(const std::string& id) {
+    if (id.empty() || id.size() > 9 || id.find_first_not_of("0123456789") != std::string::npos)
+        return 0;
+    return static_cast<std::int32_t>(std::stol(id));
+}
+
 int roundKm(double km) {
     return std::max(1, static_cast<int>(std::lround(km)));
 }
@@ -162,7 +169,12 @@ GenNetwork buildNetwork(const SourceData& src, const std::vector<const SourceTri
                 report.note("name the rules spell: '" + s->nameAscii + "' is '" + name.plain + "'");
             Tmp t;
             t.code = s->code;
-            t.st.code = std::stoi(s->code);
+            t.st.code = stationCode(s->code);
+            if (t.st.code == 0) {
+                t.st.code = 900000 + static_cast<std::int32_t>(tmp.size());
+                report.warn("station code that is no number: '" + s->code + "' (" + s->nameAscii +
+                            ") numbered " + std::to_string(t.st.code));
+            }
             t.st.name = std::move(name);
             t.st.geo = {s->lon, s->lat};
             t.st.pos = projection.project(t.st.geo);

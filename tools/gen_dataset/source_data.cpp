@@ -2,8 +2,10 @@
 
 #include "gen_dataset/csv_reader.h"
 #include "gen_dataset/day_numbers.h"
+#include "gen_dataset/feed_files.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace kalvinor::gen {
@@ -25,15 +27,29 @@ int toInt(const std::string& text, const std::filesystem::path& file) {
     return static_cast<int>(toDouble(text, file));
 }
 
-// "HH:MM:SS" with hours possibly beyond 23; empty = none.
+// "HH:MM:SS" (or "H:MM:SS") with hours possibly beyond 23; empty = none.
 int parseGtfsTime(const std::string& text, const std::filesystem::path& file) {
     if (text.empty()) return -1;
+    const auto bad = [&] {
+        return std::runtime_error(file.string() + ": not a time: '" + text + "'");
+    };
     const auto c1 = text.find(':');
     const auto c2 = text.find(':', c1 == std::string::npos ? 0 : c1 + 1);
-    if (c1 == std::string::npos || c2 == std::string::npos)
-        throw std::runtime_error(file.string() + ": not a time: '" + text + "'");
-    return toInt(text.substr(0, c1), file) * 3600 +
-           toInt(text.substr(c1 + 1, c2 - c1 - 1), file) * 60 + toInt(text.substr(c2 + 1), file);
+    if (c1 == std::string::npos || c2 == std::string::npos || c1 == 0 || c1 > 3 || c2 != c1 + 3 ||
+        text.size() != c2 + 3 || text.find_first_not_of("0123456789:") != std::string::npos)
+        throw bad();
+    const int h = std::stoi(text.substr(0, c1)), m = std::stoi(text.substr(c1 + 1, 2)),
+              sec = std::stoi(text.substr(c2 + 1));
+    if (m > 59 || sec > 59) throw bad();
+    return h * 3600 + m * 60 + sec;
+}
+
+int gtfsDate(const std::string& text, const std::string& file) {
+    try {
+        return dayFromGtfsDate(text);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(file + ": " + e.what());
+    }
 }
 
 std::vector<GeoPoint> readRing(const std::filesystem::path& file, int poly, int ring) {
@@ -92,10 +108,13 @@ std::vector<int> runningDays(const SourceService& service, int firstDay, int las
 
 SourceData loadSources(const std::filesystem::path& folder) {
     SourceData data;
-    const auto gtfs = folder / "gtfs-ro-2025-2026";
-    const auto derived = folder / "derived";
-    const auto geo = folder / "geo";
+    loadDerivedTables(folder / "derived", data);
+    loadFeed(FeedFiles(folder / "gtfs-ro-2025-2026"), data);
+    loadOutlines(folder / "geo", data);
+    return data;
+}
 
+void loadDerivedTables(const std::filesystem::path& derived, SourceData& data) {
     {
         const auto file = derived / "stations.csv";
         const CsvTable t = CsvTable::read(file);
@@ -113,86 +132,130 @@ SourceData loadSources(const std::filesystem::path& folder) {
     }
     data.adjacentLinks = readLinks(derived / "links_adjacent.csv", true);
     data.allLinks = readLinks(derived / "links.csv", false);
+}
 
+void loadOutlines(const std::filesystem::path& geo, SourceData& data) {
+    data.border = readRing(geo / "romania-10m.csv", 0, 0);
+    data.seaCoast = readRing(geo / "black-sea-window-10m.csv", 0, 0);
+}
+
+void loadFeed(const FeedFiles& feed, SourceData& data) {
+    const auto table = [&](const std::string& name, bool required) -> std::optional<CsvTable> {
+        const auto text = feed.read(name);
+        if (!text) {
+            if (required) throw std::runtime_error(feed.where(name) + ": missing from the feed");
+            return std::nullopt;
+        }
+        return CsvTable::parse(*text, feed.where(name));
+    };
     std::map<std::string, std::string> agencies;
-    {
-        const auto file = gtfs / "agency.txt";
-        const CsvTable t = CsvTable::read(file);
-        for (std::size_t r = 0; r < t.rows(); ++r)
-            agencies[t.at(r, "agency_id")] = t.at(r, "agency_name");
-    }
+    if (const auto t = table("agency.txt", false))
+        for (std::size_t r = 0; r < t->rows(); ++r)
+            agencies[t->value(r, "agency_id", "")] = t->at(r, "agency_name");
     struct Route {
         std::string agency, name;
         int type = 0;
     };
     std::map<std::string, Route> routes;
     {
-        const auto file = gtfs / "routes.txt";
-        const CsvTable t = CsvTable::read(file);
-        for (std::size_t r = 0; r < t.rows(); ++r)
-            routes[t.at(r, "route_id")] = {t.at(r, "agency_id"), t.at(r, "route_long_name"),
-                                           toInt(t.at(r, "route_type"), file)};
+        const auto file = feed.where("routes.txt");
+        const auto t = table("routes.txt", true);
+        for (std::size_t r = 0; r < t->rows(); ++r)
+            routes[t->at(r, "route_id")] = {t->value(r, "agency_id", ""),
+                                            t->value(r, "route_long_name", ""),
+                                            toInt(t->at(r, "route_type"), file)};
     }
-    {
-        const auto file = gtfs / "calendar.txt";
-        const CsvTable t = CsvTable::read(file);
+    const auto calendar = table("calendar.txt", false);
+    const auto calendarDates = table("calendar_dates.txt", false);
+    if (!calendar && !calendarDates)
+        throw std::runtime_error(feed.where("calendar.txt") +
+                                 ": missing from the feed, and so is calendar_dates.txt");
+    if (calendar) {
         static const char* kDays[7] = {"monday", "tuesday",  "wednesday", "thursday",
                                        "friday", "saturday", "sunday"};
-        for (std::size_t r = 0; r < t.rows(); ++r) {
+        for (std::size_t r = 0; r < calendar->rows(); ++r) {
             SourceService s;
             for (std::size_t d = 0; d < 7; ++d)
-                s.weekdays[d] = t.at(r, kDays[d]) == "1";
-            s.startDay = dayFromGtfsDate(t.at(r, "start_date"));
-            s.endDay = dayFromGtfsDate(t.at(r, "end_date"));
-            data.services[t.at(r, "service_id")] = std::move(s);
+                s.weekdays[d] = calendar->at(r, kDays[d]) == "1";
+            s.startDay = gtfsDate(calendar->at(r, "start_date"), feed.where("calendar.txt"));
+            s.endDay = gtfsDate(calendar->at(r, "end_date"), feed.where("calendar.txt"));
+            data.services[calendar->at(r, "service_id")] = std::move(s);
         }
     }
-    {
-        const auto file = gtfs / "calendar_dates.txt";
-        const CsvTable t = CsvTable::read(file);
-        for (std::size_t r = 0; r < t.rows(); ++r) {
-            auto& s = data.services[t.at(r, "service_id")];
-            const int day = dayFromGtfsDate(t.at(r, "date"));
-            if (t.at(r, "exception_type") == "1")
+    if (calendarDates) {
+        // Services of added dates only have no regular days; their dates span them.
+        std::set<std::string> datesOnly;
+        for (std::size_t r = 0; r < calendarDates->rows(); ++r) {
+            const std::string id = calendarDates->at(r, "service_id");
+            const int day =
+                gtfsDate(calendarDates->at(r, "date"), feed.where("calendar_dates.txt"));
+            auto it = data.services.find(id);
+            if (it == data.services.end()) {
+                SourceService s;
+                s.startDay = s.endDay = day;
+                it = data.services.emplace(id, std::move(s)).first;
+                datesOnly.insert(id);
+            }
+            auto& s = it->second;
+            if (datesOnly.count(id)) {
+                s.startDay = std::min(s.startDay, day);
+                s.endDay = std::max(s.endDay, day);
+            }
+            if (calendarDates->at(r, "exception_type") == "1")
                 s.added.insert(day);
             else
                 s.removed.insert(day);
         }
     }
+    if (const auto t = table("stops.txt", false)) {
+        const auto file = feed.where("stops.txt");
+        for (std::size_t r = 0; r < t->rows(); ++r) {
+            FeedStop s;
+            s.id = t->at(r, "stop_id");
+            s.name = t->at(r, "stop_name");
+            const std::string lat = t->value(r, "stop_lat", ""), lon = t->value(r, "stop_lon", "");
+            if (!lat.empty()) s.lat = toDouble(lat, file);
+            if (!lon.empty()) s.lon = toDouble(lon, file);
+            data.feedStops.push_back(std::move(s));
+        }
+    }
     std::map<std::string, std::size_t> tripIndex;
     {
-        const auto file = gtfs / "trips.txt";
-        const CsvTable t = CsvTable::read(file);
-        for (std::size_t r = 0; r < t.rows(); ++r) {
+        const auto file = feed.where("trips.txt");
+        const auto t = table("trips.txt", true);
+        for (std::size_t r = 0; r < t->rows(); ++r) {
             SourceTrip trip;
-            trip.tripId = t.at(r, "trip_id");
-            trip.category = t.at(r, "trip_short_name");
-            trip.serviceId = t.at(r, "service_id");
-            const auto route = routes.find(t.at(r, "route_id"));
+            trip.tripId = t->at(r, "trip_id");
+            trip.category = t->value(r, "trip_short_name", "");
+            trip.serviceId = t->at(r, "service_id");
+            const auto route = routes.find(t->at(r, "route_id"));
             if (route == routes.end())
-                throw std::runtime_error(file.string() + ": unknown route " + t.at(r, "route_id"));
+                throw std::runtime_error(file + ": unknown route " + t->at(r, "route_id"));
             trip.routeType = route->second.type;
             trip.routeName = route->second.name;
-            trip.agencyName = agencies[route->second.agency];
+            const auto agency = agencies.find(route->second.agency);
+            trip.agencyName = agency != agencies.end() ? agency->second
+                              : agencies.size() == 1   ? agencies.begin()->second
+                                                       : std::string();
             if (tripIndex.count(trip.tripId))
-                throw std::runtime_error(file.string() + ": trip " + trip.tripId + " listed twice");
+                throw std::runtime_error(file + ": trip " + trip.tripId + " listed twice");
             tripIndex[trip.tripId] = data.trips.size();
             data.trips.push_back(std::move(trip));
         }
     }
     {
-        const auto file = gtfs / "stop_times.txt";
-        const CsvTable t = CsvTable::read(file);
+        const auto file = feed.where("stop_times.txt");
+        const auto t = table("stop_times.txt", true);
         std::vector<std::vector<std::pair<int, SourceStopTime>>> stops(data.trips.size());
-        for (std::size_t r = 0; r < t.rows(); ++r) {
-            const auto it = tripIndex.find(t.at(r, "trip_id"));
+        for (std::size_t r = 0; r < t->rows(); ++r) {
+            const auto it = tripIndex.find(t->at(r, "trip_id"));
             if (it == tripIndex.end())
-                throw std::runtime_error(file.string() + ": unknown trip " + t.at(r, "trip_id"));
+                throw std::runtime_error(file + ": unknown trip " + t->at(r, "trip_id"));
             SourceStopTime st;
-            st.stopId = t.at(r, "stop_id");
-            st.arrival = parseGtfsTime(t.at(r, "arrival_time"), file);
-            st.departure = parseGtfsTime(t.at(r, "departure_time"), file);
-            stops[it->second].push_back({toInt(t.at(r, "stop_sequence"), file), st});
+            st.stopId = t->at(r, "stop_id");
+            st.arrival = parseGtfsTime(t->at(r, "arrival_time"), file);
+            st.departure = parseGtfsTime(t->at(r, "departure_time"), file);
+            stops[it->second].push_back({toInt(t->at(r, "stop_sequence"), file), st});
         }
         for (std::size_t i = 0; i < stops.size(); ++i) {
             auto& v = stops[i];
@@ -202,9 +265,6 @@ SourceData loadSources(const std::filesystem::path& folder) {
                 data.trips[i].stops.push_back(std::move(p.second));
         }
     }
-    data.border = readRing(geo / "romania-10m.csv", 0, 0);
-    data.seaCoast = readRing(geo / "black-sea-window-10m.csv", 0, 0);
-    return data;
 }
 
 } // namespace kalvinor::gen

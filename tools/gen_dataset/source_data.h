@@ -53,7 +53,14 @@ struct GeoPoint {
     double lon = 0, lat = 0;
 };
 
+// A stop of the feed's stops.txt.
+struct FeedStop {
+    std::string id, name; // UTF-8
+    double lat = 0, lon = 0;
+};
+
 struct SourceData {
+    std::vector<FeedStop> feedStops; // stops.txt, when the feed has one
     std::vector<SourceStation> stations;
     std::vector<SourceLink> adjacentLinks; // the drawable network of neighbours
     std::vector<SourceLink> allLinks;      // every consecutive-stop pair of the feed
@@ -63,8 +70,17 @@ struct SourceData {
     std::vector<GeoPoint> seaCoast; // ring 0 of the sea window
 };
 
+class FeedFiles;
+
 // Throws std::runtime_error naming the file on any missing or malformed input.
 SourceData loadSources(const std::filesystem::path& folder);
+
+// The parts of the sources, as loadSources reads them from its folder: the GTFS
+// feed (gtfs-ro-2025-2026/), the derived station and link tables (derived/) and
+// the outlines (geo/).
+void loadFeed(const FeedFiles& feed, SourceData& data);
+void loadDerivedTables(const std::filesystem::path& derived, SourceData& data);
+void loadOutlines(const std::filesystem::path& geo, SourceData& data);
 
 // Running days of a service within [firstDay, lastDay].
 std::vector<int> runningDays(const SourceService& service, int firstDay, int lastDay);

@@ -1,5 +1,7 @@
 #include "gen_dataset/train_builder.h"
 
+#include "core/data/train_record.h"
+
 #include <algorithm>
 #include <map>
 #include <set>
@@ -155,23 +157,47 @@ std::vector<GenTrain> buildTrains(const std::vector<const SourceTrip*>& trips,
     std::vector<GenTrain> out;
     int movedTimes = 0, trainsMoved = 0, overflowVias = 0, unroutable = 0, tooManySegments = 0;
     std::set<std::string> names;
+    std::map<std::string, std::string> leftOut; // why → the trips
     for (const SourceTrip* trip : trips) {
         GenTrain t;
         t.name = coaches ? coachName(trip->tripId) : trainName(trip->category, trip->tripId);
         t.coach = coaches;
         t.tripId = trip->tripId;
         t.agency = trip->agencyName;
-        if (t.name.size() > 13)
-            throw std::runtime_error("train name longer than 13 characters: " + t.name);
-        if (!names.insert(t.name).second) throw std::runtime_error("two trains named " + t.name);
+        // A trip the records cannot hold is left out and reported.
+        const auto leaveOut = [&](const std::string& why) {
+            leftOut[why] += (leftOut[why].empty() ? "" : ", ") + t.name;
+        };
+        if (t.name.size() > 13) {
+            leaveOut("name longer than 13 characters");
+            continue;
+        }
+        if (!names.insert(t.name).second) {
+            leaveOut("a second trip of the same name");
+            continue;
+        }
+        std::string unknown;
         for (const auto& s : trip->stops) {
             const auto it = net.numberByCode.find(s.stopId);
-            if (it == net.numberByCode.end())
-                throw std::runtime_error("train " + t.name + " stops at unknown " + s.stopId);
+            if (it == net.numberByCode.end()) {
+                unknown = s.stopId;
+                break;
+            }
             t.stations.push_back(it->second);
         }
-        if (t.stations.size() > 105)
-            throw std::runtime_error("train " + t.name + " has more than 105 stops");
+        if (!unknown.empty()) {
+            leaveOut("a stop that is no station (" + unknown + ")");
+            continue;
+        }
+        if (std::any_of(trip->stops.begin(), trip->stops.end(),
+                        [](const SourceStopTime& s) { return s.arrival < 0 && s.departure < 0; })) {
+            leaveOut("a stop without a time");
+            continue;
+        }
+        if (t.stations.size() > kStopsPerTrain) {
+            leaveOut("more than 105 stops");
+            continue;
+        }
         const int m = stopMinutes(*trip, t.arrivals, t.departures);
         movedTimes += m;
         trainsMoved += m > 0;
@@ -184,7 +210,7 @@ std::vector<GenTrain> buildTrains(const std::vector<const SourceTrip*>& trips,
         chooseRelation(t, net, routes, overflowVias);
         if (t.routeSegments.empty()) {
             ++unroutable;
-            report.note("train " + t.name + ": no route holds all its stops");
+            report.warn("train " + t.name + ": no route holds all its stops");
         }
         if (t.routeSegments.size() > 105) {
             ++tooManySegments;
@@ -193,6 +219,17 @@ std::vector<GenTrain> buildTrains(const std::vector<const SourceTrip*>& trips,
         out.push_back(std::move(t));
     }
     const std::string kind = coaches ? "replacement coaches: " : "";
+    // The search's rank options take trains by the first letter of their name:
+    // R, I (IR, IC), E, and T for changes by other means.
+    std::map<std::string, int> unknownCategories;
+    for (const GenTrain& t : out)
+        if (!t.name.empty() && std::string("RIET").find(t.name[0]) == std::string::npos)
+            ++unknownCategories[t.name.substr(0, t.name.find(' '))];
+    for (const auto& [category, n] : unknownCategories)
+        report.warn(kind + std::to_string(n) + " trains of category '" + category +
+                    "', which no rank option of the search takes");
+    for (const auto& [why, list] : leftOut)
+        report.warn(kind + "left out, " + why + ": " + list);
     if (!coaches || movedTimes > 0)
         report.note(
             kind + "times moved by a minute (a 0:00 time, or no later than the stop before): " +

@@ -96,11 +96,11 @@ ZonePair dialogZones(const Network& segments, const Route& route) {
     const int w = e.LatimeEcran / 10, h = e.InaltimeEcran / 10;
     std::int32_t x = 0, y = 0;
     ZonePair z;
-    Calcul_CoXY(segments, static_cast<std::uint16_t>(route.segments.front()),
-                static_cast<std::uint16_t>(route.stations.front()), x, y);
+    Calcul_CoXY(segments, SegmentNumber(static_cast<std::uint16_t>(route.segments.front())),
+                StationNumber(static_cast<std::uint16_t>(route.stations.front())), x, y);
     z.departure = zoneOf(x, y, w, h);
-    Calcul_CoXY(segments, static_cast<std::uint16_t>(route.segments.back()),
-                static_cast<std::uint16_t>(route.stations.back()), x, y);
+    Calcul_CoXY(segments, SegmentNumber(static_cast<std::uint16_t>(route.segments.back())),
+                StationNumber(static_cast<std::uint16_t>(route.stations.back())), x, y);
     z.arrival = zoneOf(x, y, w, h);
     return z;
 }

@@ -107,7 +107,7 @@ std::string StartupError::text() const {
 StartupReport runStartup(LoadedData& data, const StartupOptions& options) {
     StartupReport report;
 
-    // Steps 1-8: the data directory, today and the screen-derived values.
+    // The data directory, today and the screen-derived values.
     data.CaleDate = options.CaleDate;
     if (data.CaleDate.empty()) {
         std::error_code ec;
@@ -153,7 +153,8 @@ StartupReport runStartup(LoadedData& data, const StartupOptions& options) {
                                                 PartialRecord::Refused, kMaxOutlineRecords)))
         loadOutline(data.map, data.screen, f->bytes, warnings);
 
-    // Step 18 (options, map view, query) belongs to the windows that own those values.
+    // The search options, the map view and the query start with the windows
+    // that own them.
 
     if (const auto* f = s.read(kGraphStep, readRecordFile(dir, "GARAA.DAT", TTronson::kSize, 1,
                                                           PartialRecord::Refused, kMaxLinkRecords)))

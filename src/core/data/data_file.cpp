@@ -96,35 +96,4 @@ std::string extraBytesWarning(const FileContent& content) {
            std::to_string(content.bytes.size()) + " its format holds, ignored";
 }
 
-std::optional<FileFailure> writeDataFileAtomic(const std::filesystem::path& dataPath,
-                                               const std::string& name,
-                                               const std::vector<std::uint8_t>& bytes) {
-    const auto path = dataPath / name;
-    const auto temp = dataPath / (name + ".tmp");
-    {
-        FilePtr f(std::fopen(temp.c_str(), "wb"));
-        if (!f) return FileFailure{name, std::strerror(errno)};
-        const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f.get()) == bytes.size() &&
-                        std::fflush(f.get()) == 0 && ::fsync(fileno(f.get())) == 0;
-        if (!ok) {
-            const int err = errno ? errno : EIO;
-            f.reset();
-            std::remove(temp.c_str());
-            return FileFailure{name, std::strerror(err)};
-        }
-        if (std::fclose(f.release()) != 0) {
-            const int err = errno;
-            std::remove(temp.c_str());
-            return FileFailure{name, std::strerror(err)};
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::remove(temp.c_str());
-        return FileFailure{name, ec.message()};
-    }
-    return std::nullopt;
-}
-
 } // namespace kalvinor

@@ -57,9 +57,4 @@ FileContent readRecordFile(const std::filesystem::path& dataPath, const std::str
 // "NAME: N bytes beyond the M its format holds ignored", for a file with extraBytes.
 std::string extraBytesWarning(const FileContent& content);
 
-// Writes a file whole or not at all: a temporary file beside it, flushed, then renamed.
-std::optional<FileFailure> writeDataFileAtomic(const std::filesystem::path& dataPath,
-                                               const std::string& name,
-                                               const std::vector<std::uint8_t>& bytes);
-
 } // namespace kalvinor

@@ -22,13 +22,10 @@ struct DrawingSegment {
 
 inline constexpr std::int32_t kNoEdge = -1;
 
-// A graph node; node numbers are station numbers.
+// A graph node; node numbers are station numbers. The working fields of a
+// shortest-path search live with the search (NodeLabel, shortest_path.h).
 struct TNod {
-    std::uint16_t CodGara = 0; // station number written out in the route
-    std::uint8_t StareNod = 2; // 2 = unreached, 1 = open, 0 = settled
-    std::uint16_t Pred = 0;
-    std::uint16_t Urm = 0;         // next node in the open list; Noduri[0].Urm is its head
-    std::int32_t Dist = 0;         // km from the origin of the current search
+    std::uint16_t CodGara = 0;     // station number written out in the route
     std::int32_t Vecini = kNoEdge; // index into Edges of the first edge
 };
 
@@ -56,7 +53,7 @@ struct Network {
 
     CellIndex cells; // SegmenteCelula, NrSegmenteCelula
 
-    // The link graph of GARAA.DAT; Noduri[0] is the open-list head.
+    // The link graph of GARAA.DAT, nodes 1..NrNoduri; Noduri[0] unused.
     std::vector<TNod> Noduri = std::vector<TNod>(kMaxStations + 1);
     std::vector<TMuchie> Edges; // allocated once at load
     std::uint16_t NrNoduri = 0;

@@ -30,8 +30,8 @@ int positionZone(std::int32_t x, std::int32_t y, int windowWidth, int windowHeig
     return static_cast<int>(column + 10 * row + 1);
 }
 
-RelationResult computeRelation(Network& network, RouteState& route, CandidateList& candidate,
-                               const RelationName& name, int windowWidth, int windowHeight) {
+RelationResult computeRelation(const Network& network, RouteState& route, const RelationName& name,
+                               int windowWidth, int windowHeight) {
     route.GaraPlecare = 0;
     route.GaraSosire = 0;
     route.TraseuManual = false;
@@ -53,28 +53,29 @@ RelationResult computeRelation(Network& network, RouteState& route, CandidateLis
         return result;
 
     route.NrSegmenteDrum = 0;
-    route.DrumGari[0] = route.GaraPlecare;
-    route.DrumKm[0] = 0;
-    route.DistantaTotala = 0;
-    Calcul_Dist_Pret(network, route, candidate, route.GaraPlecare, route.GaraSosire);
+    ShortestPath paths;
+    Calcul_Dist_Pret(network, paths, route, StationNumber(route.GaraPlecare),
+                     StationNumber(route.GaraSosire));
 
     // With no segment (a route that failed) both ends fall on segment 0, that
     // is on (0, 0), and so in zone 1.
     const std::uint16_t first = route.NrSegmenteDrum > 0 ? route.DrumSegmente[1] : 0;
     const std::uint16_t last =
         route.NrSegmenteDrum > 0 ? route.DrumSegmente[route.NrSegmenteDrum] : 0;
-    Calcul_CoXY(network, first, route.GaraPlecare, result.XPlecare, result.YPlecare);
-    Calcul_CoXY(network, last, route.GaraSosire, result.XSosire, result.YSosire);
+    Calcul_CoXY(network, SegmentNumber(first), StationNumber(route.GaraPlecare), result.XPlecare,
+                result.YPlecare);
+    Calcul_CoXY(network, SegmentNumber(last), StationNumber(route.GaraSosire), result.XSosire,
+                result.YSosire);
     route.ZonaPlecare = positionZone(result.XPlecare, result.YPlecare, windowWidth, windowHeight);
     route.ZonaSosire = positionZone(result.XSosire, result.YSosire, windowWidth, windowHeight);
     result.valid = true;
     return result;
 }
 
-void closeRelation(RouteState& route, CandidateList& candidate, bool& DialogRelatie) {
+void closeRelation(RouteState& route, bool& DialogRelatie) {
     DialogRelatie = false;
     route.GaraSosire = 0;
-    Initializare(route, candidate, true, 0, 1.0f);
+    Initializare(route, true, 0, 1.0f);
 }
 
 } // namespace kalvinor

@@ -4,7 +4,6 @@
 // the via and the map zones of both ends, and closing resets the query.
 
 #include "core/data/network.h"
-#include "core/routing/candidate_list.h"
 #include "core/routing/route_state.h"
 
 #include <cstdint>
@@ -39,13 +38,13 @@ void openRelation(RouteState& route, bool& DialogRelatie);
 // the route from origin to destination through the via, then ZonaPlecare and
 // ZonaSosire from the positions of both ends on a window of windowWidth ×
 // windowHeight pixels (the main window).
-RelationResult computeRelation(Network& network, RouteState& route, CandidateList& candidate,
-                               const RelationName& name, int windowWidth, int windowHeight);
+RelationResult computeRelation(const Network& network, RouteState& route, const RelationName& name,
+                               int windowWidth, int windowHeight);
 
 // Closing, however it happens: DialogRelatie off, no destination, the route
 // output cleared (the vias stay for the search's recomputation until the next
 // opening clears them).
-void closeRelation(RouteState& route, CandidateList& candidate, bool& DialogRelatie);
+void closeRelation(RouteState& route, bool& DialogRelatie);
 
 // The zone 1..100 of a base position on a window cut into 10 × 10 zones
 // numbered row by row. A position off the window (or a window too small to cut)

@@ -1,6 +1,7 @@
 #include "core/export/connection_calendar.h"
 
 #include "core/data/calendar.h"
+#include "core/data/indices.h"
 #include "core/export/icalendar_writer.h"
 #include "core/results/page_texts.h"
 #include "core/results/unicode_text.h"
@@ -22,8 +23,8 @@ std::string stationName(const Network& network, std::uint16_t station) {
 
 // "20260304T053000": the local date and time of a minutes count from the travel day.
 std::string localDateTime(TDate day, std::int32_t minutes) {
-    const CalendarDate d = ymdFromDate(day + minutes / 1440);
-    const int m = minutes % 1440;
+    const CalendarDate d = ymdFromDate(day + minutes / kMinutesPerDay);
+    const int m = minutes % kMinutesPerDay;
     char buf[32];
     std::snprintf(buf, sizeof buf, "%04d%02d%02dT%02d%02d00", d.an, d.month, d.day, m / 60, m % 60);
     return buf;
@@ -41,7 +42,8 @@ std::string utcDateTime(std::int64_t seconds) {
 // "05:55", or "00:13 (05.03.2026)" on a later day than the travel day.
 std::string timeWithDay(TDate day, std::int32_t minutes) {
     std::string text = toUtf8(timeText(minutes));
-    if (minutes >= 1440) text += " (" + toUtf8(shortDateText(day + minutes / 1440)) + ")";
+    if (minutes >= kMinutesPerDay)
+        text += " (" + toUtf8(shortDateText(day + minutes / kMinutesPerDay)) + ")";
     return text;
 }
 
@@ -166,10 +168,10 @@ CalendarConnection calendarConnection(ConnectionTable& table, int number, const 
         e.from = stationName(network, l.LegGari[p]);
         e.to = stationName(network, l.LegGari[p + 1]);
         // A wait ends the same day unless the departure is earlier than the arrival.
-        if (lastClock >= 0 && l.LegOre[p] < lastClock) dayOffset += 1440;
+        if (lastClock >= 0 && l.LegOre[p] < lastClock) dayOffset += kMinutesPerDay;
         e.departure = dayOffset + l.LegOre[p];
         // A ride ends the same day only when its arrival is strictly later.
-        if (l.LegOre[p + 1] <= l.LegOre[p]) dayOffset += 1440;
+        if (l.LegOre[p + 1] <= l.LegOre[p]) dayOffset += kMinutesPerDay;
         e.arrival = dayOffset + l.LegOre[p + 1];
         lastClock = l.LegOre[p + 1];
         e.km = l.LegKm[p + 1];

@@ -1,5 +1,6 @@
 #include "core/maintenance/fare_editor.h"
 
+#include "core/app/data_change.h"
 #include "core/io/atomic_writer.h"
 #include "core/io/data_folder_lock.h"
 #include "core/maintenance/fare_text.h"
@@ -135,6 +136,7 @@ bool FareEditor::apply() {
             return false;
         }
     data_.Preturi = p;
+    notifyDataChanged(data_, ChangedData::Fares);
     // What is now in the table counts as shown: a later apply keeps it exactly.
     shown_.fares = form_.fares;
     shown_.zones = form_.zones;

@@ -68,9 +68,10 @@ void GraphicCorrections::labelsChanged() {
 }
 
 void GraphicCorrections::show() {
-    if (map_.ModHarta != 1 && map_.ModHarta != 3) return;
+    if (map_.ModHarta != MapMode::NetworkCorrection && map_.ModHarta != MapMode::LabelCorrection)
+        return;
     form_.text.clear();
-    if (map_.ModHarta == 1) {
+    if (map_.ModHarta == MapMode::NetworkCorrection) {
         form_.mode = CorrectionMode::Network;
         form_.number = std::to_string(firstIncompleteSegment());
     } else {
@@ -83,7 +84,7 @@ void GraphicCorrections::show() {
 void GraphicCorrections::chooseNetwork() {
     form_.mode = CorrectionMode::Network;
     form_.caption = graphic_texts::kNetworkCaption;
-    map_.ModHarta = 1;
+    map_.ModHarta = MapMode::NetworkCorrection;
     form_.number = std::to_string(firstIncompleteSegment());
     highlight();
 }
@@ -91,7 +92,7 @@ void GraphicCorrections::chooseNetwork() {
 void GraphicCorrections::chooseLabels() {
     form_.mode = CorrectionMode::Labels;
     form_.caption = graphic_texts::kLabelsCaption;
-    map_.ModHarta = 3;
+    map_.ModHarta = MapMode::LabelCorrection;
     form_.number = std::to_string(firstFreeLabel());
     highlight();
 }
@@ -160,7 +161,7 @@ void GraphicCorrections::nodePressed() {
 }
 
 void GraphicCorrections::placeLabel(int x, int y) {
-    if (map_.ModHarta != 3 || map_.view().FactorMarire != 1) return;
+    if (map_.ModHarta != MapMode::LabelCorrection || map_.view().FactorMarire != 1) return;
     const std::optional<int> k = labelNumber();
     if (!k) return;
     TEticheta& e = data_.map.Etichete[static_cast<std::size_t>(*k)];
@@ -247,7 +248,7 @@ void GraphicCorrections::toggleZoneGrid() {
 void GraphicCorrections::close() {
     map_.aids.ArataNrSegmente = false;
     map_.aids.ArataCaroiaj = false;
-    map_.ModHarta = 0;
+    map_.ModHarta = MapMode::Normal;
     map_.aids.highlightedSegment = 0;
     map_.nodeSelection() = NodeSelection{};
 }

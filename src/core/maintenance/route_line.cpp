@@ -2,7 +2,6 @@
 
 #include "core/maintenance/train_editor_texts.h"
 #include "core/maintenance/train_form.h"
-#include "core/routing/candidate_list.h"
 #include "core/routing/route_distance.h"
 #include "core/routing/route_state.h"
 
@@ -91,15 +90,13 @@ RouteLineResult analyseRouteLine(const Network& network, std::string_view text) 
     return r;
 }
 
-std::optional<TrainRoute> computeTrainRoute(Network& network, const RouteLine& line) {
+std::optional<TrainRoute> computeTrainRoute(const Network& network, const RouteLine& line) {
     auto state = std::make_unique<RouteState>();
-    auto candidates = std::make_unique<CandidateList>();
     for (std::size_t k = 0; k < line.vias.size() && k < kMaxRoute; ++k)
         state->Vii[k + 1] = line.vias[k];
-    state->DrumGari[0] = line.origin;
-    state->DrumKm[0] = 0;
-    state->DistantaTotala = 0;
-    Calcul_Dist_Pret(network, *state, *candidates, line.origin, line.destination);
+    ShortestPath paths;
+    Calcul_Dist_Pret(network, paths, *state, StationNumber(line.origin),
+                     StationNumber(line.destination));
     if (state->DrumGari[1] == 0) return std::nullopt;
     TrainRoute route;
     route.stations.push_back(line.origin);

@@ -35,6 +35,6 @@ struct TrainRoute {
 
 // The shortest route through the vias; nothing when a via or the destination
 // cannot be reached from the stop before it.
-std::optional<TrainRoute> computeTrainRoute(Network& network, const RouteLine& line);
+std::optional<TrainRoute> computeTrainRoute(const Network& network, const RouteLine& line);
 
 } // namespace kalvinor

@@ -126,7 +126,7 @@ std::vector<std::string> SegmentEditor::stationPicker() const {
 }
 
 void SegmentEditor::show() {
-    map_.ModHarta = 10;
+    map_.ModHarta = MapMode::SegmentPlacement;
     if (open_) return;
     open_ = true;
     const std::optional<int> n = integer(form_.segmentNumber);
@@ -292,7 +292,8 @@ void SegmentEditor::mapEnd(int x, int y) {
 }
 
 void SegmentEditor::ok() {
-    if (map_.ModHarta != 10 || NrCurent_ < 1 || NrCurent_ > kSegmentListSize) return;
+    if (map_.ModHarta != MapMode::SegmentPlacement || NrCurent_ < 1 || NrCurent_ > kSegmentListSize)
+        return;
     DrawingSegment& g = data_.network.Segmente[static_cast<std::size_t>(NrCurent_)];
     g.X1 = static_cast<std::int16_t>(points_.x1);
     g.Y1 = static_cast<std::int16_t>(points_.y1);
@@ -309,7 +310,8 @@ void SegmentEditor::ok() {
 }
 
 void SegmentEditor::restore() {
-    if (map_.ModHarta != 10 || NrCurent_ < 1 || NrCurent_ > kSegmentListSize) return;
+    if (map_.ModHarta != MapMode::SegmentPlacement || NrCurent_ < 1 || NrCurent_ > kSegmentListSize)
+        return;
     const Points& p = previous_;
     if (p.x1 == 0 || p.y1 == 0 || p.x2 == 0 || p.y2 == 0) return;
     DrawingSegment& g = data_.network.Segmente[static_cast<std::size_t>(NrCurent_)];
@@ -586,7 +588,7 @@ void SegmentEditor::close() {
     map_.aids.ArataNrSegmente = false;
     map_.aids.ArataCaroiaj = false;
     map_.aids.highlightedSegment = 0;
-    map_.ModHarta = 0;
+    map_.ModHarta = MapMode::Normal;
 }
 
 } // namespace kalvinor

@@ -1,6 +1,7 @@
 // The train editor's save: the checked train into the table, the table and
 // the new messages into the files, then the tables the planner reads replaced.
 
+#include "core/app/data_change.h"
 #include "core/data/load_warnings.h"
 #include "core/data/train_loader.h"
 #include "core/maintenance/train_editor.h"
@@ -54,6 +55,7 @@ bool TrainEditor::save() {
     LoadWarnings warnings(ignored);
     loadTrains(data_.timetable, files.train, warnings);
     if (files.messages) data_.timetable.Mesaje = std::move(messages);
+    notifyDataChanged(data_, ChangedData::Trains);
 
     trains_.assign(1, TTren{});
     trains_.insert(trains_.end(), records.begin(), records.end());

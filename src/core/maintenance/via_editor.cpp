@@ -1,5 +1,6 @@
 #include "core/maintenance/via_editor.h"
 
+#include "core/app/data_change.h"
 #include "core/data/station_tables.h"
 #include "core/io/atomic_writer.h"
 #include "core/io/data_folder_lock.h"
@@ -110,6 +111,7 @@ bool ViaEditor::apply() {
     for (int v = 1; v <= kViaRows; ++v)
         data_.network.TabelaVii.at(pair->first, pair->second, v) =
             vias[static_cast<std::size_t>(v) - 1];
+    notifyDataChanged(data_, ChangedData::Vias);
     return true;
 }
 
@@ -128,6 +130,7 @@ bool ViaEditor::transfer() {
     for (int d = 1; d <= static_cast<int>(kZone); ++d)
         for (int v = 1; v <= static_cast<int>(kAlternativeVia); ++v)
             t.at(pair->second, d, v) = t.at(pair->first, d, v);
+    notifyDataChanged(data_, ChangedData::Vias);
     return true;
 }
 
@@ -167,6 +170,7 @@ bool ViaEditor::save() {
         return false;
     }
     data_.network.TabelaVii = std::move(numbers);
+    notifyDataChanged(data_, ChangedData::Vias);
     return true;
 }
 

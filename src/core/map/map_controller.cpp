@@ -61,14 +61,15 @@ Reaction MapController::mouseDown(PointerButton button, int x, int y) {
     mouse_.CursorX = x;
     mouse_.CursorY = y;
     Reaction r;
-    r.showCorrections = ModHarta == 1 || ModHarta == 3;
+    r.showCorrections =
+        ModHarta == MapMode::NetworkCorrection || ModHarta == MapMode::LabelCorrection;
     if (button == PointerButton::Right) {
         if (button_ != ZoomButton::None) {
             button_ = ZoomButton::None;
             return r;
         }
-        if (ModHarta == 1) return r;
-        if (ModHarta == 10) {
+        if (ModHarta == MapMode::NetworkCorrection) return r;
+        if (ModHarta == MapMode::SegmentPlacement) {
             r.pick = MapPick{MapPickKind::SegmentEnd, view_.baseX(x), view_.baseY(y)};
             return r;
         }
@@ -89,11 +90,11 @@ Reaction MapController::mouseDown(PointerButton button, int x, int y) {
     if (button != PointerButton::Left) return r;
 
     const ScreenZone zone = screenZone(frame_, x, y);
-    const bool editorClick =
-        (ModHarta == 1 || ModHarta == 3 || ModHarta == 10) && !inClickMargin(frame_, x, y);
+    const bool editorClick = ModHarta != MapMode::Normal && !inClickMargin(frame_, x, y);
     // A press on a node in network correction drags the node, not the map.
-    const NodeSelection pressed =
-        editorClick && ModHarta == 1 ? selectNode(network_, view_, x, y) : NodeSelection{};
+    const NodeSelection pressed = editorClick && ModHarta == MapMode::NetworkCorrection
+                                      ? selectNode(network_, view_, x, y)
+                                      : NodeSelection{};
     if (view_.FactorMarire > 1 && mouse_.GaraSubMouse == 0 && pressed.empty()) {
         if (zone.interior()) {
             drag_ = {true, x, y};
@@ -114,18 +115,20 @@ Reaction MapController::mouseDown(PointerButton button, int x, int y) {
     // margin is a normal click in every mode.
     if (editorClick) {
         switch (ModHarta) {
-        case 1:
+        case MapMode::NetworkCorrection:
             node_ = pressed;
             node_.TragereNod = !node_.empty();
             if (node_.TragereNod)
                 r.pick = MapPick{MapPickKind::Node, view_.baseX(x), view_.baseY(y)};
             break;
-        case 3:
+        case MapMode::LabelCorrection:
             // Labels are placed on the whole map only, where screen and base pixels agree.
             if (view_.FactorMarire == 1) r.pick = MapPick{MapPickKind::Label, x, y};
             break;
-        default:
+        case MapMode::SegmentPlacement:
             r.pick = MapPick{MapPickKind::SegmentStart, view_.baseX(x), view_.baseY(y)};
+            break;
+        case MapMode::Normal: // not an editor click
             break;
         }
         return r;

@@ -7,6 +7,7 @@
 #include "core/map/map_aids.h"
 #include "core/map/map_geometry.h"
 #include "core/map/map_hover.h"
+#include "core/map/map_mode.h"
 #include "core/map/map_pan.h"
 #include "core/map/map_selection.h"
 #include "core/map/map_view.h"
@@ -88,8 +89,8 @@ class MapController {
     const std::string& UltimulNume() const { return lastName_; }
 
     int ModelGrafic = 1; // colour scheme 1..4, the search option the map is drawn with
-    int ModHarta = 0;    // 0 = normal map; maintenance modes 1, 3 and 10 belong to the editors
-    MapAids aids;        // zone grid, highlighted cells, segment and label numbers
+    MapMode ModHarta = MapMode::Normal; // the correction and placement modes belong to the editors
+    MapAids aids;                       // zone grid, highlighted cells, segment and label numbers
 
     // Network correction (mode 1): the node pressed last, with its segments.
     const NodeSelection& nodeSelection() const { return node_; }
@@ -99,7 +100,7 @@ class MapController {
     void updateCursor();
     void updateName();
 
-    Network& network_;
+    Network& network_; // the node drag of network correction moves segment ends in place
     const MapGeometry& map_;
     MapFrame frame_;
     MapView view_;

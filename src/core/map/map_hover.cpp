@@ -20,7 +20,8 @@ Line line(int x1, int y1, int x2, int y2) {
     return l;
 }
 
-// The original compares with the absolute value of each lower bound.
+// The lower bound is taken as its absolute value: a segment near the map's
+// left or top edge still catches the mouse within the tolerance.
 bool between(int bottom, int v, int top) {
     return std::abs(bottom) <= v && v <= top;
 }
@@ -49,7 +50,8 @@ int stationPosition(const DrawingSegment& seg, int stationCount, int x1, int y1,
 
 } // namespace
 
-void Tratare_misc(MouseState& state, const MapView& view, const MapFrame& frame, Network& network) {
+void Tratare_misc(MouseState& state, const MapView& view, const MapFrame& frame,
+                  const Network& network) {
     const int cx = state.CursorX, cy = state.CursorY;
     state.NumeSubMouse.clear();
     const int cell = pointCell(view, frame, cx, cy);
@@ -92,10 +94,12 @@ void Tratare_misc(MouseState& state, const MapView& view, const MapFrame& frame,
         const int stationCount = network.NrGariSegment[s];
         const int p = stationPosition(seg, stationCount, x1, y1, x2, y2, vertical, abrupt, cx, cy);
         state.PozitieSubMouse = p;
-        std::uint16_t& entry = network.GariSegment[s][p + 1]; // the list is 1-based
-        if (entry > network.NrNoduri) entry = 0;
+        // The list is 1-based; a station the search cannot use counts as none.
+        const std::uint16_t listed = network.GariSegment[s][p + 1];
+        const std::uint16_t entry = listed > network.NrNoduri ? 0 : listed;
         state.GaraSubMouse = entry;
-        state.NumeSubMouse = entry <= kMaxStations ? network.NumeGari[entry] : std::string();
+        state.NumeSubMouse =
+            entry < network.NumeGari.size() ? network.NumeGari[entry] : std::string();
         if (!state.NumeSubMouse.empty()) {
             state.XSosire = roundHalfEven(static_cast<double>(cx - view.DeplasareX) / z);
             const double y =

@@ -23,8 +23,9 @@ struct MouseState {
 };
 
 // Tratare_misc: fills `state` for the mouse at (state.CursorX, state.CursorY).
-// A station number above the graph's highest node found on a hit segment is
-// blanked (set to 0) in the segment's station list, as the search could not use it.
-void Tratare_misc(MouseState& state, const MapView& view, const MapFrame& frame, Network& network);
+// A station number above the graph's highest node found on a hit segment counts
+// as no station, as the search could not use it; the tables are only read.
+void Tratare_misc(MouseState& state, const MapView& view, const MapFrame& frame,
+                  const Network& network);
 
 } // namespace kalvinor

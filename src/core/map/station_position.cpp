@@ -7,10 +7,11 @@
 
 namespace kalvinor {
 
-void Calcul_CoXY(const Network& network, std::uint16_t segment, std::uint16_t station,
+void Calcul_CoXY(const Network& network, SegmentNumber segmentNumber, StationNumber station,
                  std::int32_t& x, std::int32_t& y) {
     x = 0;
     y = 0;
+    const std::size_t segment = segmentNumber.index();
     if (segment == 0 || segment > kMaxSegments) return;
     const int n =
         std::min<int>(network.NrGariSegment[segment], static_cast<int>(kStationsPerSegment));
@@ -19,7 +20,7 @@ void Calcul_CoXY(const Network& network, std::uint16_t segment, std::uint16_t st
     // With duplicates the last match wins, except that a match at the first entry ends the scan.
     int p = 0;
     for (int k = 1; k <= n; ++k) {
-        if (network.GariSegment[segment][static_cast<std::size_t>(k)] != station) continue;
+        if (network.GariSegment[segment][static_cast<std::size_t>(k)] != station.value()) continue;
         p = k;
         if (k == 1) break;
     }

@@ -4,8 +4,6 @@
 #include "core/results/page_texts.h"
 #include "core/results/train_category.h"
 #include "core/results/unicode_text.h"
-#include "core/routing/fares.h"
-#include "core/routing/journey_times.h"
 
 #include <algorithm>
 
@@ -19,7 +17,7 @@ constexpr int kRowStep = 24;
 
 class PageConstructor {
   public:
-    PageConstructor(const PageContext& context, ConnectionTable& table)
+    PageConstructor(const PageContext& context, const ConnectionTable& table)
         : ctx_(context), table_(table) {}
 
     ListPage build(int Page);
@@ -29,7 +27,7 @@ class PageConstructor {
     void band(int mode, int y, std::u16string text);
     void connection(std::size_t c, std::size_t zoneIndex, int& y);
     void trainBox(const std::string& name, int n, int y);
-    void summary(std::size_t c, std::int32_t distance, int& y);
+    void summary(std::size_t c, int& y);
     void footer(int Page, int y);
 
     void text(int x, int y, std::u16string t, int colour, PageFont font, int pixels = 0) {
@@ -41,7 +39,7 @@ class PageConstructor {
     }
 
     const PageContext& ctx_;
-    ConnectionTable& table_;
+    const ConnectionTable& table_;
     ListPage page_;
     int colour_ = kBlack;       // current text colour of the rows
     std::size_t trainZone_ = 0; // next free train zone
@@ -93,9 +91,7 @@ void PageConstructor::connection(std::size_t c, std::size_t zoneIndex, int& y) {
     const int n = static_cast<int>(c) + 1;
     const bool en = ctx_.Engleza;
     colour_ = kBlack;
-    std::int32_t distance = 0;
     for (std::size_t s = 1; s <= kConnectionPositions && leg.LegGari[s] != 0; ++s) {
-        distance += leg.LegKm[s];
         const std::u16string hour = timeText(leg.LegOre[s]);
         const std::uint16_t station = leg.LegGari[s];
         bool last = false;
@@ -130,7 +126,7 @@ void PageConstructor::connection(std::size_t c, std::size_t zoneIndex, int& y) {
         y += kRowStep;
         if (last) break;
     }
-    summary(c, distance, y);
+    summary(c, y);
 }
 
 void PageConstructor::trainBox(const std::string& name, int n, int y) {
@@ -152,18 +148,16 @@ void PageConstructor::trainBox(const std::string& name, int n, int y) {
                                       : kX0 + 388);
 }
 
-void PageConstructor::summary(std::size_t c, std::int32_t distance, int& y) {
+void PageConstructor::summary(std::size_t c, int& y) {
     const bool en = ctx_.Engleza;
-    const ConnectionTimes times = TimpiLegatura(table_.Legaturi[c]);
-    if (ctx_.fares) Calcul_Pret(table_, *ctx_.fares, distance, static_cast<int>(c));
+    const ConnectionTimes& times = table_.times[c];
     const int x0 = kX0;
     page_.items.push_back(PageRect{x0, y, x0 + 245, y + 33, 0, kAqua, kBlack});
     text(x0 + 5, y, secondClassPriceText(table_.PretCl2[c], en), kBlack, kSummaryFont);
     text(x0 + 5, y + 15, firstClassPriceText(table_.PretCl1[c], en), kBlack, kSummaryFont);
     page_.items.push_back(PageRect{x0 + 250, y, x0 + 475, y + 33, 0, kAqua, kBlack});
-    text(x0 + 255, y, distanceText(distance, en), kBlack, kSummaryFont);
-    text(x0 + 255, y + 15, durationText(times.TimpMers + times.TimpAsteptare, en), kBlack,
-         kSummaryFont);
+    text(x0 + 255, y, distanceText(table_.km[c], en), kBlack, kSummaryFont);
+    text(x0 + 255, y + 15, durationText(times.total().value, en), kBlack, kSummaryFont);
     y += 38;
     page_.items.push_back(PageLine{18, y, 496, y, 2});
     y += 13;
@@ -190,7 +184,7 @@ void PageConstructor::footer(int Page, int y) {
 
 } // namespace
 
-ListPage composePage(const PageContext& context, ConnectionTable& table, int Page) {
+ListPage composePage(const PageContext& context, const ConnectionTable& table, int Page) {
     return PageConstructor(context, table).build(Page);
 }
 

@@ -1,12 +1,11 @@
 #pragma once
 // One page of the connections list as plain drawing items in design units
 // (1024 × 768), in painting order, with the click zones of its connection
-// numbers and train boxes. The painter only scales and draws; the fares and
-// travel times are computed here, as every drawing of a page does.
+// numbers and train boxes. The painter only scales and draws; the fares, km and
+// travel times are those the search stored with the table.
 
 #include "core/data/network.h"
 #include "core/routing/connection_table.h"
-#include "core/routing/fare_record.h"
 
 #include <array>
 #include <cstdint>
@@ -98,7 +97,6 @@ struct ListPage {
 // What a page needs besides the connection table.
 struct PageContext {
     const Network* network = nullptr;
-    const TPreturi* fares = nullptr;
     std::uint16_t GaraSosire = 0;
     bool Engleza = false;
     std::int32_t LatimeEcran = 1024;
@@ -114,9 +112,8 @@ inline int SpatiuText(std::int32_t LatimeEcran) {
     return LatimeEcran >= 900 ? 12 : 10;
 }
 
-// Builds page `Page` (1-based) of the list. Writes PretCl2/PretCl1 of every
-// connection drawn (the fares are recomputed on every draw). A page number
-// outside 1..NrPagini has no rows.
-ListPage composePage(const PageContext& context, ConnectionTable& table, int Page);
+// Builds page `Page` (1-based) of the list. A page number outside 1..NrPagini
+// has no rows.
+ListPage composePage(const PageContext& context, const ConnectionTable& table, int Page);
 
 } // namespace kalvinor

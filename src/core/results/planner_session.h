@@ -5,7 +5,6 @@
 // and the connections window all work on this one object.
 
 #include "core/results/connections_window_rules.h"
-#include "core/routing/candidate_list.h"
 #include "core/routing/connection_search.h"
 #include "core/routing/connection_table.h"
 #include "core/routing/route_state.h"
@@ -17,7 +16,6 @@ struct PlannerSession {
     TOptiuni options;
     RouteState route;
     MapEnds ends;
-    CandidateList candidate;
     ConnectionTable table;
     SearchResultState state; // DialogRelatie, DoarDeLa / DoarPanaLa, PaginaCurenta
     ConnectionSearch search;

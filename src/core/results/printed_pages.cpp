@@ -54,6 +54,12 @@ class PageWriter {
         }
     }
 
+    // The next row starts a new page at `top`, unless one is already due.
+    void breakBefore(int& y, int top) {
+        if (!pages_.empty()) breakPending_ = true;
+        y = top;
+    }
+
     // An empty row: none at the top of a page not yet started.
     void skip(int& y, int step, int top) {
         if (!(breakPending_ && y == top)) advance(y, step, top);
@@ -122,7 +128,7 @@ void printConnection(PageWriter& out, const PrintConnectionsContext& ctx, Connec
 
     if (ctx.fares) Calcul_Pret(table, *ctx.fares, distance, static_cast<int>(c));
     const ConnectionTimes times = TimpiLegatura(leg);
-    const std::int32_t minutes = times.TimpMers + times.TimpAsteptare;
+    const std::int32_t minutes = times.total().value;
     std::u16string duration = u"Durata calatoriei : " + textNumber(minutes / 60) + u" h ";
     if (minutes % 60 < 10) duration += u'0';
     duration += textNumber(minutes % 60) + u" min";
@@ -198,7 +204,12 @@ std::vector<PrintedPage> printedListPages(std::u16string_view title,
     const int restWidth = firstWidth - factors.toX(kIndent);
     const auto put = [&](std::u16string_view line) {
         int x = kLeft;
-        for (std::u16string& piece : wrapLine(line, firstWidth, restWidth, measure)) {
+        std::vector<std::u16string> pieces = wrapLine(line, firstWidth, restWidth, measure);
+        // A broken line is kept on one page when a page can hold it.
+        const int lastRow = y + lineStep * static_cast<int>(pieces.size() - 1);
+        if (pieces.size() > 1 && y != kTop && factors.pastPageLimit(lastRow))
+            out.breakBefore(y, kTop);
+        for (std::u16string& piece : pieces) {
             out.text(x, y, std::move(piece));
             out.advance(y, lineStep, kTop);
             x = kLeft + kIndent;

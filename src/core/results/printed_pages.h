@@ -78,8 +78,8 @@ using PrintMeasure = std::function<int(std::u16string_view)>;
 // and every item in its drawn form (the text after its first "="), one line
 // each from y 30 at x 20, `lineStep` y-units apart, over as many pages as
 // needed (each new page again from y 30). A line wider than the printable page
-// is broken after a "-" or a blank that fits (else where it must) and goes on
-// indented.
+// is broken after a "-" or a blank that fits (else where it must), goes on
+// indented and is kept on one page when a page can hold it.
 std::vector<PrintedPage> printedListPages(std::u16string_view title,
                                           const std::vector<std::u16string>& items, int lineStep,
                                           const PrinterFactors& factors,

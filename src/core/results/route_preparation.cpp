@@ -7,9 +7,9 @@
 
 namespace kalvinor {
 
-void prepareRoute(Network& network, const Timetable& timetable, const ConnectionTable& table,
-                  RouteState& route, CandidateList& candidate, std::uint16_t TrenSchita,
-                  std::int32_t LegaturaCurenta, SketchRoute& sketch) {
+void prepareRoute(const Network& network, const Timetable& timetable, const ConnectionTable& table,
+                  RouteState& route, std::uint16_t TrenSchita, std::int32_t LegaturaCurenta,
+                  SketchRoute& sketch) {
     route.DrumSegmente.fill(0);
     route.Vii.fill(0);
     route.NrViiManuale = 0;
@@ -34,10 +34,9 @@ void prepareRoute(Network& network, const Timetable& timetable, const Connection
     const TLegatura& connection = table.Legaturi[static_cast<std::size_t>(LegaturaCurenta - 1)];
     for (std::size_t i = 1; i <= kLegViiMax && i <= kMaxRoute && connection.LegVii[i] != 0; ++i)
         route.Vii[i] = connection.LegVii[i];
-    route.DrumGari[0] = route.GaraPlecare;
-    route.DrumKm[0] = 0;
-    route.DistantaTotala = 0;
-    Calcul_Dist_Pret(network, route, candidate, route.GaraPlecare, route.GaraSosire);
+    ShortestPath paths;
+    Calcul_Dist_Pret(network, paths, route, StationNumber(route.GaraPlecare),
+                     StationNumber(route.GaraSosire));
     colourRoute(network, connection, route, sketch);
 }
 

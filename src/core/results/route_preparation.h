@@ -5,7 +5,6 @@
 
 #include "core/data/network.h"
 #include "core/data/timetable.h"
-#include "core/routing/candidate_list.h"
 #include "core/routing/connection_table.h"
 #include "core/routing/route_state.h"
 
@@ -26,9 +25,9 @@ struct SketchRoute {
 // LegaturaCurenta (1-based): Vii := its LegVii and the route from GaraPlecare
 // to GaraSosire through them, then one colour per route segment. Clears Vii and
 // the manual via count first, as every preparation does.
-void prepareRoute(Network& network, const Timetable& timetable, const ConnectionTable& table,
-                  RouteState& route, CandidateList& candidate, std::uint16_t TrenSchita,
-                  std::int32_t LegaturaCurenta, SketchRoute& sketch);
+void prepareRoute(const Network& network, const Timetable& timetable, const ConnectionTable& table,
+                  RouteState& route, std::uint16_t TrenSchita, std::int32_t LegaturaCurenta,
+                  SketchRoute& sketch);
 
 // Colours of the route segments of a connection: the first train's colour up
 // to and including the segment listing its arrival station, then the next

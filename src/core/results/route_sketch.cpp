@@ -87,11 +87,11 @@ SketchData sketchData(const Network& network, const RouteState& route, const Ske
     d.ends = ends;
     if (!train && d.NrSegmenteDrum > 0) {
         if (d.ends.XPlecare == 0 && d.ends.YPlecare == 0)
-            Calcul_CoXY(network, d.DrumSegmente[1], route.GaraPlecare, d.ends.XPlecare,
-                        d.ends.YPlecare);
+            Calcul_CoXY(network, SegmentNumber(d.DrumSegmente[1]), StationNumber(route.GaraPlecare),
+                        d.ends.XPlecare, d.ends.YPlecare);
         if (d.ends.XSosire == 0 && d.ends.YSosire == 0)
-            Calcul_CoXY(network, d.DrumSegmente[d.NrSegmenteDrum], route.GaraSosire, d.ends.XSosire,
-                        d.ends.YSosire);
+            Calcul_CoXY(network, SegmentNumber(d.DrumSegmente[d.NrSegmenteDrum]),
+                        StationNumber(route.GaraSosire), d.ends.XSosire, d.ends.YSosire);
     }
     return d;
 }

@@ -1,6 +1,7 @@
 #include "core/results/station_board.h"
 
 #include "core/data/calendar.h"
+#include "core/data/indices.h"
 #include "core/dialogs/station_name_match.h"
 #include "core/map/station_position.h"
 #include "core/results/train_list.h"
@@ -50,7 +51,7 @@ std::u16string hourKey(int hour) {
 }
 
 int hourOf(std::uint16_t minutes) {
-    return (minutes % 1440) / 60;
+    return (minutes % kMinutesPerDay) / 60;
 }
 
 // Day of each stop's arrival and departure counted from the run's first day:
@@ -135,8 +136,8 @@ StationBoard buildStationBoard(const Timetable& timetable, const Network& networ
         for (int k = 1; k <= n && !found; ++k)
             found = network.GariSegment[seg][static_cast<std::size_t>(k)] == GaraPanou;
         if (found) {
-            Calcul_CoXY(network, static_cast<std::uint16_t>(s), GaraPanou, board.XGaraPanou,
-                        board.YGaraPanou);
+            Calcul_CoXY(network, SegmentNumber(static_cast<std::uint16_t>(s)),
+                        StationNumber(GaraPanou), board.XGaraPanou, board.YGaraPanou);
             break;
         }
     }

@@ -1,5 +1,6 @@
 #include "core/results/train_information.h"
 
+#include "core/data/indices.h"
 #include "core/results/interface_words.h"
 #include "core/results/train_category.h"
 #include "core/results/unicode_text.h"
@@ -129,7 +130,7 @@ void transfers(const InformationContext& ctx, std::string_view t, PanelInformati
         const std::u16string current = description.openRoute(train, kBlack, true);
         // A transfer that ends after midnight ends on the next day.
         std::int32_t minute = std::int32_t{train.Plecari[1]} - std::int32_t{train.Plecari[0]};
-        if (minute < 0) minute += 1440;
+        if (minute < 0) minute += kMinutesPerDay;
         std::u16string hh = textNumber(minute / 60), mm = textNumber(minute % 60);
         if (hh.size() < 2) hh.insert(hh.begin(), u'0');
         if (mm.size() < 2) mm.insert(mm.begin(), u'0');
@@ -196,7 +197,7 @@ std::int32_t TimpMinim(const ConnectionTable& table) {
     if (n < 1 || n > table.NrLegaturi || static_cast<std::size_t>(n) > table.Legaturi.size())
         return 0;
     const ConnectionTimes t = TimpiLegatura(table.Legaturi[static_cast<std::size_t>(n - 1)]);
-    return t.TimpMers + t.TimpAsteptare;
+    return t.total().value;
 }
 
 std::uint16_t findTrain(const Timetable& timetable, std::string_view name) {

@@ -1,5 +1,7 @@
 #include "core/results/unicode_text.h"
 
+#include "core/data/indices.h"
+
 #include <algorithm>
 
 namespace kalvinor {
@@ -95,7 +97,7 @@ std::u16string textNumber(std::int64_t n) {
 
 std::u16string timeText(std::int32_t minute) {
     if (minute < 0) minute = 0;
-    minute %= 1440;
+    minute %= kMinutesPerDay;
     const int h = minute / 60, m = minute % 60;
     std::u16string out;
     out += static_cast<char16_t>(u'0' + h / 10);

@@ -1,5 +1,6 @@
 #include "core/routing/connection_builder.h"
 
+#include "core/data/indices.h"
 #include "core/routing/search_rules.h"
 
 #include <algorithm>
@@ -472,7 +473,8 @@ void ConnectionBuilder::runChanges(Plan& p, Run& e, int W, int S) {
                 for (std::uint32_t u = from; u < to && !c.valid; ++u) {
                     const Boarding& board = p.boardings[u];
                     const std::int32_t pl = board.departure;
-                    if (!((a < pl && pl - a <= maxWait) || pl + 1440 - a <= maxWait)) continue;
+                    if (!((a < pl && pl - a <= maxWait) || pl + kMinutesPerDay - a <= maxWait))
+                        continue;
                     // A departure not after the arrival is on the next day.
                     const int boardingDay = arrivalDay_[j] + (a < pl ? 0 : 1);
                     if (!day_->runsOnDay(board.finalBoarding.train, boardingDay - board.runDay))

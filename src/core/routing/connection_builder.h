@@ -14,7 +14,6 @@
 
 #include "core/data/network.h"
 #include "core/data/timetable.h"
-#include "core/routing/candidate_list.h"
 #include "core/routing/connection_table.h"
 #include "core/routing/route_state.h"
 #include "core/routing/travel_day_index.h"
@@ -26,6 +25,10 @@
 #include <vector>
 
 namespace kalvinor {
+
+// Candidate trains of one builder run, slots 0..800: connection j is started by
+// candidate j.
+inline constexpr std::size_t kMaxCandidate = 800;
 
 // One position of a connection; train is the index into Trenuri of the train
 // whose name the position carries, 0 for no name.

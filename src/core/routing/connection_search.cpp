@@ -2,6 +2,7 @@
 
 #include "core/data/calendar.h"
 #include "core/routing/connection_builder.h"
+#include "core/routing/fares.h"
 #include "core/routing/leg_distance.h"
 #include "core/routing/route_distance.h"
 #include "core/routing/search_rules.h"
@@ -24,12 +25,10 @@ std::int32_t totalTime(const ConnectionPositions& z) {
     std::int32_t total = 0;
     std::size_t p = 1;
     while (p + 1 <= kPositions && z[p + 1].hour != 0) {
-        const std::int32_t de = z[p].hour, la = z[p + 1].hour;
-        total += de < la ? la - de : la + 1440 - de;
+        total += minutesUntil(z[p].hour, z[p + 1].hour, false).value;
         p += 2;
         if (p <= kPositions && z[p].station != 0) {
-            const std::int32_t arrived = z[p - 1].hour, leaves = z[p].hour;
-            total += arrived <= leaves ? leaves - arrived : leaves + 1440 - arrived;
+            total += minutesUntil(z[p - 1].hour, z[p].hour, true).value;
         }
     }
     return total;
@@ -54,19 +53,16 @@ void clearResult(const SearchArguments& q) {
     q.table.NrPagini = 1;
     q.table.BaraStanga = false;
     q.table.LegaturaOptima = q.table.LegaturaCurenta = 0;
-    q.table.RegistruLegaturi.clear();
     q.state.DoarDeLa.clear();
     q.state.DoarPanaLa.clear();
     q.state.TimpMinim = 0;
     q.state.PaginaCurenta = 1;
-    q.candidate.TrenuriCandidate.fill(0);
-    q.candidate.NrCandidate = 0;
 }
 
 } // namespace
 
 int ConnectionSearch::planOfAlternative(const SearchArguments& q, int a) {
-    RouteState& d = q.route;
+    const RouteState& d = q.route;
     const bool zonesValid =
         d.ZonaPlecare >= 1 && d.ZonaPlecare <= 100 && d.ZonaSosire >= 1 && d.ZonaSosire <= 100;
     // The user's vias serve every alternative; a missing alternative is the plain route.
@@ -76,27 +72,24 @@ int ConnectionSearch::planOfAlternative(const SearchArguments& q, int a) {
         a = 0;
     if (plans_[static_cast<std::size_t>(a)] >= 0) return plans_[static_cast<std::size_t>(a)];
 
+    // The plan's route is the search's own: the caller's vias stay as they are.
+    RouteState& r = planRoute_;
+    r.GaraPlecare = d.GaraPlecare;
+    r.GaraSosire = d.GaraSosire;
+    r.Vii.fill(0);
     if (d.TraseuManual) {
-        std::array<std::uint16_t, kMaxRoute + 1> vias{};
         std::size_t n = 0;
         for (std::size_t i = 1; i <= kMaxRoute && d.ViiManuale[i] != 0; ++i)
-            vias[n++] = d.ViiManuale[i];
-        if (d.Intoarcere) std::reverse(vias.begin(), vias.begin() + static_cast<std::ptrdiff_t>(n));
-        for (std::size_t i = 1; i <= kMaxRoute; ++i)
-            d.Vii[i] = i <= n ? vias[i - 1] : 0;
-    } else {
-        Initializare(d, q.candidate, false, 0, 1.0f);
-        for (std::size_t i = 1; i <= 4; ++i)
-            d.Vii[i] = 0;
-        if (a != 0)
-            for (std::size_t i = 0; i < 4; ++i)
-                d.Vii[i + 1] = q.network.TabelaVii.at(d.ZonaPlecare, d.ZonaSosire, a).Gari[i];
+            r.Vii[++n] = d.ViiManuale[i];
+        if (d.Intoarcere)
+            std::reverse(r.Vii.begin() + 1, r.Vii.begin() + 1 + static_cast<std::ptrdiff_t>(n));
+    } else if (a != 0) {
+        for (std::size_t i = 0; i < 4; ++i)
+            r.Vii[i + 1] = q.network.TabelaVii.at(d.ZonaPlecare, d.ZonaSosire, a).Gari[i];
     }
-    d.DrumGari[0] = d.GaraPlecare;
-    d.DrumKm[0] = 0;
-    d.DistantaTotala = 0;
-    Calcul_Dist_Pret(q.network, d, q.candidate, d.GaraPlecare, d.GaraSosire);
-    const int plan = builder_.plan(d);
+    Calcul_Dist_Pret(q.network, paths_, r, StationNumber(r.GaraPlecare),
+                     StationNumber(r.GaraSosire));
+    const int plan = builder_.plan(r);
     plans_[static_cast<std::size_t>(a)] = plan;
     return plan;
 }
@@ -141,49 +134,75 @@ int ConnectionSearch::positionInTrain(int t, std::uint16_t station) const {
     return 0;
 }
 
-// Filters a-h, compaction, fastest first and departure order; leaves the kept
-// slots in order_ and returns their number.
+// The rules that drop connections, in order, on the records read back; then the
+// kept ones compacted, the fastest up to the number asked for, in departure
+// order. Leaves the kept slots in order_ and returns their number.
 int ConnectionSearch::filter(const SearchArguments& q) {
-    const int N = std::min<std::int32_t>(read_, static_cast<std::int32_t>(kNrLegaturi));
-    const auto n = static_cast<std::size_t>(N);
-    const TOptiuni& o = q.options;
-    const auto isT = [&](std::uint16_t t) {
-        return t != 0 && isTransfer(timetable_->Trenuri[t].Nume.view());
-    };
+    const auto n = static_cast<std::size_t>(
+        std::min<std::int32_t>(read_, static_cast<std::int32_t>(kNrLegaturi)));
+    dropOutsideTheTimeWindow(q.options, n);
+    timeTransfersByOtherMeans(n);
+    noteFirstAndLastTimes(n);
+    dropRepeatedDepartureAndArrival(n);
+    markDirectConnections(n);
+    dropChangesAfterARiddenDirectTrain(n);
+    dropChangesMeetingADirectConnection(n);
+    dropFarSlowerJourneys(n);
+    dropLegsAgainstTheirTrain(n);
+    return keepFastestInDepartureOrder(q.options.NrLegaturiAfisate, n);
+}
 
-    // a: the time window, on the times as built.
+// A connection must leave after PlecareDupa and arrive before SosireInainte (0
+// read as 23:59), judged on the times as built.
+void ConnectionSearch::dropOutsideTheTimeWindow(const TOptiuni& o, std::size_t n) {
     const std::int32_t arrivalBefore = o.SosireInainte == 0 ? 1439 : o.SosireInainte;
     for (std::size_t i = 0; i < n; ++i) {
         Slot& s = slots_[i];
         if (s.valid && (s.pos[1].hour <= o.PlecareDupa || lastTime(s.pos) >= arrivalBefore))
             s.valid = false;
     }
-    // b: transfers by other means get times 5 minutes off the neighbouring trains.
+}
+
+// A transfer by other means (a "train" named T...) is timed 5 minutes off the
+// trains next to it: it starts 5 minutes before the next train leaves when it
+// begins the journey, else 5 minutes after the train before it arrives, and ends
+// 5 minutes before the next train leaves.
+void ConnectionSearch::timeTransfersByOtherMeans(std::size_t n) {
+    const auto isT = [&](std::uint16_t t) {
+        return t != 0 && isTransfer(timetable_->Trenuri[t].Nume.view());
+    };
+    const auto fiveBefore = [](std::int32_t hour) {
+        const std::int32_t v = hour - 5;
+        return static_cast<std::uint16_t>(v <= 0 ? v + kMinutesPerDay : v);
+    };
     for (std::size_t i = 0; i < n; ++i) {
         Slot& s = slots_[i];
         if (!s.valid) continue;
         auto& z = s.pos;
         for (std::size_t p = 2; p <= kPositions; ++p) {
             if (!isT(z[p].train)) continue;
-            if (p == 2) {
-                const std::int32_t v = z[3].hour - 5;
-                z[2].hour = static_cast<std::uint16_t>(v <= 0 ? v + 1440 : v);
-            } else if (p % 2 == 1) {
+            if (p == 2)
+                z[2].hour = fiveBefore(z[3].hour);
+            else if (p % 2 == 1)
                 z[p].hour = static_cast<std::uint16_t>(z[p - 1].hour + 5);
-            } else if (p + 1 <= kPositions && z[p + 1].hour > 0) {
-                const std::int32_t v = z[p + 1].hour - 5;
-                z[p].hour = static_cast<std::uint16_t>(v <= 0 ? v + 1440 : v);
-            }
+            else if (p + 1 <= kPositions && z[p + 1].hour > 0)
+                z[p].hour = fiveBefore(z[p + 1].hour);
         }
     }
+}
+
+void ConnectionSearch::noteFirstAndLastTimes(std::size_t n) {
     firstTime_.resize(n);
     lastTime_.resize(n);
-    direct_.assign(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
         firstTime_[i] = slots_[i].pos[1].hour;
         lastTime_[i] = lastTime(slots_[i].pos);
     }
-    // c: of connections with the same departure and arrival the first stays.
+}
+
+// Of the connections with the same departure and the same arrival time only
+// the first stays.
+void ConnectionSearch::dropRepeatedDepartureAndArrival(std::size_t n) {
     pairs_.assign(2048, 0);
     for (std::size_t i = 0; i < n; ++i) {
         if (!slots_[i].valid) continue;
@@ -196,8 +215,12 @@ int ConnectionSearch::filter(const SearchArguments& q) {
         else
             pairs_[h] = key;
     }
-    // d: direct connections; e: a journey with changes riding a direct train
-    // drops every later journey with changes.
+}
+
+// A connection of one leg is direct; its train (the first train of that name)
+// is a direct train.
+void ConnectionSearch::markDirectConnections(std::size_t n) {
+    direct_.assign(n, 0);
     directTrain_.assign(static_cast<std::size_t>(std::max<int>(timetable_->NrTrenuri, 0)) + 1, 0);
     for (std::size_t i = 0; i < n; ++i)
         if (slots_[i].valid && slots_[i].pos[3].station == 0) {
@@ -205,6 +228,11 @@ int ConnectionSearch::filter(const SearchArguments& q) {
             if (slots_[i].pos[1].train != 0)
                 directTrain_[day_.firstWithName(slots_[i].pos[1].train)] = 1;
         }
+}
+
+// Once a journey with changes rides a direct train, every later journey with
+// changes goes.
+void ConnectionSearch::dropChangesAfterARiddenDirectTrain(std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
         if (!slots_[i].valid || direct_[i]) continue;
         bool onDirect = false;
@@ -217,14 +245,22 @@ int ConnectionSearch::filter(const SearchArguments& q) {
             if (!direct_[m]) slots_[m].valid = false;
         break;
     }
-    // f: a journey with changes leaving or arriving with a direct train goes.
+}
+
+// A journey with changes that leaves or arrives at the same time as a direct
+// connection goes.
+void ConnectionSearch::dropChangesMeetingADirectConnection(std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
         if (!direct_[i]) continue;
         for (std::size_t m = 0; m < n; ++m)
             if (!direct_[m] && (firstTime_[m] == firstTime_[i] || lastTime_[m] == lastTime_[i]))
                 slots_[m].valid = false;
     }
-    // g: far slower journeys with changes go when even the fastest is long.
+}
+
+// When even the fastest journey takes more than ten hours, a journey with
+// changes that takes at least twice as long goes.
+void ConnectionSearch::dropFarSlowerJourneys(std::size_t n) {
     times_.resize(n);
     std::int32_t minTime = 0x7FFFFFFF;
     for (std::size_t i = 0; i < n; ++i)
@@ -236,7 +272,11 @@ int ConnectionSearch::filter(const SearchArguments& q) {
         for (std::size_t i = 0; i < n; ++i)
             if (slots_[i].valid && slots_[i].pos[3].hour != 0 && times_[i] >= 2 * minTime)
                 slots_[i].valid = false;
-    // h: a leg ridden against its train's direction.
+}
+
+// A journey with changes that rides a leg against its train's direction (the
+// leg's boarding stop later in the train than its leaving stop) goes.
+void ConnectionSearch::dropLegsAgainstTheirTrain(std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
         Slot& s = slots_[i];
         if (!s.valid || direct_[i]) continue;
@@ -252,35 +292,35 @@ int ConnectionSearch::filter(const SearchArguments& q) {
             }
         }
     }
-    // Compaction keeps the order.
+}
+
+// The kept slots in their order; when there are more than `count`, the fastest
+// `count` of them (an exchange sort, which decides ties); then in departure order.
+int ConnectionSearch::keepFastestInDepartureOrder(int count, std::size_t n) {
     order_.clear();
     for (std::size_t i = 0; i < n; ++i)
         if (slots_[i].valid) order_.push_back(static_cast<std::int32_t>(i));
-    int kept = static_cast<int>(order_.size());
-    // Fastest first (the exchange sort decides ties), then the number asked for.
-    if (kept > o.NrLegaturiAfisate) {
-        keys_.resize(order_.size());
-        for (std::size_t i = 0; i < order_.size(); ++i)
-            keys_[i] = times_[static_cast<std::size_t>(order_[i])];
+    const auto exchangeSort = [this] {
         for (std::size_t i = 0; i < order_.size(); ++i)
             for (std::size_t j = i + 1; j < order_.size(); ++j)
                 if (keys_[i] > keys_[j]) {
                     std::swap(keys_[i], keys_[j]);
                     std::swap(order_[i], order_[j]);
                 }
-        kept = o.NrLegaturiAfisate;
+    };
+    int kept = static_cast<int>(order_.size());
+    if (kept > count) {
+        keys_.resize(order_.size());
+        for (std::size_t i = 0; i < order_.size(); ++i)
+            keys_[i] = times_[static_cast<std::size_t>(order_[i])];
+        exchangeSort();
+        kept = count;
         order_.resize(static_cast<std::size_t>(kept));
     }
-    // Departure order.
     keys_.resize(order_.size());
     for (std::size_t i = 0; i < order_.size(); ++i)
         keys_[i] = firstTime_[static_cast<std::size_t>(order_[i])];
-    for (std::size_t i = 0; i < order_.size(); ++i)
-        for (std::size_t j = i + 1; j < order_.size(); ++j)
-            if (keys_[i] > keys_[j]) {
-                std::swap(keys_[i], keys_[j]);
-                std::swap(order_[i], order_[j]);
-            }
+    exchangeSort();
     return kept;
 }
 
@@ -338,8 +378,9 @@ void ConnectionSearch::writeTable(const SearchArguments& q, int N) {
             vias_.clear();
             for (int x = pb + 1; x <= pl; ++x)
                 vias_.push_back(train.Gari[static_cast<std::size_t>(x - 1)]);
-            l.LegKm[2 * k] = static_cast<std::uint16_t>(
-                km_.km(q.network, z[2 * k - 1].station, z[2 * k].station, vias_));
+            l.LegKm[2 * k] =
+                static_cast<std::uint16_t>(km_.km(q.network, StationNumber(z[2 * k - 1].station),
+                                                  StationNumber(z[2 * k].station), vias_));
         }
         std::fill(l.LegVii.begin(), l.LegVii.end(), 0);
         if (collected_.size() > 2)
@@ -379,7 +420,6 @@ std::int32_t ConnectionSearch::CalculLegaturi(const SearchArguments& q, SearchOb
     observer_ = observer;
     timetable_ = &q.timetable;
     if (observer) observer->searchStarted();
-    const auto previousVias = q.route.Vii;
     const std::uint16_t GP = q.route.GaraPlecare, GS = q.route.GaraSosire;
     if (!stationInGraph(q.network, GP) || !stationInGraph(q.network, GS)) {
         clearResult(q);
@@ -387,7 +427,6 @@ std::int32_t ConnectionSearch::CalculLegaturi(const SearchArguments& q, SearchOb
         return 0;
     }
 
-    q.table.RegistruLegaturi.clear();
     const TravelDayMask mask = computeDayMask(q.options.DataCalatoriei);
     day_.build(q.timetable, q.network, q.options, mask, GP, GS);
     km_.forGraph(q.network);
@@ -422,8 +461,8 @@ std::int32_t ConnectionSearch::CalculLegaturi(const SearchArguments& q, SearchOb
         }
     }
     // Fewer than 5: more changes and longer waits.
-    const auto passFrom = [&](int sDe, int Wp) {
-        for (int s = sDe; s <= 5; ++s) {
+    const auto passFrom = [&](int fromChanges, int Wp) {
+        for (int s = fromChanges; s <= 5; ++s) {
             run(q, 0, Wp, s, 5);
             if (exists(1))
                 for (int a = 1; a <= 5; ++a)
@@ -436,18 +475,15 @@ std::int32_t ConnectionSearch::CalculLegaturi(const SearchArguments& q, SearchOb
 
     const int N = filter(q);
     writeTable(q, N);
+    priceConnections(q.table, q.fares, q.route.GaraSosire);
 
-    q.candidate.TrenuriCandidate.fill(0);
-    q.candidate.NrCandidate = 0;
-    q.table.RegistruLegaturi.clear();
-    if (!d.TraseuManual && q.state.DialogRelatie) q.route.Vii = previousVias;
     RouteOfCurrentConnection(q);
     if (observer) observer->searchFinished();
     observer_ = nullptr;
     return N;
 }
 
-void RouteOfCurrentConnection(const SearchArguments& q) {
+void ConnectionSearch::RouteOfCurrentConnection(const SearchArguments& q) {
     RouteState& d = q.route;
     const ConnectionTable& T = q.table;
     q.state.PaginaCurenta = 1;
@@ -469,10 +505,8 @@ void RouteOfCurrentConnection(const SearchArguments& q) {
         for (std::size_t v = 0; v < n; ++v)
             d.Vii[v + 1] = vias[v];
     }
-    d.DrumGari[0] = d.GaraPlecare;
-    d.DrumKm[0] = 0;
-    d.DistantaTotala = 0;
-    Calcul_Dist_Pret(q.network, d, q.candidate, d.GaraPlecare, d.GaraSosire);
+    Calcul_Dist_Pret(q.network, paths_, d, StationNumber(d.GaraPlecare),
+                     StationNumber(d.GaraSosire));
 }
 
 } // namespace kalvinor

@@ -2,15 +2,17 @@
 // CalculLegaturi: the connections between GaraPlecare and GaraSosire on the
 // travel date, built route by route, filtered, ordered, paged.
 
+#include "core/data/indices.h"
 #include "core/data/network.h"
 #include "core/data/timetable.h"
-#include "core/routing/candidate_list.h"
 #include "core/routing/connection_builder.h"
 #include "core/routing/connection_table.h"
+#include "core/routing/fare_record.h"
 #include "core/routing/leg_distance.h"
 #include "core/routing/route_state.h"
 #include "core/routing/search_observer.h"
 #include "core/routing/search_options.h"
+#include "core/routing/shortest_path.h"
 #include "core/routing/travel_day_index.h"
 
 #include <array>
@@ -35,14 +37,17 @@ struct SearchResultState {
     std::uint16_t PaginaCurenta = 1;
 };
 
-// Everything one search reads and writes, owned by the caller.
+// Everything one search reads and writes, owned by the caller. The tables are
+// read only; the search writes the result, and the route of the connection on
+// show into `route` (its query fields and vias stay as the caller set them,
+// but for the vias of that route, as RouteOfCurrentConnection says).
 struct SearchArguments {
-    Network& network; // the graph's working fields change during a search
+    const Network& network;
     const Timetable& timetable;
+    const TPreturi& fares;
     const TOptiuni& options;
-    RouteState& route;        // query, vias and route output
-    CandidateList& candidate; // cleared by the search
-    ConnectionTable& table;   // the result
+    RouteState& route;      // query, vias and route output
+    ConnectionTable& table; // the result, with the prices, km and times of every connection
     SearchResultState& state;
 };
 
@@ -67,6 +72,12 @@ class ConnectionSearch {
     // search checks the graph against the cache anyway.
     void forgetGraph() { km_.forget(); }
 
+    // The route of the connection LegaturaCurenta: PaginaCurenta = 1, Vii chosen
+    // as the search chooses them (the connection's stops, or the user's vias), and
+    // Calcul_Dist_Pret from origin to destination. Run at the end of every search
+    // and when another connection is selected.
+    void RouteOfCurrentConnection(const SearchArguments& q);
+
   private:
     // One slot of the table as the record list read back fills it.
     struct Slot {
@@ -78,12 +89,24 @@ class ConnectionSearch {
     void run(const SearchArguments& q, int a, int W, int s, int maxS);
     void read(const BuiltConnection& lc);
     int filter(const SearchArguments& q);
+    void dropOutsideTheTimeWindow(const TOptiuni& o, std::size_t n);
+    void timeTransfersByOtherMeans(std::size_t n);
+    void noteFirstAndLastTimes(std::size_t n);
+    void dropRepeatedDepartureAndArrival(std::size_t n);
+    void markDirectConnections(std::size_t n);
+    void dropChangesAfterARiddenDirectTrain(std::size_t n);
+    void dropChangesMeetingADirectConnection(std::size_t n);
+    void dropFarSlowerJourneys(std::size_t n);
+    void dropLegsAgainstTheirTrain(std::size_t n);
+    int keepFastestInDepartureOrder(int count, std::size_t n);
     void writeTable(const SearchArguments& q, int N);
     int positionInTrain(int t, std::uint16_t station) const;
 
     TravelDayIndex day_;
     ConnectionBuilder builder_;
     LegDistance km_;
+    ShortestPath paths_;
+    RouteState planRoute_; // the route of the via alternative being planned
     const Timetable* timetable_ = nullptr;
     SearchObserver* observer_ = nullptr;
 
@@ -102,9 +125,5 @@ class ConnectionSearch {
     std::vector<std::uint16_t> vias_;
     std::vector<std::int32_t> pagesTotals_;
 };
-
-// The route of the connection LegaturaCurenta: PaginaCurenta = 1, Vii chosen as
-// the search chooses them, and Calcul_Dist_Pret from origin to destination.
-void RouteOfCurrentConnection(const SearchArguments& q);
 
 } // namespace kalvinor

@@ -1,14 +1,14 @@
 #pragma once
-// The connections of one query (Legaturi), their counters and page table, and
-// the text record list RegistruLegaturi the builder writes and the search reads.
+// The connections of one query (Legaturi), their counters, page table, prices,
+// km and times.
 
+#include "core/data/indices.h"
 #include "core/data/network.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kalvinor {
@@ -45,6 +45,13 @@ void clearPositions(TLegatura& connection);
 // Clears a whole connection; of LegVii only the first viaCount entries (index 0 included).
 void clearConnection(TLegatura& connection, std::size_t viaCount = kLegViiMax + 1);
 
+// Riding and waiting minutes of one connection.
+struct ConnectionTimes {
+    Minutes TimpMers;      // on trains
+    Minutes TimpAsteptare; // waiting at changes
+    Minutes total() const { return TimpMers + TimpAsteptare; }
+};
+
 struct ConnectionTable {
     std::vector<TLegatura> Legaturi = std::vector<TLegatura>(kNrLegaturi);
     std::int16_t NrLegaturi = 0; // connections kept, in Legaturi[0..NrLegaturi-1]
@@ -57,38 +64,13 @@ struct ConnectionTable {
     std::int32_t LegaturaOptima = 0;  // n + 1 of the best connection; 0 = none
     std::int32_t LegaturaCurenta = 0; // n + 1 of the connection on show
 
-    // Prices of each connection in lei, written by Calcul_Pret.
+    // Per connection, computed once when the search finishes (priceConnections);
+    // the windows and the command line only read them. Prices in lei (Calcul_Pret),
+    // km = the sum of its LegKm, times as TimpiLegatura counts them.
     std::array<float, kNrLegaturi> PretCl2{};
     std::array<float, kNrLegaturi> PretCl1{};
-
-    // Text lines of every builder run of the running search.
-    std::vector<std::string> RegistruLegaturi;
+    std::array<std::int32_t, kNrLegaturi> km{};
+    std::array<ConnectionTimes, kNrLegaturi> times{};
 };
-
-// The five stations where leaving a train also closes a record.
-bool isBucurestiClosingStation(std::string_view stationName);
-
-// True when the connection reaches `destination` at one of its leaving positions
-// 2, 4, ..., 14, or leaves a train there at one of the five stations above.
-bool hasClosingLine(const TLegatura& connection, std::uint16_t destination, const Network& network);
-
-// Appends one connection to the record list: the "%" line (LegVii[1..3]), one
-// "#station-train-time-km" line per filled position and, when `closed`, the
-// closing line "*" + alternative.
-void writeRecord(std::vector<std::string>& records, const TLegatura& connection, bool closed,
-                 int alternative);
-
-struct RecordListReading {
-    std::int32_t number = 0; // closing lines read (may exceed 801)
-    std::vector<std::string>
-        warnings; // "Eroare legaturi calculate >800 ! N", one per line beyond 800
-};
-
-// Reads the record list back into table.Legaturi: each "%" starts the record in
-// the slot at index = closing lines so far (its positions cleared), each "#"
-// fills the next position and marks LegValida, each "*" counts a record. Slots
-// beyond index 800 are not written. NrLegaturi = min(count, 801). Does not clear
-// the table first.
-RecordListReading readRecordList(const std::vector<std::string>& records, ConnectionTable& table);
 
 } // namespace kalvinor

@@ -1,5 +1,8 @@
 #include "core/routing/fares.h"
 
+#include "core/routing/journey_times.h"
+
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <limits>
@@ -92,6 +95,21 @@ void Calcul_Pret(ConnectionTable& table, const TPreturi& fares, std::int32_t Dis
         journeyPrice(fares, DistantaTotala, kmInterregio, kmIntercity, kmEurocity);
     table.PretCl2[idx] = price.PretCl2;
     table.PretCl1[idx] = price.PretCl1;
+}
+
+void priceConnections(ConnectionTable& table, const TPreturi& fares, std::uint16_t GaraSosire) {
+    const auto count = static_cast<std::size_t>(std::max<std::int16_t>(table.NrLegaturi, 0));
+    for (std::size_t n = 0; n < count && n < kNrLegaturi; ++n) {
+        const TLegatura& connection = table.Legaturi[n];
+        std::int32_t km = 0;
+        for (std::size_t p = 1; p <= kConnectionPositions && connection.LegGari[p] != 0; ++p) {
+            km += connection.LegKm[p];
+            if (p % 2 == 0 && connection.LegGari[p] == GaraSosire) break;
+        }
+        table.km[n] = km;
+        table.times[n] = TimpiLegatura(connection);
+        Calcul_Pret(table, fares, km, static_cast<int>(n));
+    }
 }
 
 } // namespace kalvinor

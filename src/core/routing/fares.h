@@ -37,4 +37,9 @@ JourneyFares journeyPrice(const TPreturi& fares, std::int32_t totalDistance,
 // caller. Writes table.PretCl2[n] and table.PretCl1[n].
 void Calcul_Pret(ConnectionTable& table, const TPreturi& fares, std::int32_t DistantaTotala, int n);
 
+// The km, the riding and waiting minutes and the two prices of every connection
+// of the table, computed once when a search has filled it. The km are counted
+// up to the first arrival at the destination, as the list shows the rows.
+void priceConnections(ConnectionTable& table, const TPreturi& fares, std::uint16_t GaraSosire);
+
 } // namespace kalvinor

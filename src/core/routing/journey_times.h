@@ -7,11 +7,6 @@
 
 namespace kalvinor {
 
-struct ConnectionTimes {
-    std::int32_t TimpMers = 0;      // minutes on trains
-    std::int32_t TimpAsteptare = 0; // minutes waiting at changes
-};
-
 // A time not later than the one before it lies on the next day; a leg whose
 // arrival equals its departure counts 1440 minutes.
 ConnectionTimes TimpiLegatura(const TLegatura& connection);

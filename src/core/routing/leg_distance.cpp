@@ -32,9 +32,10 @@ void LegDistance::forGraph(const Network& network) {
     }
 }
 
-LegDistance::Stretch LegDistance::stretch(Network& network, std::uint16_t de, std::uint16_t la) {
+LegDistance::Stretch LegDistance::stretch(const Network& network, StationNumber from,
+                                          StationNumber to) {
     if (cache_.empty()) forGraph(network);
-    const std::uint32_t key = (std::uint32_t{de} << 16) | la;
+    const std::uint32_t key = (std::uint32_t{from.value()} << 16) | to.value();
     const std::size_t home = (key * 2654435761u) >> (32 - 15);
     for (std::size_t i = 0; i < kAttempts; ++i) {
         const Entry& e = cache_[(home + i) & (kCacheEntries - 1)];
@@ -43,9 +44,9 @@ LegDistance::Stretch LegDistance::stretch(Network& network, std::uint16_t de, st
     }
 
     Stretch t;
-    t.km = Drumul_Cel_Mai_Scurt(network, de, la);
+    t.km = paths_.Drumul_Cel_Mai_Scurt(network, from, to);
     if (t.km >= 0)
-        for (std::uint16_t node = la; node != de; node = network.Noduri[node].Pred)
+        for (StationNumber node = to; node != from; node = paths_.pred(node))
             if (++t.stationCount > network.NrNoduri) {
                 t.km = -1; // a predecessor chain that never reaches the start
                 break;
@@ -63,24 +64,25 @@ LegDistance::Stretch LegDistance::stretch(Network& network, std::uint16_t de, st
     return t;
 }
 
-std::int32_t LegDistance::km(Network& network, std::uint16_t boarding, std::uint16_t alighting,
-                             std::span<const std::uint16_t> vias) {
-    if (boarding == 0 || boarding > network.NrNoduri || alighting == 0 ||
-        alighting > network.NrNoduri)
+std::int32_t LegDistance::km(const Network& network, StationNumber boarding,
+                             StationNumber alighting, std::span<const std::uint16_t> vias) {
+    if (boarding.none() || boarding.value() > network.NrNoduri || alighting.none() ||
+        alighting.value() > network.NrNoduri)
         return 0;
     std::int32_t total = 0;
     std::size_t p = 1; // next index of the route tables
-    std::uint16_t start = boarding;
+    StationNumber start = boarding;
     const auto fits = [&](const Stretch& t) {
         return t.km >= 0 && p + static_cast<std::size_t>(t.stationCount) - 1 <= kMaxRoute;
     };
     for (std::size_t k = 0;
          k < vias.size() && k < kMaxRoute && vias[k] != 0 && vias[k] <= network.NrNoduri; ++k) {
-        const Stretch t = stretch(network, start, vias[k]);
+        const StationNumber via(vias[k]);
+        const Stretch t = stretch(network, start, via);
         if (!fits(t)) return 0;
         total += t.km;
         p += static_cast<std::size_t>(t.stationCount);
-        start = vias[k];
+        start = via;
     }
     if (total == 0) {
         p = 1;

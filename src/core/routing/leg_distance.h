@@ -5,6 +5,7 @@
 // a fixed-size cache, so legs that share stretches search the graph once.
 
 #include "core/data/network.h"
+#include "core/routing/shortest_path.h"
 
 #include <cstdint>
 #include <span>
@@ -17,7 +18,7 @@ class LegDistance {
     // DistantaTotala of Calcul_Dist_Pret from boarding to alighting with vias as the
     // vias (the list ends at the first 0 or the first value above NrNoduri):
     // 0 when either end is outside the graph, or the route fails.
-    std::int32_t km(Network& network, std::uint16_t boarding, std::uint16_t alighting,
+    std::int32_t km(const Network& network, StationNumber boarding, StationNumber alighting,
                     std::span<const std::uint16_t> vias);
 
     // Checks that the cache belongs to this graph, and forgets it otherwise;
@@ -32,12 +33,13 @@ class LegDistance {
         std::int32_t km = -1;          // -1 = unreachable
         std::int32_t stationCount = 0; // stations the route writes, the start not counted
     };
-    Stretch stretch(Network& network, std::uint16_t de, std::uint16_t la);
+    Stretch stretch(const Network& network, StationNumber from, StationNumber to);
 
     struct Entry {
-        std::uint32_t key = 0; // de << 16 | la; 0 = empty
+        std::uint32_t key = 0; // from << 16 | to; 0 = empty
         Stretch value;
     };
+    ShortestPath paths_;
     std::vector<Entry> cache_;
     // Fingerprint of the graph the cache belongs to; 0 = none.
     std::uint64_t fingerprint_ = 0;

@@ -12,13 +12,16 @@ constexpr std::int32_t kMaxDistance = 32767;
 
 } // namespace
 
-std::int16_t Drumul_Cel_Mai_Scurt(Network& network, std::uint16_t origin,
-                                  std::uint16_t destination) {
-    auto& nodes = network.Noduri;
+std::int16_t ShortestPath::Drumul_Cel_Mai_Scurt(const Network& network, StationNumber from,
+                                                StationNumber to) {
+    const std::uint16_t origin = from.value(), destination = to.value();
+    if (labels_.size() < network.Noduri.size()) labels_.resize(network.Noduri.size());
+    auto& nodes = labels_;
+    const auto& graph = network.Noduri;
     const auto& edges = network.Edges;
     // Callers keep both ends in 1..NrNoduri; a number outside the table is
     // never reached rather than read past it.
-    if (origin >= nodes.size() || destination >= nodes.size()) return -1;
+    if (origin >= graph.size() || destination >= graph.size()) return -1;
     for (std::size_t i = 1; i <= network.NrNoduri; ++i)
         nodes[i].StareNod = kUnreached;
     nodes[origin].StareNod = kFixed;
@@ -30,10 +33,10 @@ std::int16_t Drumul_Cel_Mai_Scurt(Network& network, std::uint16_t origin,
         if (current == destination) return static_cast<std::int16_t>(nodes[current].Dist);
 
         const std::int32_t currentDist = nodes[current].Dist;
-        for (std::int32_t m = nodes[current].Vecini; m != kNoEdge;
+        for (std::int32_t m = graph[current].Vecini; m != kNoEdge;
              m = edges[static_cast<std::size_t>(m)].Urm) {
             const TMuchie& edge = edges[static_cast<std::size_t>(m)];
-            TNod& neighbour = nodes[edge.Nod];
+            NodeLabel& neighbour = nodes[edge.Nod];
             const std::int32_t d = currentDist + edge.Km;
             if (neighbour.StareNod == kOpen) {
                 if (d < neighbour.Dist) {
@@ -71,24 +74,25 @@ std::int16_t Drumul_Cel_Mai_Scurt(Network& network, std::uint16_t origin,
     }
 }
 
-void Afiseaza_Drum(const Network& network, RouteState& route, std::uint16_t origin,
-                   std::uint16_t end, bool withSegments, int depth) {
+void ShortestPath::Afiseaza_Drum(const Network& network, RouteState& route, StationNumber from,
+                                 StationNumber to, bool withSegments, int depth) const {
+    const std::uint16_t origin = from.value(), end = to.value();
     // Iterative form of the recursive walk: node end at depth + 1, its
     // predecessor at depth + 2, and so on until the origin.
-    const auto& nodes = network.Noduri;
+    const auto& graph = network.Noduri;
     const auto& edges = network.Edges;
     std::size_t steps = 0;
-    for (std::uint16_t node = end; node != origin; node = nodes[node].Pred) {
+    for (std::uint16_t node = end; node != origin; node = labels_[node].Pred) {
         const long index = static_cast<long>(depth) + 1 + static_cast<long>(steps);
         if (++steps > network.NrNoduri) return; // a Pred chain that never reaches the origin
         if (index < 1 || index > static_cast<long>(kMaxRoute)) continue;
-        const TNod& n = nodes[node];
+        const NodeLabel& n = labels_[node];
         const auto i = static_cast<std::size_t>(index);
-        route.DrumGari[i] = n.CodGara;
+        route.DrumGari[i] = graph[node].CodGara;
         route.DrumKm[i] = n.Dist;
         if (withSegments) {
             std::uint16_t segment = 0;
-            for (std::int32_t m = n.Vecini; m != kNoEdge;
+            for (std::int32_t m = graph[node].Vecini; m != kNoEdge;
                  m = edges[static_cast<std::size_t>(m)].Urm) {
                 if (edges[static_cast<std::size_t>(m)].Nod == n.Pred) {
                     segment = edges[static_cast<std::size_t>(m)].Segment;
@@ -100,15 +104,12 @@ void Afiseaza_Drum(const Network& network, RouteState& route, std::uint16_t orig
     }
 }
 
-void Initializare(RouteState& route, CandidateList& candidate, bool keepVias,
-                  std::uint8_t /*unused*/, float factor) {
+void Initializare(RouteState& route, bool keepVias, std::uint8_t /*unused*/, float factor) {
     for (std::size_t i = 1; i <= kMaxRoute; ++i) {
         route.DrumKm[i] = 0;
         route.DrumGari[i] = 0;
         route.DrumSegmente[i] = 0;
     }
-    for (std::size_t i = 0; i <= 500; ++i)
-        candidate.TrenuriCandidate[i] = 0;
     if (!keepVias && factor == 1.0f) {
         route.Vii.fill(0);
         route.ViiManuale.fill(0);

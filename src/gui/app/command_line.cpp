@@ -53,7 +53,8 @@ std::optional<ProgramOptions> parseCommandLine(int argc, char** argv, std::vecto
             arg == "--data" || arg == "--today" || arg == "--geometry" || arg == "--lang" ||
             arg == "--zoom" || arg == "--focus" || arg == "--screenshot" || arg == "--from" ||
             arg == "--to" || arg == "--via" || arg == "--date" || arg == "--page" ||
-            arg == "--select" || arg == "--train" || arg == "--editor" || arg == "--segment";
+            arg == "--select" || arg == "--train" || arg == "--editor" || arg == "--segment" ||
+            arg == "--board" || arg == "--board-mode" || arg == "--print-pdf" || arg == "--print";
         if (!known) {
             rest.push_back(argv[i]);
             continue;
@@ -137,6 +138,23 @@ std::optional<ProgramOptions> parseCommandLine(int argc, char** argv, std::vecto
                 error = "--segment wants a segment number 1..400, not \"" + val + "\"";
                 return std::nullopt;
             }
+        } else if (arg == "--board") {
+            o.board = QString::fromLocal8Bit(val.c_str());
+        } else if (arg == "--board-mode") {
+            if (val == "departures")
+                o.boardChoice = BoardChoice::Departures;
+            else if (val == "arrivals")
+                o.boardChoice = BoardChoice::Arrivals;
+            else if (val == "both")
+                o.boardChoice = BoardChoice::Both;
+            else {
+                error = "--board-mode is departures, arrivals or both, not \"" + val + "\"";
+                return std::nullopt;
+            }
+        } else if (arg == "--print-pdf") {
+            o.printPdf = QString::fromLocal8Bit(val.c_str());
+        } else if (arg == "--print") {
+            o.printSelection = QString::fromLocal8Bit(val.c_str());
         } else if (arg == "--page") {
             bool ok = false;
             o.page = QString::fromStdString(val).toInt(&ok);
@@ -149,6 +167,23 @@ std::optional<ProgramOptions> parseCommandLine(int argc, char** argv, std::vecto
     if (o.editor) o.trains = false; // --train names the train to edit
     if (o.from.has_value() != o.to.has_value()) {
         error = "--from and --to go together";
+        return std::nullopt;
+    }
+    if (int(o.from.has_value()) + int(o.trains) + int(o.board.has_value()) > 1) {
+        error = "--from/--to, --trains and --board each open the connections window: one of them";
+        return std::nullopt;
+    }
+    if (o.printSelection && (!o.printPdf || !o.from)) {
+        error = "--print goes with --from/--to and --print-pdf";
+        return std::nullopt;
+    }
+    if (o.printPdf && !o.from && !o.trains && !o.board) {
+        error = "--print-pdf prints the connections (--from/--to), the train list (--trains) or "
+                "a station board (--board)";
+        return std::nullopt;
+    }
+    if (o.printPdf && o.from && !o.printSelection) {
+        error = "--print-pdf with --from/--to needs --print with the connections to print";
         return std::nullopt;
     }
     return o;

@@ -12,10 +12,17 @@
 //                         run that query with the default options and show the
 //                         connections window (page N of its list); with
 //                         --screenshot, that window is saved
-//   --select N            then click connection N's number (its description and route)
+//   --select N            then click connection N's number (its description and route);
+//                         with --board, choose the board's N-th train
 //   --trains [--train NAME]
 //                         open the train list instead and describe train NAME
 //                         (default: the train the list opens on)
+//   --board NAME [--board-mode departures|arrivals|both]
+//                         open the station board of station NAME instead
+//   --print-pdf FILE [--print "1,3,5-7"]
+//                         print into a PDF file as the print button does: the
+//                         connections chosen (with --from/--to) or the list on
+//                         show (with --board or --trains); then exit
 //   --editor trains [--train NAME] | fares | vias
 //                         open that editor as after the administrator's
 //                         password, read from standard input (the train editor
@@ -32,6 +39,7 @@
 //                         (with the via editor's zone grid) instead of the editor
 
 #include "core/data/train_record.h"
+#include "core/results/station_board.h"
 
 #include <QPoint>
 #include <QSize>
@@ -51,12 +59,16 @@ struct ProgramOptions {
     int zoom = 1;
     std::optional<QPoint> focus;
     std::optional<QString> screenshot;
-    std::optional<QString> from, to, via; // --from, --to, --via
-    std::optional<TDate> travelDate;      // --date
-    int page = 1;                         // --page
-    std::optional<int> selection;         // --select
-    bool trains = false;                  // --trains
-    std::optional<QString> train;         // --train
+    std::optional<QString> from, to, via;        // --from, --to, --via
+    std::optional<TDate> travelDate;             // --date
+    int page = 1;                                // --page
+    std::optional<int> selection;                // --select
+    bool trains = false;                         // --trains
+    std::optional<QString> train;                // --train
+    std::optional<QString> board;                // --board
+    BoardChoice boardChoice = BoardChoice::Both; // --board-mode
+    std::optional<QString> printPdf;             // --print-pdf
+    std::optional<QString> printSelection;       // --print
     std::optional<QString> editor;  // --editor: "trains", "fares", "vias", "segments", "graphics"
     std::optional<int> segment;     // --segment
     bool passwordDialog = false;    // --password-dialog

@@ -2,7 +2,7 @@
 
 #include "core/dialogs/dialog_texts.h"
 #include "gui/dialogs/dialog_support.h"
-#include "gui/dialogs/panel_button.h"
+#include "gui/widgets/bevel_button.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -49,8 +49,8 @@ void fillList(QComboBox* c, int from, int to, int step, int rows) {
 
 } // namespace
 
-TForm5::TForm5(TOptiuni& options, const Screen& screen, const bool& Engleza, QWidget* parent)
-    : QDialog(parent), options_(options), screen_(screen), English_(Engleza) {
+TForm5::TForm5(TOptiuni& options, const Screen& screen, bool english, QWidget* parent)
+    : QDialog(parent), options_(options), screen_(screen), English_(english) {
     setModal(true);
 
     rankGroup_ = new QGroupBox(this);
@@ -79,13 +79,13 @@ TForm5::TForm5(TOptiuni& options, const Screen& screen, const bool& Engleza, QWi
     shownGroup_ = groupWith(ComboBox2, this);
     modelGroup_ = groupWith(ComboBox3, this);
 
-    Button1 = new PanelButton(this);
+    Button1 = new BevelButton(this);
     Button1->setColour(qColour(kOkButtonColour));
     Button1->setFlatAfterRelease(true);
-    Button2 = new PanelButton(this);
+    Button2 = new BevelButton(this);
     Button2->setColour(qColour(kCancelButtonColour));
-    connect(Button1, &PanelButton::clicked, this, &TForm5::Button1Click);
-    connect(Button2, &PanelButton::clicked, this, &QDialog::reject);
+    connect(Button1, &BevelButton::clicked, this, &TForm5::Button1Click);
+    connect(Button2, &BevelButton::clicked, this, &QDialog::reject);
 
     auto* right = new QVBoxLayout;
     right->addWidget(dateGroup_);
@@ -97,7 +97,7 @@ TForm5::TForm5(TOptiuni& options, const Screen& screen, const bool& Engleza, QWi
     auto* middle = new QHBoxLayout;
     for (QGroupBox* g : {waitGroup_, changesGroup_, shownGroup_, modelGroup_})
         middle->addWidget(g, 1);
-    for (PanelButton* b : {Button1, Button2})
+    for (BevelButton* b : {Button1, Button2})
         b->setMinimumHeight(34);
     auto* bottom = new QHBoxLayout;
     bottom->addStretch(1);
@@ -124,8 +124,8 @@ void TForm5::FormShow() {
     const QFont font = qButtonFont(optionsButtonsFont(screen_));
     Button1->setFont(font);
     Button2->setFont(font);
-    Button1->setFrameShadow(QFrame::Raised);
-    Button2->setFrameShadow(QFrame::Raised);
+    Button1->popUp();
+    Button2->popUp();
     fillList(ComboBox1, 0, 6, 1, kChangeRows);
     fillList(ComboBox2, 5, 50, 5, 10);
     fillList(ComboBox3, 0, 4, 1, 5);

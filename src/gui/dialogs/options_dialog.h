@@ -21,14 +21,14 @@ class QTimeEdit;
 
 namespace kalvinor {
 
-class PanelButton;
+class BevelButton;
 
 class TForm5 : public QDialog {
     Q_OBJECT
   public:
-    // The options, the screen and the language belong to the application and
-    // must outlive the dialog; the language is read every time it opens.
-    TForm5(TOptiuni& options, const Screen& screen, const bool& Engleza, QWidget* parent = nullptr);
+    // The options and the screen belong to the application and must outlive
+    // the dialog; the language (setEnglish) is read every time it opens.
+    TForm5(TOptiuni& options, const Screen& screen, bool english, QWidget* parent = nullptr);
 
     // The map's double click: travel date = today and the start-up values of the
     // search options (the ranks stay), shown in the controls at once.
@@ -47,8 +47,11 @@ class TForm5 : public QDialog {
     QComboBox* ComboBox1 = nullptr;       // changes
     QComboBox* ComboBox2 = nullptr;       // connections listed
     QComboBox* ComboBox3 = nullptr;       // graphic model
-    PanelButton* Button1 = nullptr;       // "OK"
-    PanelButton* Button2 = nullptr;       // "RENUNTARE"
+    BevelButton* Button1 = nullptr;       // "OK"
+    BevelButton* Button2 = nullptr;       // "RENUNTARE"
+
+  public slots:
+    void setEnglish(bool english) { English_ = english; }
 
   signals:
     // "OK" changed the options: the main window redraws (the graphic model may differ).
@@ -64,7 +67,7 @@ class TForm5 : public QDialog {
 
     TOptiuni& options_;
     const Screen& screen_;
-    const bool& English_;
+    bool English_;
     std::array<QRadioButton*, 5> radio_{};
     QGroupBox* rankGroup_ = nullptr;
     QGroupBox* dateGroup_ = nullptr;

@@ -3,8 +3,8 @@
 #include "core/dialogs/dialog_texts.h"
 #include "core/dialogs/station_name_match.h"
 #include "gui/dialogs/dialog_support.h"
-#include "gui/dialogs/panel_button.h"
 #include "gui/dialogs/station_combo_box.h"
+#include "gui/widgets/bevel_button.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,10 +15,10 @@
 
 namespace kalvinor {
 
-TForm3::TForm3(Network& network, RouteState& route, CandidateList& candidate, bool& DialogRelatie,
-               const Screen& screen, const bool& Engleza, QWidget* parent)
-    : QDialog(parent), network_(network), route_(route), candidate_(candidate),
-      DialogRelatie_(DialogRelatie), screen_(screen), English_(Engleza) {
+TForm3::TForm3(const Network& network, RouteState& route, bool& DialogRelatie, const Screen& screen,
+               bool english, QWidget* parent)
+    : QDialog(parent), network_(network), route_(route), DialogRelatie_(DialogRelatie),
+      screen_(screen), English_(english) {
     setModal(true);
 
     QStringList name;
@@ -43,14 +43,14 @@ TForm3::TForm3(Network& network, RouteState& route, CandidateList& candidate, bo
     grid->setColumnStretch(1, 1);
     grid->setVerticalSpacing(12);
 
-    Button1 = new PanelButton(this);
+    Button1 = new BevelButton(this);
     Button1->setColour(qColour(kOkButtonColour));
-    Button2 = new PanelButton(this);
+    Button2 = new BevelButton(this);
     Button2->setColour(qColour(kCancelButtonColour));
-    connect(Button1, &PanelButton::clicked, this, &TForm3::Button1Click);
-    connect(Button2, &PanelButton::clicked, this, &QDialog::reject);
+    connect(Button1, &BevelButton::clicked, this, &TForm3::Button1Click);
+    connect(Button2, &BevelButton::clicked, this, &QDialog::reject);
 
-    for (PanelButton* b : {Button1, Button2})
+    for (BevelButton* b : {Button1, Button2})
         b->setMinimumHeight(38);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(Button1, 3);
@@ -73,8 +73,8 @@ void TForm3::FormShow() {
     const QFont font = qButtonFont(relationButtonsFont(screen_));
     Button1->setFont(font);
     Button2->setFont(font);
-    Button1->setFrameShadow(QFrame::Raised);
-    Button2->setFrameShadow(QFrame::Raised);
+    Button1->popUp();
+    Button2->popUp();
 
     const RelationTexts& t = relationTexts(English_);
     setWindowTitle(qText(t.window));
@@ -94,8 +94,8 @@ void TForm3::FormShow() {
 void TForm3::Button1Click() {
     const RelationName name{u16Text(ComboBox1->currentText()), u16Text(ComboBox2->currentText()),
                             u16Text(ComboBox3->currentText())};
-    const RelationResult result = computeRelation(network_, route_, candidate_, name,
-                                                  screen_.LatimeEcran, screen_.InaltimeEcran);
+    const RelationResult result =
+        computeRelation(network_, route_, name, screen_.LatimeEcran, screen_.InaltimeEcran);
     if (!result.valid) {
         QMessageBox box(QMessageBox::Warning, qText(kWarningMessageTitle),
                         qText(kWrongStationsMessage), QMessageBox::Ok, this);
@@ -109,7 +109,7 @@ void TForm3::Button1Click() {
 }
 
 void TForm3::done(int result) {
-    closeRelation(route_, candidate_, DialogRelatie_);
+    closeRelation(route_, DialogRelatie_);
     QDialog::done(result);
     emit relationClosed();
 }

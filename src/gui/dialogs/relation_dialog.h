@@ -12,7 +12,6 @@
 #include "core/data/network.h"
 #include "core/data/screen.h"
 #include "core/dialogs/relation_query.h"
-#include "core/routing/candidate_list.h"
 #include "core/routing/route_state.h"
 
 #include <QDialog>
@@ -21,16 +20,17 @@ class QLabel;
 
 namespace kalvinor {
 
-class PanelButton;
+class BevelButton;
 class StationComboBox;
 
 class TForm3 : public QDialog {
     Q_OBJECT
   public:
     // Everything passed in belongs to the application and outlives the dialog.
-    // The station lists are filled here, once, from NumeGari.
-    TForm3(Network& network, RouteState& route, CandidateList& candidate, bool& DialogRelatie,
-           const Screen& screen, const bool& Engleza, QWidget* parent = nullptr);
+    // The station lists are filled here, once, from NumeGari; the language
+    // (setEnglish) is read every time it opens.
+    TForm3(const Network& network, RouteState& route, bool& DialogRelatie, const Screen& screen,
+           bool english, QWidget* parent = nullptr);
 
     // The last valid relation's end positions (base map coordinates).
     const RelationResult& lastRelation() const { return lastRelation_; }
@@ -41,8 +41,8 @@ class TForm3 : public QDialog {
     StationComboBox* ComboBox1 = nullptr; // origin
     StationComboBox* ComboBox2 = nullptr; // via, may stay empty
     StationComboBox* ComboBox3 = nullptr; // destination
-    PanelButton* Button1 = nullptr;       // "CALCULEAZA LEGATURI"
-    PanelButton* Button2 = nullptr;       // "RENUNTARE"
+    BevelButton* Button1 = nullptr;       // "CALCULEAZA LEGATURI"
+    BevelButton* Button2 = nullptr;       // "RENUNTARE"
 
   signals:
     // The query is set (GaraPlecare, GaraSosire, vias, route, ZonaPlecare and
@@ -54,6 +54,7 @@ class TForm3 : public QDialog {
 
   public slots:
     void done(int result) override;
+    void setEnglish(bool english) { English_ = english; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -62,12 +63,11 @@ class TForm3 : public QDialog {
     void FormShow();
     void Button1Click();
 
-    Network& network_;
+    const Network& network_;
     RouteState& route_;
-    CandidateList& candidate_;
     bool& DialogRelatie_;
     const Screen& screen_;
-    const bool& English_;
+    bool English_;
     RelationResult lastRelation_;
 };
 

@@ -142,8 +142,8 @@ void MaintenanceController::buildMapEditors(EditorDialogs* dialogs) {
     connect(map, &MapWidget::maintenancePick, this, &MaintenanceController::mapPick);
     // Any press on the map in a correction mode brings the window back to the front.
     connect(map, &MapWidget::correctionsRequested, this, [this] {
-        const int mode = hooks_.map->controller().ModHarta;
-        if (mode != 1 && mode != 3) return;
+        const MapMode mode = hooks_.map->controller().ModHarta;
+        if (mode != MapMode::NetworkCorrection && mode != MapMode::LabelCorrection) return;
         if (!graphicsWindow_->isVisible()) graphicsWindow_->showNormal();
         graphicsWindow_->raise();
     });
@@ -167,7 +167,7 @@ void MaintenanceController::mapPick(const MapPick& pick) {
 void MaintenanceController::showSegmentEditor() {
     if (!segmentWindow_) return;
     graphicsWindow_->close(); // one map mode at a time
-    hooks_.map->controller().ModHarta = 10;
+    hooks_.map->controller().ModHarta = MapMode::SegmentPlacement;
     segmentWindow_->showNormal();
     segmentWindow_->raise();
     segmentWindow_->activateWindow();

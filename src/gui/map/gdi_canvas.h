@@ -1,6 +1,6 @@
 #pragma once
-// A small drawing layer over QPainter that keeps the conventions of the
-// original drawing code: a selected font, pen and brush, a text colour and a
+// A small drawing layer over QPainter with the conventions the drawing code
+// is written in: a selected font, pen and brush, a text colour and a
 // text background that is transparent or opaque, text placed by the top-left
 // corner of its cell, shapes given by their bounding boxes, and fonts asked for
 // by cell height in pixels. Every window that draws on its own uses it.
@@ -60,8 +60,8 @@ class Canvas {
     QColor backgroundColour = Qt::white;
     int escapement = 0; // text angle, tenths of a degree anticlockwise
 
-    // Shapes in the original's integer conventions: the bounding box's right
-    // and bottom edges are excluded.
+    // Shapes in integer pixels: the bounding box's right and bottom edges are
+    // excluded.
     void line(int x1, int y1, int x2, int y2);
     void ellipse(int left, int top, int right, int bottom);
     void circle(int x, int y, int radius) {

@@ -261,8 +261,9 @@ MapStyle mapStyle(const MapScene& s, int zoom) {
         style.boldLabelFont = cellFont(family, height, 0, 700);
     }
     style.FactorMarire = zoom;
-    style.segmentNumbers = s.ArataNrSegmente && (s.ModHarta == 1 || s.ModHarta == 10);
-    style.labelNumbers = s.ArataNrSegmente && s.ModHarta == 3;
+    style.segmentNumbers = s.ArataNrSegmente && (s.ModHarta == MapMode::NetworkCorrection ||
+                                                 s.ModHarta == MapMode::SegmentPlacement);
+    style.labelNumbers = s.ArataNrSegmente && s.ModHarta == MapMode::LabelCorrection;
     return style;
 }
 
@@ -337,8 +338,8 @@ void drawHighlightedSegment(Canvas& c, const MapScene& s, const MapTransform& t)
 void drawMap(QPainter& painter, const MapScene& s, int zoom) {
     if (!s.network || !s.map || !s.screen) return;
     painter.save();
-    // Shapes are drawn aliased, as the original's device context drew them (and
-    // at a fraction of the cost); text is smoothed.
+    // Shapes are drawn aliased, one pixel per line width with exact pixel
+    // edges (and at a fraction of the cost); text is smoothed.
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     Canvas c(painter, *s.screen);

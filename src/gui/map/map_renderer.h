@@ -8,6 +8,7 @@
 #include "core/data/screen.h"
 #include "core/map/map_geometry.h"
 #include "core/map/map_labels.h"
+#include "core/map/map_mode.h"
 #include "core/map/map_selection.h"
 #include "core/map/map_view.h"
 
@@ -125,7 +126,7 @@ struct MapScene : MapData {
     bool ArataCaroiaj = false;
     int ViaOrigine = 0, ViaDestinatie = 0; // cells 1..100 highlighted while the via editor is open
     bool ArataNrSegmente = false;
-    int ModHarta = 0;
+    MapMode ModHarta = MapMode::Normal;
     int highlightedSegment = 0; // drawn over the others with its start marked; 0 = none
 };
 

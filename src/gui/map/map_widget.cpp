@@ -180,14 +180,14 @@ void MapWidget::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void MapWidget::mouseDoubleClickEvent(QMouseEvent* e) {
-    // The original platform reports the double click and then the second press.
+    // A double click also counts as the second press of a click.
     if (e->button() == Qt::LeftButton) handle(controller_->doubleClick());
     mousePressEvent(e);
 }
 
 void MapWidget::wheelEvent(QWheelEvent* e) {
-    // The original platform delivered every notch to the map twice, which is why
-    // only every second event acts; a notch here is turned into those two events.
+    // Only every second wheel event acts (RoataPar), so one notch of the
+    // wheel is given to the map as two events.
     accumulatedWheel_ += e->angleDelta().y();
     const QPoint p = e->position().toPoint();
     while (std::abs(accumulatedWheel_) >= kNotchAngle) {

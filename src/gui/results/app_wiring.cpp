@@ -1,5 +1,6 @@
 #include "gui/results/app_wiring.h"
 
+#include "core/app/map_query.h"
 #include "core/dialogs/relation_query.h"
 #include "core/map/map_controller.h"
 #include "gui/dialogs/options_dialog.h"
@@ -28,20 +29,18 @@ QueryController::QueryController(MainWindow& main, LoadedData& data)
     q.options = optionsAtStartup(data_.DataCalatoriei);
     q.options.ModelGrafic = static_cast<std::uint16_t>(main_.map()->controller().ModelGrafic);
 
-    connections_ = new TForm4(data_, q, main_.language(), &main_);
-    connections_->ContorInactivitate = &main_.ContorInactivitate;
-    connections_->idleTimer = [this](bool started) { main_.idleTimer(started); };
-    connections_->warning = [this](const QString& text) { main_.warn(text); };
-    main_.closeConnections = [this] {
-        if (!connections_->isVisible()) return false;
-        connections_->close();
-        return true;
-    };
+    connections_ = new TForm4(data_, q, main_.Engleza(), &main_);
+    connect(connections_, &TForm4::idleCountRearmed, &main_, &MainWindow::rearmIdleCount);
+    connect(connections_, &TForm4::idleTimerWanted, &main_, &MainWindow::idleTimer);
+    connect(connections_, &TForm4::warningRaised, &main_, &MainWindow::warn);
+    main_.setConnectionsWindow(connections_);
     connect(connections_, &TForm4::windowClosed, this, &QueryController::afterClosing);
+    connect(connections_, &TForm4::printFailed, this,
+            [this](const QString& text) { main_.showError(text); });
     new CalendarExport(*connections_); // Ctrl+S and a number's context menu: save to a calendar
 
-    relation_ = new TForm3(data_.network, q.route, q.candidate, q.state.DialogRelatie, data_.screen,
-                           main_.language(), &main_);
+    relation_ = new TForm3(data_.network, q.route, q.state.DialogRelatie, data_.screen,
+                           main_.Engleza(), &main_);
     connect(relation_, &TForm3::relationReady, this, [this] {
         const RelationResult& r = relation_->lastRelation();
         query_->ends = {r.XPlecare, r.YPlecare, r.XSosire, r.YSosire};
@@ -50,7 +49,10 @@ QueryController::QueryController(MainWindow& main, LoadedData& data)
     });
     connect(relation_, &TForm3::relationClosed, main_.map(), qOverload<>(&QWidget::update));
 
-    options_ = new TForm5(q.options, data_.screen, main_.language(), &main_);
+    options_ = new TForm5(q.options, data_.screen, main_.Engleza(), &main_);
+    connect(&main_, &MainWindow::languageChanged, connections_, &TForm4::setEnglish);
+    connect(&main_, &MainWindow::languageChanged, relation_, &TForm3::setEnglish);
+    connect(&main_, &MainWindow::languageChanged, options_, &TForm5::setEnglish);
     connect(options_, &TForm5::appliedOptions, this, [this] {
         main_.map()->controller().ModelGrafic = query_->options.ModelGrafic;
         main_.map()->update();
@@ -78,7 +80,7 @@ QueryController::QueryController(MainWindow& main, LoadedData& data)
 }
 
 QueryController::~QueryController() {
-    main_.closeConnections = nullptr;
+    main_.setConnectionsWindow(nullptr);
     // The windows read the query this object owns: they go first.
     delete connections_;
     delete relation_;
@@ -87,41 +89,20 @@ QueryController::~QueryController() {
 
 void QueryController::queryFromMap() {
     const MapController& c = main_.map()->controller();
-    const MapSelection& s = c.selection();
-    PlannerSession& q = *query_;
-    RouteState& d = q.route;
-    d.GaraPlecare = static_cast<std::uint16_t>(s.GaraPlecare);
-    d.GaraSosire = static_cast<std::uint16_t>(s.GaraSosire);
-    d.Vii.fill(0);
-    d.ViiManuale.fill(0);
-    for (int k = 1; k <= s.NrViiManuale && k <= kMaxViiManuale; ++k) {
-        d.Vii[static_cast<std::size_t>(k)] =
-            static_cast<std::uint16_t>(s.ViiManuale[static_cast<std::size_t>(k)]);
-        d.ViiManuale[static_cast<std::size_t>(k)] = d.Vii[static_cast<std::size_t>(k)];
-    }
-    d.NrViiManuale = static_cast<std::int16_t>(s.NrViiManuale);
-    d.TraseuManual = s.TraseuManual;
-    d.ZonaPlecare = s.ZonaPlecare;
-    d.ZonaSosire = c.mouseState().ZonaSosire;
-    d.Intoarcere = false;
-    d.DrumGari[0] = d.GaraPlecare;
-    d.DistantaTotala = 0;
-    q.ends = {s.XPlecare, s.YPlecare, c.mouseState().XSosire, c.mouseState().YSosire};
-    q.state.DialogRelatie = false;
+    queryFromMapSelection(c.selection(), c.mouseState(), query_->route, query_->ends);
+    query_->state.DialogRelatie = false;
     connections_->openWindow();
 }
 
 bool QueryController::queryFromName(const QString& origin, const QString& via,
                                     const QString& destination) {
     PlannerSession& q = *query_;
-    const RelationResult r = computeRelation(data_.network, q.route, q.candidate,
-                                             {u16(origin), u16(via), u16(destination)},
-                                             data_.screen.LatimeEcran, data_.screen.InaltimeEcran);
+    const RelationResult r =
+        computeRelation(data_.network, q.route, {u16(origin), u16(via), u16(destination)},
+                        data_.screen.LatimeEcran, data_.screen.InaltimeEcran);
     if (!r.valid) return false;
     q.ends = {r.XPlecare, r.YPlecare, r.XSosire, r.YSosire};
     q.route.Intoarcere = false;
-    q.route.DrumGari[0] = q.route.GaraPlecare;
-    q.route.DistantaTotala = 0;
     q.state.DialogRelatie = false;
     return true;
 }
@@ -141,11 +122,7 @@ void QueryController::dataChanged(ChangedData what) {
 // The rest of the closing's reset, on the main window's side: the map's query
 // keeps its origin only, and the map is drawn again without the old relation.
 void QueryController::afterClosing() {
-    MapSelection& s = main_.map()->controller().selection();
-    s.GaraSosire = 0;
-    s.ViiManuale.fill(0);
-    s.NrViiManuale = 0;
-    s.TraseuManual = false;
+    selectionAfterClosing(main_.map()->controller().selection());
     main_.map()->controller().afterSearch(); // GaraSubMouse := 0
     main_.map()->update();
     if (query_->state.DialogRelatie) relation_->open();

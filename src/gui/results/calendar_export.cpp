@@ -59,7 +59,7 @@ bool CalendarExport::save(int number) {
     if (const auto failure = writeFileAtomic(QFile::encodeName(file).toStdString(), bytes)) {
         const QString reason = file + ": " + QString::fromStdString(failure->message);
         const QString message = qs(saveFailedText(reason.toStdU16String(), f_.Engleza()));
-        if (f_.warning) f_.warning(message);
+        emit f_.warningRaised(message);
         return false;
     }
     return true;

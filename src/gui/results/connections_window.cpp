@@ -1,18 +1,23 @@
 #include "gui/results/connections_window.h"
 
+#include "core/results/print_texts.h"
 #include "gui/map/gdi_canvas.h"
 #include "gui/results/busy_pictures.h"
-#include "gui/results/color_button.h"
 #include "gui/results/design_units.h"
 #include "gui/results/frame_art.h"
 #include "gui/results/page_painter.h"
+#include "gui/results/print_dialog.h"
 #include "gui/shell/help_panel.h"
+#include "gui/widgets/bevel_button.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPrinter>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -38,8 +43,8 @@ class TForm4::Observer : public SearchObserver {
         }
     }
     void tooManyConnections(std::int32_t, std::string_view message) override {
-        if (f_.warning)
-            f_.warning(QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
+        emit f_.warningRaised(
+            QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size())));
     }
     void searchFinished() override {
         f_.showImages(false);
@@ -53,8 +58,8 @@ class TForm4::Observer : public SearchObserver {
     TForm4& f_;
 };
 
-TForm4::TForm4(LoadedData& data, PlannerSession& query, const bool& Engleza, QWidget* parent)
-    : QDialog(parent), data_(data), query_(query), English_(Engleza),
+TForm4::TForm4(LoadedData& data, PlannerSession& query, bool english, QWidget* parent)
+    : QDialog(parent), data_(data), query_(query), English_(english),
       observer_(std::make_unique<Observer>(*this)) {
     setWindowTitle(QStringLiteral("LISTA LEGATURILOR CALCULATE"));
     setFocusPolicy(Qt::StrongFocus);
@@ -64,7 +69,7 @@ TForm4::TForm4(LoadedData& data, PlannerSession& query, const bool& Engleza, QWi
     FundalStanga = new QWidget(this);
     FundalStanga->installEventFilter(this);
     auto button = [this](const QColor& c) {
-        auto* b = new ColorButton(this);
+        auto* b = new BevelButton(this);
         b->setColour(c);
         return b;
     };
@@ -77,22 +82,21 @@ TForm4::TForm4(LoadedData& data, PlannerSession& query, const bool& Engleza, QWi
     TntColorButton7 = button(kButtonsBlue);
     TntColorButton8 = button(kCancelRed);
     // The right panel's page buttons act for the detail panel, which enables
-    // them and shows them when its text has more than one page. Printing comes
-    // with its own dialog; until then its button stays present and disabled.
+    // them and shows them when its text has more than one page.
     TntColorButton1->setEnabled(false);
     TntColorButton2->setEnabled(false);
     TntColorButton1->hide();
     TntColorButton2->hide();
-    TntColorButton7->setEnabled(false);
 
-    connect(TntColorButton3, &ColorButton::mousePressed, this, &TForm4::listPreviousPage);
-    connect(TntColorButton4, &ColorButton::mousePressed, this, &TForm4::listNextPage);
-    for (ColorButton* b : {TntColorButton3, TntColorButton4})
-        connect(b, &ColorButton::mouseReleased, this, &TForm4::activity);
-    connect(ColorButton5, &ColorButton::mousePressed, this, &TForm4::Help);
-    connect(ColorButton6, &ColorButton::mousePressed, this, &TForm4::returnPressed);
-    connect(ColorButton6, &ColorButton::mouseReleased, this, &TForm4::returnReleased);
-    connect(TntColorButton8, &ColorButton::mousePressed, this, [this] { close(); });
+    connect(TntColorButton3, &BevelButton::mousePressed, this, &TForm4::listPreviousPage);
+    connect(TntColorButton4, &BevelButton::mousePressed, this, &TForm4::listNextPage);
+    for (BevelButton* b : {TntColorButton3, TntColorButton4})
+        connect(b, &BevelButton::mouseReleased, this, &TForm4::activity);
+    connect(ColorButton5, &BevelButton::mousePressed, this, &TForm4::Help);
+    connect(ColorButton6, &BevelButton::mousePressed, this, &TForm4::returnPressed);
+    connect(ColorButton6, &BevelButton::mouseReleased, this, &TForm4::returnReleased);
+    connect(TntColorButton8, &BevelButton::mousePressed, this, [this] { close(); });
+    connect(TntColorButton7, &BevelButton::mousePressed, this, &TForm4::TntColorButton7MouseDown);
 
     RichEdit1 = new HelpPanel(this);
     RichEdit1->setFocusPolicy(Qt::NoFocus);
@@ -134,7 +138,7 @@ void TForm4::place() {
     f.setPixelSize(
         std::max(8, roundHalfEven((e.FonturiMari ? 10 : 12) * double(e.ScaraY) * 4 / 3)));
     f.setBold(true);
-    for (ColorButton* b : {TntColorButton1, TntColorButton2, TntColorButton3, TntColorButton4,
+    for (BevelButton* b : {TntColorButton1, TntColorButton2, TntColorButton3, TntColorButton4,
                            ColorButton5, ColorButton6, TntColorButton7, TntColorButton8})
         b->setFont(f);
 
@@ -215,7 +219,7 @@ void TForm4::planSearch(int attempts) {
 void TForm4::FormShow() {
     place();
     TiparireDeschisa = false;
-    if (ContorInactivitate) *ContorInactivitate = kContorInactivitate;
+    emit idleCountRearmed();
     captions();
     if (ModInformatii) {
         FundalStanga->hide();
@@ -229,6 +233,7 @@ void TForm4::FormShow() {
         ColorButton5->setEnabled(true);
         ColorButton6->setEnabled(true);
     }
+    TntColorButton7->setEnabled(true);
     query_.route.Intoarcere = false;
     RichEdit1->hide();
     CalculLegaturi();
@@ -239,8 +244,8 @@ void TForm4::FormShow() {
 }
 
 void TForm4::CalculLegaturi() {
-    SearchArguments q{data_.network,    data_.timetable, query_.options, query_.route,
-                      query_.candidate, query_.table,    query_.state};
+    const SearchArguments q{data_.network, data_.timetable, data_.Preturi, query_.options,
+                            query_.route,  query_.table,    query_.state};
     query_.search.CalculLegaturi(q, observer_.get());
     computed_ = true;
     const bool bar = query_.table.BaraStanga && !ModInformatii;
@@ -280,8 +285,8 @@ void TForm4::paintEvent(QPaintEvent*) {
             page_ = ListPage{};
         }
     }
-    if (DrawDreapta) {
-        DrawDreapta(p);
+    if (isSignalConnected(QMetaMethod::fromSignal(&TForm4::DrawDreapta))) {
+        emit DrawDreapta(p);
     } else if (!panel_) {
         // No detail panel: its two frames, empty.
         drawOutline(p, pr(e, 515, 5, 1019, 327), px(e, 6));
@@ -293,8 +298,7 @@ void TForm4::paintEvent(QPaintEvent*) {
 
 void TForm4::turnListPage(int page) {
     RichEdit1->hide();
-    if (TiparireDeschisa) { /* the print dialog comes with printing */
-    }
+    raisePrintDialog();
     stopIdle();
     query_.state.PaginaCurenta = static_cast<std::uint16_t>(page);
     repaint(leftInterior(data_.screen, query_.table.BaraStanga));
@@ -315,12 +319,12 @@ void TForm4::listNextPage() {
 }
 
 void TForm4::activity() {
-    if (ContorInactivitate) *ContorInactivitate = kContorInactivitate;
-    if (idleTimer) idleTimer(true);
+    emit idleCountRearmed();
+    emit idleTimerWanted(true);
 }
 
 void TForm4::stopIdle() {
-    if (idleTimer) idleTimer(false);
+    emit idleTimerWanted(false);
 }
 
 void TForm4::Help() {
@@ -352,6 +356,7 @@ void TForm4::returnReleased() {
         // Nothing to compute: the pictures shown on the press go again.
         showImages(false);
         activity();
+        raisePrintDialog();
         return;
     }
     activity();
@@ -361,12 +366,14 @@ void TForm4::returnReleased() {
     PaginaDreapta = 1;
     showImages(false);
     update();
+    raisePrintDialog();
 }
 
 void TForm4::mousePressEvent(QMouseEvent* e) {
     activity();
     RichEdit1->hide(); // FormClick
     QDialog::mousePressEvent(e);
+    raisePrintDialog();
 }
 
 void TForm4::mouseReleaseEvent(QMouseEvent* e) {
@@ -454,6 +461,7 @@ bool TForm4::eventFilter(QObject* obj, QEvent* e) {
     } else if (obj == panel_ && e->type() == QEvent::MouseButtonPress) {
         activity();
         RichEdit1->hide();
+        raisePrintDialog();
     }
     return QDialog::eventFilter(obj, e);
 }
@@ -463,9 +471,92 @@ void TForm4::FormClose() {
     resetAtClosing(query_.route, query_.ends);
     ModInformatii = false;
     ModGara = false;
+    if (printDialog_ && printDialog_->isVisible()) printDialog_->close();
     TiparireDeschisa = false;
     showImages(false);
     computed_ = false;
+}
+
+void TForm4::raisePrintDialog() {
+    if (!TiparireDeschisa || !printDialog_) return;
+    printDialog_->raise();
+    printDialog_->activateWindow();
+}
+
+void TForm4::TntColorButton7MouseDown() {
+    RichEdit1->hide();
+    activity();
+    if (ModInformatii) {
+        emit listPrintRequested();
+        return;
+    }
+    if (!printDialog_) {
+        printDialog_ = new TForm2(data_.screen, English_, this);
+        connect(printDialog_, &TForm2::printRequested, this, &TForm4::printConnections);
+        connect(printDialog_, &TForm2::closed, this, [this] { TiparireDeschisa = false; });
+    }
+    TiparireDeschisa = true;
+    printDialog_->Edit1->clear();
+    printDialog_->show();
+    printDialog_->raise();
+    printDialog_->activateWindow();
+}
+
+PrintOutcome TForm4::finishPrint(PrintOutcome result) {
+    lastPrint_ = result;
+    if (result.kind == PrintOutcome::Kind::Failed) emit printFailed(result.error);
+    return result;
+}
+
+PrintOutcome TForm4::printConnections(const QString& selection) {
+    ConnectionTable& table = query_.table;
+    const std::u16string text = selection.toStdU16String();
+    const PrintSelection chosen = parsePrintSelection(text, table.NrLegaturi);
+    if (!anySelected(chosen)) {
+        const std::u16string_view message = printDialogTexts(English_).nothingChosen;
+        emit warningRaised(
+            QString::fromUtf16(message.data(), static_cast<qsizetype>(message.size())));
+        return finishPrint({PrintOutcome::Kind::NothingChosen, {}});
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    QWidget* parent =
+        printDialog_ && printDialog_->isVisible() ? static_cast<QWidget*>(printDialog_) : this;
+    if (!printerChoice_.choose(printer, parent))
+        return finishPrint({PrintOutcome::Kind::Cancelled, {}});
+    PrintConnectionsContext context;
+    context.network = &data_.network;
+    context.fares = &data_.Preturi;
+    context.GaraSosire = query_.route.GaraSosire;
+    context.DataCalatoriei = query_.options.DataCalatoriei;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto error = paintPrintedPages(
+        printer, connectionsPrintFont(),
+        [&](const PrintMetrics& m) { return Tip_Leg(context, table, chosen, m.factors); },
+        English_);
+    QApplication::restoreOverrideCursor();
+    if (error) return finishPrint({PrintOutcome::Kind::Failed, *error});
+    return finishPrint({PrintOutcome::Kind::Printed, {}});
+}
+
+PrintOutcome TForm4::printList(const QString& title, const QStringList& items, const QFont& font) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!printerChoice_.choose(printer, this))
+        return finishPrint({PrintOutcome::Kind::Cancelled, {}});
+    std::vector<std::u16string> lines;
+    lines.reserve(static_cast<std::size_t>(items.size()));
+    for (const QString& e : items)
+        lines.push_back(e.toStdU16String());
+    const std::u16string title16 = title.toStdU16String();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto error = paintPrintedPages(
+        printer, font,
+        [&](const PrintMetrics& m) {
+            return printedListPages(title16, lines, m.lineHeight, m.factors, m.measure);
+        },
+        English_);
+    QApplication::restoreOverrideCursor();
+    if (error) return finishPrint({PrintOutcome::Kind::Failed, *error});
+    return finishPrint({PrintOutcome::Kind::Printed, {}});
 }
 
 void TForm4::done(int r) {

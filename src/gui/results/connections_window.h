@@ -14,6 +14,7 @@
 #include "core/results/connections_page.h"
 #include "core/results/planner_session.h"
 #include "core/routing/search_observer.h"
+#include "gui/results/printing.h"
 
 #include <QDialog>
 
@@ -21,33 +22,26 @@
 
 namespace kalvinor {
 
-class ColorButton;
+class BevelButton;
 class HelpPanel;
 class WaitImage;
+class TForm2;
 
 class TForm4 : public QDialog {
     Q_OBJECT
   public:
     // Everything passed in belongs to the application and outlives the window.
-    TForm4(LoadedData& data, PlannerSession& query, const bool& Engleza, QWidget* parent = nullptr);
+    TForm4(LoadedData& data, PlannerSession& query, bool english, QWidget* parent = nullptr);
     ~TForm4() override;
-
-    // The main window's idle count and timer (1.5 s ticks): every mouse action
-    // re-arms the count to 120 and starts the timer; paging and the return
-    // button stop it while they act.
-    int* ContorInactivitate = nullptr;
-    std::function<void(bool)> idleTimer; // true: start, false: stop
-    // The warning box titled "Mesaj de atentionare !".
-    std::function<void(const QString&)> warning;
 
     // Shows the window, application-modal, in connections mode (or in an
     // information mode); the search runs as soon as it is shown.
     void openWindow(bool information = false, bool station = false);
 
-    // The right half: a panel widget placed over it, and/or a painter callback.
+    // The right half: a panel widget placed over it, and/or painting connected
+    // to DrawDreapta.
     void setRightPanel(QWidget* panel);
     QWidget* rightPanel() const { return panel_; }
-    std::function<void(QPainter&)> DrawDreapta;
     // The right half's area in window pixels.
     QRect rightZone() const;
 
@@ -64,14 +58,14 @@ class TForm4 : public QDialog {
     bool Engleza() const { return English_; }
 
     // The components.
-    ColorButton* TntColorButton1 = nullptr; // right panel: previous page
-    ColorButton* TntColorButton2 = nullptr; // right panel: next page
-    ColorButton* TntColorButton3 = nullptr; // list: previous page
-    ColorButton* TntColorButton4 = nullptr; // list: next page
-    ColorButton* ColorButton5 = nullptr;    // help
-    ColorButton* ColorButton6 = nullptr;    // return journey
-    ColorButton* TntColorButton7 = nullptr; // print (comes with printing)
-    ColorButton* TntColorButton8 = nullptr; // cancel and close
+    BevelButton* TntColorButton1 = nullptr; // right panel: previous page
+    BevelButton* TntColorButton2 = nullptr; // right panel: next page
+    BevelButton* TntColorButton3 = nullptr; // list: previous page
+    BevelButton* TntColorButton4 = nullptr; // list: next page
+    BevelButton* ColorButton5 = nullptr;    // help
+    BevelButton* ColorButton6 = nullptr;    // return journey
+    BevelButton* TntColorButton7 = nullptr; // print
+    BevelButton* TntColorButton8 = nullptr; // cancel and close
     QWidget* FundalStanga = nullptr;        // behind the list's page buttons
     HelpPanel* RichEdit1 = nullptr;
     WaitImage* Image2 = nullptr;
@@ -87,6 +81,22 @@ class TForm4 : public QDialog {
     void activity();         // a mouse action: count re-armed, timer on
     void FormShow();         // layout, captions, the search
 
+    // Printing. TntColorButton7MouseDown: in connections mode the print dialog
+    // TForm2 beside the window, in the information modes the list printed.
+    void TntColorButton7MouseDown();
+    // Where print jobs go: the printer dialog, or a PDF file for scripted runs.
+    PrinterChoice& printerChoice() { return printerChoice_; }
+    // The print dialog; null until the print button first opens it.
+    TForm2* printDialog() const { return printDialog_; }
+    // Tip_Leg for the selection typed in the print dialog: a warning when it
+    // names no connection, the printer, the pages; a failure in a message box.
+    PrintOutcome printConnections(const QString& selection);
+    // The list of an information mode on paper: the title, a blank line and
+    // every item in its drawn form, in the list's font.
+    PrintOutcome printList(const QString& title, const QStringList& items, const QFont& font);
+    // How the last print request ended.
+    const PrintOutcome& lastPrint() const { return lastPrint_; }
+
   signals:
     // A search has run (on showing and after each return journey); the
     // connection on show is LegaturaCurenta.
@@ -99,9 +109,24 @@ class TForm4 : public QDialog {
     void informationMode(bool ModGara);
     // The window closed and the query was reset.
     void windowClosed();
+    // The main window's idle count (1.5 s ticks): re-armed to 120 on every
+    // showing and mouse action; the timer runs from a mouse action on, and
+    // paging and the return button stop it while they act.
+    void idleCountRearmed();
+    void idleTimerWanted(bool running);
+    // For the warning box titled "Mesaj de atentionare !".
+    void warningRaised(const QString& text);
+    // At the end of every paint, for what draws the right half on the window.
+    void DrawDreapta(QPainter& p);
+    // The print button in an information mode: the list on show is to be printed.
+    void listPrintRequested();
+    // A print job failed; the text says why (shown in a message box).
+    void printFailed(const QString& error);
 
   public slots:
     void done(int r) override;
+    // The language, read at every showing and paint.
+    void setEnglish(bool english) { English_ = english; }
 
   protected:
     void showEvent(QShowEvent*) override;
@@ -124,17 +149,22 @@ class TForm4 : public QDialog {
     void turnListPage(int page);
     void stopIdle();
     void FormClose();
+    void raisePrintDialog(); // the print dialog to the front while it is open
+    PrintOutcome finishPrint(PrintOutcome result);
     QRect design(int x, int y, int w, int h) const;
 
     LoadedData& data_;
     PlannerSession& query_;
-    const bool& English_;
+    bool English_;
     std::unique_ptr<Observer> observer_;
     QWidget* panel_ = nullptr;
     ListPage page_;
     bool computed_ = false;
     bool painted_ = false; // a paint has happened since the window was shown
     bool waitCursor_ = false;
+    TForm2* printDialog_ = nullptr;
+    PrinterChoice printerChoice_;
+    PrintOutcome lastPrint_;
 };
 
 } // namespace kalvinor

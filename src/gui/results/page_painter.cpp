@@ -29,7 +29,6 @@ QFont pageFont(const Screen& screen, const PageFont& font) {
 PageContext pageContext(const LoadedData& data, const PlannerSession& q, bool Engleza) {
     PageContext c;
     c.network = &data.network;
-    c.fares = &data.Preturi;
     c.GaraSosire = q.route.GaraSosire;
     c.Engleza = Engleza;
     c.LatimeEcran = data.screen.LatimeEcran;
@@ -83,8 +82,8 @@ void drawPage(QPainter& p, const Screen& e, const ListPage& page) {
     }
 }
 
-ListPage Afis_pag(QPainter& p, const Screen& e, const PageContext& context, ConnectionTable& table,
-                  int Page) {
+ListPage Afis_pag(QPainter& p, const Screen& e, const PageContext& context,
+                  const ConnectionTable& table, int Page) {
     ListPage page = composePage(context, table, Page);
     drawPage(p, e, page);
     return page;
@@ -111,7 +110,7 @@ void drawLeftFrame(QPainter& p, const Screen& e, bool BaraStanga) {
 }
 
 ListPage DrawStanga(QPainter& p, const Screen& e, bool BaraStanga, const PageContext& context,
-                    ConnectionTable& table, int Page) {
+                    const ConnectionTable& table, int Page) {
     drawLeftFrame(p, e, BaraStanga);
     return Afis_pag(p, e, context, table, Page);
 }

@@ -28,10 +28,9 @@ void Careu(QPainter& p, const Screen& screen, const PageBand& band);
 // Draws a composed page (the items in order) at this screen's scale.
 void drawPage(QPainter& p, const Screen& screen, const ListPage& page);
 
-// Composes page `Page` (fares and times recomputed), draws it and returns it
-// with its click zones.
+// Composes page `Page`, draws it and returns it with its click zones.
 ListPage Afis_pag(QPainter& p, const Screen& screen, const PageContext& context,
-                  ConnectionTable& table, int Page);
+                  const ConnectionTable& table, int Page);
 
 // The frame of the left panel around (5,5)-(510,739), with the bottom
 // compartment of the page buttons (y 685..718) when BaraStanga, and the cream
@@ -44,6 +43,6 @@ QRect leftInterior(const Screen& screen, bool BaraStanga);
 
 // The frame of the left panel, then the page.
 ListPage DrawStanga(QPainter& p, const Screen& screen, bool BaraStanga, const PageContext& context,
-                    ConnectionTable& table, int Page);
+                    const ConnectionTable& table, int Page);
 
 } // namespace kalvinor

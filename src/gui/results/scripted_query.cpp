@@ -1,10 +1,14 @@
 #include "gui/results/scripted_query.h"
 
+#include "core/results/print_texts.h"
 #include "gui/results/app_wiring.h"
 #include "gui/results/connections_window.h"
+#include "gui/results/print_dialog.h"
+#include "gui/widgets/bevel_button.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 
 #include <algorithm>
 
@@ -31,6 +35,33 @@ std::optional<QString> runQuery(QueryController& controller, const ProgramOption
     f.update();
     QCoreApplication::processEvents();
     return std::nullopt;
+}
+
+std::optional<QString> printToPdf(TForm4& f, const QString& pdf,
+                                  const std::optional<QString>& selection) {
+    f.printerChoice().setPdfFile(pdf);
+    f.TntColorButton7MouseDown();
+    if (!f.ModInformatii) {
+        TForm2* dialog = f.printDialog();
+        if (!dialog) return QStringLiteral("the print dialog did not open");
+        dialog->Edit1->setText(selection.value_or(QString()));
+        emit dialog->Button1->clicked();
+    }
+    QCoreApplication::processEvents();
+    const PrintOutcome& r = f.lastPrint();
+    switch (r.kind) {
+    case PrintOutcome::Kind::Printed:
+        return std::nullopt;
+    case PrintOutcome::Kind::NothingChosen: {
+        const std::u16string_view text = printDialogTexts(false).nothingChosen;
+        return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).trimmed() +
+               QStringLiteral(" (--print \"%1\")").arg(selection.value_or(QString()));
+    }
+    case PrintOutcome::Kind::Failed:
+        return r.error;
+    default:
+        return QStringLiteral("nothing was printed");
+    }
 }
 
 } // namespace kalvinor

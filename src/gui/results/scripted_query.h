@@ -18,4 +18,13 @@ class QueryController;
 // reason when the names do not make a relation.
 std::optional<QString> runQuery(QueryController& controller, const ProgramOptions& options);
 
+class TForm4;
+
+// Prints into PDF file `pdf` through the print button, as a user would: in
+// connections mode the print dialog with `selection` typed and its print
+// button, in an information mode the list on show. The reason when nothing
+// was printed.
+std::optional<QString> printToPdf(TForm4& window, const QString& pdf,
+                                  const std::optional<QString>& selection);
+
 } // namespace kalvinor

@@ -46,7 +46,7 @@ ClockPanel::ClockPanel(QWidget* parent, const Screen& screen, std::function<bool
     pale.setColor(QPalette::Base, QColor(10, 20, 60));
     pale.setColor(QPalette::Text, QColor(255, 255, 160));
     field_->setPalette(pale);
-    QFont f(fontName(screen)); // step 10: the face by screen width
+    QFont f(fontName(screen)); // the face follows the screen width
     f.setBold(true);
     field_->setFont(f);
     field_->hide();
@@ -69,8 +69,8 @@ void ClockPanel::place(const Screen& e) {
     QFont f = field_->font();
     f.setPointSize(std::max(1, roundHalfEven((sx + sy) * 12 / 2)));
     field_->setFont(f);
-    // A face wider than the original's would clip the time: the field then
-    // grows to the text, still centred on the picture.
+    // The field is 64 design units wide; a face too wide for that would clip
+    // the time, so the field grows to the text, still centred on the picture.
     const int text = QFontMetrics(f).horizontalAdvance(QStringLiteral("00:00:00")) + 4;
     const int width = std::max(roundHalfEven((sx + sy) * 64 / 2), text);
     field_->setGeometry(picture.left() + (picture.width() - width) / 2,

@@ -2,6 +2,7 @@
 
 #include "core/data/calendar.h"
 #include "core/map/map_selection.h"
+#include "core/results/connections_window_rules.h"
 #include "core/text/title_text.h"
 #include "gui/map/map_widget.h"
 #include "gui/shell/about_box.h"
@@ -57,7 +58,7 @@ MainWindow::MainWindow(LoadedData& data, const StartupOptions& startup, Loading 
                        Messenger messages, QWidget* parent)
     : QMainWindow(parent), data_(data), startup_(startup), load_(std::move(load)),
       messages_(std::move(messages)) {
-    // Steps 2 and 5: the screen's scale and toolbar height; a silver window
+    // The screen's scale and toolbar height; a silver window
     // filling the screen, fixed in size.
     data_.screen = screenFromMetrics(startup_.screenWidth, startup_.screenHeight, startup_.dpiX);
     map_ = new MapWidget(data_, this); // the map paints the whole client area silver first
@@ -66,12 +67,12 @@ MainWindow::MainWindow(LoadedData& data, const StartupOptions& startup, Loading 
     buildBar();
     help_ = new HelpPanel(map_);
     connect(help_, &HelpPanel::pressed, help_, &QWidget::hide);
-    // Steps 10 and 11: the clock's face and the time.
+    // The clock's face and the time.
     clock_ =
         new ClockPanel(map_, data_.screen, [this] { return map_->controller().visibleClock(); });
     placeWindow();
 
-    // Steps 13 to 23: the data files.
+    // The data files.
     report_ = load_(data_, startup_);
     map_->tablesChanged();
     if (report_.error) {
@@ -130,7 +131,7 @@ void MainWindow::placeWindow() {
     bar_->setIconSize(QSize(e.BarHeight - 5, e.BarHeight - 5));
 }
 
-// Steps 24, 25 and 28, carried out only when every file loaded.
+// Only once every file loaded: the clock, the map's cursors and the idle timer.
 void MainWindow::startAfterLoading() {
     clock_->place(data_.screen);
     map_->activateCursors(true);
@@ -232,6 +233,7 @@ void MainWindow::changeEvent(QEvent* e) {
 void MainWindow::setEnglish(bool english) {
     english_ = english;
     Forma();
+    emit languageChanged(english_);
 }
 
 void MainWindow::Forma() {
@@ -313,11 +315,16 @@ void MainWindow::idleTimer(bool started) {
         idleTimer_.stop();
 }
 
+void MainWindow::rearmIdleCount() {
+    ContorInactivitate = kContorInactivitate;
+}
+
 void MainWindow::idleTick() {
     idleTimer_.stop();
     if (ContorInactivitate != 0) {
         --ContorInactivitate;
-    } else if (closeConnections && closeConnections()) {
+    } else if (connections_ && connections_->isVisible()) {
+        connections_->close();
         ContorInactivitate = 1;
     }
     idleTimer_.start();

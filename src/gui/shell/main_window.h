@@ -6,6 +6,7 @@
 #include "gui/shell/toolbar_icons.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -53,13 +54,12 @@ class MainWindow : public QMainWindow {
     QAction* authorAboutMenu() const { return aboutAuthor_; }
     QAction* selectionMenu() const { return selection_; }
     QAction* trainsAboutMenu() const { return aboutTrains_; }
+    QAction* stationsAboutMenu() const { return aboutStations_; }
     QAction* optionsMenu() const { return options_; }
     QAction* trainCorrectionsAction() const { return trainsCorrections_; } // "Corectii trenuri"
     QMenu* correctionsMenu() const { return corrections_; }                // "Corectii"
 
     bool Engleza() const { return english_; }
-    // The flag itself, for the windows that read the language when they are shown.
-    const bool& language() const { return english_; }
     void setEnglish(bool english); // the two language buttons: set, then Forma
     void Forma();                  // applies the language to title, menus and tool-tips
     void Help(bool generale);      // opens the help panel: general help or "Generale"
@@ -68,10 +68,9 @@ class MainWindow : public QMainWindow {
 
     // The connections window's idle counter: re-armed to 120 on every action there.
     int ContorInactivitate = 0;
-    std::function<bool()> closeConnections; // closes the connections window if shown
-    void idleTimer(bool started);           // starts or stops the idle timer
-    void idleTick();                        // one tick of the idle timer
-    void warn(const QString& text) { messages_.warning(this, text); }
+    // The window the idle count closes when it runs out (while shown).
+    void setConnectionsWindow(QWidget* window) { connections_ = window; }
+    void idleTick(); // one tick of the idle timer
 
     // Height of a title bar drawn around the window instead of the window
     // manager's (scripted screenshots): the whole window still fits the screen.
@@ -82,6 +81,16 @@ class MainWindow : public QMainWindow {
 
   signals:
     void adminKeyPressed(); // F1: the administrator's password dialog
+
+  public slots:
+    void idleTimer(bool started); // starts or stops the idle timer
+    void rearmIdleCount();        // ContorInactivitate = 120
+    void warn(const QString& text) { messages_.warning(this, text); }
+    void showError(const QString& text) { messages_.error(this, text); }
+
+  signals:
+    // The interface language changed (the windows read it when they show).
+    void languageChanged(bool english);
 
   private:
     void buildMenu();
@@ -117,6 +126,7 @@ class MainWindow : public QMainWindow {
     QMenu* corrections_ = nullptr;
     QAction* helpMenu_ = nullptr;
     QTimer idleTimer_;
+    QPointer<QWidget> connections_;
     DataChangeListeners::Subscription dataChanged_;
 };
 

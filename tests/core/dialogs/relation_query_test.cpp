@@ -52,9 +52,8 @@ TestNetwork network() {
 struct Relatie : ::testing::Test {
     TestNetwork t = network();
     RouteState route;
-    CandidateList candidate;
     RelationResult compute(std::u16string origin, std::u16string via, std::u16string destination) {
-        return computeRelation(*t, route, candidate, {origin, via, destination}, kWidth, kHeight);
+        return computeRelation(*t, route, {origin, via, destination}, kWidth, kHeight);
     }
 };
 
@@ -165,7 +164,7 @@ TEST_F(Relatie, OpeningAndClosingResetTheQuery) {
     EXPECT_EQ(departureStationName(*t, route), "Arad");
 
     ASSERT_TRUE(compute(u"Arad", u"Brasov", u"Targu Mures").valid);
-    closeRelation(route, candidate, DialogRelatie);
+    closeRelation(route, DialogRelatie);
     EXPECT_FALSE(DialogRelatie);
     EXPECT_EQ(route.GaraSosire, 0);
     EXPECT_EQ(route.GaraPlecare, 1); // the origin stays for the next query

@@ -70,8 +70,7 @@ TEST(ConnectionCalendar, LegsGetTheirDaysAsTheTravelTimeCountsThem) {
         EXPECT_EQ(c.legs[k].arrival, expected[k].second) << "leg " << k;
     }
     const auto times = TimpiLegatura(f.table->Legaturi[0]);
-    EXPECT_EQ(c.legs.back().arrival - c.legs.front().departure,
-              times.TimpMers + times.TimpAsteptare);
+    EXPECT_EQ(c.legs.back().arrival - c.legs.front().departure, times.total().value);
     EXPECT_EQ(c.km, 260);
     EXPECT_EQ(c.legs[1].from, "Beclean pe Someș");
     EXPECT_EQ(c.legs[2].to, "Borsa");

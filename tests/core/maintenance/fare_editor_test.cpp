@@ -120,7 +120,11 @@ TEST(FareEditor, ApplyChangesTheTableAndSaveWritesItWithABackup) {
     x.form().fares[3][2] = "12.5"; // RegioCl2, band 3
     x.form().zones[2][5] = "0.5";  // ZonaGrupa2Cl2, zone II
     x.form().boxes[4] = "33";
+    std::vector<ChangedData> told;
+    const auto subscription =
+        x.f.data->changeListeners.subscribe([&told](ChangedData what) { told.push_back(what); });
     ASSERT_TRUE(x.editor.apply());
+    EXPECT_EQ(told, std::vector<ChangedData>{ChangedData::Fares});
     EXPECT_EQ(x.f.data->Preturi.RegioCl2[2].toDouble(), 12.5);
     EXPECT_EQ(x.f.data->Preturi.ZonaGrupa2Cl2[1].toDouble(), 0.5);
     EXPECT_EQ(x.f.data->Preturi.DormitCl2.toDouble(), 33.0);

@@ -63,7 +63,7 @@ struct Corrections : MapEditorFixture {
 TEST(GraphicCorrections, DraggingANodeMovesEverySegmentEndingThereAndRefacerePutsThemBack) {
     Corrections f("graphics_node");
     f.graphics->chooseNetwork();
-    EXPECT_EQ(f.map->ModHarta, 1);
+    EXPECT_EQ(f.map->ModHarta, MapMode::NetworkCorrection);
     EXPECT_EQ(f.graphics->form().caption, texts::kNetworkCaption);
     EXPECT_EQ(f.graphics->form().number, "15"); // the first segment not drawn
 
@@ -136,7 +136,7 @@ TEST(GraphicCorrections, InversareTwiceRestoresAndAnulareInNetworkModeOnlyWarns)
 TEST(GraphicCorrections, LabelsArePlacedAtZoomOneRenamedAndRemoved) {
     Corrections f("graphics_labels");
     f.graphics->chooseLabels();
-    EXPECT_EQ(f.map->ModHarta, 3);
+    EXPECT_EQ(f.map->ModHarta, MapMode::LabelCorrection);
     EXPECT_EQ(f.graphics->form().caption, texts::kLabelsCaption);
     EXPECT_EQ(f.graphics->form().number, "4"); // labels 1..3 are used
 
@@ -246,10 +246,11 @@ TEST(GraphicCorrections, CloseLeavesTheMaintenanceModeAndItsAids) {
     f.graphics->toggleZoneGrid();
     EXPECT_TRUE(f.map->aids.ArataNrSegmente && f.map->aids.ArataCaroiaj);
     f.graphics->close();
-    EXPECT_EQ(f.map->ModHarta, 0);
+    EXPECT_EQ(f.map->ModHarta, MapMode::Normal);
     EXPECT_FALSE(f.map->aids.ArataNrSegmente || f.map->aids.ArataCaroiaj);
 
-    f.map->ModHarta = 3; // a later show in label mode starts on the first free label
+    f.map->ModHarta =
+        MapMode::LabelCorrection; // a later show in label mode starts on the first free label
     f.graphics->form().text = "x";
     f.graphics->show();
     EXPECT_EQ(f.graphics->form().mode, CorrectionMode::Labels);

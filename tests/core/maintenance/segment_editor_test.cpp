@@ -378,7 +378,7 @@ TEST(SegmentEditor, GridKeysMoveRowsAndThePickerFillsTheSelectedRow) {
 TEST(SegmentEditor, MapClicksSetTheEndsAndRefacereRestoresThem) {
     MapEditorFixture f("segment_clicks");
     f.segments->show();
-    EXPECT_EQ(f.map->ModHarta, 10);
+    EXPECT_EQ(f.map->ModHarta, MapMode::SegmentPlacement);
     f.choose(2);
     const DrawingSegment before = f.data->network.Segmente[2];
 
@@ -405,7 +405,7 @@ TEST(SegmentEditor, MapClicksSetTheEndsAndRefacereRestoresThem) {
     EXPECT_EQ(f.segments->points().x1, 150);
 
     f.segments->close();
-    EXPECT_EQ(f.map->ModHarta, 0);
+    EXPECT_EQ(f.map->ModHarta, MapMode::Normal);
 }
 
 TEST(SegmentEditor, MapAidsToggleAndCloseSwitchesThemOff) {

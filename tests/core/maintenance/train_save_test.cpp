@@ -49,8 +49,12 @@ TEST(TrainSave, ANewTrainIsAppendedToBothFilesWithItsNewMessages) {
         f.form().messageText = text;
         f.editor->typeMessage();
     }
+    std::vector<ChangedData> told;
+    const auto subscription =
+        f.data->changeListeners.subscribe([&told](ChangedData what) { told.push_back(what); });
     ASSERT_TRUE(f.editor->save()) << f.dialogs.warnings.front();
     EXPECT_TRUE(f.dialogs.warnings.empty());
+    EXPECT_EQ(told, std::vector<ChangedData>{ChangedData::Trains}); // the planner is told
 
     const auto trains = trainsIn(f.dir.path());
     ASSERT_EQ(trains.size(), 5u); // the header is kept although it has no name

@@ -94,7 +94,11 @@ TEST(ViaEditor, TransferCopiesEveryPairOfAnOriginZoneInMemoryOnly) {
     x.table().at(5, 9, 2).Gari = {1, 2, 0, 0};
     x.form().originText = "5";
     x.form().destinationText = "7";
+    std::vector<ChangedData> told;
+    const auto subscription =
+        x.f.data->changeListeners.subscribe([&told](ChangedData what) { told.push_back(what); });
     ASSERT_TRUE(x.editor.transfer());
+    EXPECT_EQ(told, std::vector<ChangedData>{ChangedData::Vias});
     for (int d = 1; d <= 100; ++d)
         for (int v = 1; v <= 5; ++v)
             ASSERT_EQ(x.table().at(7, d, v), x.table().at(5, d, v));

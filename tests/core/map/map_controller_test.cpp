@@ -123,7 +123,7 @@ TEST_F(Controller, TheMarginClickIsNormalInTheLabelMode) {
     // Segment 4 runs along the left margin (x < R(15 × ScaraX) = 15).
     addSegment(*network, 4, 10, 300, 10, 400, {A, B});
     buildCells(*network, 1024, 767);
-    c.ModHarta = 3;
+    c.ModHarta = MapMode::LabelCorrection;
     click(PointerButton::Left, 10, 350);
     EXPECT_NE(c.selection().GaraPlecare, 0);
     c.doubleClick();
@@ -133,25 +133,29 @@ TEST_F(Controller, TheMarginClickIsNormalInTheLabelMode) {
 
 TEST_F(Controller, MaintenanceModesHandTheirClicksToTheEditors) {
     struct Case {
-        int mode;
+        MapMode mode;
         PointerButton button;
         int zoomNotches; // wheel notches before the click
         int x, y;
         std::optional<MapPickKind> pick;
     };
     const Case cases[] = {
-        {10, PointerButton::Left, 0, 500, 400, MapPickKind::SegmentStart},
-        {10, PointerButton::Right, 0, 500, 400, MapPickKind::SegmentEnd},
-        {10, PointerButton::Left, 2, 500, 400, MapPickKind::SegmentStart},
-        {10, PointerButton::Left, 0, 5, 400, std::nullopt}, // the margin: a normal click
-        {3, PointerButton::Left, 0, 500, 400, MapPickKind::Label},
-        {3, PointerButton::Left, 1, 500, 400, std::nullopt},      // labels only on the whole map
-        {1, PointerButton::Left, 0, 300, 250, MapPickKind::Node}, // the end of segments 2 and 3
-        {1, PointerButton::Left, 0, 500, 400, std::nullopt},      // no node there
-        {1, PointerButton::Right, 0, 300, 250, std::nullopt},
+        {MapMode::SegmentPlacement, PointerButton::Left, 0, 500, 400, MapPickKind::SegmentStart},
+        {MapMode::SegmentPlacement, PointerButton::Right, 0, 500, 400, MapPickKind::SegmentEnd},
+        {MapMode::SegmentPlacement, PointerButton::Left, 2, 500, 400, MapPickKind::SegmentStart},
+        {MapMode::SegmentPlacement, PointerButton::Left, 0, 5, 400,
+         std::nullopt}, // the margin: a normal click
+        {MapMode::LabelCorrection, PointerButton::Left, 0, 500, 400, MapPickKind::Label},
+        {MapMode::LabelCorrection, PointerButton::Left, 1, 500, 400,
+         std::nullopt}, // labels only on the whole map
+        {MapMode::NetworkCorrection, PointerButton::Left, 0, 300, 250,
+         MapPickKind::Node}, // the end of segments 2 and 3
+        {MapMode::NetworkCorrection, PointerButton::Left, 0, 500, 400,
+         std::nullopt}, // no node there
+        {MapMode::NetworkCorrection, PointerButton::Right, 0, 300, 250, std::nullopt},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(std::to_string(k.mode) + " at " + std::to_string(k.x));
+        SCOPED_TRACE(std::to_string(static_cast<int>(k.mode)) + " at " + std::to_string(k.x));
         MapController m{*network, map, frame1024()};
         m.ModHarta = k.mode;
         for (int n = 0; n < 2 * k.zoomNotches; ++n)
@@ -159,7 +163,7 @@ TEST_F(Controller, MaintenanceModesHandTheirClicksToTheEditors) {
         m.mouseMove(k.x, k.y);
         const Reaction r = m.mouseDown(k.button, k.x, k.y);
         EXPECT_FALSE(r.search);
-        EXPECT_EQ(r.showCorrections, k.mode != 10);
+        EXPECT_EQ(r.showCorrections, k.mode != MapMode::SegmentPlacement);
         ASSERT_EQ(r.pick.has_value(), k.pick.has_value());
         if (!r.pick) continue;
         EXPECT_EQ(r.pick->kind, *k.pick);
@@ -170,7 +174,7 @@ TEST_F(Controller, MaintenanceModesHandTheirClicksToTheEditors) {
 }
 
 TEST_F(Controller, ANodeDragMovesTheEndsMeetingThere) {
-    c.ModHarta = 1;
+    c.ModHarta = MapMode::NetworkCorrection;
     c.mouseMove(299, 252);
     c.mouseDown(PointerButton::Left, 299, 252);
     EXPECT_EQ(c.nodeSelection().numbersText(), "2-3");

@@ -7,7 +7,7 @@ using namespace kalvinor;
 using namespace kalvinor::test;
 
 namespace {
-MouseState atPosition(Network& n, const MapView& v, int x, int y) {
+MouseState atPosition(const Network& n, const MapView& v, int x, int y) {
     MouseState s;
     s.CursorX = x;
     s.CursorY = y;
@@ -62,13 +62,14 @@ TEST(Hover, DirectionOneCountsFromTheOtherEnd) {
     EXPECT_EQ(atPosition(*n, MapView{}, 100, 100).GaraSubMouse, B);
 }
 
-TEST(Hover, StationAboveTheHighestNodeIsBlankedOnFirstPass) {
+// Hovering only reads the tables: the station stays in the segment's list.
+TEST(Hover, StationAboveTheHighestNodeCountsAsNone) {
     auto n = smallNetwork();
     n->NrNoduri = 4; // D (5) is not in the graph
     const MouseState s = atPosition(*n, MapView{}, 348, 394);
     EXPECT_EQ(s.GaraSubMouse, 0);
     EXPECT_TRUE(s.NumeSubMouse.empty());
-    EXPECT_EQ(n->GariSegment[3][2], 0);
+    EXPECT_EQ(n->GariSegment[3][2], D);
     EXPECT_EQ(n->GariSegment[3][1], C);
 }
 

@@ -22,7 +22,7 @@ struct Position {
 
 Position position(const Network& r, std::uint16_t segment, std::uint16_t station) {
     Position p{-1, -1};
-    Calcul_CoXY(r, segment, station, p.x, p.y);
+    Calcul_CoXY(r, SegmentNumber(segment), StationNumber(station), p.x, p.y);
     return p;
 }
 

@@ -11,6 +11,7 @@
 #include "core/results/train_list.h"
 #include "core/results/unicode_text.h"
 #include "core/routing/connection_search.h"
+#include "core/routing/fares.h"
 #include "core/routing/search_options.h"
 #include "results_fixture.h"
 
@@ -370,9 +371,9 @@ TEST_F(BundledData, DirectConnectionAndConnectionWithAChange) {
     }
 
     // The list page: the real fares in both formats.
+    priceConnections(*table, data->Preturi, trainB.Gari[kB - 1]);
     PageContext page;
     page.network = &data->network;
-    page.fares = &data->Preturi;
     page.GaraSosire = trainB.Gari[kB - 1];
     page.travelDate = shortDateText(kWorkday);
     page.widthInFontRow = test::fixedWidth;
@@ -449,12 +450,11 @@ TEST_F(BundledData, SketchRouteOfARealTrainAndConnection) {
     table->NrLegaturi = 1;
 
     auto route = std::make_unique<RouteState>();
-    auto candidate = std::make_unique<CandidateList>();
     auto sketch = std::make_unique<SketchRoute>();
     route->GaraPlecare = train.Gari[0];
     route->GaraSosire = train.Gari[k - 1];
 
-    prepareRoute(data->network, data->timetable, *table, *route, *candidate, index, 1, *sketch);
+    prepareRoute(data->network, data->timetable, *table, *route, index, 1, *sketch);
     std::size_t segments = 0;
     while (segments < train.SegmenteTraseu.size() && train.SegmenteTraseu[segments] != 0)
         ++segments;
@@ -462,7 +462,7 @@ TEST_F(BundledData, SketchRouteOfARealTrainAndConnection) {
     for (std::size_t i = 0; i < segments; ++i)
         EXPECT_EQ(route->DrumSegmente[i + 1], train.SegmenteTraseu[i]);
 
-    prepareRoute(data->network, data->timetable, *table, *route, *candidate, 0, 1, *sketch);
+    prepareRoute(data->network, data->timetable, *table, *route, 0, 1, *sketch);
     EXPECT_GT(route->DistantaTotala, 0);
     ASSERT_GT(route->NrSegmenteDrum, 0);
     for (std::size_t i = 1; i <= route->NrSegmenteDrum; ++i)
@@ -476,16 +476,15 @@ TEST_F(BundledData, SketchRouteOfARealTrainAndConnection) {
 TEST_F(BundledData, RealQueryTextsAndFirstPage) {
     auto route = std::make_unique<RouteState>();
     auto table = std::make_unique<ConnectionTable>();
-    CandidateList candidate;
     SearchResultState state;
     const TOptiuni options = optionsAtStartup(kWorkday);
     openRelation(*route, state.DialogRelatie);
-    ASSERT_TRUE(computeRelation(data->network, *route, candidate,
-                                {u"Bucuresti Nord", u"", u"Cluj Napoca"}, 1024, 768)
-                    .valid);
+    ASSERT_TRUE(
+        computeRelation(data->network, *route, {u"Bucuresti Nord", u"", u"Cluj Napoca"}, 1024, 768)
+            .valid);
     ConnectionSearch search;
-    const SearchArguments q{data->network, data->timetable, options, *route,
-                            candidate,     *table,          state};
+    const SearchArguments q{data->network, data->timetable, data->Preturi, options,
+                            *route,        *table,          state};
     ASSERT_GT(search.CalculLegaturi(q), 0);
 
     int direct = 0, withChange = 0;
@@ -535,7 +534,6 @@ TEST_F(BundledData, RealQueryTextsAndFirstPage) {
     // fare routine computed it, and the footer.
     PageContext page;
     page.network = &data->network;
-    page.fares = &data->Preturi;
     page.GaraSosire = route->GaraSosire;
     page.travelDate = shortDateText(kWorkday);
     page.widthInFontRow = test::fixedWidth;

@@ -1,4 +1,6 @@
 #include "core/results/connections_page.h"
+
+#include "core/routing/fares.h"
 #include "results_fixture.h"
 
 #include <gtest/gtest.h>
@@ -100,8 +102,8 @@ class ConnectionsPage : public ::testing::Test {
         for (auto& v : fares.RegioCl1)
             v = Extended80::fromDouble(1234.5);
 
+        priceConnections(*table, fares, 5); // what the search does when it finishes
         context.network = network.get();
-        context.fares = &fares;
         context.GaraSosire = 5;
         context.travelDate = u"15.01.2026";
         context.widthInFontRow = test::fixedWidth;

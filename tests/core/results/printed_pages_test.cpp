@@ -203,8 +203,8 @@ TEST(PrintedList, TitleBlankLineAndDrawnItemsOverPages) {
         return static_cast<int>(t.size()) * 100;
     };
     const std::vector<std::u16string> items = {
-        u"06=P 7: Deva-Brașov  << pl. 06:05 >>", u"IR 1621: Arad-Cluj", u"08=R 1: A-B",
-        u"09=IR 9: Arad-Deva-Simeria-Sibiu-Brasov", u"10=R 2: X"};
+        u"06=P 7: Deva-Brașov  << pl. 06:05 >>", u"IR 1621: Arad-Cluj",
+        u"09=IR 9: Arad-Deva-Simeria-Sibiu-Brasov", u"08=R 1: A-B", u"10=R 2: X"};
     const auto pages =
         printedListPages(u"TRENURILE CARE PLEACA DIN GARA : Brașov", items, 30, factors, measure);
     std::vector<Lines> seen;
@@ -216,11 +216,13 @@ TEST(PrintedList, TitleBlankLineAndDrawnItemsOverPages) {
                 << utf8(text.text);
         }
     }
-    EXPECT_EQ(seen, (std::vector<Lines>{
-                        {"20,30 TRENURILE CARE ", "80,60 PLEACA DIN GARA : ", "80,90 Brașov",
-                         "20,120    ", "20,150 P 7: Deva-Brașov  ", "80,180 << pl. 06:05 >>",
-                         "20,210 IR 1621: Arad-Cluj", "20,240 R 1: A-B"},
-                        {"20,30 IR 9: Arad-Deva-", "80,60 Simeria-Sibiu-Brasov", "20,90 R 2: X"}}));
+    EXPECT_EQ(seen,
+              (std::vector<Lines>{{"20,30 TRENURILE CARE ", "80,60 PLEACA DIN GARA : ",
+                                   "80,90 Brașov", "20,120    ", "20,150 P 7: Deva-Brașov  ",
+                                   "80,180 << pl. 06:05 >>", "20,210 IR 1621: Arad-Cluj"},
+                                  // IR 9's two lines would straddle the pages: both go on the next.
+                                  {"20,30 IR 9: Arad-Deva-", "80,60 Simeria-Sibiu-Brasov",
+                                   "20,90 R 1: A-B", "20,120 R 2: X"}}));
 }
 
 } // namespace

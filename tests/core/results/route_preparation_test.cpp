@@ -45,45 +45,44 @@ class RoutePreparation : public ::testing::Test {
     std::unique_ptr<Timetable> timetable;
     std::unique_ptr<ConnectionTable> table;
     RouteState route;
-    CandidateList candidate;
     SketchRoute sketch;
 };
 
 TEST_F(RoutePreparation, TrainTakesItsOwnSegmentList) {
     route.Vii[1] = 3;
     route.NrViiManuale = 2;
-    prepareRoute(*network, *timetable, *table, route, candidate, 2, 1, sketch);
+    prepareRoute(*network, *timetable, *table, route, 2, 1, sketch);
     EXPECT_EQ(segments(), (std::vector<std::uint16_t>{1, 2, 3}));
     EXPECT_EQ(route.Vii[1], 0);
     EXPECT_EQ(route.NrViiManuale, 0);
 }
 
 TEST_F(RoutePreparation, ConnectionChangesColourAfterTheSegmentListingTheChangeStation) {
-    prepareRoute(*network, *timetable, *table, route, candidate, 0, 1, sketch);
+    prepareRoute(*network, *timetable, *table, route, 0, 1, sketch);
     EXPECT_EQ(segments(), (std::vector<std::uint16_t>{1, 2, 3, 4}));
     EXPECT_EQ(colours(), (std::vector<std::uint16_t>{1, 4, 4, 4}));
     EXPECT_EQ(route.Vii[1], 2);
     EXPECT_EQ(route.Vii[3], 4);
     EXPECT_EQ(route.DistantaTotala, 100);
 
-    prepareRoute(*network, *timetable, *table, route, candidate, 0, 2, sketch);
+    prepareRoute(*network, *timetable, *table, route, 0, 2, sketch);
     EXPECT_EQ(colours(), (std::vector<std::uint16_t>{2, 2, 2, 2}));
 }
 
 TEST_F(RoutePreparation, ChangeStationOnNoSegmentKeepsTheFirstColour) {
     table->Legaturi[0].LegGari[2] = 9;
     table->Legaturi[0].LegGari[3] = 9;
-    prepareRoute(*network, *timetable, *table, route, candidate, 0, 1, sketch);
+    prepareRoute(*network, *timetable, *table, route, 0, 1, sketch);
     EXPECT_EQ(colours(), (std::vector<std::uint16_t>{1, 1, 1, 1}));
 }
 
 TEST_F(RoutePreparation, NothingToDrawForAMissingTrainOrConnection) {
-    prepareRoute(*network, *timetable, *table, route, candidate, 40, 1, sketch);
+    prepareRoute(*network, *timetable, *table, route, 40, 1, sketch);
     EXPECT_EQ(route.NrSegmenteDrum, 0);
-    prepareRoute(*network, *timetable, *table, route, candidate, 0, 3, sketch);
+    prepareRoute(*network, *timetable, *table, route, 0, 3, sketch);
     EXPECT_EQ(route.NrSegmenteDrum, 0);
     route.GaraSosire = 0;
-    prepareRoute(*network, *timetable, *table, route, candidate, 0, 1, sketch);
+    prepareRoute(*network, *timetable, *table, route, 0, 1, sketch);
     EXPECT_EQ(route.NrSegmenteDrum, 0);
 }
 

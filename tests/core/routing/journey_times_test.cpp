@@ -39,8 +39,8 @@ class JourneyTimes : public testing::TestWithParam<Case> {};
 
 TEST_P(JourneyTimes, RidingAndWaitingMinutes) {
     const auto t = TimpiLegatura(connection(GetParam().legs));
-    EXPECT_EQ(t.TimpMers, GetParam().riding);
-    EXPECT_EQ(t.TimpAsteptare, GetParam().waiting);
+    EXPECT_EQ(t.TimpMers.value, GetParam().riding);
+    EXPECT_EQ(t.TimpAsteptare.value, GetParam().waiting);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(JourneyTimesTable, ReadsConnectionByIndex) {
     ConnectionTable table;
     table.Legaturi[3] = connection({{1, 480, 2, 540}});
-    EXPECT_EQ(TimpiLegatura(table, 3).TimpMers, 60);
+    EXPECT_EQ(TimpiLegatura(table, 3).TimpMers.value, 60);
 }
 
 } // namespace

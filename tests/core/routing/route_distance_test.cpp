@@ -17,18 +17,14 @@ using test::TestNetwork;
 using Stations = std::vector<std::int32_t>;
 using Segments = std::vector<std::uint16_t>;
 
-// Calls Calcul_Dist_Pret as every caller does: DrumGari[0], DrumKm[0] and
-// DistantaTotala set first.
-void findRoute(Network& network, RouteState& route, std::uint16_t from, std::uint16_t to,
+// Calcul_Dist_Pret through the given vias.
+void findRoute(const Network& network, RouteState& route, std::uint16_t from, std::uint16_t to,
                std::initializer_list<std::uint16_t> vias = {}) {
     std::size_t k = 1;
     for (const auto v : vias)
         route.Vii[k++] = v;
-    route.DrumGari[0] = from;
-    route.DrumKm[0] = 0;
-    route.DistantaTotala = 0;
-    CandidateList candidate;
-    Calcul_Dist_Pret(network, route, candidate, from, to);
+    ShortestPath paths;
+    Calcul_Dist_Pret(network, paths, route, StationNumber(from), StationNumber(to));
 }
 
 //   1 --10-- 2 --20-- 3 --30-- 4
@@ -175,6 +171,26 @@ TEST(CalculDistPret, RouteLongerThanTheTablesFails) {
     findRoute(*t, viaTooLong, 1, 2, {601});
     EXPECT_EQ(viaTooLong.DistantaTotala, 0);
     EXPECT_TRUE(routeStations(viaTooLong).empty());
+}
+
+// The routine sets its own starting entries: what an earlier route left in
+// DrumGari[0], DrumKm[0] and DistantaTotala does not leak into the next one.
+TEST(CalculDistPret, StartsFromItsOwnOriginWhateverTheRouteHeld) {
+    TestNetwork t = line();
+    RouteState stale;
+    stale.DrumGari[0] = 5;
+    stale.DrumKm[0] = 44;
+    stale.DistantaTotala = 999;
+    findRoute(*t, stale, 3, 1);
+    EXPECT_EQ(stale.DrumGari[0], 3);
+    EXPECT_EQ(stale.DrumKm[0], 0);
+    EXPECT_EQ(stale.DistantaTotala, 30);
+    EXPECT_EQ(routeStations(stale), (Stations{2, 1}));
+
+    stale.DistantaTotala = 999;
+    findRoute(*t, stale, 0, 1); // no origin
+    EXPECT_EQ(stale.DrumGari[0], 0);
+    EXPECT_EQ(stale.DistantaTotala, 0);
 }
 
 } // namespace

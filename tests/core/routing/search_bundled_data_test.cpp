@@ -36,6 +36,7 @@ TEST(CalculLegaturiOnBundledData, FastSearchAgreesWithTheLiteralOne) {
     auto literal = std::make_unique<SearchState>();
     literal->network = data->network;
     literal->timetable = data->timetable;
+    fast->fares = literal->fares = data->Preturi;
     ConnectionSearch search;
     const char* relations[][2] = {
         {"Timisoara Nord", "Constanta"}, {"Arad", "Suceava"}, {"Oradea", "Craiova"}};
@@ -44,7 +45,7 @@ TEST(CalculLegaturiOnBundledData, FastSearchAgreesWithTheLiteralOne) {
         fast->state = SearchResultState{};
         fast->options = optionsAtStartup(today);
         openRelation(fast->route, fast->state.DialogRelatie);
-        ASSERT_TRUE(computeRelation(fast->network, fast->route, fast->candidate,
+        ASSERT_TRUE(computeRelation(fast->network, fast->route,
                                     {fromBytesLatin1(r[0]), u"", fromBytesLatin1(r[1])}, 1024, 768)
                         .valid)
             << r[0] << " - " << r[1];
@@ -52,7 +53,7 @@ TEST(CalculLegaturiOnBundledData, FastSearchAgreesWithTheLiteralOne) {
         literal->state = fast->state;
         literal->options = fast->options;
         search.CalculLegaturi(fast->query());
-        oracle::CalculLegaturiLiteral(literal->query());
+        oracle::CalculLegaturiLiteral(literal->query(), literal->candidate);
         EXPECT_GT(fast->table.NrLegaturi, 0) << r[0] << " - " << r[1];
         EXPECT_EQ(differences(*fast, *literal), "") << r[0] << " - " << r[1] << "\nfast:\n"
                                                     << describe(*fast) << "literal:\n"
@@ -108,7 +109,7 @@ TEST(CalculLegaturiOnBundledData, RealJourneysWithChanges) {
         s->state = SearchResultState{};
         s->options = optionsAtStartup(c.date);
         openRelation(s->route, s->state.DialogRelatie);
-        ASSERT_TRUE(computeRelation(s->network, s->route, s->candidate,
+        ASSERT_TRUE(computeRelation(s->network, s->route,
                                     {fromBytesLatin1(c.from), u"", fromBytesLatin1(c.to)}, 1024,
                                     768)
                         .valid);

@@ -234,7 +234,7 @@ TEST(CalculLegaturiDifferential, FastSearchAgreesWithTheLiteralOneOnRandomTimeta
             literal->state = fast->state;
             Log jr, jl;
             search.CalculLegaturi(fast->query(), &jr);
-            oracle::CalculLegaturiLiteral(literal->query(), &jl);
+            oracle::CalculLegaturiLiteral(literal->query(), literal->candidate, &jl);
             ASSERT_EQ(differences(*fast, *literal), "")
                 << "seed " << seed << " query " << k << "\nfast:\n"
                 << describe(*fast) << "literal:\n"

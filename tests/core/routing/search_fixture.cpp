@@ -40,7 +40,15 @@ std::string differences(const SearchState& a, const SearchState& b) {
     compare(out, "BaraStanga", x.BaraStanga, y.BaraStanga);
     compare(out, "LegaturaOptima", x.LegaturaOptima, y.LegaturaOptima);
     compare(out, "LegaturaCurenta", x.LegaturaCurenta, y.LegaturaCurenta);
-    compare(out, "RegistruLegaturi", x.RegistruLegaturi, y.RegistruLegaturi);
+    compare(out, "PretCl1", x.PretCl1, y.PretCl1);
+    compare(out, "PretCl2", x.PretCl2, y.PretCl2);
+    compare(out, "km", x.km, y.km);
+    for (int n = 0; n < x.NrLegaturi && n < y.NrLegaturi; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        compare(out, "TimpMers", x.times[i].TimpMers.value, y.times[i].TimpMers.value);
+        compare(out, "TimpAsteptare", x.times[i].TimpAsteptare.value,
+                y.times[i].TimpAsteptare.value);
+    }
     compare(out, "DoarDeLa", a.state.DoarDeLa, b.state.DoarDeLa);
     compare(out, "DoarPanaLa", a.state.DoarPanaLa, b.state.DoarPanaLa);
     compare(out, "TimpMinim", a.state.TimpMinim, b.state.TimpMinim);
@@ -56,8 +64,6 @@ std::string differences(const SearchState& a, const SearchState& b) {
     compare(out, "DrumSegmente", d.DrumSegmente, e.DrumSegmente);
     compare(out, "DistantaTotala", d.DistantaTotala, e.DistantaTotala);
     compare(out, "NrSegmenteDrum", d.NrSegmenteDrum, e.NrSegmenteDrum);
-    compare(out, "TrenuriCandidate", a.candidate.TrenuriCandidate, b.candidate.TrenuriCandidate);
-    compare(out, "NrCandidate", a.candidate.NrCandidate, b.candidate.NrCandidate);
     return out.str();
 }
 
@@ -113,14 +119,14 @@ void SearchFixture::station(std::uint16_t n, const std::string& name) {
 void SearchFixture::link(std::uint16_t a, std::uint16_t b, std::uint16_t km,
                          std::uint16_t segment) {
     Network& r = s().network;
-    for (const auto& [de, la] : {std::pair{a, b}, std::pair{b, a}}) {
+    for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, a}}) {
         TMuchie m;
-        m.Nod = la;
+        m.Nod = to;
         m.Km = km;
         m.Segment = segment;
-        m.Urm = r.Noduri[de].Vecini;
+        m.Urm = r.Noduri[from].Vecini;
         r.Edges.push_back(m);
-        r.Noduri[de].Vecini = static_cast<std::int32_t>(r.Edges.size() - 1);
+        r.Noduri[from].Vecini = static_cast<std::int32_t>(r.Edges.size() - 1);
     }
     auto& list = r.GariSegment[segment];
     for (const std::uint16_t g : {a, b}) {
@@ -154,7 +160,7 @@ std::string SearchFixture::find() {
     Log literalLog;
     log.events.clear();
     search_.CalculLegaturi(s().query(), &log);
-    oracle::CalculLegaturiLiteral(literal->query(), &literalLog);
+    oracle::CalculLegaturiLiteral(literal->query(), literal->candidate, &literalLog);
     EXPECT_EQ(differences(s(), *literal), "") << "fast:\n"
                                               << describe(s()) << "literal:\n"
                                               << describe(*literal);

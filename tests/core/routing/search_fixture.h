@@ -38,15 +38,14 @@ struct Stop {
 struct SearchState {
     Network network;
     Timetable timetable;
+    TPreturi fares;
     TOptiuni options;
     RouteState route;
-    CandidateList candidate;
+    CandidateList candidate; // the literal search's builder storage
     ConnectionTable table;
     SearchResultState state;
 
-    SearchArguments query() {
-        return {network, timetable, options, route, candidate, table, state};
-    }
+    SearchArguments query() { return {network, timetable, fares, options, route, table, state}; }
 };
 
 // Records what the search reports to its caller.

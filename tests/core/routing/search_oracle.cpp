@@ -1,6 +1,9 @@
 #include "search_oracle.h"
 
+#include "record_list.h"
+
 #include "core/data/calendar.h"
+#include "core/routing/fares.h"
 #include "core/routing/journey_times.h"
 #include "core/routing/route_distance.h"
 #include "core/routing/search_rules.h"
@@ -22,7 +25,10 @@ constexpr int kPositions = static_cast<int>(kConnectionPositions);
 
 struct Literal {
     const SearchArguments& q;
+    CandidateList& cand;
     SearchObserver* observer;
+    std::vector<std::string> records; // RegistruLegaturi
+    ShortestPath paths;
     TravelDayMask mask{};
     std::int32_t number = 0; // connections found by the builder runs
     std::vector<int> stopCount;
@@ -32,7 +38,8 @@ struct Literal {
     bool PlecareDinOrigine = false;
     bool SosireLaDestinatie = false;
 
-    Literal(const SearchArguments& query, SearchObserver* obs) : q(query), observer(obs) {
+    Literal(const SearchArguments& query, CandidateList& candidates, SearchObserver* obs)
+        : q(query), cand(candidates), observer(obs) {
         stopCount.assign(static_cast<std::size_t>(q.timetable.NrTrenuri) + 1, 0);
         for (int t = 1; t <= q.timetable.NrTrenuri; ++t) {
             int n = 0;
@@ -98,8 +105,18 @@ struct Literal {
     }
 
     TLegatura& leg(int j) { return q.table.Legaturi[static_cast<std::size_t>(j)]; }
-    int candidate(int j) const { return q.candidate.TrenuriCandidate[static_cast<std::size_t>(j)]; }
-    int candidateCount() const { return q.candidate.NrCandidate; }
+    // Initializare clears the first 501 candidate slots with the route output.
+    void clearCandidates() {
+        for (std::size_t i = 0; i <= 500; ++i)
+            cand.TrenuriCandidate[i] = 0;
+    }
+    void calculDistPret(std::uint16_t origin, std::uint16_t destination) {
+        clearCandidates();
+        Calcul_Dist_Pret(q.network, paths, q.route, StationNumber(origin),
+                         StationNumber(destination));
+    }
+    int candidate(int j) const { return cand.TrenuriCandidate[static_cast<std::size_t>(j)]; }
+    int candidateCount() const { return cand.NrCandidate; }
     int route(int k) const {
         return k >= 0 && k <= static_cast<int>(kMaxRoute)
                    ? q.route.DrumGari[static_cast<std::size_t>(k)]
@@ -132,8 +149,8 @@ struct Literal {
 
     void run(int a, int W, int S) {
         // 1
-        q.candidate.TrenuriCandidate.fill(0);
-        q.candidate.NrCandidate = 0;
+        cand.TrenuriCandidate.fill(0);
+        cand.NrCandidate = 0;
         // Only slots an earlier run used can hold anything (kept fast for the tests).
         for (int j = 0; j < used; ++j)
             clearConnection(leg(j), 101);
@@ -151,7 +168,11 @@ struct Literal {
             for (std::size_t i = 0; i < vias.size(); ++i)
                 q.route.Vii[i + 1] = vias[i];
         } else {
-            Initializare(q.route, q.candidate, false, 0, 1.0f);
+            // Initializare without keeping the vias, but for the user's manual
+            // vias: a search leaves those as the caller set them.
+            Initializare(q.route, true, 0, 1.0f);
+            clearCandidates();
+            q.route.Vii.fill(0);
             for (std::size_t i = 1; i <= 4; ++i)
                 q.route.Vii[i] = 0;
             const int zp = q.route.ZonaPlecare, zs = q.route.ZonaSosire;
@@ -167,7 +188,7 @@ struct Literal {
         q.route.DrumGari[0] = GP();
         q.route.DrumKm[0] = 0;
         q.route.DistantaTotala = 0;
-        Calcul_Dist_Pret(q.network, q.route, q.candidate, q.route.GaraPlecare, q.route.GaraSosire);
+        calculDistPret(q.route.GaraPlecare, q.route.GaraSosire);
         L = 0;
         while (L <= static_cast<int>(kMaxRoute) && route(L) != 0)
             ++L;
@@ -220,8 +241,7 @@ struct Literal {
                     // A train refused by the Bucharest rule is never taken.
                     ready = true;
                     if (ia)
-                        q.candidate
-                            .TrenuriCandidate[static_cast<std::size_t>(q.candidate.NrCandidate++)] =
+                        cand.TrenuriCandidate[static_cast<std::size_t>(cand.NrCandidate++)] =
                             static_cast<std::uint16_t>(t);
                 }
             }
@@ -378,8 +398,8 @@ struct Literal {
         // 9
         for (int j = 0; j < candidateCount(); ++j)
             if (leg(j).LegValida)
-                writeRecord(q.table.RegistruLegaturi, leg(j),
-                            hasClosingLine(leg(j), q.route.GaraSosire, q.network), a);
+                test::writeRecord(records, leg(j),
+                                  test::hasClosingLine(leg(j), q.route.GaraSosire, q.network), a);
     }
 
     void Schimbare(int l, int maxWait) {
@@ -469,7 +489,7 @@ struct Literal {
     }
     static int time(const TLegatura& c) {
         const auto t = TimpiLegatura(c);
-        return t.TimpMers + t.TimpAsteptare;
+        return t.total().value;
     }
     // The first train of the timetable with this name; 0 when none.
     int trainByName(const std::string& transferName) const {
@@ -511,19 +531,19 @@ struct Literal {
             T.NrPagini = 1;
             T.BaraStanga = false;
             T.LegaturaOptima = T.LegaturaCurenta = 0;
-            T.RegistruLegaturi.clear();
+            records.clear();
             q.state.DoarDeLa.clear();
             q.state.DoarPanaLa.clear();
             q.state.TimpMinim = 0;
             q.state.PaginaCurenta = 1;
-            q.candidate.TrenuriCandidate.fill(0);
-            q.candidate.NrCandidate = 0;
+            cand.TrenuriCandidate.fill(0);
+            cand.NrCandidate = 0;
             if (observer) observer->searchFinished();
             return 0;
         }
 
         // 2-4
-        T.RegistruLegaturi.clear();
+        records.clear();
         mask = computeDayMask(q.options.DataCalatoriei);
         // 5-6
         number = 0;
@@ -561,13 +581,13 @@ struct Literal {
                         if (alternativeExists(a)) run(a, 96, s);
             }
         // 10
-        q.candidate.TrenuriCandidate.fill(0);
-        q.candidate.NrCandidate = 0;
+        cand.TrenuriCandidate.fill(0);
+        cand.NrCandidate = 0;
         for (auto& l : T.Legaturi)
             clearConnection(l, 101);
         number = 0;
         // 11
-        const RecordListReading reading = readRecordList(T.RegistruLegaturi, T);
+        const test::RecordListReading reading = test::readRecordList(records, T);
         if (observer) {
             std::int32_t k = 800;
             for (const auto& message : reading.warnings)
@@ -736,9 +756,8 @@ struct Literal {
                 q.route.DrumGari[0] = boarding;
                 q.route.DrumKm[0] = 0;
                 q.route.DistantaTotala = 0;
-                Calcul_Dist_Pret(q.network, q.route, q.candidate,
-                                 static_cast<std::uint16_t>(boarding),
-                                 static_cast<std::uint16_t>(alighting));
+                calculDistPret(static_cast<std::uint16_t>(boarding),
+                               static_cast<std::uint16_t>(alighting));
                 c.LegKm[static_cast<std::size_t>(2 * k)] =
                     static_cast<std::uint16_t>(q.route.DistantaTotala);
             }
@@ -749,7 +768,7 @@ struct Literal {
                 }
         }
         // 18
-        T.RegistruLegaturi.clear();
+        records.clear();
         T.LegPePagina.fill(0);
         std::vector<int> totals(kMaxPages + 2, 0);
         int page = 1;
@@ -795,7 +814,9 @@ struct Literal {
         q.route.DrumGari[0] = GP();
         q.route.DrumKm[0] = 0;
         q.route.DistantaTotala = 0;
-        Calcul_Dist_Pret(q.network, q.route, q.candidate, q.route.GaraPlecare, q.route.GaraSosire);
+        calculDistPret(q.route.GaraPlecare, q.route.GaraSosire);
+        // The prices, km and times stored with the result.
+        priceConnections(T, q.fares, q.route.GaraSosire);
         // 23
         if (observer) observer->searchFinished();
         return N;
@@ -804,8 +825,9 @@ struct Literal {
 
 } // namespace
 
-std::int32_t CalculLegaturiLiteral(const SearchArguments& q, SearchObserver* observer) {
-    Literal literal(q, observer);
+std::int32_t CalculLegaturiLiteral(const SearchArguments& q, CandidateList& candidates,
+                                   SearchObserver* observer) {
+    Literal literal(q, candidates, observer);
     return literal.find();
 }
 

@@ -4,10 +4,14 @@
 // connection table as the builder's working storage. Slow on purpose; the tests
 // compare the fast search with it.
 
+#include "candidate_list.h"
 #include "core/routing/connection_search.h"
 
 namespace kalvinor::oracle {
 
-std::int32_t CalculLegaturiLiteral(const SearchArguments& q, SearchObserver* observer = nullptr);
+// The caller's route and table are written as the search writes them; the
+// candidate list is the builder's working storage.
+std::int32_t CalculLegaturiLiteral(const SearchArguments& q, CandidateList& candidates,
+                                   SearchObserver* observer = nullptr);
 
 } // namespace kalvinor::oracle

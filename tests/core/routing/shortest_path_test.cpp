@@ -15,33 +15,55 @@ using test::TestNetwork;
 
 // Writes the last search's route to `end` as Afiseaza_Drum does (reversed,
 // from index 1) and returns DrumGari[1..] up to the first 0.
-std::vector<std::int32_t> routeWritten(const Network& network, std::uint16_t origin,
-                                       std::uint16_t end) {
+StationNumber st(std::uint16_t n) {
+    return StationNumber(n);
+}
+
+std::vector<std::int32_t> routeWritten(const ShortestPath& sp, const Network& network,
+                                       std::uint16_t origin, std::uint16_t end) {
     RouteState route;
-    Afiseaza_Drum(network, route, origin, end, true, 0);
+    sp.Afiseaza_Drum(network, route, st(origin), st(end), true, 0);
     return test::routeStations(route);
 }
 
 //   1 --4-- 2 --3-- 3
 TEST(ShortestPath, OriginEqualToDestinationIsZeroAndWritesNothing) {
     TestNetwork t;
+    ShortestPath sp;
     t.link(1, 2, 4, 1);
     t.link(2, 3, 3, 1);
-    EXPECT_EQ(Drumul_Cel_Mai_Scurt(*t, 2, 2), 0);
+    EXPECT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, st(2), st(2)), 0);
 
     RouteState route;
     route.DrumGari[1] = 77;
-    Afiseaza_Drum(*t, route, 2, 2, true, 0);
+    sp.Afiseaza_Drum(*t, route, st(2), st(2), true, 0);
     EXPECT_EQ(route.DrumGari[1], 77);
+}
+
+//   1 --4-- 2 --3-- 3 --5-- 4
+// The network is read only: two searches on it keep their own labels, so the
+// first one's route can still be written after the second has run.
+TEST(ShortestPath, TwoSearchesOnOneNetworkKeepTheirOwnRoutes) {
+    TestNetwork t;
+    t.link(1, 2, 4, 1);
+    t.link(2, 3, 3, 1);
+    t.link(3, 4, 5, 2);
+    const Network& network = *t;
+    ShortestPath first, second;
+    ASSERT_EQ(first.Drumul_Cel_Mai_Scurt(network, st(1), st(4)), 12);
+    ASSERT_EQ(second.Drumul_Cel_Mai_Scurt(network, st(4), st(2)), 8);
+    EXPECT_EQ(routeWritten(first, network, 1, 4), (std::vector<std::int32_t>{4, 3, 2}));
+    EXPECT_EQ(routeWritten(second, network, 4, 2), (std::vector<std::int32_t>{2, 3}));
 }
 
 //   1 --4-- 2        3 --1-- 4      (two parts, no link between them)
 TEST(ShortestPath, UnconnectedDestinationIsUnreachable) {
     TestNetwork t;
+    ShortestPath sp;
     t.link(1, 2, 4, 1);
     t.link(3, 4, 1, 2);
-    EXPECT_EQ(Drumul_Cel_Mai_Scurt(*t, 1, 4), -1);
-    EXPECT_EQ(Drumul_Cel_Mai_Scurt(*t, 4, 3), 1);
+    EXPECT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, st(1), st(4)), -1);
+    EXPECT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, st(4), st(3)), 1);
 }
 
 //        2
@@ -67,10 +89,11 @@ class ShortestPathTies : public testing::TestWithParam<TieCase> {};
 
 TEST_P(ShortestPathTies, MostRecentlyInsertedWinsAndFirstPredecessorStays) {
     TestNetwork t;
+    ShortestPath sp;
     for (const auto& l : GetParam().links)
         t.link(l[0], l[1], 1, 1);
-    EXPECT_EQ(Drumul_Cel_Mai_Scurt(*t, 1, 4), 2);
-    EXPECT_EQ(routeWritten(*t, 1, 4), GetParam().route);
+    EXPECT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, st(1), st(4)), 2);
+    EXPECT_EQ(routeWritten(sp, *t, 1, 4), GetParam().route);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,11 +116,12 @@ TEST(ShortestPath, DoubleLinkSegmentIsFirstEdgeInList) {
     };
     for (const Case c : {Case{{5, 7}, {3, 8}, 8}, Case{{3, 8}, {5, 7}, 7}}) {
         TestNetwork t;
+        ShortestPath sp;
         t.link(1, 2, c.firstInFile[0], c.firstInFile[1]);
         t.link(1, 2, c.secondInFile[0], c.secondInFile[1]);
-        EXPECT_EQ(Drumul_Cel_Mai_Scurt(*t, 1, 2), 3);
+        EXPECT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, st(1), st(2)), 3);
         RouteState route;
-        Afiseaza_Drum(*t, route, 1, 2, true, 0);
+        sp.Afiseaza_Drum(*t, route, st(1), st(2), true, 0);
         EXPECT_EQ(route.DrumGari[1], 2);
         EXPECT_EQ(route.DrumKm[1], 3);
         EXPECT_EQ(route.DrumSegmente[1], c.segment);
@@ -114,25 +138,28 @@ TEST(ShortestPath, DistanceBoundMakesFarNodesUnreachable) {
     };
     for (const Case c : {Case{32000, 766, 32766}, Case{32000, 767, -1}, Case{20000, 20000, -1}}) {
         TestNetwork t;
+        ShortestPath sp;
         t.link(1, 2, c.a, 1);
         t.link(2, 3, c.b, 1);
-        EXPECT_EQ(Drumul_Cel_Mai_Scurt(*t, 1, 3), c.to3) << c.a << "+" << c.b;
+        EXPECT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, st(1), st(3)), c.to3) << c.a << "+" << c.b;
     }
     TestNetwork t;
+    ShortestPath sp;
     t.link(1, 2, 32767, 1);
-    EXPECT_EQ(Drumul_Cel_Mai_Scurt(*t, 1, 2), -1);
+    EXPECT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, st(1), st(2)), -1);
 }
 
 //   1 --2-- 2 --3-- 3 --4-- 4
 //   segments:  5      5      6
 TEST(ShortestPath, RouteIsWrittenReversedFromDepthPlusOne) {
     TestNetwork t;
+    ShortestPath sp;
     t.link(1, 2, 2, 5);
     t.link(2, 3, 3, 5);
     t.link(3, 4, 4, 6);
-    ASSERT_EQ(Drumul_Cel_Mai_Scurt(*t, 1, 4), 9);
+    ASSERT_EQ(sp.Drumul_Cel_Mai_Scurt(*t, st(1), st(4)), 9);
     RouteState route;
-    Afiseaza_Drum(*t, route, 1, 4, true, 4);
+    sp.Afiseaza_Drum(*t, route, st(1), st(4), true, 4);
     EXPECT_EQ(route.DrumGari[4], 0);
     EXPECT_EQ((std::vector<std::int32_t>{route.DrumGari[5], route.DrumGari[6], route.DrumGari[7]}),
               (std::vector<std::int32_t>{4, 3, 2}));
@@ -144,12 +171,12 @@ TEST(ShortestPath, RouteIsWrittenReversedFromDepthPlusOne) {
     EXPECT_EQ(route.DrumGari[8], 0);
 
     RouteState withoutSegments;
-    Afiseaza_Drum(*t, withoutSegments, 1, 4, false, 0);
+    sp.Afiseaza_Drum(*t, withoutSegments, st(1), st(4), false, 0);
     EXPECT_EQ(withoutSegments.DrumGari[1], 4);
     EXPECT_EQ(withoutSegments.DrumSegmente[1], 0);
 }
 
-TEST(Initializare, ClearsRouteAndCandidatesAndViasOnlyWhenAsked) {
+TEST(Initializare, ClearsRouteAndViasOnlyWhenAsked) {
     const auto filled = [] {
         RouteState d;
         d.DrumGari[0] = 9;
@@ -169,14 +196,9 @@ TEST(Initializare, ClearsRouteAndCandidatesAndViasOnlyWhenAsked) {
     for (const Case c :
          {Case{true, 1.0f, false}, Case{false, 1.0f, true}, Case{false, 0.5f, false}}) {
         RouteState d = filled();
-        CandidateList when;
-        when.TrenuriCandidate[500] = 1;
-        when.TrenuriCandidate[501] = 1;
-        Initializare(d, when, c.keepVias, 0, c.factor);
+        Initializare(d, c.keepVias, 0, c.factor);
         EXPECT_EQ(d.DrumGari[0], 9);
         EXPECT_EQ(d.DrumGari[1] + d.DrumKm[1] + d.DrumSegmente[1] + d.DrumGari[1000], 0);
-        EXPECT_EQ(when.TrenuriCandidate[500], 0);
-        EXPECT_EQ(when.TrenuriCandidate[501], 1);
         EXPECT_EQ(d.Vii[1] == 0 && d.Vii[0] == 0 && d.ViiManuale[1] == 0 && d.NrViiManuale == 0 &&
                       !d.TraseuManual,
                   c.viasCleared);

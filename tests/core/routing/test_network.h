@@ -4,7 +4,6 @@
 // its list, so a node lists its links in the reverse of file order.
 
 #include "core/data/network.h"
-#include "core/routing/candidate_list.h"
 #include "core/routing/route_state.h"
 
 #include <cstdint>
@@ -36,14 +35,14 @@ struct TestNetwork {
     Network& operator*() { return *network; }
 
   private:
-    void addEdge(std::uint16_t de, std::uint16_t la, std::uint16_t km, std::uint16_t segment) {
+    void addEdge(std::uint16_t from, std::uint16_t to, std::uint16_t km, std::uint16_t segment) {
         TMuchie m;
-        m.Nod = la;
+        m.Nod = to;
         m.Km = km;
         m.Segment = segment;
-        m.Urm = network->Noduri[de].Vecini;
+        m.Urm = network->Noduri[from].Vecini;
         network->Edges.push_back(m);
-        network->Noduri[de].Vecini = static_cast<std::int32_t>(network->Edges.size() - 1);
+        network->Noduri[from].Vecini = static_cast<std::int32_t>(network->Edges.size() - 1);
     }
 };
 

@@ -5,7 +5,7 @@
 
 #include "core/data/calendar.h"
 #include "gui/dialogs/dialog_support.h"
-#include "gui/dialogs/panel_button.h"
+#include "gui/widgets/bevel_button.h"
 
 #include "dialog_test_support.h"
 
@@ -101,7 +101,7 @@ class OptionsDialogTest : public QObject {
         QCOMPARE(options.ModelGrafic, 1);
         QVERIFY(options.OptRegio && options.OptInterregio);
         QVERIFY(!options.OptInterregioNoapte && !options.OptIntercity && !options.OptToate);
-        QCOMPARE(dlg.Button1->frameShadow(), QFrame::Plain); // flat after the release
+        QVERIFY(dlg.Button1->flat()); // flat after the release
     }
 
     void emptyListsKeepOrDefault() {
@@ -195,7 +195,7 @@ class OptionsDialogTest : public QObject {
         QFETCH(QStringList, texts);
         QFETCH(QString, date);
         TForm5 dlg(options, screen, Engleza);
-        Engleza = english;
+        dlg.setEnglish(english);
         open(dlg);
         const QList<QGroupBox*> groups = dlg.findChildren<QGroupBox*>();
         auto title = [&](QWidget* control) {

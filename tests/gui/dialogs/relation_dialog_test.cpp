@@ -8,8 +8,8 @@
 #include "core/data/calendar.h"
 #include "core/routing/station_lookup.h"
 
-#include "gui/dialogs/panel_button.h"
 #include "gui/dialogs/station_combo_box.h"
+#include "gui/widgets/bevel_button.h"
 
 #include "dialog_test_support.h"
 
@@ -33,10 +33,9 @@ class RelationDialogTest : public QObject {
     bool DialogRelatie = false;
     TestNetwork network = test::dialogNetwork();
     RouteState route;
-    CandidateList candidate;
 
     std::unique_ptr<TForm3> dialog() {
-        return std::make_unique<TForm3>(*network, route, candidate, DialogRelatie, screen, Engleza);
+        return std::make_unique<TForm3>(*network, route, DialogRelatie, screen, Engleza);
     }
     void open(TForm3& dlg) {
         dlg.show();
@@ -274,7 +273,7 @@ class RelationDialogTest : public QObject {
         QFETCH(bool, english);
         QFETCH(QStringList, texts);
         auto dlg = dialog();
-        Engleza = english;
+        dlg->setEnglish(english);
         route.GaraPlecare = 6;
         open(*dlg);
         QCOMPARE(
@@ -316,7 +315,7 @@ class RelationDialogTest : public QObject {
 
         Engleza = english;
         route.GaraPlecare = findStation(data->network, "Bucuresti Nord");
-        TForm3 dlg(data->network, route, candidate, DialogRelatie, data->screen, Engleza);
+        TForm3 dlg(data->network, route, DialogRelatie, data->screen, Engleza);
         QSignalSpy ready(&dlg, &TForm3::relationReady);
         open(dlg);
         QVERIFY(dlg.ComboBox1->count() > 1000);

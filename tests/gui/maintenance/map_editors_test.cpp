@@ -116,7 +116,7 @@ class MapEditorsTest : public QObject {
         menu(3); // "&Segmente"
         SegmentEditorWindow* e = maintenance->segmentEditorWindow();
         QVERIFY(e->isVisible());
-        QCOMPARE(map()->controller().ModHarta, 10);
+        QCOMPARE(map()->controller().ModHarta, MapMode::SegmentPlacement);
         e->chooseSegment(279);
         QCOMPARE(e->windowTitle(), QStringLiteral("MODIFICARI PE SEGMENTUL 279"));
         QVERIFY(dialogs.messages.isEmpty());
@@ -149,7 +149,7 @@ class MapEditorsTest : public QObject {
         QVERIFY(map()->nameLabel()->isVisible());
 
         e->close();
-        QCOMPARE(map()->controller().ModHarta, 0);
+        QCOMPARE(map()->controller().ModHarta, MapMode::Normal);
         QCOMPARE(map()->controller().aids.highlightedSegment, 0);
         QCOMPARE(pixelsNear(mapImage(), middle, kHighlight), 0);
     }
@@ -159,7 +159,7 @@ class MapEditorsTest : public QObject {
         GraphicCorrectionsWindow* g = maintenance->graphicCorrectionsWindow();
         QVERIFY(g->isVisible());
         g->RadioButton1()->click();
-        QCOMPARE(map()->controller().ModHarta, 1);
+        QCOMPARE(map()->controller().ModHarta, MapMode::NetworkCorrection);
         QCOMPARE(g->windowTitle(), QStringLiteral("Corectie Retea"));
 
         const DrawingSegment s279 = segment(279), s280 = segment(280);
@@ -188,7 +188,7 @@ class MapEditorsTest : public QObject {
         menu(4);
         GraphicCorrectionsWindow* g = maintenance->graphicCorrectionsWindow();
         g->RadioButton2()->click();
-        QCOMPARE(map()->controller().ModHarta, 3);
+        QCOMPARE(map()->controller().ModHarta, MapMode::LabelCorrection);
         int k = 1;
         while (data->map.Etichete[static_cast<std::size_t>(k)].TextEticheta.empty())
             ++k;

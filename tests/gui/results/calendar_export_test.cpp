@@ -61,7 +61,7 @@ class CalendarExportTest : public QObject {
     // The query by names, then the window, waiting for its search.
     void openQuery(const char* from, const char* to) {
         QVERIFY(wiring->queryFromName(QString::fromUtf8(from), QString(), QString::fromUtf8(to)));
-        f().open();
+        f().openWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&f()));
         QTRY_VERIFY(f().computed());
         f().repaint(); // the page and its zones

@@ -9,19 +9,20 @@
 #include "core/map/map_controller.h"
 #include "core/routing/station_lookup.h"
 #include "gui/dialogs/options_dialog.h"
-#include "gui/dialogs/panel_button.h"
 #include "gui/dialogs/relation_dialog.h"
 #include "gui/dialogs/station_combo_box.h"
 #include "gui/map/map_widget.h"
 #include "gui/results/app_wiring.h"
 #include "gui/results/busy_pictures.h"
-#include "gui/results/color_button.h"
 #include "gui/results/connections_window.h"
+#include "gui/results/print_dialog.h"
 #include "gui/shell/help_panel.h"
 #include "gui/shell/main_window.h"
+#include "gui/widgets/bevel_button.h"
 
 #include "bundled_data_copy.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 using namespace kalvinor;
@@ -322,6 +323,55 @@ class ConnectionsWindowTest : public QObject {
         QTRY_VERIFY(!f().isVisible());
         QCOMPARE(q().route.GaraSosire, 0);
         QCOMPARE(w->ContorInactivitate, 1);
+    }
+
+    void printDialogBesideTheWindowPrintsTheChosenConnections() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext is not installed");
+        open("Bucuresti Nord", "Cluj Napoca");
+        QVERIFY(q().table.NrLegaturi >= 3);
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("connections.pdf"));
+        f().printerChoice().setPdfFile(pdf);
+        QTest::mouseClick(f().TntColorButton7, Qt::LeftButton); // TIPARIRE
+        TForm2* d = f().printDialog();
+        QVERIFY(d && d->isVisible());
+        QVERIFY(!d->isModal());
+        QVERIFY(f().TiparireDeschisa);
+        QCOMPARE(d->windowTitle(), QStringLiteral("Tiparire legaturi"));
+
+        // Nothing valid typed: the warning, the dialog stays.
+        QTest::keyClicks(d->Edit1, QStringLiteral("0, 3-"));
+        QTest::keyClick(d->Edit1, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(f().lastPrint().kind, PrintOutcome::Kind::NothingChosen);
+        QCOMPARE(warnings, QStringList{QStringLiteral(
+                               " Nu ati indicat corect nici o legatura de tiparit !")});
+        QVERIFY(d->isVisible());
+
+        // Control+F1 on release prints 1 and 3; the dialog stays open.
+        d->Edit1->setText(QStringLiteral("3,1"));
+        QTest::keyPress(d->Edit1, Qt::Key_F1, Qt::ControlModifier);
+        QCOMPARE(f().lastPrint().kind, PrintOutcome::Kind::NothingChosen);
+        QTest::keyRelease(d->Edit1, Qt::Key_F1, Qt::ControlModifier);
+        QCOMPARE(f().lastPrint().kind, PrintOutcome::Kind::Printed);
+        QVERIFY(d->isVisible());
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+        QVERIFY(printed.contains(QStringLiteral("LISTA LEGATURI")));
+        QCOMPARE(printed.count(QStringLiteral("Distanta relatie")), 2);
+
+        // A click on the window brings the dialog back to the front.
+        f().activateWindow();
+        QTest::mouseClick(&f(), Qt::LeftButton, {}, QPoint(700, 10));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(d));
+
+        // Closing the window closes the dialog.
+        f().close();
+        QTRY_VERIFY(!d->isVisible());
+        QVERIFY(!f().TiparireDeschisa);
     }
 
     void aClickReArmsTheIdleCount() {

@@ -24,15 +24,14 @@ class PagePainterTest : public QObject {
     std::unique_ptr<LoadedData> data;
     std::unique_ptr<PlannerSession> q;
 
-    void find(const char* de, const char* la, TDate day) {
+    void find(const char* from, const char* to, TDate day) {
         q = std::make_unique<PlannerSession>();
         q->options = optionsAtStartup(day);
-        q->route.GaraPlecare = findStation(data->network, de);
-        q->route.GaraSosire = findStation(data->network, la);
+        q->route.GaraPlecare = findStation(data->network, from);
+        q->route.GaraSosire = findStation(data->network, to);
         q->route.ZonaPlecare = q->route.ZonaSosire = 1;
-        q->route.DrumGari[0] = q->route.GaraPlecare;
-        SearchArguments i{data->network, data->timetable, q->options, q->route,
-                          q->candidate,  q->table,        q->state};
+        const SearchArguments i{data->network, data->timetable, data->Preturi, q->options,
+                                q->route,      q->table,        q->state};
         q->search.CalculLegaturi(i);
     }
     QImage draw(bool english, ListPage* page = nullptr) {

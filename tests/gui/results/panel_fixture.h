@@ -21,14 +21,14 @@ namespace kalvinor::test {
 
 inline void linkStations(Network& n, std::uint16_t a, std::uint16_t b, std::uint16_t km,
                          std::uint16_t segment) {
-    auto edge = [&](std::uint16_t de, std::uint16_t la) {
+    auto edge = [&](std::uint16_t from, std::uint16_t to) {
         TMuchie m;
-        m.Nod = la;
+        m.Nod = to;
         m.Km = km;
         m.Segment = segment;
-        m.Urm = n.Noduri[de].Vecini;
+        m.Urm = n.Noduri[from].Vecini;
         n.Edges.push_back(m);
-        n.Noduri[de].Vecini = static_cast<std::int32_t>(n.Edges.size() - 1);
+        n.Noduri[from].Vecini = static_cast<std::int32_t>(n.Edges.size() - 1);
     };
     edge(a, b);
     edge(b, a);

@@ -29,7 +29,6 @@ class RightPanelBundledTest : public QObject {
     fs::path copy;
     std::unique_ptr<LoadedData> data;
     std::unique_ptr<RouteState> route = std::make_unique<RouteState>();
-    std::unique_ptr<CandidateList> candidate = std::make_unique<CandidateList>();
     std::unique_ptr<ConnectionTable> table = std::make_unique<ConnectionTable>();
     SearchResultState state;
     TOptiuni options;
@@ -42,17 +41,17 @@ class RightPanelBundledTest : public QObject {
         w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
-    void find(const char* de, const char* la) {
+    void find(const char* from, const char* to) {
         *route = RouteState{};
         state = SearchResultState{};
         options = optionsAtStartup(dateFromYmd(2026, 1, 15));
         openRelation(*route, state.DialogRelatie);
-        QVERIFY(computeRelation(data->network, *route, *candidate,
-                                {fromBytesLatin1(de), u"", fromBytesLatin1(la)},
+        QVERIFY(computeRelation(data->network, *route,
+                                {fromBytesLatin1(from), u"", fromBytesLatin1(to)},
                                 data->screen.LatimeEcran, data->screen.InaltimeEcran)
                     .valid);
-        const SearchArguments q{data->network, data->timetable, options, *route,
-                                *candidate,    *table,          state};
+        const SearchArguments q{data->network, data->timetable, data->Preturi, options,
+                                *route,        *table,          state};
         QVERIFY(search.CalculLegaturi(q) > 0);
     }
 

@@ -4,10 +4,10 @@
 #include "panel_fixture.h"
 
 #include "core/data/calendar.h"
-#include "gui/results/color_button.h"
 #include "gui/results/panel/detail_panel.h"
 #include "gui/results/panel/right_panel.h"
 #include "gui/results/panel/train_list_mode.h"
+#include "gui/widgets/bevel_button.h"
 
 #include <QGroupBox>
 #include <QListWidget>

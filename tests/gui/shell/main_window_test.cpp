@@ -246,7 +246,7 @@ class MainWindowTest : public QObject {
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("KALVINOR DE CALATORI"));
         QTest::qWait(400);
-        QVERIFY(!w->clock()->image()->isVisible()); // step 24 never ran
+        QVERIFY(!w->clock()->image()->isVisible()); // nothing after a failed load runs
     }
 
     // An expired timetable without a valid next one: a warning takes the title's place.

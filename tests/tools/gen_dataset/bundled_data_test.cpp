@@ -5,8 +5,10 @@
 #include "core/data/calendar.h"
 #include "core/data/cell_index.h"
 #include "core/data/main_stations.h"
+#include "core/map/map_style.h"
 #include "core/routing/route_distance.h"
 #include "fixture_builder.h"
+#include "gen_dataset/map_builder.h"
 
 #include <gtest/gtest.h>
 
@@ -171,6 +173,28 @@ TEST_F(BundledData, EveryStationLiesInsideTheDesignMap) {
             << r.NumeGari[static_cast<std::size_t>(g)];
 }
 
+// No label is drawn over a dot at zoom 1 on the design screen ("BECLEAN PE
+// SOMES" once covered Bistrita Nord's red dot): each label's text, measured with
+// the label font's widths, keeps clear of every dot the map draws.
+TEST_F(BundledData, LabelsLeaveTheDotsFree) {
+    const Screen screen;
+    const auto& r = data_->network;
+    for (std::size_t k = 1; k <= kLabelsCount; ++k) {
+        const TEticheta& e = data_->map.Etichete[k];
+        if (e.TextEticheta.empty()) continue;
+        const gen::DesignRect box = gen::labelBox(e.TextEticheta.str(), e.XEticheta, e.YEticheta);
+        for (std::size_t s = 1; s <= kMaxSegments; ++s) {
+            const DrawingSegment& g = r.Segmente[s];
+            if (g.X2 == 0 || g.Y2 == 0) continue;
+            const DotKind kind = dotKind(g.Bulina);
+            const double radius =
+                kind == DotKind::None ? pointRadius(screen) : dotRadius(screen, 1, kind);
+            EXPECT_FALSE(gen::touchesDot(box, {double(g.X2), double(g.Y2), radius}, 0))
+                << e.TextEticheta.str() << " covers the dot of segment " << s;
+        }
+    }
+}
+
 TEST_F(BundledData, CellIndexIsTheOneTheSegmentsGive) {
     const auto& r = data_->network;
     const auto computed = computeCellIndex(r.Segmente, cellSizeForWindow(1024, 767));
@@ -184,14 +208,13 @@ TEST_F(BundledData, EveryTrainFollowsItsRelation) {
     for (int i = 2; i <= data_->timetable.NrTrenuri; ++i) {
         const TTren& t = data_->timetable.Trenuri[static_cast<std::size_t>(i)];
         RouteState route;
-        CandidateList when;
         std::size_t n = 0;
         while (n + 1 < kRelationStations && t.Relatie[n + 1] != 0)
             ++n;
         for (std::size_t k = 1; k < n; ++k)
             route.Vii[k] = t.Relatie[k];
-        route.DrumGari[0] = t.Relatie[0];
-        Calcul_Dist_Pret(r, route, when, t.Relatie[0], t.Relatie[n]);
+        ShortestPath paths;
+        Calcul_Dist_Pret(r, paths, route, StationNumber(t.Relatie[0]), StationNumber(t.Relatie[n]));
         // Every stop lies on the computed route, in order.
         std::size_t pos = 0;
         for (std::size_t k = 1; k < kStopsPerTrain && t.Gari[k] != 0; ++k) {

@@ -38,12 +38,11 @@ class BothModels {
 
     ProgramRoute program(int o, int d, const std::vector<int>& vias) {
         RouteState route;
-        CandidateList when;
         for (std::size_t k = 0; k < vias.size(); ++k)
             route.Vii[k + 1] = static_cast<std::uint16_t>(vias[k]);
-        route.DrumGari[0] = o;
-        Calcul_Dist_Pret(network_, route, when, static_cast<std::uint16_t>(o),
-                         static_cast<std::uint16_t>(d));
+        ShortestPath paths;
+        Calcul_Dist_Pret(network_, paths, route, StationNumber(static_cast<std::uint16_t>(o)),
+                         StationNumber(static_cast<std::uint16_t>(d)));
         ProgramRoute r;
         r.distance = route.DistantaTotala;
         for (std::size_t i = 0; i <= kMaxRoute && route.DrumGari[i] != 0; ++i)

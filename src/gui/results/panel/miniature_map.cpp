@@ -23,7 +23,7 @@ QPen pen(const QColor& c, int width) {
     return p;
 }
 
-// "size n" of the original fonts, em height in pixels.
+// A font of n points scaled to the screen (fontPixels), as an em height in pixels.
 QFont fontSize(const Screen& e, double size, int weight) {
     QFont f(fontName(e));
     f.setPixelSize(std::max(1, roundHalfEven(fontPixels(e, size))));

@@ -47,8 +47,8 @@ struct StationMarker {
 QRect sketchFrame(const Screen& screen);
 QRect sketchInterior(const Screen& screen);
 
-// Steps 1 to 6 of Ecran: frame, then the map renderer's outline, sea, network,
-// dots and town names with the miniature's transform and style.
+// Ecran: the frame, then the map renderer's outline, sea, network, dots and
+// town names with the miniature's transform and style.
 void drawMiniature(QPainter& p, const MiniatureScene& scene, const MapTransform& t);
 
 // Aftraseu: the route up to step a = m in its trains' colours, or whole in

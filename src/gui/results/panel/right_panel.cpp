@@ -3,9 +3,9 @@
 #include "core/map/map_colours.h"
 #include "core/results/panel_page.h"
 #include "gui/map/gdi_canvas.h"
-#include "gui/results/color_button.h"
 #include "gui/results/design_units.h"
 #include "gui/results/panel/detail_panel.h"
+#include "gui/widgets/bevel_button.h"
 
 #include <QFontMetrics>
 #include <QHash>
@@ -47,23 +47,23 @@ int panelTextWidth(const Screen& screen, std::u16string_view text) {
 }
 
 RightPanel::RightPanel(QWidget* host, LoadedData& data, const ConnectionTable& table,
-                       const RouteState& route, ColorButton* previous, ColorButton* next)
+                       const RouteState& route, BevelButton* previous, BevelButton* next)
     : QObject(host), data_(data), table_(table), route_(route),
-      sketchRoute_(std::make_unique<RouteState>()), candidate_(std::make_unique<CandidateList>()) {
+      sketchRoute_(std::make_unique<RouteState>()) {
     timer1_.setInterval(100);
     connect(&timer1_, &QTimer::timeout, this, &RightPanel::Timer1Timer);
 
     sketchWidget_ = new PanelWidget(host, *this, true);
     widgetText_ = new PanelWidget(host, *this, false);
     const bool ownWidgets = !previous || !next;
-    previousButton_ = ownWidgets ? new ColorButton(host) : previous;
-    nextButton_ = ownWidgets ? new ColorButton(host) : next;
-    for (ColorButton* b : {previousButton_, nextButton_}) {
+    previousButton_ = ownWidgets ? new BevelButton(host) : previous;
+    nextButton_ = ownWidgets ? new BevelButton(host) : next;
+    for (BevelButton* b : {previousButton_, nextButton_}) {
         b->setColour(QColor(226, 249, 72));
         b->setEnabled(true);
     }
-    connect(previousButton_, &ColorButton::mousePressed, this, &RightPanel::previousPage);
-    connect(nextButton_, &ColorButton::mousePressed, this, &RightPanel::nextPage);
+    connect(previousButton_, &BevelButton::mousePressed, this, &RightPanel::previousPage);
+    connect(nextButton_, &BevelButton::mousePressed, this, &RightPanel::nextPage);
     previousButton_->hide();
     nextButton_->hide();
     setEnglish(false);
@@ -102,7 +102,7 @@ void RightPanel::applyScreen() {
     f.setPixelSize(std::max(
         1, roundHalfEven(roundHalfEven((e.FonturiMari ? 10 : 12) * e.ScaraY) * 96.0 / 72.0)));
     f.setBold(true);
-    for (ColorButton* b : {previousButton_, nextButton_}) {
+    for (BevelButton* b : {previousButton_, nextButton_}) {
         b->setFont(f);
         b->setGeometry(rightPageButton(e, b == nextButton_));
         b->raise();
@@ -164,8 +164,8 @@ void RightPanel::prepareSketch() {
     d.GaraPlecare = route_.GaraPlecare;
     d.GaraSosire = route_.GaraSosire;
     SketchRoute colours;
-    prepareRoute(data_.network, data_.timetable, table_, d, *candidate_, information_.TrenSchita,
-                 connection_, colours);
+    prepareRoute(data_.network, data_.timetable, table_, d, information_.TrenSchita, connection_,
+                 colours);
     sketch_ = sketchData(data_.network, d, colours, information_.TrenSchita != 0,
                          information_.PrimaGaraTren, information_.UltimaGaraTren,
                          ends_ ? ends_() : SketchEnds{});

@@ -25,7 +25,7 @@ class QWidget;
 
 namespace kalvinor {
 
-class ColorButton;
+class BevelButton;
 
 class RightPanel : public QObject {
     Q_OBJECT
@@ -35,8 +35,8 @@ class RightPanel : public QObject {
     // The page buttons are the window's TntColorButton1 and TntColorButton2
     // when given, else the panel makes its own.
     RightPanel(QWidget* host, LoadedData& data, const ConnectionTable& table,
-               const RouteState& route, ColorButton* previous = nullptr,
-               ColorButton* next = nullptr);
+               const RouteState& route, BevelButton* previous = nullptr,
+               BevelButton* next = nullptr);
     ~RightPanel() override;
 
     // The query's surroundings.
@@ -81,8 +81,8 @@ class RightPanel : public QObject {
     const SketchAnimation& animation() const { return animation_; }
     const SketchData& sketch() const { return sketch_; }
     QTimer& Timer1() { return timer1_; }
-    ColorButton* TntColorButton1() const { return previousButton_; }
-    ColorButton* TntColorButton2() const { return nextButton_; }
+    BevelButton* TntColorButton1() const { return previousButton_; }
+    BevelButton* TntColorButton2() const { return nextButton_; }
     QWidget* sketchWidget() const { return sketchWidget_; }
     QWidget* widgetText() const { return widgetText_; }
 
@@ -118,14 +118,13 @@ class RightPanel : public QObject {
     // The sketch computes its route on its own copy of the query, so that the
     // query's manual vias survive for the return journey.
     std::unique_ptr<RouteState> sketchRoute_;
-    std::unique_ptr<CandidateList> candidate_;
     std::array<MapLabel, kLabelsCount + 1> labels_{};
 
     QTimer timer1_;
     QWidget* sketchWidget_ = nullptr;
     QWidget* widgetText_ = nullptr;
-    ColorButton* previousButton_ = nullptr;
-    ColorButton* nextButton_ = nullptr;
+    BevelButton* previousButton_ = nullptr;
+    BevelButton* nextButton_ = nullptr;
 };
 
 // Pixel width of a panel text in the measuring font of the descriptions

@@ -56,6 +56,9 @@ class TrainListMode : public QObject {
     // and focused.
     void show(bool Engleza, TDate today);
     void hideList();
+    // The list box's place, fonts and item height for the screen (also the
+    // station board's), the type buttons' and Label1's.
+    void applyScreen();
 
     // RadioButton1MouseUp .. RadioButton4MouseUp (group 0..3): jump to a group.
     void jump(int group);
@@ -75,7 +78,6 @@ class TrainListMode : public QObject {
     void activity();
 
   private:
-    void applyScreen();
     void fillList(bool withoutDiacritics);
 
     QWidget* host_;

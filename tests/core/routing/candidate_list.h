@@ -1,14 +1,15 @@
 #pragma once
-// The candidate trains of one connection-builder run. Candidate slot j and
-// slot j of Legaturi belong together: connection j is started by candidate j.
+// The candidate trains of one connection-builder run, as the literal search
+// keeps them. Candidate slot j and slot j of Legaturi belong together:
+// connection j is started by candidate j.
+
+#include "core/routing/connection_builder.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
 namespace kalvinor {
-
-inline constexpr std::size_t kMaxCandidate = 800; // slots 0..800
 
 struct CandidateList {
     std::array<std::uint16_t, kMaxCandidate + 1> TrenuriCandidate{}; // indices into Trenuri

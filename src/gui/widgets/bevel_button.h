@@ -1,8 +1,9 @@
 #pragma once
-// The connections window's panel buttons: a coloured panel with a raised
-// bevel that looks pressed (bevel lowered) from mouse-down to mouse-up. Unlike
-// an ordinary button it reports the press and the release separately, since
-// the page buttons act on the press and the return button on both.
+// The one button of the windows: a coloured panel with a two-pixel raised bevel
+// that looks pressed (bevel lowered) from mouse-down to mouse-up. It reports
+// the press and the release separately, since the connections list's page
+// buttons act on the press and its return button on both, and a click (a
+// release over the button after a press on it) for the dialogs.
 
 #include <QColor>
 #include <QString>
@@ -10,10 +11,10 @@
 
 namespace kalvinor {
 
-class ColorButton : public QWidget {
+class BevelButton : public QWidget {
     Q_OBJECT
   public:
-    explicit ColorButton(QWidget* parent = nullptr);
+    explicit BevelButton(QWidget* parent = nullptr);
 
     void setCaption(const QString& caption);
     QString caption() const { return caption_; }
@@ -22,10 +23,16 @@ class ColorButton : public QWidget {
     bool pressed() const { return pressed_; }
     // The raised look again (the keys that page the list restore it).
     void popUp();
+    // After a click the button stays flat (no bevel) instead of raised again.
+    void setFlatAfterRelease(bool flat) { flatAfterRelease_ = flat; }
+    bool flat() const { return flat_; }
+
+    QSize sizeHint() const override;
 
   signals:
     void mousePressed();  // left button pressed on the button
     void mouseReleased(); // left button released after a press on it
+    void clicked();       // ... and released over the button
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -37,6 +44,8 @@ class ColorButton : public QWidget {
     QString caption_;
     QColor colour_ = Qt::lightGray;
     bool pressed_ = false;
+    bool flatAfterRelease_ = false;
+    bool flat_ = false;
 };
 
 } // namespace kalvinor

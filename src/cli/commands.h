@@ -16,6 +16,8 @@ int runConnections(const Args& args);
 int runBoard(const Args& args);
 int runRebuildStations(const Args& args);
 int runUserData(const Args& args);
+int runUpdate(const Args& args);
+int runUpdateSettings(const Args& args);
 int runImportGtfs(const Args& args);
 
 } // namespace kalvinor::cli

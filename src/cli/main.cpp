@@ -18,6 +18,8 @@ void usage() {
                "  rebuild-stations\n"
                "               renumber the stations from the master spreadsheet\n"
                "  user-data    set up the user's copy of the installed data and print its folder\n"
+               "  update       check the update server for a newer timetable, fares or installer\n"
+               "  update-settings  set and show the update check's settings\n"
                "  import-gtfs  turn a GTFS feed of the trains into a data directory\n",
                stderr);
 }
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
     if (command == "board") return kalvinor::cli::runBoard(args);
     if (command == "rebuild-stations") return kalvinor::cli::runRebuildStations(args);
     if (command == "user-data") return kalvinor::cli::runUserData(args);
+    if (command == "update") return kalvinor::cli::runUpdate(args);
+    if (command == "update-settings") return kalvinor::cli::runUpdateSettings(args);
     if (command == "import-gtfs") return kalvinor::cli::runImportGtfs(args);
     usage();
     return 2;

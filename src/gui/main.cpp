@@ -21,6 +21,8 @@
 #include "gui/results/scripted_query.h"
 #include "gui/shell/clock_panel.h"
 #include "gui/shell/main_window.h"
+#include "gui/update/startup_update.h"
+#include "update_client/curl_ftp_client.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -84,6 +86,18 @@ int main(int argc, char** argv) {
         messages.error = [](QWidget*, const QString&) {};
         messages.warning = [](QWidget*, const QString&) {};
         messages.info = [](QWidget*, const QString&) {};
+    }
+
+    // The update check, before any data file is read. A scripted screenshot
+    // stays off the network unless it names a settings file.
+    if (!screenshot || options->config) {
+        std::error_code ec;
+        const std::filesystem::path folder =
+            startup.CaleDate.empty() ? std::filesystem::current_path(ec) : startup.CaleDate;
+        CurlFtpClient ftp;
+        const UpdateResult update =
+            runStartupUpdateCheck(folder, options->config.value_or(QString()), ftp);
+        if (update.installerStarted) return 0; // the installer takes over
     }
 
     auto data = std::make_unique<LoadedData>();

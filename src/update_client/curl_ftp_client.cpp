@@ -23,7 +23,7 @@ struct Sink {
     bool tooLong = false;
 };
 
-std::size_t write(char* data, std::size_t size, std::size_t count, void* user) {
+std::size_t appendBytes(char* data, std::size_t size, std::size_t count, void* user) {
     auto* sink = static_cast<Sink*>(user);
     const std::size_t n = size * count;
     if (sink->bytes->size() + n > sink->maxBytes) {
@@ -176,7 +176,7 @@ std::optional<FtpFailure> CurlFtpClient::getFile(const std::string& name,
     curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
     Sink sink{&bytes, maxBytes};
     curl_easy_setopt(c, CURLOPT_NOBODY, 0L);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, write);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, appendBytes);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(c, CURLOPT_XFERINFODATA, &progress);

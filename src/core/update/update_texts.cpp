@@ -1,5 +1,7 @@
 #include "core/update/update_texts.h"
 
+#include "core/update/updatee.h"
+
 namespace kalvinor {
 
 namespace {
@@ -20,6 +22,17 @@ std::string downloadProgressText(std::string_view file, std::uint64_t received,
     text += ": " + grouped(received);
     if (total > 0) text += " din " + grouped(total);
     return text + " octeti";
+}
+
+std::string updateFailureText(const UpdateResult& r) {
+    std::string head;
+    if (!r.installerPath.empty())
+        head = "Kitul de upgrade nu a fost pornit.";
+    else if (!r.server)
+        head = "Verificarea actualizarilor nu a putut fi facuta.";
+    else
+        head = "Actualizarea nu a reusit; datele existente au ramas neschimbate.";
+    return head + "\n" + r.error.value_or("");
 }
 
 } // namespace kalvinor

@@ -19,8 +19,16 @@ inline constexpr std::string_view kDataQuestion[] = {
     " Exista o noua versiune a Bazei de Date Trenuri/Preturi ! ",
     " Doriti realizarea unui update ?"};
 
+inline constexpr std::string_view kCancelDownload = "Renunta";
+
 // "TREN1.DAT: 12.345 din 67.890 octeti" (the total left out when unknown).
 std::string downloadProgressText(std::string_view file, std::uint64_t received,
                                  std::uint64_t total);
+
+struct UpdateResult;
+
+// The box shown for a result that tells the user something: a Romanian line
+// saying what did not happen, then the detail.
+std::string updateFailureText(const UpdateResult& r);
 
 } // namespace kalvinor

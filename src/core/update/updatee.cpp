@@ -235,18 +235,10 @@ UpdateResult Updatee(const UpdateRequest& request, FtpClient& ftp, const UpdateH
 
     // Settings are only faulted when a host is given; without one, and without
     // a network, nothing is touched and nothing is said.
-    if (request.settings.error) {
-        r.error = request.settings.error;
-        r.tellUser = true;
-        return r;
-    }
+    if (request.settings.error) return fail(r, *request.settings.error, true);
     if (s.host.empty()) return r;
     const OwnAddress own = hooks.ownAddress();
-    if (!own.ok) {
-        r.error = own.error;
-        r.tellUser = true;
-        return r;
-    }
+    if (!own.ok) return fail(r, own.error, true);
     // A machine whose own name resolves to nothing or to the loopback address is
     // taken to have no network, unless the server itself is on this machine.
     const bool noNetwork = !own.error.empty() || isLoopbackAddress(own.address);

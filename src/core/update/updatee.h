@@ -22,11 +22,12 @@ namespace kalvinor {
 enum class UpdateQuestion { Installer, Data };
 
 enum class UpdateOutcome {
-    Skipped,  // no host configured, no network, or the settings cannot be used
+    Skipped,  // no host configured, or no network
     UpToDate, // the three numbers agree
     Declined, // the offer was refused (or, from the command line, an installer)
     Updated,  // the files are in place, or the installer was started
-    Failed,   // nothing changed in the data folder
+    Failed,   // nothing changed in the data folder (settings or host name unusable,
+              // version file unreadable, server, transfer or disk failure, installer refused)
 };
 const char* outcomeName(UpdateOutcome o); // "skipped", "up to date", …
 

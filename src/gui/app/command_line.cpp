@@ -49,12 +49,13 @@ std::optional<ProgramOptions> parseCommandLine(int argc, char** argv, std::vecto
             o.captureMainWindow = true;
             continue;
         }
-        const bool known =
-            arg == "--data" || arg == "--today" || arg == "--geometry" || arg == "--lang" ||
-            arg == "--zoom" || arg == "--focus" || arg == "--screenshot" || arg == "--from" ||
-            arg == "--to" || arg == "--via" || arg == "--date" || arg == "--page" ||
-            arg == "--select" || arg == "--train" || arg == "--editor" || arg == "--segment" ||
-            arg == "--board" || arg == "--board-mode" || arg == "--print-pdf" || arg == "--print";
+        const bool known = arg == "--data" || arg == "--today" || arg == "--geometry" ||
+                           arg == "--lang" || arg == "--zoom" || arg == "--focus" ||
+                           arg == "--screenshot" || arg == "--from" || arg == "--to" ||
+                           arg == "--via" || arg == "--date" || arg == "--page" ||
+                           arg == "--select" || arg == "--train" || arg == "--editor" ||
+                           arg == "--segment" || arg == "--board" || arg == "--board-mode" ||
+                           arg == "--print-pdf" || arg == "--print" || arg == "--config";
         if (!known) {
             rest.push_back(argv[i]);
             continue;
@@ -66,6 +67,8 @@ std::optional<ProgramOptions> parseCommandLine(int argc, char** argv, std::vecto
         const std::string val = argv[++i];
         if (arg == "--data") {
             o.dataDir = QString::fromLocal8Bit(val.c_str());
+        } else if (arg == "--config") {
+            o.config = QString::fromLocal8Bit(val.c_str());
         } else if (arg == "--today") {
             o.today = parseIsoDate(val);
             if (!o.today) {

@@ -2,6 +2,7 @@
 // The program's own command-line options, taken out before Qt sees the rest
 // (Qt would otherwise take --geometry for itself):
 //   --data DIR            the data directory (default: the working directory)
+//   --config FILE         the settings file (default: the user's Kalvinor/kalvinor.ini)
 //   --today YYYY-MM-DD    the date taken as today
 //   --geometry WxH        the screen size the window fills (default: the real screen)
 //   --lang ro|en          the interface language at start
@@ -53,6 +54,7 @@ namespace kalvinor {
 
 struct ProgramOptions {
     std::optional<QString> dataDir;
+    std::optional<QString> config; // --config: the settings file
     std::optional<TDate> today;
     std::optional<QSize> geometry;
     bool english = false;

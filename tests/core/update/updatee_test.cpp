@@ -156,14 +156,14 @@ TEST(Updatee, LocalProblemsAreShownAndStopBeforeConnecting) {
     Scene a;
     a.hooks.ownAddress = [] { return OwnAddress{false, "", "", "cannot read the host name"}; };
     UpdateResult r = a.run();
-    EXPECT_EQ(r.outcome, UpdateOutcome::Skipped);
+    EXPECT_EQ(r.outcome, UpdateOutcome::Failed);
     EXPECT_TRUE(r.tellUser);
     EXPECT_EQ(r.error, "cannot read the host name");
 
     Scene b;
     b.request.settings.error = "settings k.ini: port: not a port number";
     r = b.run();
-    EXPECT_EQ(r.outcome, UpdateOutcome::Skipped);
+    EXPECT_EQ(r.outcome, UpdateOutcome::Failed);
     EXPECT_TRUE(r.tellUser);
     EXPECT_TRUE(b.ftp.calls.empty());
 

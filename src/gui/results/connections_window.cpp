@@ -200,6 +200,9 @@ void TForm4::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     computed_ = false;
     painted_ = false;
+    // The idle count starts again now, not when the search starts: an idle tick
+    // while the first paint is awaited would close the window before its search.
+    emit idleCountRearmed();
     // The busy pictures are in the first paint; the search runs once that paint
     // has reached the screen (or after a short wait when no paint comes).
     showImages(true);

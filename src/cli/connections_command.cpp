@@ -7,6 +7,7 @@
 // station is unknown, the data did not load or FILE cannot be read, 2 on a
 // malformed command line.
 
+#include "cli/batch_line.h"
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "core/data/calendar.h"
@@ -320,20 +321,6 @@ std::string errorJson(const std::string& message) {
     return j.str();
 }
 
-// Splits "FROM<TAB>TO<TAB>YYYY-MM-DD"; false when the line has another form.
-bool splitQuery(std::string line, std::string& from, std::string& to, TDate& date) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const auto t1 = line.find('\t');
-    const auto t2 = t1 == std::string::npos ? t1 : line.find('\t', t1 + 1);
-    if (t2 == std::string::npos || line.find('\t', t2 + 1) != std::string::npos) return false;
-    from = line.substr(0, t1);
-    to = line.substr(t1 + 1, t2 - t1 - 1);
-    const auto d = parseIsoDate(line.substr(t2 + 1));
-    if (!d) return false;
-    date = *d;
-    return true;
-}
-
 } // namespace
 
 int runConnections(const Args& args) {
@@ -411,10 +398,9 @@ int runConnections(const Args& args) {
         return 0;
     }
 
-    std::error_code ec;
-    if (std::filesystem::is_directory(*batch, ec)) {
+    if (const auto problem = batchFileProblem(*batch)) {
         std::fprintf(stderr, "kalvinor-cli connections: cannot read %s: %s\n", batch->c_str(),
-                     std::strerror(EISDIR));
+                     problem->c_str());
         return 1;
     }
     std::ifstream file(*batch);
@@ -423,18 +409,20 @@ int runConnections(const Args& args) {
                      std::strerror(errno));
         return 1;
     }
-    std::string line;
-    for (long lineNumber = 1; std::getline(file, line); ++lineNumber) {
-        if (line.empty() || line == "\r") continue;
-        std::string from, to;
-        TDate travelDate = 0;
+    long lineNumber = 0;
+    while (const auto line = nextBatchLine(file)) {
+        const std::string where = "line " + std::to_string(++lineNumber) + ": ";
+        if (line->text.empty() || line->text == "\r") continue;
         std::string result;
-        if (!splitQuery(line, from, to, travelDate)) {
-            result = errorJson("line " + std::to_string(lineNumber) +
-                               ": expected FROM<TAB>TO<TAB>YYYY-MM-DD");
+        const auto query = line->tooLong ? std::nullopt : parseBatchLine(line->text);
+        if (line->tooLong) {
+            result = errorJson(where + "longer than " + std::to_string(kMaxBatchLine) +
+                               " bytes, not a query");
+        } else if (!query) {
+            result = errorJson(where + "expected FROM<TAB>TO<TAB>YYYY-MM-DD");
         } else {
-            const std::string message = search->run(settings, from, to, travelDate,
-                                                    "line " + std::to_string(lineNumber) + ": ");
+            const std::string message =
+                search->run(settings, query->from, query->to, query->date, where);
             result = message.empty() ? search->json() : errorJson(message);
         }
         std::printf("%s\n", result.c_str());

@@ -104,7 +104,7 @@ void print(const Summary& s, const std::filesystem::path& feed, const std::files
                 "encoding cannot say: %zu (named in their messages)\n",
                 days - wrong, days, days ? 100.0 * static_cast<double>(days - wrong) / days : 100.0,
                 s.trains.wrongTrains + s.coaches.wrongTrains);
-    if (next && s.leftOut) std::printf("trips left out: %zu\n", s.leftOut);
+    if (s.leftOut) std::printf("trips left out: %zu\n", s.leftOut);
     std::printf("warnings: %zu\n", s.warnings.size());
 }
 
@@ -170,6 +170,7 @@ int runImportGtfs(const Args& args) {
             files = result.files;
             summary.stations = result.stations;
             summary.transfers = result.transfers;
+            summary.leftOut = result.leftOut;
             summary.trains = result.trains;
             summary.coaches = result.coaches;
             summary.warnings = feedReport.warnings;

@@ -157,6 +157,10 @@ TEST_F(ConnectionsCli, BadInputIsRefusedOrAnsweredWithValidJson) {
     const CliRun director = cli("connections --batch '" + dir_.string() + "'");
     EXPECT_EQ(director.status, 1);
     EXPECT_NE(director.out.find("Is a directory"), std::string::npos) << director.out;
+    // A device never ends: it is no file of queries.
+    EXPECT_EQ(cli("connections --batch /dev/zero").out,
+              "stderr:\nkalvinor-cli connections: cannot read /dev/zero: a device, not a file of "
+              "queries\n");
 
     // A name far longer than any station's is refused without a similarity search.
     const std::string longText(100000, 'A');
@@ -167,12 +171,15 @@ TEST_F(ConnectionsCli, BadInputIsRefusedOrAnsweredWithValidJson) {
 
     std::ofstream(dir_ / "foreign.txt") << "Ar\xe0"
                                            "d\tBra\xbaov\t2026-03-04\n"
+                                        << std::string(3000, 'x') << "\tBrasov\t2026-03-04\n"
                                         << std::string(300000, 'x') << "\tBrasov\t2026-03-04\n";
     EXPECT_EQ(
         cli("connections --batch '" + (dir_ / "foreign.txt").string() + "'").out,
         R"({"error":"Nu ati selectat corect garile ! unknown origin station \"Ar\ufffdd\"; close matches: Arad"})"
         "\n"
-        R"({"error":"Nu ati selectat corect garile ! unknown origin station: a name of 300000 bytes is longer than any station name"})"
+        R"({"error":"Nu ati selectat corect garile ! unknown origin station: a name of 3000 bytes is longer than any station name"})"
+        "\n"
+        R"({"error":"line 3: longer than 4096 bytes, not a query"})"
         "\n");
 
     // Unused running periods (both dates 0) never match, not even on day 0.

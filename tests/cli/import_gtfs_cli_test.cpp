@@ -124,6 +124,28 @@ TEST(ImportGtfs, NextTimetableOnTheDirectorysStations) {
         << r.err;
 }
 
+// A trip calling at a stop the feed does not list is left out, counted in the
+// summary and named in a warning; the rest of the feed is imported.
+TEST(ImportGtfs, TripAtAnUnknownStopIsLeftOutAndCounted) {
+    TempDir tmp("import-gtfs-unknown-stop");
+    const fs::path feed = tmp.path() / "feed";
+    fs::copy(kFeed, feed);
+    std::ofstream(feed / "trips.txt", std::ios::app) << "10,2,99998,R\n";
+    std::ofstream(feed / "stop_times.txt", std::ios::app)
+        << "99998,,10:00:00,80892,1\n99998,10:30:00,,12345678,2\n";
+    const fs::path out = tmp.path() / "data";
+    CliResult r = cli("import-gtfs " + q(feed) + " --out " + q(out), tmp.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("trains 68,"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("trips left out: 1\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("left out, a stop that is no station (12345678): R 99998"),
+              std::string::npos)
+        << r.err;
+    r = cli("import-gtfs " + q(feed) + " --out " + q(out) + " --json", tmp.path());
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("\"trips_left_out\":1,"), std::string::npos) << r.out;
+}
+
 // A feed that cannot be used gives a message naming what is wrong, status 1, and
 // leaves the output folder as it was.
 TEST(ImportGtfs, ABrokenFeedWritesNothing) {

@@ -282,6 +282,7 @@ GeneratedDataset generateDataset(const SourceData& src, const Progress& progress
     RouteModel routes(net.links);
     step(progress, "trains");
     Records records = buildRecords(src, trips, net, routes, v, report);
+    out.leftOut = trips.size() - records.trains.size();
     std::vector<GenTrain>& trains = records.trains;
     std::vector<GenTrain>& coaches = records.coaches;
     styleSegments(net, trains, v, report);
@@ -452,13 +453,8 @@ NextTimetable generateNextTimetable(const SourceData& feed, const std::filesyste
     RouteModel routes(net.links);
     step(progress, "trains");
     const auto trips = shippedTrips(feed, v, false, report);
-    std::size_t known = 0;
-    for (const SourceTrip* t : trips)
-        known += std::all_of(t->stops.begin(), t->stops.end(), [&](const SourceStopTime& s) {
-            return net.numberByCode.count(s.stopId);
-        });
     Records records = buildRecords(feed, trips, net, routes, v, report);
-    out.leftOut = trips.size() - known;
+    out.leftOut = trips.size() - records.trains.size();
     out.trains = wrongDaysOf(records.trains, "trains", report);
     out.coaches = wrongDaysOf(records.coaches, "replacement coaches", report);
     std::vector<GenTrain> trains = std::move(records.trains);

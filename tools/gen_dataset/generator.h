@@ -25,6 +25,7 @@ struct GeneratedDataset {
     DatasetFiles files;
     GenReport report;
     std::size_t stations = 0, transfers = 0;
+    std::size_t leftOut = 0; // trips of trains the records cannot hold (reported)
     RunningDaysSummary trains, coaches;
 };
 
@@ -43,7 +44,8 @@ struct NextTimetable {
     DatasetFiles files;
     GenReport report;
     std::size_t transfers = 0;
-    std::size_t leftOut = 0; // trips calling at stations the data directory lacks
+    std::size_t leftOut = 0; // trips of trains the records cannot hold, e.g. at a station
+                             // the data directory lacks (reported)
     RunningDaysSummary trains, coaches;
     int from = 0, to = 0; // validity, whole days
 };

@@ -17,7 +17,12 @@ void loadSegments(Network& network, const Screen& screen, Bytes file, LoadWarnin
     const std::size_t recordCount = file.size() / TSegment::kSize;
     for (std::size_t r = 0; r < recordCount; ++r) {
         const TSegment s = decodeTSegment(file.subspan(r * TSegment::kSize, TSegment::kSize));
-        if (s.Nr < 1 || s.Nr > kMaxSegments) continue;
+        if (s.Nr == 0) continue; // an empty record
+        if (s.Nr > kMaxSegments) {
+            warnings.add(std::string(kFile) + " record " + std::to_string(r) +
+                         ": Nr = " + std::to_string(s.Nr) + " outside 0..399, record skipped");
+            continue;
+        }
 
         DrawingSegment& d = network.Segmente[s.Nr];
         d.X1 = roundHalfEven16(s.X1 * static_cast<double>(screen.ScaraX));

@@ -1,5 +1,6 @@
 #include "core/data/station_tables.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kalvinor {
@@ -50,6 +51,9 @@ void Numele_garilor(Network& network, const std::vector<TGara>& entries, LoadWar
         const TGara& g = entries[r];
         if (g.NumeSimplu.empty()) continue;
         ++entryCount;
+        if (g.NumeSimplu.raw[0] > decltype(g.NumeSimplu)::capacity)
+            warn(inregistrarea(r) + "NumeSimplu length " + std::to_string(g.NumeSimplu.raw[0]) +
+                 " above 30, limited to 30");
         if (g.NrGara < 1 || g.NrGara > static_cast<std::int32_t>(kMaxStations)) {
             warn(inregistrarea(r) + "NrGara = " + std::to_string(g.NrGara) +
                  " outside 1..2500, entry not loaded");
@@ -70,6 +74,8 @@ void Numele_garilor(Network& network, const std::vector<TGara>& entries, LoadWar
         const TGara* g = firstWithNumber[i];
         if (g == nullptr) break; // the number stays missing for every later step
         network.GariSirues[i] = *g;
+        auto& length = network.GariSirues[i].NumeSimplu.raw[0];
+        length = std::min<std::uint8_t>(length, decltype(g->NumeSimplu)::capacity);
         network.NumeGari[i] = std::string(g->NumeSimplu.view().substr(0, 25));
         network.NumeGariW[i] = nameWithDiacritics(g->NumeDia);
         if (faraLitere(network.NumeGari[i]))

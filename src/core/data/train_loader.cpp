@@ -73,6 +73,11 @@ void verificaTren(TTren& t, std::size_t r, std::uint16_t stationCount, LoadWarni
             t.MesajeTren[k] = warnings.checked(kFile, r, fieldAt("MesajeTren", k + 1),
                                                t.MesajeTren[k], kMaxMessageNumber);
     verificaPerioade(t, r, warnings);
+    if (t.Nume.raw[0] > decltype(t.Nume)::capacity) {
+        warnings.add(std::string(kFile) + " record " + std::to_string(r) + ": Nume length " +
+                     std::to_string(t.Nume.raw[0]) + " above 13, limited to 13");
+        t.Nume.raw[0] = decltype(t.Nume)::capacity;
+    }
     if (suspenda && t.Stare != 0) {
         t.Stare = 0;
         warnings.add(std::string(kFile) + " record " + std::to_string(r) + ": train " +

@@ -17,9 +17,9 @@ inline constexpr int kZoneColumns = 8; // columns 0 and 1 = zone and km texts
 inline constexpr int kFareBoxes = 5;   // Edit1..Edit5
 
 struct FareForm {
-    std::array<std::array<std::string, kFareColumns>, kFareRows + 1> fares{}; // StringGrid1
-    std::array<std::array<std::string, kZoneColumns>, kZoneRows + 1> zones{}; // StringGrid2
-    std::array<std::string, kFareBoxes> boxes{};                              // Edit1..Edit5
+    std::array<std::array<std::string, kFareColumns>, kFareRows + 1> fares; // StringGrid1
+    std::array<std::array<std::string, kZoneColumns>, kZoneRows + 1> zones; // StringGrid2
+    std::array<std::string, kFareBoxes> boxes;                              // Edit1..Edit5
     int selectedGrid = 0; // 1 or 2: the grid whose wrong cell is selected; 0 = none
     int selectedColumn = 0, selectedRow = 0;
 };

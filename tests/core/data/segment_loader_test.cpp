@@ -80,6 +80,8 @@ TEST_F(SegmentLoad, RecordsNumbered0Or400AreSkippedAndNotCounted) {
     EXPECT_EQ(network.NrSegmente, 2);
     EXPECT_EQ(network.PrimSegmentLiber, 3);
     EXPECT_EQ(network.GariSegment[399][1], 2);
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "FISGARIS.DAT record 2: Nr = 400 outside 0..399, record skipped"}));
 }
 
 TEST_F(SegmentLoad, OutOfRangeStationsAreClearedAndCountsLimited) {

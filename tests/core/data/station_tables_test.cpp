@@ -53,6 +53,7 @@ TEST(StationNames, EntriesNotLoadedAndNamelessStationsAreReported) {
                                   station(3, 3, u"C", "   "),  station(4, 2, u"D", "D"),
                                   station(5, 2600, u"E", "E"), station(6, -1, u"F", "F"),
                                   station(7, 5, u"G", "G"),    station(8, 6, u"H", "H")};
+    entries[0].NumeSimplu.raw[0] = 40; // longer than its 30 characters
     entries.resize(kMaxStations);
     Network network;
     std::vector<std::string> messages;
@@ -60,8 +61,10 @@ TEST(StationNames, EntriesNotLoadedAndNamelessStationsAreReported) {
     Numele_garilor(network, entries, &w);
     EXPECT_EQ(network.NrGari, 3);
     EXPECT_EQ(network.NumeGariW[2], u"B"); // no NumeDia: the plain name stands in
+    EXPECT_EQ(network.GariSirues[1].NumeSimplu.length(), 30u);
     EXPECT_EQ(messages,
               (std::vector<std::string>{
+                  "NUMGSIRUESN.DAT record 0: NumeSimplu length 40 above 30, limited to 30",
                   "NUMGSIRUESN.DAT record 3: NrGara = 2 repeats record 1's, entry not loaded",
                   "NUMGSIRUESN.DAT record 4: NrGara = 2600 outside 1..2500, entry not loaded",
                   "NUMGSIRUESN.DAT record 5: NrGara = -1 outside 1..2500, entry not loaded",

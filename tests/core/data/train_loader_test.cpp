@@ -84,6 +84,7 @@ TEST_F(TrainLoad, TimesStationsAndDatesOutsideTheirRangesAreRepaired) {
     TTren date = train("R 4", {1, 2}, {});
     date.Perioade[1] = {std::numeric_limits<double>::quiet_NaN(), 5.0};
     date.Perioade[2] = {10.0, 1e300};
+    date.Nume.raw[0] = 14;
     loadTrains(timetable, bytesOfTrains({header, time, station, dupaCapat, date}), warnings, 5);
     EXPECT_EQ(timetable.Trenuri[2].Stare, 0);
     EXPECT_EQ(timetable.Trenuri[2].Plecari[1], 0);
@@ -104,6 +105,7 @@ TEST_F(TrainLoad, TimesStationsAndDatesOutsideTheirRangesAreRepaired) {
                   "TREN1.DAT record 3: Sosiri[51] = 65535 outside 0..1439, cleared to 0",
                   "TREN1.DAT record 4: Perioade[2].DeLa = nan is no date, period cleared",
                   "TREN1.DAT record 4: Perioade[3].PanaLa = 1e+300 is no date, period cleared",
+                  "TREN1.DAT record 4: Nume length 14 above 13, limited to 13",
               }));
 }
 

@@ -563,7 +563,7 @@ namespace {
 
 // Every train in service that stops in Brașov, counted from the train table
 // without the board's rules, is on the board with both times exactly once;
-// the departures and arrivals choices list only such trains, and never a run
+// the departures and arrivals choices list only such trains, together all of them, and never a run
 // where it ends or starts.
 TEST_F(BundledData, BoardOfBrasovListsEveryTrainStoppingThereOnce) {
     const Network& network = data->network;
@@ -589,11 +589,13 @@ TEST_F(BundledData, BoardOfBrasovListsEveryTrainStoppingThereOnce) {
     for (std::size_t k = 1; k < both.items.size(); ++k)
         EXPECT_FALSE(listBoxLess(both.items[k].text, both.items[k - 1].text));
 
+    std::set<std::uint16_t> departingOrArriving;
     for (const BoardChoice choice : {BoardChoice::Departures, BoardChoice::Arrivals}) {
         const StationBoard board = buildStationBoard(timetable, network, brasov, choice);
         EXPECT_GT(board.items.size(), expected.size() / 3);
         for (const BoardItem& item : board.items) {
             EXPECT_EQ(expected.count(item.train), 1u) << item.name;
+            departingOrArriving.insert(item.train);
             // A run does not depart from where it ends, nor arrive where it starts.
             const TTren& t = timetable.Trenuri[item.train];
             const std::size_t stopCount = stops(t);
@@ -605,6 +607,8 @@ TEST_F(BundledData, BoardOfBrasovListsEveryTrainStoppingThereOnce) {
             }
         }
     }
+    // Every train is a departure or an arrival there, or both.
+    EXPECT_EQ(departingOrArriving, std::set<std::uint16_t>(expected.begin(), expected.end()));
 }
 
 } // namespace

@@ -151,10 +151,10 @@ std::optional<Worksheet> readXlsxWorkbook(const std::filesystem::path& path, std
     if (!rels) return fail(why);
     std::string target;
     XmlReader rr;
-    rr.onStart = [&](std::string_view name, const char** attrs) {
+    rr.onStart = [&, &wanted = relId](std::string_view name, const char** attrs) {
         const char* id = attribute(attrs, "Id");
         const char* t = attribute(attrs, "Target");
-        if (name == "Relationship" && id && t && relId == id) target = t;
+        if (name == "Relationship" && id && t && wanted == id) target = t;
     };
     if (!rr.parse(*rels)) return fail("xl/_rels/workbook.xml.rels is not well-formed");
     if (target.empty()) return fail("the worksheet's part is not named");

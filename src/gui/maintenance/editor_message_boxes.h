@@ -1,6 +1,6 @@
 #pragma once
 // The editors' message boxes: warnings "Mesaj de atentionare !" and Yes/No
-// questions "Mesaj de confirmare !", both top-most.
+// questions "Mesaj de confirmare !" and plain notices, all top-most.
 
 #include "core/maintenance/train_editor.h"
 
@@ -17,6 +17,7 @@ class EditorMessageBoxes : public EditorDialogs {
     void setParent(QWidget* parent) { parent_ = parent; }
 
   private:
+    QWidget* owner() const;
     QWidget* parent_;
 };
 

@@ -190,6 +190,9 @@ void MaintenanceController::prepareEditors(TrainListSource source) {
     if (source == TrainListSource::DataFile) viaWindow_->prepare();
     if (source == TrainListSource::DataFile && segmentWindow_) segmentWindow_->prepare();
     editor_->prepare(source);
+    // The station list is filled again at each preparation: a station rebuild
+    // renames and renumbers stations while the program runs.
+    window_->fillStationPicker();
     window_->showForm();
 }
 

@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
     hooks.plainMessage = [&window, &messages](const QString& t) { messages.info(&window, t); };
     hooks.warning = [&window, &messages](const QString& t) { messages.warning(&window, t); };
     hooks.today = startup.today;
+    if (options->config) hooks.settingsFile = options->config->toLocal8Bit().toStdString();
     hooks.map = window.map();
     // A scripted screenshot never waits on a message box: the editors' texts go
     // to the error output and every question is answered No.

@@ -12,6 +12,7 @@
 
 #include <QObject>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -40,6 +41,8 @@ struct MaintenanceHooks {
     std::function<void(const QString&)> warning;      // "Mesaj de atentionare !"
     MapWidget* map = nullptr;     // the main map the segment and graphic editors work on
     std::function<TDate()> today; // the day the program takes as today; empty = the clock
+    // The settings file holding the password hash (--config); empty = the user's own.
+    std::filesystem::path settingsFile;
 };
 
 class MaintenanceController : public QObject {

@@ -129,6 +129,7 @@ void GraphicCorrections::invert() {
     std::swap(g.X1, g.X2);
     std::swap(g.Y1, g.Y2);
     highlight();
+    notifyDataChanged(data_, ChangedData::Segments);
 }
 
 void GraphicCorrections::cancel() {
@@ -148,7 +149,12 @@ void GraphicCorrections::cancel() {
 
 void GraphicCorrections::restore() {
     if (form_.mode != CorrectionMode::Network) return;
-    restoreNode(data_.network, map_.nodeSelection());
+    if (restoreNode(data_.network, map_.nodeSelection()))
+        notifyDataChanged(data_, ChangedData::Segments);
+}
+
+void GraphicCorrections::nodeMoved() {
+    notifyDataChanged(data_, ChangedData::Segments);
 }
 
 void GraphicCorrections::nodePressed() {

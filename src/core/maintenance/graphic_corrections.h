@@ -54,8 +54,10 @@ class GraphicCorrections {
     void toggleZoneGrid(); // "Caroiaj"
     void close();          // "Renuntare" (and any close)
 
-    // From the map: a node was pressed (the controller holds it) ...
+    // From the map: a node was pressed (the controller holds it), its drag
+    // ended (the ends are in the tables already) ...
     void nodePressed();
+    void nodeMoved();
     // ... or a label click at zoom 1, in screen pixels.
     void placeLabel(int x, int y);
 

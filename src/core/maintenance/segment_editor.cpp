@@ -307,6 +307,7 @@ void SegmentEditor::ok() {
     g.Culoare = style(StyleBox::Culoare);
     g.Sens = style(StyleBox::Sens);
     g.Bulina = style(StyleBox::Bulina);
+    notifyDataChanged(data_, ChangedData::Segments);
 }
 
 void SegmentEditor::restore() {
@@ -319,6 +320,7 @@ void SegmentEditor::restore() {
     g.Y1 = static_cast<std::int16_t>(p.y1);
     g.X2 = static_cast<std::int16_t>(p.x2);
     g.Y2 = static_cast<std::int16_t>(p.y2);
+    notifyDataChanged(data_, ChangedData::Segments);
 }
 
 bool SegmentEditor::save() {

@@ -163,6 +163,7 @@ Reaction MapController::mouseUp(PointerButton button, int x, int y) {
         moveNode(network_, node_, view_.baseX(x), view_.baseY(y));
         node_.TragereNod = false;
         r.redraw = true;
+        r.pick = MapPick{MapPickKind::NodeMoved, view_.baseX(x), view_.baseY(y)};
     }
     return r;
 }

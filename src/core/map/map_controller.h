@@ -30,6 +30,7 @@ enum class MapPickKind {
     SegmentStart, // segment mode, left button
     SegmentEnd,   // segment mode, right button
     Node,         // network correction: a node was pressed (nodeSelection() holds it)
+    NodeMoved,    // network correction: the pressed node was released at (x, y)
     Label,        // label correction at zoom 1: the label goes here
 };
 struct MapPick {

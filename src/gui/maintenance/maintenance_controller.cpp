@@ -163,6 +163,9 @@ void MaintenanceController::mapPick(const MapPick& pick) {
     case MapPickKind::Node:
         graphicsWindow_->nodePressed();
         break;
+    case MapPickKind::NodeMoved:
+        graphics_->nodeMoved();
+        break;
     case MapPickKind::Label:
         graphicsWindow_->labelClick(pick.x, pick.y);
         break;

@@ -47,10 +47,15 @@ struct Corrections : MapEditorFixture {
             graphics->placeLabel(r.pick->x, r.pick->y);
         return r;
     }
+    Reaction release(int px, int py) {
+        Reaction r = map->mouseUp(PointerButton::Left, px, py);
+        if (r.pick && r.pick->kind == MapPickKind::NodeMoved) graphics->nodeMoved();
+        return r;
+    }
     void drag(int fromX, int fromY, int toX, int toY) {
         press(fromX, fromY);
         map->mouseMove(toX, toY);
-        map->mouseUp(PointerButton::Left, toX, toY);
+        release(toX, toY);
     }
     std::array<int, 4> ends(int s) const {
         const DrawingSegment& g = data->network.Segmente[static_cast<std::size_t>(s)];
@@ -74,17 +79,19 @@ TEST(GraphicCorrections, DraggingANodeMovesEverySegmentEndingThereAndRefacerePut
     EXPECT_EQ(f.graphics->form().number, "1");
     f.map->mouseMove(400, 150);
     EXPECT_EQ(f.ends(2)[0], 400); // the ends follow the mouse
-    f.map->mouseUp(PointerButton::Left, 420, 160);
+    f.release(420, 160);
 
     EXPECT_EQ(f.ends(1), (std::array{before[0][0], before[0][1], 420, 160}));
     EXPECT_EQ(f.ends(2), (std::array{420, 160, before[1][2], before[1][3]}));
     EXPECT_EQ(f.ends(13), (std::array{420, 160, before[2][2], before[2][3]}));
     EXPECT_EQ(f.ends(14), before[3]); // passing through the node is not ending there
-    f.map->mouseMove(600, 600);       // moving on after the release moves nothing
+    EXPECT_TRUE(f.cellsFollowTheDrawing());
+    f.map->mouseMove(600, 600); // moving on after the release moves nothing
     EXPECT_EQ(f.ends(1)[2], 420);
 
     f.graphics->restore();
     EXPECT_EQ((std::array{f.ends(1), f.ends(2), f.ends(13), f.ends(14)}), before);
+    EXPECT_TRUE(f.cellsFollowTheDrawing());
     EXPECT_TRUE(f.map->nodeSelection().empty());
 }
 

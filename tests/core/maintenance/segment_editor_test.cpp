@@ -393,10 +393,12 @@ TEST(SegmentEditor, MapClicksSetTheEndsAndRefacereRestoresThem) {
               (std::array<int, 4>{150, 250, 260, 380}));
     EXPECT_EQ(now.Culoare, 0); // an empty box gives the default
     EXPECT_EQ(now.Grosime, before.Grosime);
+    EXPECT_TRUE(f.cellsFollowTheDrawing());
 
     f.segments->restore();
     EXPECT_EQ((std::array<int, 4>{now.X1, now.Y1, now.X2, now.Y2}),
               (std::array<int, 4>{before.X1, before.Y1, before.X2, before.Y2}));
+    EXPECT_TRUE(f.cellsFollowTheDrawing());
 
     f.form().segmentNumber = "401";
     f.segments->mapStart(10, 10);

@@ -11,6 +11,7 @@
 
 #include "core/app/startup.h"
 #include "core/data/calendar.h"
+#include "core/data/cell_index.h"
 #include "core/maintenance/graphic_corrections.h"
 #include "core/maintenance/segment_editor.h"
 #include "core/maintenance/segment_network.h"
@@ -108,6 +109,15 @@ struct MapEditorFixture {
         std::vector<TTren> trains(data->timetable.Trenuri.begin() + 1,
                                   data->timetable.Trenuri.begin() + 1 + data->timetable.NrTrenuri);
         writeBytes(path("TREN1S.DAT"), encodeTrainCodeFile(trains, data->network));
+    }
+
+    // The map-cell index (hover, clicks) describes the segments as drawn.
+    bool cellsFollowTheDrawing() const {
+        const Screen& e = data->screen;
+        return data->network.cells ==
+               computeCellIndex(data->network.Segmente,
+                                cellSizeForWindow(e.LatimeEcran, e.InaltimeEcran))
+                   .index;
     }
 
     void load() {

@@ -165,6 +165,11 @@ class MapEditorsTest : public QObject {
         const DrawingSegment s279 = segment(279), s280 = segment(280);
         QCOMPARE((QList<int>{s279.X2, s279.Y2}), (QList<int>{s280.X1, s280.Y1})); // the node
         const QPoint node(s279.X2 + 1, s279.Y2 - 1), target(330, 200);
+        // The moved ends are told to the program (hover index, planner), once per drag.
+        int told = 0;
+        const auto subscription = data->changeListeners.subscribe([&told](ChangedData what) {
+            if (what == ChangedData::Segments) ++told;
+        });
         QTest::mousePress(map(), Qt::LeftButton, {}, node);
         QCOMPARE(g->Edit1()->text(), QStringLiteral("279-280"));
         QCOMPARE(g->MaskEdit1()->text(), QStringLiteral("279"));
@@ -174,6 +179,7 @@ class MapEditorsTest : public QObject {
         QCOMPARE((QList<int>{segment(279).X2, segment(279).Y2}), (QList<int>{330, 200}));
         QCOMPARE((QList<int>{segment(280).X1, segment(280).Y1}), (QList<int>{330, 200}));
         QCOMPARE((QList<int>{segment(279).X1, segment(280).X2}), (QList<int>{s279.X1, s280.X2}));
+        QCOMPARE(told, 1);
         // Segment 279 stands out on its way to the new node.
         const QPoint onTheWay((s279.X1 + 330) / 2, (s279.Y1 + 200) / 2);
         QVERIFY(pixelsNear(mapImage(), onTheWay, kHighlight) > 0);
@@ -181,6 +187,7 @@ class MapEditorsTest : public QObject {
         g->Button(4)->click(); // "Refacere"
         QCOMPARE(segment(279), s279);
         QCOMPARE(segment(280), s280);
+        QCOMPARE(told, 2);
         QVERIFY(dialogs.messages.isEmpty());
     }
 

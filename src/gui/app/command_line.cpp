@@ -180,12 +180,20 @@ const std::vector<Option>& options() {
              o.printSelection = text(v);
              return std::nullopt;
          }},
-        {"--editor", "trains|fares|vias",
+        {"--editor", "trains|fares|vias|segments|graphics",
          "open that editor after the administrator's password, read from standard input",
          [](ProgramOptions& o, const std::string& v) -> std::optional<std::string> {
-             if (v != "trains" && v != "fares" && v != "vias")
-                 return "--editor is trains, fares or vias, not \"" + v + "\"";
+             if (v != "trains" && v != "fares" && v != "vias" && v != "segments" && v != "graphics")
+                 return "--editor is trains, fares, vias, segments or graphics, not \"" + v + "\"";
              o.editor = QString::fromStdString(v);
+             return std::nullopt;
+         }},
+        {"--segment", "N",
+         "with --editor segments or graphics: the segment shown (default 1), 1..400",
+         [](ProgramOptions& o, const std::string& v) -> std::optional<std::string> {
+             o.segment = wholeNumber(v);
+             if (!o.segment || *o.segment < 1 || *o.segment > 400)
+                 return refusal("--segment", "a segment number 1..400", v);
              return std::nullopt;
          }},
         {"--password-dialog", "", "open the administrator's password dialog, as F1 does",

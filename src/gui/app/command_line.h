@@ -39,9 +39,10 @@ struct ProgramOptions {
     BoardChoice boardChoice = BoardChoice::Both; // --board-mode
     std::optional<QString> printPdf;             // --print-pdf
     std::optional<QString> printSelection;       // --print
-    std::optional<QString> editor;               // --editor: "trains", "fares", "vias"
-    bool passwordDialog = false;                 // --password-dialog
-    bool captureMainWindow = false;              // --capture-main
+    std::optional<QString> editor;  // --editor: "trains", "fares", "vias", "segments", "graphics"
+    std::optional<int> segment;     // --segment
+    bool passwordDialog = false;    // --password-dialog
+    bool captureMainWindow = false; // --capture-main
 };
 
 // Parses argv[1..]; Qt's own single-dash arguments are left in `rest` (argv[0]

@@ -77,7 +77,7 @@ double percentile(std::vector<double> v, double p) {
     return v[i];
 }
 
-double msDe(std::chrono::steady_clock::duration d) {
+double toMilliseconds(std::chrono::steady_clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
@@ -109,8 +109,8 @@ void timesPerQuery(benchmark::State& state, Scenario& sc) {
             benchmark::DoNotOptimize(csa.earliestArrival(i.departure, i.arrival));
             auto t2 = std::chrono::steady_clock::now();
             const double c2 = cpuMs();
-            search.push_back(msDe(t1 - t0));
-            scan.push_back(msDe(t2 - t1));
+            search.push_back(toMilliseconds(t1 - t0));
+            scan.push_back(toMilliseconds(t2 - t1));
             cpuSearch.push_back(c1 - c0);
             cpuScan.push_back(c2 - c1);
         }

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int i = 1; i <= timetable.NrTrenuri; ++i) {
         const TTren& t = timetable.Trenuri[static_cast<std::size_t>(i)];
         for (std::size_t k = 0; k < kStopsPerTrain; ++k)
-            if (t.Sosiri[k] > kUltimulMinut || t.Plecari[k] > kUltimulMinut ||
+            if (t.Sosiri[k] > kLastMinute || t.Plecari[k] > kLastMinute ||
                 t.Gari[k] > fuzz::bundledStations().NrGari)
                 __builtin_trap();
     }

@@ -129,11 +129,11 @@ std::string readSettings(const CliOptions& o, Settings& s) {
 
 // No station name is longer than this (30 characters, up to 3 bytes each in
 // UTF-8): a longer text is refused as it is, without looking for close matches.
-constexpr std::size_t kLungimeMaximaNume = 100;
+constexpr std::size_t kMaxNameLength = 100;
 
 // Why a name is not a usable station, with close matches.
 std::string unknownName(const Network& network, const std::string& name, const char* role) {
-    if (name.size() > kLungimeMaximaNume)
+    if (name.size() > kMaxNameLength)
         return "unknown " + std::string(role) + " station: a name of " +
                std::to_string(name.size()) + " bytes is longer than any station name";
     std::string message = "unknown " + std::string(role) + " station \"" + name + "\"";
@@ -174,7 +174,7 @@ struct Search {
         const Network& network = data.network;
         for (const auto& [name, role] :
              {std::pair{&from, "origin"}, std::pair{&to, "destination"}, std::pair{&s.via, "via"}})
-            if (name->size() > kLungimeMaximaNume)
+            if (name->size() > kMaxNameLength)
                 return std::string(kWrongStationsMessage) + " " + unknownName(network, *name, role);
         if (!s.via.empty() && stationFromArgument(network, s.via) == 0)
             return std::string(kWrongStationsMessage) + " " + unknownName(network, s.via, "via");

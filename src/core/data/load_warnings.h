@@ -17,7 +17,7 @@ namespace kalvinor {
 inline constexpr std::uint16_t kMaxNrGara = 2500;
 inline constexpr std::uint16_t kMaxNrSegment = 399;
 inline constexpr std::uint16_t kMaxMessageNumber = 800;
-inline constexpr std::uint16_t kUltimulMinut = 1439; // 23:59, the last minute of a day
+inline constexpr std::uint16_t kLastMinute = 1439; // 23:59, the last minute of a day
 
 // The name "name[i]" of an array field, built only when a problem is reported.
 inline auto fieldAt(std::string_view name, std::size_t i) {

@@ -19,7 +19,7 @@ std::u16string nameWithDiacritics(const std::array<char16_t, 30>& diacriticName)
     return std::u16string(diacriticName.data(), n);
 }
 
-bool faraLitere(std::string_view name) {
+bool withoutLetters(std::string_view name) {
     for (const char c : name)
         if (static_cast<unsigned char>(c) > ' ') return false;
     return true;
@@ -27,7 +27,7 @@ bool faraLitere(std::string_view name) {
 
 constexpr const char* kFile = "NUMGSIRUESN.DAT";
 
-std::string inregistrarea(std::size_t r) {
+std::string recordText(std::size_t r) {
     return std::string(kFile) + " record " + std::to_string(r) + ": ";
 }
 
@@ -45,28 +45,28 @@ void Numele_garilor(Network& network, const std::vector<TGara>& entries, LoadWar
     // The first entry (file order) carrying each station number; the quadratic
     // search of the numbering rule reduces to this table.
     std::array<const TGara*, kMaxStations + 1> firstWithNumber{};
-    std::array<std::size_t, kMaxStations + 1> inregistrare{};
+    std::array<std::size_t, kMaxStations + 1> recordOf{};
     std::size_t entryCount = 0;
     for (std::size_t r = 0; r < entries.size(); ++r) {
         const TGara& g = entries[r];
         if (g.NumeSimplu.empty()) continue;
         ++entryCount;
         if (g.NumeSimplu.raw[0] > decltype(g.NumeSimplu)::capacity)
-            warn(inregistrarea(r) + "NumeSimplu length " + std::to_string(g.NumeSimplu.raw[0]) +
+            warn(recordText(r) + "NumeSimplu length " + std::to_string(g.NumeSimplu.raw[0]) +
                  " above 30, limited to 30");
         if (g.NrGara < 1 || g.NrGara > static_cast<std::int32_t>(kMaxStations)) {
-            warn(inregistrarea(r) + "NrGara = " + std::to_string(g.NrGara) +
+            warn(recordText(r) + "NrGara = " + std::to_string(g.NrGara) +
                  " outside 1..2500, entry not loaded");
             continue;
         }
         const auto nr = static_cast<std::size_t>(g.NrGara);
         if (firstWithNumber[nr] != nullptr) {
-            warn(inregistrarea(r) + "NrGara = " + std::to_string(nr) + " repeats record " +
-                 std::to_string(inregistrare[nr]) + "'s, entry not loaded");
+            warn(recordText(r) + "NrGara = " + std::to_string(nr) + " repeats record " +
+                 std::to_string(recordOf[nr]) + "'s, entry not loaded");
             continue;
         }
         firstWithNumber[nr] = &g;
-        inregistrare[nr] = r;
+        recordOf[nr] = r;
     }
 
     std::size_t i = 1;
@@ -78,13 +78,13 @@ void Numele_garilor(Network& network, const std::vector<TGara>& entries, LoadWar
         length = std::min<std::uint8_t>(length, decltype(g->NumeSimplu)::capacity);
         network.NumeGari[i] = std::string(g->NumeSimplu.view().substr(0, 25));
         network.NumeGariW[i] = nameWithDiacritics(g->NumeDia);
-        if (faraLitere(network.NumeGari[i]))
-            warn(inregistrarea(inregistrare[i]) + "station " + std::to_string(i) + " has no name");
+        if (withoutLetters(network.NumeGari[i]))
+            warn(recordText(recordOf[i]) + "station " + std::to_string(i) + " has no name");
         if (network.NumeGariW[i].empty()) {
             for (const char c : network.NumeGari[i])
                 network.NumeGariW[i].push_back(
                     static_cast<char16_t>(static_cast<unsigned char>(c)));
-            warn(inregistrarea(inregistrare[i]) + "station " + std::to_string(i) +
+            warn(recordText(recordOf[i]) + "station " + std::to_string(i) +
                  " has no NumeDia, its NumeSimplu is shown");
         }
         ++i;

@@ -14,23 +14,23 @@ namespace {
 
 constexpr const char* kFile = "TREN1.DAT";
 // 9999-12-31: the last day a date of the files can name.
-constexpr double kUltimaData = 2958465.0;
+constexpr double kLastDate = 2958465.0;
 
-std::string numeZi(double d) {
+std::string dayText(double d) {
     std::ostringstream s;
     s << d;
     return s.str();
 }
 
 // Clears the periods whose dates are no days (not finite, negative, past 9999).
-void verificaPerioade(TTren& t, std::size_t r, LoadWarnings& warnings) {
+void checkPeriods(TTren& t, std::size_t r, LoadWarnings& warnings) {
     for (std::size_t k = 0; k < kPeriods; ++k) {
         RunningPeriod& p = t.Perioade[k];
         for (const auto& [field, value] :
              {std::pair{"DeLa", p.DeLa}, std::pair{"PanaLa", p.PanaLa}}) {
-            if (std::isfinite(value) && value >= 0 && value < kUltimaData + 1) continue;
+            if (std::isfinite(value) && value >= 0 && value < kLastDate + 1) continue;
             warnings.add(std::string(kFile) + " record " + std::to_string(r) + ": Perioade[" +
-                         std::to_string(k + 1) + "]." + field + " = " + numeZi(value) +
+                         std::to_string(k + 1) + "]." + field + " = " + dayText(value) +
                          " is no date, period cleared");
             p = RunningPeriod{};
             break;
@@ -41,24 +41,24 @@ void verificaPerioade(TTren& t, std::size_t r, LoadWarnings& warnings) {
 // Clears station, segment, message and time values outside their tables. A
 // stop of the route without a station or with a time outside the day takes the
 // train out of service: its timetable cannot be trusted.
-void verificaTren(TTren& t, std::size_t r, std::uint16_t stationCount, LoadWarnings& warnings) {
+void checkTrain(TTren& t, std::size_t r, std::uint16_t stationCount, LoadWarnings& warnings) {
     std::size_t stops = 0; // stops before the first 0
     while (stops < kStopsPerTrain && t.Gari[stops] != 0)
         ++stops;
-    bool suspenda = false;
+    bool suspend = false;
     for (std::size_t k = 0; k < kStopsPerTrain; ++k) {
-        const bool peTraseu = k < stops;
+        const bool onRoute = k < stops;
         if (t.Gari[k] > stationCount) {
             t.Gari[k] = warnings.checked(kFile, r, fieldAt("Gari", k + 1), t.Gari[k], stationCount);
-            suspenda = suspenda || peTraseu;
+            suspend = suspend || onRoute;
         }
         for (auto* times : {&t.Sosiri, &t.Plecari}) {
             std::uint16_t& v = (*times)[k];
-            if (v <= kUltimulMinut) continue;
+            if (v <= kLastMinute) continue;
             v = warnings.checked(kFile, r,
                                  fieldAt(times == &t.Sosiri ? "Sosiri" : "Plecari", k + 1), v,
-                                 kUltimulMinut);
-            suspenda = suspenda || peTraseu;
+                                 kLastMinute);
+            suspend = suspend || onRoute;
         }
         if (t.SegmenteTraseu[k] > kMaxNrSegment)
             t.SegmenteTraseu[k] = warnings.checked(kFile, r, fieldAt("SegmenteTraseu", k + 1),
@@ -72,13 +72,13 @@ void verificaTren(TTren& t, std::size_t r, std::uint16_t stationCount, LoadWarni
         if (t.MesajeTren[k] > kMaxMessageNumber)
             t.MesajeTren[k] = warnings.checked(kFile, r, fieldAt("MesajeTren", k + 1),
                                                t.MesajeTren[k], kMaxMessageNumber);
-    verificaPerioade(t, r, warnings);
+    checkPeriods(t, r, warnings);
     if (t.Nume.raw[0] > decltype(t.Nume)::capacity) {
         warnings.add(std::string(kFile) + " record " + std::to_string(r) + ": Nume length " +
                      std::to_string(t.Nume.raw[0]) + " above 13, limited to 13");
         t.Nume.raw[0] = decltype(t.Nume)::capacity;
     }
-    if (suspenda && t.Stare != 0) {
+    if (suspend && t.Stare != 0) {
         t.Stare = 0;
         warnings.add(std::string(kFile) + " record " + std::to_string(r) + ": train " +
                      t.Nume.str() + " taken out of service (Stare = 0): a stop of its route " +
@@ -95,7 +95,7 @@ void loadTrains(Timetable& timetable, Bytes file, LoadWarnings& warnings,
     std::fill(timetable.Trenuri.begin(), timetable.Trenuri.end(), TTren{});
     for (std::size_t r = 0; r < loadedCount; ++r) {
         TTren t = decodeTTren(file.subspan(r * TTren::kSize, TTren::kSize));
-        verificaTren(t, r, stationCount, warnings);
+        checkTrain(t, r, stationCount, warnings);
         timetable.Trenuri[r + 1] = t;
     }
     timetable.NrTrenuri = static_cast<std::int16_t>(loadedCount);

@@ -41,11 +41,11 @@ struct MapData {
 // miniature's scale and offsets. Pixels saturate at ±2^24, far off any screen
 // and still within what the painter's fixed-point arithmetic holds.
 struct MapTransform {
-    static constexpr std::int64_t kPixelMaxim = 1 << 24;
+    static constexpr std::int64_t kMaxPixel = 1 << 24;
     double scale = 1.0;
     int ox = 0, oy = 0; // pixels
     static int sat(std::int64_t v) {
-        return static_cast<int>(std::clamp(v, -kPixelMaxim, kPixelMaxim));
+        return static_cast<int>(std::clamp(v, -kMaxPixel, kMaxPixel));
     }
     int x(double baseX) const { return sat(std::int64_t{roundHalfEven(baseX * scale)} + ox); }
     int y(double baseY) const { return sat(std::int64_t{roundHalfEven(baseY * scale)} + oy); }

@@ -79,13 +79,13 @@ TEST_F(TrainLoad, TimesStationsAndDatesOutsideTheirRangesAreRepaired) {
     time.Plecari[1] = 1440;
     TTren station = train("R 2", {1, 2, 3}, {});
     station.Gari[2] = 6;
-    TTren dupaCapat = train("R 3", {1, 2}, {});
-    dupaCapat.Sosiri[50] = 65535;
+    TTren pastTheEnd = train("R 3", {1, 2}, {});
+    pastTheEnd.Sosiri[50] = 65535;
     TTren date = train("R 4", {1, 2}, {});
     date.Perioade[1] = {std::numeric_limits<double>::quiet_NaN(), 5.0};
     date.Perioade[2] = {10.0, 1e300};
     date.Nume.raw[0] = 14;
-    loadTrains(timetable, bytesOfTrains({header, time, station, dupaCapat, date}), warnings, 5);
+    loadTrains(timetable, bytesOfTrains({header, time, station, pastTheEnd, date}), warnings, 5);
     EXPECT_EQ(timetable.Trenuri[2].Stare, 0);
     EXPECT_EQ(timetable.Trenuri[2].Plecari[1], 0);
     EXPECT_EQ(timetable.Trenuri[3].Stare, 0);

@@ -22,7 +22,7 @@ inline constexpr std::string_view kOriginIsDestination =
 inline constexpr std::string_view kUnreachableRoute =
     "Verificati daca ati indicat corect garile de via din TRASEUL TRENULUI... !";
 inline constexpr std::string_view kTooManyRouteNames =
-    "TRASEUL TRENULUI poate avea cel mult 10 name de gari !";
+    "TRASEUL TRENULUI poate avea cel mult 10 nume de gari !";
 inline constexpr std::string_view kTooManySegments =
     "Traseul trenului trece prin mai mult de 105 segmente !";
 inline constexpr std::string_view kTooFewStops =
@@ -30,12 +30,12 @@ inline constexpr std::string_view kTooFewStops =
 inline constexpr std::string_view kTooManyStops =
     "Nu puteti introduce mai mult de 105 gari in ORARUL DE PARCURS !";
 inline constexpr std::string_view kNoMessage =
-    "Nu a fost specificat nici un message in  MESAJE ASOCIATE... !";
+    "Nu a fost specificat nici un mesaj in  MESAJE ASOCIATE... !";
 inline constexpr std::string_view kTooManyMessages = "Nu puteti insera mai mult de 8 mesaje !";
 inline constexpr std::string_view kTooManyNewMessages =
     "Nu puteti introduce mai mult de 300 de mesaje noi !";
 inline constexpr std::string_view kMessageTableFull =
-    "Tabela de mesaje nu mai are locuri libere pentru un message nou !";
+    "Tabela de mesaje nu mai are locuri libere pentru un mesaj nou !";
 inline constexpr std::string_view kHeaderNotDeleted =
     "Prima inregistrare (antetul orarului, cu perioada de valabilitate) nu poate fi anulata !";
 inline constexpr std::string_view kNameForSave = "Specificati corect numele trenului !";

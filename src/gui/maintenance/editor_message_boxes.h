@@ -1,6 +1,6 @@
 #pragma once
 // The editors' message boxes: warnings "Mesaj de atentionare !" and Yes/No
-// questions "Mesaj de confirmare !", both top-most.
+// questions "Mesaj de confirmare !" and plain notices, all top-most.
 
 #include "core/maintenance/train_editor.h"
 
@@ -13,9 +13,11 @@ class EditorMessageBoxes : public EditorDialogs {
     explicit EditorMessageBoxes(QWidget* parent) : parent_(parent) {}
     void warn(const std::string& text) override;
     bool ask(const std::string& text) override;
+    void notice(const std::string& text) override;
     void setParent(QWidget* parent) { parent_ = parent; }
 
   private:
+    QWidget* owner() const;
     QWidget* parent_;
 };
 

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -142,9 +143,13 @@ FareEditorWindow::FareEditorWindow(FareEditor& editor, QWidget* parent)
     connect(close_, &QPushButton::clicked, this, &QWidget::close);
 }
 
+// Each showing starts from the table; a window brought back from the task bar
+// (a spontaneous show) keeps the edits not yet applied.
 void FareEditorWindow::showEvent(QShowEvent* e) {
-    editor_.show();
-    pushForm();
+    if (!e->spontaneous()) {
+        editor_.show();
+        pushForm();
+    }
     QWidget::showEvent(e);
 }
 

@@ -107,6 +107,9 @@ bool MaintenanceController::unlockWith(const QString& password) {
 void MaintenanceController::prepareEditors(TrainListSource source) {
     if (source == TrainListSource::DataFile) viaWindow_->prepare();
     editor_->prepare(source);
+    // The station list is filled again at each preparation: a station rebuild
+    // renames and renumbers stations while the program runs.
+    window_->fillStationPicker();
     window_->showForm();
 }
 

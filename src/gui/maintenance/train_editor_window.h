@@ -27,7 +27,7 @@ class TrainEditorWindow : public QWidget {
 
     // Shows the editor's form (after a preparation done outside).
     void showForm();
-    // The station picker's names, filled once (the station table is fixed).
+    // The station picker's names from the station table.
     void fillStationPicker();
 
     // The components, for the tests.

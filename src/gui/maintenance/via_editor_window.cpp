@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -221,9 +222,11 @@ bool ViaEditorWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+// Showing the window shows the pair from the table; a window brought back from
+// the task bar (a spontaneous show) keeps the grid's edits.
 void ViaEditorWindow::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    run([](ViaEditor& v) { v.showPair(); });
+    if (!e->spontaneous()) run([](ViaEditor& v) { v.showPair(); });
 }
 
 void ViaEditorWindow::closeEvent(QCloseEvent* e) {

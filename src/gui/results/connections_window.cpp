@@ -200,6 +200,9 @@ void TForm4::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     computed_ = false;
     painted_ = false;
+    // The idle count starts again now: a tick of the idle timer before the
+    // search below runs must not close the window just opened.
+    emit idleCountRearmed();
     // The busy pictures are in the first paint; the search runs once that paint
     // has reached the screen (or after a short wait when no paint comes).
     showImages(true);

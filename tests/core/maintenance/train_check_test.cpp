@@ -43,7 +43,7 @@ TEST_F(CheckRefusals, EachRefusalShowsItsMessageAndLeavesTheTrainUnchecked) {
          [](TrainForm& t) {
              t.routeLine = "Arad-Deva-Arad-Deva-Arad-Deva-Arad-Deva-Arad-Deva-Brasov";
          },
-         std::string(texts::kTooManyRouteNames)},
+         "TRASEUL TRENULUI poate avea cel mult 10 nume de gari !"},
         {"unreachable destination", [](TrainForm& t) { t.routeLine = "Arad-Constanta"; },
          std::string(texts::kUnreachableRoute)},
         {"unreachable via", [](TrainForm& t) { t.routeLine = "Arad-Constanta-Brasov"; },
@@ -66,7 +66,8 @@ TEST_F(CheckRefusals, EachRefusalShowsItsMessageAndLeavesTheTrainUnchecked) {
         {"empty departure", [](TrainForm& t) { t.grid[1][2] = ""; }, texts::badHours(2, ""), 2, 1},
         {"departure minutes x", [](TrainForm& t) { t.grid[1][2] = "7:x"; },
          texts::badMinutes(2, "7:x"), 2, 1},
-        {"no message", [](TrainForm& t) { t.messages.clear(); }, std::string(texts::kNoMessage)},
+        {"no message", [](TrainForm& t) { t.messages.clear(); },
+         "Nu a fost specificat nici un mesaj in  MESAJE ASOCIATE... !"},
         {"unknown message", [](TrainForm& t) { t.messages.push_back("Nimic"); },
          texts::badMessage("Nimic")},
         {"nine messages", [](TrainForm& t) { t.messages.assign(9, "Circula zilnic"); },

@@ -166,7 +166,8 @@ TEST(TrainEditor, MessagesAreLimitedToEightPerTrainAndFreeSlotsInTheTable) {
     f.editor->typeMessage(); // slot 3
     f.form().messageText = "Nou 2";
     f.editor->typeMessage(); // slot 4 is in use: never overwritten
-    EXPECT_EQ(f.dialogs.warnings, std::vector<std::string>{std::string(texts::kMessageTableFull)});
+    EXPECT_EQ(f.dialogs.warnings, std::vector<std::string>{"Tabela de mesaje nu mai are locuri "
+                                                           "libere pentru un mesaj nou !"});
     EXPECT_EQ(f.editor->MesajeNoi(), std::vector<std::string>{"Nou 1"});
 
     f.form().messages.assign(8, "Circula zilnic");

@@ -8,18 +8,21 @@
 #include "core/data/data_file.h"
 #include "core/data/segment_record.h"
 #include "core/maintenance/via_editor.h"
-#include "core/routing/fares.h"
 #include "gui/maintenance/fare_editor_window.h"
 #include "gui/maintenance/maintenance_controller.h"
 #include "gui/maintenance/via_editor_window.h"
 #include "gui/results/app_wiring.h"
 #include "gui/results/connections_window.h"
+#include "gui/results/scripted_query.h"
 #include "gui/shell/main_window.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QSignalSpy>
 #include <QTableWidget>
+#include <QtTest/qtestspontaneevent.h>
 #include <QtTest>
 
 #include <cstdio>
@@ -74,13 +77,27 @@ class FareViaEditorTest : public QObject {
         QFile f(dir->filePath(QString::fromLatin1(name)));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    // Every text drawn on the connections list's current page.
-    QStringList pageTexts() {
+    // Every text of the first page of the connections list Bucuresti Nord - Videle
+    // (51 km) on a day that is not today, so that the list starts at midnight
+    // with a Regio train whatever the clock says.
+    QString firstPage() {
+        ProgramOptions query;
+        query.from = QStringLiteral("Bucuresti Nord");
+        query.to = QStringLiteral("Videle");
+        query.travelDate = dateFromYmd(2026, 3, 10);
+        if (const auto error = runQuery(*connections, query)) return *error;
         QStringList texts;
         for (const PageElement& e : connections->connections().shownPage().items)
             if (const auto* t = std::get_if<PageText>(&e))
                 texts << QString::fromStdU16String(t->text);
-        return texts;
+        connections->connections().close();
+        return texts.join(QLatin1Char('|'));
+    }
+    // What the window system sends when a minimised window is brought back.
+    static void restoreFromTaskBar(QWidget* window) {
+        QShowEvent e;
+        QSpontaneKeyEvent::setSpontaneous(&e); // sendEvent would clear it
+        QCoreApplication::instance()->notify(window, &e);
     }
 
   private slots:
@@ -126,15 +143,22 @@ class FareViaEditorTest : public QObject {
         // Bucuresti Nord - Videle is 51 km: band 6, whose Regio 2nd class was 11.50.
         QCOMPARE(fares->StringGrid1()->item(6, 0)->text(), QStringLiteral(" 51..60"));
         QCOMPARE(fares->StringGrid1()->item(6, 2)->text(), QStringLiteral("11.50"));
+        const QString listBefore = firstPage();
+        QVERIFY2(listBefore.contains(QStringLiteral("11,50 Lei")), qPrintable(listBefore));
+        QVERIFY2(!listBefore.contains(QStringLiteral("13,25 Lei")), qPrintable(listBefore));
         fares->StringGrid1()->item(6, 2)->setText(QStringLiteral("13.25"));
+        // Brought back from the task bar, the window keeps what was typed.
+        restoreFromTaskBar(fares);
+        QCOMPARE(fares->StringGrid1()->item(6, 2)->text(), QStringLiteral("13.25"));
         const QByteArray before = fileBytes("PRETURI.DAT");
         fares->Button3()->click();
         QCOMPARE(dialogs.warnings, QStringList{});
         QCOMPARE(fileBytes("PRETURI.DAT"), before); // Apply changes the table only
 
-        // The fares the connections list computes now come from the applied table.
-        const JourneyFares now = journeyPrice(data->Preturi, 51, 0, 0, 0);
-        QCOMPARE(now.PretCl2, 13.25f);
+        // The next connections list shows the applied fare.
+        const QString listAfter = firstPage();
+        QVERIFY2(listAfter.contains(QStringLiteral("13,25 Lei")), qPrintable(listAfter));
+        QVERIFY2(!listAfter.contains(QStringLiteral("11,50 Lei")), qPrintable(listAfter));
 
         fares->Button1()->click(); // Save
         QCOMPARE(dialogs.warnings, QStringList{});
@@ -151,10 +175,14 @@ class FareViaEditorTest : public QObject {
     }
 
     void aTransferIsWrittenOnlyByASaveAnsweredYes() {
+        QSignalSpy zoneGrid(maintenance.get(), &MaintenanceController::zoneGridChanged);
         maintenance->showViaEditor();
         ViaEditorWindow* vias = maintenance->viaEditorWindow();
         QVERIFY(vias->isVisible());
         QCOMPARE(vias->ComboBox1()->currentText(), QStringLiteral("87"));
+        // The map is asked for the zone grid with the pair shown.
+        QVERIFY(!zoneGrid.isEmpty());
+        QCOMPARE(zoneGrid.last(), (QVariantList{true, 87, 36}));
         QCOMPARE(vias->StringGrid1()->item(1, 0)->text(), QStringLiteral("    Via 1"));
         const QByteArray viaFile = fileBytes("VII.DAT"), viaFileS = fileBytes("VIIS.DAT");
         const ViaTable before = data->network.TabelaVii;
@@ -183,6 +211,29 @@ class FareViaEditorTest : public QObject {
         vias->ComboBox1()->setEditText(QStringLiteral("100"));
         QTest::keyClick(vias->StringGrid1(), Qt::Key_Right);
         QCOMPARE(vias->ComboBox1()->currentText(), QStringLiteral("1"));
+        QCOMPARE(zoneGrid.last(), (QVariantList{true, 1, 87}));
+        vias->close();
+        QCOMPARE(zoneGrid.last(), (QVariantList{false, 0, 0}));
+    }
+
+    void theStationPickerLiesOverTheChosenCell() {
+        maintenance->showViaEditor();
+        ViaEditorWindow* vias = maintenance->viaEditorWindow();
+        QTableWidget* grid = vias->StringGrid1();
+        QComboBox* picker = vias->ComboBox3();
+        QVERIFY(!picker->isVisible());
+        const QRect cell = grid->visualItemRect(grid->item(3, 2));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+        QVERIFY(picker->isVisible());
+        QVERIFY(picker->geometry().contains(grid->viewport()->mapTo(grid, cell.center())));
+        const int deva = picker->findText(QStringLiteral("Deva"));
+        QVERIFY(deva > 0);
+        emit picker->activated(deva);
+        QCOMPARE(grid->item(3, 2)->text(), QStringLiteral("Deva"));
+        QVERIFY(!picker->isVisible());
+        // Brought back from the task bar, the window keeps the grid as edited.
+        restoreFromTaskBar(vias);
+        QCOMPARE(grid->item(3, 2)->text(), QStringLiteral("Deva"));
         vias->close();
     }
 };

@@ -10,12 +10,14 @@
 #include "core/maintenance/station_rebuild.h"
 #include "core/maintenance/station_rebuild_command.h"
 #include "gui/maintenance/maintenance_controller.h"
+#include "gui/maintenance/train_editor_window.h"
 #include "gui/results/app_wiring.h"
 #include "gui/results/connections_window.h"
 #include "gui/results/scripted_query.h"
 #include "gui/shell/main_window.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QtTest>
@@ -143,6 +145,7 @@ class StationRebuildMenuTest : public QObject {
         QVERIFY(!trainBefore.isEmpty());
         QVERIFY(!journeyBefore.isEmpty());
         const int stationsBefore = data->network.NrGari;
+        const int pickerBefore = maintenance->trainEditorWindow()->ComboBox3()->count();
 
         std::string error;
         QVERIFY2(addNewHaltToMaster(
@@ -155,6 +158,8 @@ class StationRebuildMenuTest : public QObject {
         QCOMPARE(rebuilt.count(), 1);
 
         QCOMPARE(int(data->network.NrGari), stationsBefore + 1);
+        // The train editor's station list offers the new halt.
+        QCOMPARE(maintenance->trainEditorWindow()->ComboBox3()->count(), pickerBefore + 1);
         QCOMPARE(stopsOf(*data, "IR 1735"), trainBefore);
         QCOMPARE(firstPage("Bucuresti Nord", "Cluj Napoca"), journeyBefore);
     }

@@ -155,6 +155,45 @@ class MapRendererTest : public QObject {
         QCOMPARE(count(without, QRect(605, 299, 30, 12), QColor(255, 255, 0), 10), 0);
     }
 
+    // The via editor's zone grid: cells of (1024 - 30) / 10 = 99 by (767 - 30) / 10
+    // = 73 pixels, the origin zone white and the destination zone olive; zoomed
+    // and panned like the map.
+    void zoneGrid() {
+        MapScene s = scene();
+        s.ArataCaroiaj = true;
+        s.ViaOrigine = 45; // row 5, column 5
+        s.ViaDestinatie = 12;
+        QImage img = draw(s);
+        const QColor blue(0, 0, 255);
+        QCOMPARE(count(img, QRect(99, 2, 1, 1), blue), 1); // the first vertical line
+        QCOMPARE(count(img, QRect(2, 73, 1, 1), blue), 1); // the first horizontal line
+        const QRect origin(4 * 99 + 20, 4 * 73 + 20, 60, 40), destination(99 + 20, 73 + 20, 60, 40);
+        QVERIFY(count(img, origin, QColor(255, 255, 255), 0) > 60 * 40 * 3 / 4);
+        QVERIFY(count(img, destination, QColor(128, 128, 0), 0) > 60 * 40 * 3 / 4);
+        QVERIFY(count(img, QRect(1, 74, 20, 14), QColor(0, 0, 0), 60) > 5); // "11" at its corner
+
+        s.FactorMarire = 2;
+        s.DeplasareX = -100;
+        s.DeplasareY = -50;
+        img = draw(s);
+        QCOMPARE(count(img, QRect(2 * 99 - 100, 2, 1, 1), blue), 1);
+        QVERIFY(count(img, QRect(2 * 99 - 100 + 20, 2 * 73 - 50 + 20, 120, 80), QColor(128, 128, 0),
+                      0) > 120 * 80 * 3 / 4);
+
+        // Without a pair the grid is drawn without cells marked; closed, nothing at all.
+        s = scene();
+        s.ArataCaroiaj = true;
+        img = draw(s);
+        QCOMPARE(count(img, destination, QColor(128, 128, 0), 0), 0);
+        s.ArataCaroiaj = false;
+        s.ViaOrigine = 45;
+        s.ViaDestinatie = 12;
+        img = draw(s);
+        QCOMPARE(count(img, QRect(99, 2, 1, 1), blue), 0);
+        QCOMPARE(count(img, QRect(1, 74, 20, 14), QColor(0, 0, 0), 60), 0);
+        QCOMPARE(count(img, destination, QColor(128, 128, 0), 0), 0);
+    }
+
     void fontPenBrushAreRemembered() {
         QImage img(10, 10, QImage::Format_RGB32);
         QPainter p(&img);

@@ -325,6 +325,18 @@ class ConnectionsWindowTest : public QObject {
         QCOMPARE(w->ContorInactivitate, 1);
     }
 
+    // The search waits for the first paint; an idle tick in between, with the
+    // count left at 0 by an earlier closing, must not close the new window.
+    void anIdleTickBeforeTheSearchLeavesTheNewWindowOpen() {
+        w->ContorInactivitate = 0;
+        QVERIFY(controller->queryFromName(QStringLiteral("Constanta"), QString(),
+                                          QStringLiteral("Timisoara Nord")));
+        f().openWindow();
+        w->idleTick();
+        QVERIFY(f().isVisible());
+        QTRY_VERIFY(f().computed());
+    }
+
     void printDialogBesideTheWindowPrintsTheChosenConnections() {
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext is not installed");

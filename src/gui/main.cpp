@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
     hooks.plainMessage = [&window, &messages](const QString& t) { messages.info(&window, t); };
     hooks.warning = [&window, &messages](const QString& t) { messages.warning(&window, t); };
     hooks.today = startup.today;
+    if (options->config) hooks.settingsFile = options->config->toLocal8Bit().toStdString();
     MaintenanceController maintenance(*data, hooks);
     QObject::connect(&window, &MainWindow::adminKeyPressed, &maintenance,
                      [&maintenance] { maintenance.askPassword(); });

@@ -5,12 +5,20 @@
 
 namespace kalvinor {
 
-std::string storedPasswordHash() {
-    return loadPasswordHash(defaultSettingsFile());
+namespace {
+
+std::filesystem::path fileOrDefault(const std::filesystem::path& settingsFile) {
+    return settingsFile.empty() ? defaultSettingsFile() : settingsFile;
 }
 
-bool storePasswordHash(const std::string& hash) {
-    return !savePasswordHash(defaultSettingsFile(), hash);
+} // namespace
+
+std::string storedPasswordHash(const std::filesystem::path& settingsFile) {
+    return loadPasswordHash(fileOrDefault(settingsFile));
+}
+
+bool storePasswordHash(const std::filesystem::path& settingsFile, const std::string& hash) {
+    return !savePasswordHash(fileOrDefault(settingsFile), hash);
 }
 
 } // namespace kalvinor

@@ -1,11 +1,15 @@
 #pragma once
-// The administrator's password hash in the user's settings file.
+// The administrator's password hash in the settings file: the one given with
+// --config, else the user's own.
 
+#include <filesystem>
 #include <string>
 
 namespace kalvinor {
 
-std::string storedPasswordHash();                // empty: none stored, the default applies
-bool storePasswordHash(const std::string& hash); // false when the settings cannot be written
+// settingsFile empty: the user's settings file.
+std::string storedPasswordHash(const std::filesystem::path& settingsFile); // empty: the default
+bool storePasswordHash(const std::filesystem::path& settingsFile,
+                       const std::string& hash); // false when the file cannot be written
 
 } // namespace kalvinor

@@ -43,7 +43,8 @@ MaintenanceController::MaintenanceController(LoadedData& data, MaintenanceHooks 
     window_->Button(9)->setEnabled(true);
     connect(window_.get(), &TrainEditorWindow::fareEditorRequested, this,
             &MaintenanceController::showFareEditor);
-    password_ = std::make_unique<PasswordDialog>(&storedPasswordHash, hooks_.window);
+    password_ = std::make_unique<PasswordDialog>(
+        [this] { return storedPasswordHash(hooks_.settingsFile); }, hooks_.window);
     connect(window_.get(), &TrainEditorWindow::timetableSaved, this,
             &MaintenanceController::timetableSaved);
 
@@ -81,7 +82,11 @@ MaintenanceController::MaintenanceController(LoadedData& data, MaintenanceHooks 
         menu->addSeparator();
         changePassword_ = menu->addAction(QStringLiteral("Schimbare parola"));
         connect(changePassword_, &QAction::triggered, this, [this] {
-            ChangePasswordDialog dialog(&storedPasswordHash, &storePasswordHash, hooks_.window);
+            ChangePasswordDialog dialog([this] { return storedPasswordHash(hooks_.settingsFile); },
+                                        [this](const std::string& hash) {
+                                            return storePasswordHash(hooks_.settingsFile, hash);
+                                        },
+                                        hooks_.window);
             connect(&dialog, &ChangePasswordDialog::refusalShown, this,
                     [this](const QString& text) {
                         if (hooks_.warning) hooks_.warning(text);

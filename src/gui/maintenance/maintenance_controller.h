@@ -10,6 +10,7 @@
 
 #include <QObject>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -33,6 +34,8 @@ struct MaintenanceHooks {
     std::function<void(const QString&)> plainMessage; // the platform's plain message box
     std::function<void(const QString&)> warning;      // "Mesaj de atentionare !"
     std::function<TDate()> today; // the day the program takes as today; empty = the clock
+    // The settings file holding the password hash (--config); empty = the user's own.
+    std::filesystem::path settingsFile;
 };
 
 class MaintenanceController : public QObject {

@@ -6,6 +6,8 @@
 
 #include "core/data/calendar.h"
 #include "core/data/data_file.h"
+#include "core/maintenance/admin_password.h"
+#include "core/maintenance/admin_settings.h"
 #include "core/maintenance/train_editor_texts.h"
 #include "gui/maintenance/maintenance_controller.h"
 #include "gui/maintenance/password_dialog.h"
@@ -302,6 +304,22 @@ class TrainEditorWindowTest : public QObject {
             QVERIFY(QString::fromStdString(t.Nume.str()) != victim);
         QCOMPARE(static_cast<int>(trainsIn(dir->path()).size()),
                  static_cast<int>(data->timetable.NrTrenuri));
+    }
+
+    // With --config the password's hash is read from that file, as the update settings are.
+    void theSettingsFileGivenHoldsThePassword() {
+        QTemporaryDir other;
+        const std::filesystem::path file = other.filePath(QStringLiteral("k.ini")).toStdString();
+        QVERIFY(!savePasswordHash(file, *hashPassword("Tren2026")));
+        MaintenanceHooks hooks;
+        hooks.window = w.get();
+        hooks.settingsFile = file;
+        MaintenanceController elsewhere(*data, hooks, &dialogs);
+        QVERIFY(!elsewhere.unlockWith(QStringLiteral("7069")));
+        QVERIFY(elsewhere.unlockWith(QStringLiteral("Tren2026")));
+        // The user's own settings still hold no password: the default applies there.
+        QVERIFY(!maintenance->unlockWith(QStringLiteral("Tren2026")));
+        QVERIFY(maintenance->unlockWith(QStringLiteral("7069")));
     }
 
     void trainCorrectionsAsksThePasswordFirst() {

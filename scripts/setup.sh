@@ -10,6 +10,7 @@ PACKAGES=(
   fonts-liberation xvfb xauth poppler-utils
   python3 python3-pyftpdlib python3-pil python3-icalendar
   libcurl4-openssl-dev libsodium-dev libfreexl-dev libxlsxwriter-dev libminizip-dev libexpat1-dev
+  libsecret-1-dev gnome-keyring dbus-daemon
   appstream desktop-file-utils librsvg2-bin dpkg-dev file
   clang-14 libfuzzer-14-dev libclang-rt-14-dev clang-format-14
 )

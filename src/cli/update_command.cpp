@@ -5,14 +5,17 @@
 // when the outcome is "failed", 2 on a malformed command line.
 //
 // kalvinor-cli update-settings [--config FILE] [KEY=VALUE ...]: sets keys of
-// the settings file (written readable by its owner only; password=- reads the
-// password from standard input) and prints the settings, the password masked.
+// the settings file (written readable by its owner only) and prints the
+// settings, never the password. password=- reads the password from standard
+// input and keeps it in the user's keyring, or with --password-in-file in the
+// settings file; a password among the arguments is refused.
 
 #include "cli/cli_options.h"
 #include "cli/commands.h"
 #include "core/text/json_writer.h"
 #include "core/update/updatee.h"
 #include "update_client/curl_ftp_client.h"
+#include "update_client/password_keyring.h"
 
 #include <cstdio>
 #include <iostream>
@@ -24,9 +27,11 @@ namespace {
 constexpr const char* kUsage =
     "usage: kalvinor-cli update [--data DIR] [--config FILE] [--yes|--no] [--json]\n";
 constexpr const char* kSettingsUsage =
-    "usage: kalvinor-cli update-settings [--config FILE] [KEY=VALUE ...]\n"
+    "usage: kalvinor-cli update-settings [--config FILE] [--password-in-file] [KEY=VALUE ...]\n"
     "keys: host port user password directory passive tls installer installer_public_key\n"
-    "password=- reads the password from standard input\n";
+    "password=- reads the password from standard input and keeps it in the user's keyring\n"
+    "(--password-in-file: in the settings file, readable by its owner only); password= "
+    "removes it\n";
 
 void numbersJson(JsonWriter& j, const VersionNumbers& v) {
     j.beginObject()
@@ -109,6 +114,9 @@ int runUpdate(const Args& args) {
     UpdateRequest request;
     request.dataFolder = o->dataDir;
     request.settings = loadUpdateSettings(config);
+    if (const auto e = addKeyringPassword(request.settings))
+        std::fprintf(stderr, "kalvinor-cli update: no password: %s has none and %s\n",
+                     config.string().c_str(), e->c_str());
     request.installerAllowed = false;
     UpdateHooks hooks;
     const bool yes = o->has("yes");
@@ -124,19 +132,20 @@ int runUpdate(const Args& args) {
 
 int runUpdateSettings(const Args& args) {
     std::string error;
-    const auto o = parseCliOptions(args, error, {}, false);
+    const auto o = parseCliOptions(args, error, {"password-in-file"}, false);
     if (!o) {
         std::fprintf(stderr, "kalvinor-cli update-settings: %s\n%s", error.c_str(), kSettingsUsage);
         return 2;
     }
     for (const auto& [name, value] : o->values)
-        if (name != "config") {
+        if (name != "config" && name != "password-in-file") {
             std::fprintf(stderr, "kalvinor-cli update-settings: unknown option --%s\n%s",
                          name.c_str(), kSettingsUsage);
             return 2;
         }
     const std::filesystem::path config = configFile(*o);
     std::map<std::string, std::string> values;
+    std::optional<std::string> newPassword; // from standard input; "" removes it
     for (const std::string& a : o->positional) {
         const auto eq = a.find('=');
         if (eq == std::string::npos || eq == 0) {
@@ -145,8 +154,50 @@ int runUpdateSettings(const Args& args) {
             return 2;
         }
         std::string key = a.substr(0, eq), value = a.substr(eq + 1);
-        if (key == "password" && value == "-" && !std::getline(std::cin, value)) value.clear();
+        if (key == "password") {
+            // A password among the arguments would show in the process list.
+            if (!value.empty() && value != "-") {
+                std::fprintf(stderr,
+                             "kalvinor-cli update-settings: give password=- and the password on "
+                             "standard input, never on the command line\n");
+                return 2;
+            }
+            if (value == "-" && !std::getline(std::cin, value)) value.clear();
+            newPassword = value;
+            continue;
+        }
         values[key] = value;
+    }
+    if (const auto e = checkSettingValues(values)) {
+        std::fprintf(stderr, "kalvinor-cli update-settings: %s\n", e->c_str());
+        return 1;
+    }
+    const UpdateSettingsLoad before = loadUpdateSettings(config);
+    if (newPassword) {
+        // The keyring files the password under the host and user the file will hold.
+        UpdateSettings after = before.settings;
+        if (values.count("host")) after.host = values["host"];
+        if (values.count("user")) after.user = values["user"];
+        if (newPassword->empty()) {
+            if (!after.host.empty())
+                static_cast<void>(clearKeyringPassword(after.host, after.user));
+            if (!before.settings.password.empty()) values["password"] = "";
+        } else if (o->has("password-in-file")) {
+            values["password"] = *newPassword;
+        } else if (after.host.empty()) {
+            std::fprintf(stderr, "kalvinor-cli update-settings: set host first: the keyring keeps "
+                                 "the password under the server's host name\n");
+            return 1;
+        } else if (const auto e = storeKeyringPassword(after.host, after.user, *newPassword)) {
+            std::fprintf(stderr,
+                         "kalvinor-cli update-settings: the password was not stored: %s\n"
+                         "Run this in a session with a keyring, or add --password-in-file to keep "
+                         "it in %s, readable by its owner only.\n",
+                         e->c_str(), config.string().c_str());
+            return 1;
+        } else if (!before.settings.password.empty()) {
+            values["password"] = ""; // the keyring's now; none left in the file
+        }
     }
     if (!values.empty())
         if (const auto e = saveUpdateSettings(config, values)) {
@@ -155,10 +206,19 @@ int runUpdateSettings(const Args& args) {
         }
     const UpdateSettingsLoad load = loadUpdateSettings(config);
     const UpdateSettings& s = load.settings;
+    std::string password = "(none)";
+    if (!s.password.empty()) {
+        password = "(set, in the settings file)";
+    } else if (!s.host.empty()) {
+        const KeyringLookup k = lookupKeyringPassword(s.host, s.user);
+        if (k.password)
+            password = "(set, in the keyring)";
+        else if (k.error)
+            password = "(none; no keyring answered)";
+    }
     std::printf("file: %s\n", config.string().c_str());
     std::printf("host: %s\nport: %d\nuser: %s\npassword: %s\ndirectory: %s\n", s.host.c_str(),
-                s.port, s.user.c_str(), s.password.empty() ? "(none)" : "(set)",
-                s.directory.c_str());
+                s.port, s.user.c_str(), password.c_str(), s.directory.c_str());
     std::printf("passive: %s\ntls: %s\ninstaller: %s\ninstaller_public_key: %s\n",
                 s.passive ? "true" : "false",
                 s.tls == TlsUse::Required ? "required"

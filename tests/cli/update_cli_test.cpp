@@ -1,59 +1,21 @@
 // kalvinor-cli update and update-settings against a real FTP server on
 // 127.0.0.1: the whole output is compared.
 
-#include "cli_run.h"
 #include "core/update/update_settings.h"
-#include "fixture_builder.h"
-#include "folder_snapshot.h"
 #include "ftp_server.h"
+#include "update_cli_scene.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sys/stat.h>
 
 namespace kalvinor {
 namespace {
+using test::CliScene;
 using test::contentOf;
-
-constexpr const char* kPassword = "cli-test-password";
-
-void put(const std::filesystem::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
-
-// Data at version 5, 3, 2; the server publishes the line given, with new fares.
-struct CliScene {
-    test::TempDir data{"cli_update_data"}, root{"cli_update_root"}, conf{"cli_update_conf"};
-    std::filesystem::path remote = root.path() / "UPDATE KALVINOR";
-    std::filesystem::path config = conf.path() / "kalvinor.ini";
-
-    explicit CliScene(const std::string& serverLine) {
-        test::DataFixture::small().write(data.path());
-        put(data.path() / "VERSIUNILOCO.TXT", "VTRENURI-5\r\nVPRETURI-3\r\nVKIT-2\r\n");
-        std::filesystem::create_directories(remote);
-        test::DataFixture next = test::DataFixture::small();
-        next.fares.TichetRegioInterregio = Extended80::fromDouble(2.0);
-        next.write(root.path() / "next");
-        std::filesystem::copy_file(root.path() / "next" / "PRETURI.DAT", remote / "PRETURI.DAT");
-        put(remote / "VERSIUNISERVER.TXT", serverLine);
-    }
-    void configure(int port, const std::string& password = kPassword) {
-        put(config, "[update]\nhost=127.0.0.1\nport=" + std::to_string(port) +
-                        "\npassword=" + password + "\n");
-        ::chmod(config.c_str(), 0600);
-    }
-    // The data folder's files, the helper's stderr.txt aside.
-    test::FolderSnapshot files() const {
-        auto f = test::snapshot(data.path());
-        f.erase("stderr.txt");
-        return f;
-    }
-    test::CliRun update(const std::string& options) {
-        return test::runCli(data.path(), "2026-03-01",
-                            "update --config '" + config.string() + "' " + options);
-    }
-};
+using test::kPassword;
 
 TEST(UpdateCli, WithoutAHostNothingIsChecked) {
     CliScene s("VTRENURI-5;VPRETURI-4;VKIT-2;");
@@ -129,28 +91,64 @@ TEST(UpdateCli, AFailureExitsWithOne) {
               std::string::npos)
         << r.out;
     EXPECT_EQ(s.files(), before);
+
+    // No password in the file and no keyring: the login is refused, and the note says why.
+    s.configure(server.port(), "");
+    const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string savedBus = bus ? bus : "";
+    ::setenv("DBUS_SESSION_BUS_ADDRESS",
+             ("unix:path=" + (s.conf.path() / "no-bus").string()).c_str(), 1);
+    const auto noPassword = s.update("--yes");
+    bus ? ::setenv("DBUS_SESSION_BUS_ADDRESS", savedBus.c_str(), 1)
+        : ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    EXPECT_EQ(noPassword.status, 1);
+    EXPECT_NE(noPassword.out.find("kalvinor-cli update: no password: " + s.config.string() +
+                                  " has none and the keyring did not answer: "),
+              std::string::npos)
+        << noPassword.out;
+    EXPECT_EQ(s.files(), before);
 }
 
+// Without a keyring (no D-Bus session here) a password is only kept when the
+// settings file is asked for; never taken from the command line, never shown.
 TEST(UpdateCli, SettingsAreWrittenForTheOwnerOnlyAndThePasswordNeverShown) {
     test::TempDir dir("cli_update_settings");
     const auto config = dir.path() / "conf" / "kalvinor.ini";
-    const std::string command = "echo 'from stdin' | " + std::string(KALVINOR_CLI) +
-                                " update-settings --config '" + config.string() +
-                                "' host=ftp.example.ro passive=true password=- 2>&1";
-    FILE* p = ::popen(command.c_str(), "r");
-    std::string out;
-    char buf[512];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
-        out.append(buf, n);
-    EXPECT_EQ(::pclose(p), 0);
-    EXPECT_EQ(out, "file: " + config.string() +
-                       "\nhost: ftp.example.ro\nport: 21\nuser: zadmin_kalvinor\n"
-                       "password: (set)\ndirectory: UPDATE KALVINOR\npassive: true\ntls: try\n"
-                       "installer: INSTALLKIT.exe\ninstaller_public_key: \n");
+    const std::string settings = "echo 'from stdin' | env DBUS_SESSION_BUS_ADDRESS=unix:path=" +
+                                 (dir.path() / "no-bus").string() + " " + KALVINOR_CLI +
+                                 " update-settings --config '" + config.string() + "' ";
+
+    auto r = test::runShell(settings + "host=ftp.example.ro password=-");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("the password was not stored: the keyring did not answer: "),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("add --password-in-file to keep it in " + config.string()),
+              std::string::npos)
+        << r.out;
+    EXPECT_FALSE(std::filesystem::exists(config)); // nothing written
+
+    r = test::runShell(settings + "host=ftp.example.ro password=in-the-args");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "kalvinor-cli update-settings: give password=- and the password on "
+                     "standard input, never on the command line\n");
+
+    r = test::runShell(settings + "--password-in-file host=ftp.example.ro passive=true password=-");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out, "file: " + config.string() +
+                         "\nhost: ftp.example.ro\nport: 21\nuser: zadmin_kalvinor\n"
+                         "password: (set, in the settings file)\ndirectory: UPDATE KALVINOR\n"
+                         "passive: true\ntls: try\ninstaller: INSTALLKIT.exe\n"
+                         "installer_public_key: \n");
     struct stat st {};
     ASSERT_EQ(::stat(config.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     EXPECT_EQ(loadUpdateSettings(config).settings.password, "from stdin");
+
+    r = test::runShell(settings + "password=");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("password: (none; no keyring answered)\n"), std::string::npos) << r.out;
+    EXPECT_EQ(loadUpdateSettings(config).settings.password, "");
 }
 
 } // namespace

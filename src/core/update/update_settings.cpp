@@ -140,11 +140,16 @@ std::filesystem::path defaultSettingsFile() {
     return base / "Kalvinor" / "kalvinor.ini";
 }
 
-std::optional<std::string> saveUpdateSettings(const std::filesystem::path& file,
-                                              const std::map<std::string, std::string>& values) {
+std::optional<std::string> checkSettingValues(const std::map<std::string, std::string>& values) {
     UpdateSettings check;
     for (const auto& [key, value] : values)
         if (auto e = apply(check, key, value)) return *e;
+    return std::nullopt;
+}
+
+std::optional<std::string> saveUpdateSettings(const std::filesystem::path& file,
+                                              const std::map<std::string, std::string>& values) {
+    if (auto e = checkSettingValues(values)) return e;
 
     std::string text;
     std::error_code ec;

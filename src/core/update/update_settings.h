@@ -56,6 +56,10 @@ UpdateSettingsLoad loadUpdateSettings(const std::filesystem::path& file);
 // window program's QSettings keeps its INI file.
 std::filesystem::path defaultSettingsFile();
 
+// The first of the given keys whose value cannot be used (or an unknown key), as
+// an error text; nothing when all can.
+std::optional<std::string> checkSettingValues(const std::map<std::string, std::string>& values);
+
 // Sets the given keys in the file (created with its folder when missing),
 // leaving the rest as it was. The file is written whole, readable by its owner
 // only. Unknown keys and malformed values are refused. An error text or nothing.

@@ -2,6 +2,7 @@
 
 #include "core/update/installer_launch.h"
 #include "core/update/update_texts.h"
+#include "update_client/password_keyring.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -55,6 +56,38 @@ class DownloadProgress {
     std::unique_ptr<QProgressDialog> dialog_;
 };
 
+// Qt's busy cursor (arrow and hourglass: the progress dialog still takes its
+// cancel click) for the life of the object, paused while a box waits.
+class BusyCursor {
+  public:
+    explicit BusyCursor(bool on) : on_(on) {
+        if (on_) QApplication::setOverrideCursor(Qt::BusyCursor);
+    }
+    ~BusyCursor() {
+        if (on_) QApplication::restoreOverrideCursor();
+    }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+    class Pause {
+      public:
+        explicit Pause(const BusyCursor& b) : on_(b.on_) {
+            if (on_) QApplication::restoreOverrideCursor();
+        }
+        ~Pause() {
+            if (on_) QApplication::setOverrideCursor(Qt::BusyCursor);
+        }
+        Pause(const Pause&) = delete;
+        Pause& operator=(const Pause&) = delete;
+
+      private:
+        bool on_;
+    };
+
+  private:
+    bool on_;
+};
+
 } // namespace
 
 QString defaultSettingsFileName() {
@@ -103,18 +136,29 @@ UpdateResult runStartupUpdateCheck(const std::filesystem::path& dataFolder,
     UpdateRequest request;
     request.dataFolder = dataFolder;
     request.settings = readUpdateSettings(configFile);
+    // Without a keyring the login is tried without a password; a refused login
+    // stays silent at start-up, like an unreachable server.
+    static_cast<void>(addKeyringPassword(request.settings));
     request.installerFolder = defaultInstallerFolder();
+    // The busy cursor while the server is asked (a connection may take up to
+    // 10 s); the boxes show the normal one.
+    const BusyCursor busy(!request.settings.settings.host.empty());
     auto progress = std::make_shared<DownloadProgress>();
     UpdateHooks hooks;
-    hooks.ask = dialogs.ask;
+    hooks.ask = [&dialogs, &busy](UpdateQuestion q) {
+        const BusyCursor::Pause pause(busy);
+        return dialogs.ask && dialogs.ask(q);
+    };
     hooks.progress = [progress](const std::string& file, std::uint64_t got, std::uint64_t total) {
         return progress->update(file, got, total);
     };
     hooks.startInstaller = startDetached;
     UpdateResult r = Updatee(request, ftp, hooks);
     progress.reset(); // the dialog closes before any box
-    if (r.tellUser && r.error && dialogs.tell)
+    if (r.tellUser && r.error && dialogs.tell) {
+        const BusyCursor::Pause pause(busy);
         dialogs.tell(QString::fromStdString(updateFailureText(r)));
+    }
     return r;
 }
 

@@ -57,9 +57,11 @@ class UserAtTheScreen : public QObject {
         QString title, text;
         bool onTop;
         QMessageBox::Icon icon;
+        bool busyCursor;
     };
     QList<Box> boxes;
     QStringList progressTexts;
+    QList<bool> progressBusyCursor;
     bool cancelDownload = false;
 
     UserAtTheScreen() {
@@ -71,10 +73,15 @@ class UserAtTheScreen : public QObject {
     ~UserAtTheScreen() override { qApp->removeEventFilter(this); }
 
   private:
+    static bool busy() {
+        const QCursor* c = QApplication::overrideCursor();
+        return c && c->shape() == Qt::BusyCursor;
+    }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Show)
             if (auto* p = qobject_cast<QProgressDialog*>(o)) {
                 progressTexts << p->labelText();
+                progressBusyCursor << busy();
                 if (cancelDownload) QTimer::singleShot(100, p, &QProgressDialog::cancel);
             }
         return false;
@@ -85,7 +92,8 @@ class UserAtTheScreen : public QObject {
             if (!box || !box->isVisible() || answered_.contains(box)) continue;
             answered_ << box;
             boxes << Box{box->windowTitle(), box->text(),
-                         box->windowFlags().testFlag(Qt::WindowStaysOnTopHint), box->icon()};
+                         box->windowFlags().testFlag(Qt::WindowStaysOnTopHint), box->icon(),
+                         busy()};
             QAbstractButton* b = box->button(QMessageBox::Yes);
             if (!b) b = box->button(QMessageBox::Ok);
             b->click();
@@ -233,6 +241,10 @@ class StartupUpdateTest : public QObject {
         QCOMPARE(user.progressTexts.size(), 1);
         QVERIFY2(user.progressTexts[0].startsWith("PRETURI.DAT: "),
                  qPrintable(user.progressTexts[0]));
+        // Busy while the server works, the normal cursor for the question and after.
+        QCOMPARE(user.progressBusyCursor, QList<bool>{true});
+        QVERIFY(!user.boxes[0].busyCursor);
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void cancellingTheDownloadChangesNothing() {
@@ -263,6 +275,7 @@ class StartupUpdateTest : public QObject {
         QCOMPARE(user.boxes.size(), 2);
         QVERIFY(user.boxes[0].text.startsWith("Un nou Kit de upgrade"));
         QCOMPARE(user.boxes[1].icon, QMessageBox::Critical);
+        QVERIFY(!user.boxes[1].busyCursor);
         const QString saved = home.filePath("cache") + "/kalvinor/INSTALLKIT.exe";
         QVERIFY2(user.boxes[1].text.startsWith("Kitul de upgrade nu a fost pornit.\n"),
                  qPrintable(user.boxes[1].text));

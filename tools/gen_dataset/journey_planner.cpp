@@ -17,19 +17,19 @@ JourneyPlanner::JourneyPlanner(const std::vector<GenTrain>& trains, int stationC
     : trains_(trains), nrGari_(stationCount), minChange_(minChange) {
     // Times within a run: a time not later than the one before it is the next day.
     for (const GenTrain& t : trains_) {
-        std::vector<int> sos(t.stations.size()), plec(t.stations.size());
+        std::vector<int> arr(t.stations.size()), dep(t.stations.size());
         int day = 0, previous = -1;
         for (std::size_t i = 0; i < t.stations.size(); ++i) {
             int a = t.arrivals[i] + 1440 * day;
             if (i > 0 && a <= previous) a += 1440, ++day;
             int d = t.departures[i] + 1440 * day;
             if (d < a) d += 1440, ++day;
-            sos[i] = a;
-            plec[i] = d;
+            arr[i] = a;
+            dep[i] = d;
             previous = d;
         }
-        sosiri_.push_back(std::move(sos));
-        plecari_.push_back(std::move(plec));
+        arrivalTimes_.push_back(std::move(arr));
+        departureTimes_.push_back(std::move(dep));
     }
 }
 
@@ -51,7 +51,8 @@ void JourneyPlanner::prepareDay(int day) {
         const GenTrain& t = trains_[runs_[r].train];
         for (std::size_t k = 0; k + 1 < t.stations.size(); ++k)
             departures_[static_cast<std::size_t>(t.stations[k])].push_back(
-                {plecari_[runs_[r].train][k] + runs_[r].base, r, static_cast<std::uint16_t>(k)});
+                {departureTimes_[runs_[r].train][k] + runs_[r].base, r,
+                 static_cast<std::uint16_t>(k)});
     }
     for (auto& v : departures_)
         std::stable_sort(v.begin(), v.end(),
@@ -105,10 +106,10 @@ JourneyPlanner::fastestFrom(int origin, int day, const std::vector<int>& targets
         };
         auto ride = [&](std::size_t r, std::uint32_t run, std::uint16_t board) {
             const GenTrain& t = trains_[runs_[run].train];
-            const auto& sos = sosiri_[runs_[run].train];
+            const auto& arr = arrivalTimes_[runs_[run].train];
             for (std::size_t k = board + 1u; k < t.stations.size(); ++k)
                 improve(r, static_cast<std::size_t>(t.stations[k]),
-                        Label{sos[k] + runs_[run].base, run, board, static_cast<std::uint16_t>(k),
+                        Label{arr[k] + runs_[run].base, run, board, static_cast<std::uint16_t>(k),
                               false});
         };
         for (std::size_t d = first; d < end; ++d)

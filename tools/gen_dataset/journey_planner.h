@@ -60,7 +60,8 @@ class JourneyPlanner {
     const std::vector<GenTrain>& trains_;
     int nrGari_ = 0;
     int minChange_ = 0;
-    std::vector<std::vector<int>> sosiri_, plecari_; // per train, minutes from its run's midnight
+    // Per train, minutes from its run's midnight.
+    std::vector<std::vector<int>> arrivalTimes_, departureTimes_;
     int preparedDay_ = -1;
     std::vector<Run> runs_;
     std::vector<std::vector<Departure>> departures_; // by station, in time order

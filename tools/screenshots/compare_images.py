@@ -1,14 +1,19 @@
 #!/usr/bin/python3
 """Compares the pictures of two folders made by regression.sh make; prints the
 box of differing pixels per picture and exits 1 when any picture differs
-outside the main window's clock digits (which show the time of the run)."""
+outside the parts that change from run to run: the main window's clock digits
+(the time of the run) and the train list's route sketch end label (the sketch
+animates, and the picture is taken at whichever tick it has reached)."""
 import sys
 from pathlib import Path
 
 from PIL import Image, ImageChops
 
-# Left, top, right, bottom of the clock's digits at 1024 × 768.
-CLOCK_DIGITS = (820, 78, 910, 102)
+# Left, top, right, bottom of the parts that change between runs, at 1024 × 768.
+CHANGING = {
+    "main_window": (820, 78, 910, 102),  # the clock's digits
+    "train_list": (870, 270, 970, 300),  # the sketch's end label
+}
 PICTURES = ["main_window", "connections", "connection_selected", "train_list"]
 
 
@@ -30,8 +35,8 @@ def main():
         box = ImageChops.difference(a, b).getbbox()
         if box is None:
             print(f"{name}: identical")
-        elif name == "main_window" and inside(box, CLOCK_DIGITS):
-            print(f"{name}: identical but the clock")
+        elif name in CHANGING and inside(box, CHANGING[name]):
+            print(f"{name}: identical but the part that changes between runs")
         else:
             print(f"{name}: differs in {box}")
             failed = True

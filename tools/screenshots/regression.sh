@@ -4,8 +4,8 @@
 # by scripted runs on a copy of data/ at 1024 × 768.
 #   tools/screenshots/regression.sh make BUILD_DIR OUT_DIR
 #   tools/screenshots/regression.sh compare BEFORE_DIR AFTER_DIR
-# "compare" exits 1 when a picture differs anywhere but in the main window's
-# clock (which shows the real time of the run).
+# "compare" exits 1 when a picture differs anywhere but in the parts that change
+# from run to run (the main window's clock, the train list's animated sketch label).
 set -eu
 root=$(cd "$(dirname "$0")/../.." && pwd)
 mode=${1:?make or compare}

@@ -20,19 +20,6 @@ namespace kalvinor {
 
 namespace {
 
-enum Step : int {
-    kStationsStep = 13,
-    kSegmentsStep = 14,
-    kLabelsStep = 15,
-    kCellsStep = 16,
-    kOutlineStep = 17,
-    kGraphStep = 19,
-    kStepMainStations = 20,
-    kViasStep = 21,
-    kTrainsStep = 22,
-    kFaresStep = 23,
-};
-
 // The most records read from the files read to their end; what lies beyond is
 // reported and ignored. Far above what the editors write (one segment record per
 // number 1..399, 1500 outline points, a few thousand links).
@@ -43,32 +30,32 @@ constexpr std::size_t kMaxLinkRecords = 100000;
 // How long a start-up waits for another program that holds the data-folder lock.
 constexpr std::chrono::milliseconds kLockWait{15000};
 
-const char* stepName(int step) {
+// What the user reads after "start-up stopped at".
+const char* stepName(StartupStep step) {
     switch (step) {
-    case kStationsStep:
-        return "stations";
-    case kSegmentsStep:
-        return "segments";
-    case kLabelsStep:
-        return "map labels";
-    case kCellsStep:
-        return "map cell index";
-    case kOutlineStep:
-        return "map outlines";
-    case kGraphStep:
-        return "network graph";
-    case kViasStep:
-        return "vias";
-    case kTrainsStep:
-        return "trains and messages";
-    case kFaresStep:
-        return "fares";
-    default:
-        return "start-up";
+    case StartupStep::Stations:
+        return "the stations";
+    case StartupStep::Segments:
+        return "the segments";
+    case StartupStep::MapLabels:
+        return "the map labels";
+    case StartupStep::MapCells:
+        return "the map cell index";
+    case StartupStep::MapOutlines:
+        return "the map outlines";
+    case StartupStep::NetworkGraph:
+        return "the network graph";
+    case StartupStep::Vias:
+        return "the vias";
+    case StartupStep::Trains:
+        return "the trains and messages";
+    case StartupStep::Fares:
+        return "the fares";
     }
+    return "start-up";
 }
 
-// Runs the steps in order and stops at the first file that fails.
+// Runs the stages in order and stops at the first file that fails.
 class Sequence {
   public:
     explicit Sequence(StartupReport& report) : report_(report), warnings_(report.warnings) {}
@@ -76,8 +63,8 @@ class Sequence {
     bool stopped() const { return report_.error.has_value(); }
     LoadWarnings& warnings() { return warnings_; }
 
-    // Reads one file for a step; on failure records the error and returns nothing.
-    const FileContent* read(int step, FileContent content) {
+    // Reads one file for a stage; on failure records the error and returns nothing.
+    const FileContent* read(StartupStep step, FileContent content) {
         if (stopped()) return nullptr;
         content_ = std::move(content);
         if (content_.failure) {
@@ -87,7 +74,7 @@ class Sequence {
         if (content_.extraBytes > 0) warnings_.add(extraBytesWarning(content_));
         return &content_;
     }
-    void stop(int step, const FileFailure& f) {
+    void stop(StartupStep step, const FileFailure& f) {
         report_.error = StartupError{step, f.file, f.message};
     }
 
@@ -100,8 +87,7 @@ class Sequence {
 } // namespace
 
 std::string StartupError::text() const {
-    return "start-up stopped at step " + std::to_string(step) + " (" + stepName(step) +
-           "): " + file + ": " + message;
+    return std::string("start-up stopped at ") + stepName(step) + ": " + file + ": " + message;
 }
 
 StartupReport runStartup(LoadedData& data, const StartupOptions& options) {
@@ -124,46 +110,48 @@ StartupReport runStartup(LoadedData& data, const StartupOptions& options) {
     Sequence s(report);
     auto& warnings = s.warnings();
 
-    if (const auto* f =
-            s.read(kStationsStep, readSingleRecordFile(dir, "NUMGSIRUESN.DAT", kStationFileSize)))
+    if (const auto* f = s.read(StartupStep::Stations,
+                               readSingleRecordFile(dir, "NUMGSIRUESN.DAT", kStationFileSize)))
         Numele_garilor(data.network, decodeStationFile(f->bytes), &warnings);
 
-    if (const auto* f =
-            s.read(kSegmentsStep, readRecordFile(dir, "FISGARIS.DAT", TSegment::kSize, 0,
-                                                 PartialRecord::Refused, kMaxSegmentRecords)))
+    if (const auto* f = s.read(StartupStep::Segments,
+                               readRecordFile(dir, "FISGARIS.DAT", TSegment::kSize, 0,
+                                              PartialRecord::Refused, kMaxSegmentRecords)))
         loadSegments(data.network, data.screen, f->bytes, warnings);
 
-    if (const auto* f =
-            s.read(kLabelsStep, readSingleRecordFile(dir, "COOTEXD1DIA.DAT", kLabelFileSize)))
+    if (const auto* f = s.read(StartupStep::MapLabels,
+                               readSingleRecordFile(dir, "COOTEXD1DIA.DAT", kLabelFileSize)))
         loadLabels(data.map, data.screen, f->bytes, warnings);
 
-    if (const auto* seg = s.read(kCellsStep, readSingleRecordFile(dir, "SEG.DAT", kSegFileSize))) {
+    if (const auto* seg =
+            s.read(StartupStep::MapCells, readSingleRecordFile(dir, "SEG.DAT", kSegFileSize))) {
         const auto segBytes = seg->bytes;
-        if (const auto* nrg =
-                s.read(kCellsStep, readSingleRecordFile(dir, "NRGSEG.DAT", kNrgSegFileSize)))
+        if (const auto* nrg = s.read(StartupStep::MapCells,
+                                     readSingleRecordFile(dir, "NRGSEG.DAT", kNrgSegFileSize)))
             loadMapCells(data.network, segBytes, nrg->bytes, warnings);
     }
 
-    if (const auto* f =
-            s.read(kOutlineStep, readRecordFile(dir, "MAREAR.DAT", TLinieHarta::kSize, 0,
-                                                PartialRecord::Refused, kMaxOutlineRecords)))
+    if (const auto* f = s.read(StartupStep::MapOutlines,
+                               readRecordFile(dir, "MAREAR.DAT", TLinieHarta::kSize, 0,
+                                              PartialRecord::Refused, kMaxOutlineRecords)))
         loadSea(data.map, data.screen, f->bytes, warnings);
-    if (const auto* f =
-            s.read(kOutlineStep, readRecordFile(dir, "CONTURCFR.DAT", TLinieHarta::kSize, 0,
-                                                PartialRecord::Refused, kMaxOutlineRecords)))
+    if (const auto* f = s.read(StartupStep::MapOutlines,
+                               readRecordFile(dir, "CONTURCFR.DAT", TLinieHarta::kSize, 0,
+                                              PartialRecord::Refused, kMaxOutlineRecords)))
         loadOutline(data.map, data.screen, f->bytes, warnings);
 
     // The search options, the map view and the query start with the windows
     // that own them.
 
-    if (const auto* f = s.read(kGraphStep, readRecordFile(dir, "GARAA.DAT", TTronson::kSize, 1,
-                                                          PartialRecord::Refused, kMaxLinkRecords)))
+    if (const auto* f = s.read(StartupStep::NetworkGraph,
+                               readRecordFile(dir, "GARAA.DAT", TTronson::kSize, 1,
+                                              PartialRecord::Refused, kMaxLinkRecords)))
         Read_DOD(data.network, f->bytes, warnings);
 
     if (!s.stopped()) computeMainStations(data.network);
 
     if (const auto* f =
-            s.read(kViasStep, readSingleRecordFile(dir, "VII.DAT", kZone * kViiRecordSize)))
+            s.read(StartupStep::Vias, readSingleRecordFile(dir, "VII.DAT", kZone * kViiRecordSize)))
         loadVias(data.network, f->bytes, warnings);
 
     if (!s.stopped()) {
@@ -173,9 +161,9 @@ StartupReport runStartup(LoadedData& data, const StartupOptions& options) {
         for (auto& w : mersuri.warnings)
             warnings.add(std::move(w));
         // A trailing part shorter than a record is ignored (and reported) by the loader.
-        if (const auto* f = s.read(kTrainsStep, std::move(mersuri.trains)))
+        if (const auto* f = s.read(StartupStep::Trains, std::move(mersuri.trains)))
             loadTrains(data.timetable, f->bytes, warnings, data.network.NrGari);
-        if (const auto* f = s.read(kTrainsStep, std::move(mersuri.messages)))
+        if (const auto* f = s.read(StartupStep::Trains, std::move(mersuri.messages)))
             loadMessages(data.timetable, f->bytes, warnings);
         if (data.timetable.NrTrenuri > 0) {
             report.validity = validityOn(data.DataCalatoriei, data.timetable.ValabilDeLa,
@@ -189,8 +177,8 @@ StartupReport runStartup(LoadedData& data, const StartupOptions& options) {
     }
 
     if (const auto* f =
-            s.read(kFaresStep, readSingleRecordFile(dir, "PRETURI.DAT", TPreturi::kSize)))
-        data.Preturi = incarcaPreturi(f->bytes, warnings);
+            s.read(StartupStep::Fares, readSingleRecordFile(dir, "PRETURI.DAT", TPreturi::kSize)))
+        data.Preturi = loadFares(f->bytes, warnings);
 
     warnings.finish();
     return report;

@@ -18,11 +18,24 @@ struct StartupOptions {
     int screenWidth = 1024, screenHeight = 768, dpiX = 96;
 };
 
+// The stages of start-up, in the order they run; each reads one or two files.
+enum class StartupStep {
+    Stations,
+    Segments,
+    MapLabels,
+    MapCells,
+    MapOutlines,
+    NetworkGraph,
+    Vias,
+    Trains,
+    Fares,
+};
+
 struct StartupError {
-    int step = 0;             // start-up step that stopped the sequence
-    std::string file;         // the file's name, e.g. "TREN1.DAT"
-    std::string message;      // the system's description of the error
-    std::string text() const; // one line naming step, file and error, for the user
+    StartupStep step = StartupStep::Stations; // the stage that stopped the sequence
+    std::string file;                         // the file's name, e.g. "TREN1.DAT"
+    std::string message;                      // the system's description of the error
+    std::string text() const;                 // one line naming stage, file and error, for the user
 };
 
 struct StartupReport {

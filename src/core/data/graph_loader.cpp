@@ -34,17 +34,16 @@ void Read_DOD(Network& network, Bytes file, LoadWarnings& warnings) {
 
     for (std::size_t r = 0; r < recordCount; ++r) {
         TTronson t = decodeTTronson(file.subspan(r * TTronson::kSize, TTronson::kSize));
-        const std::string inregistrare = std::string(kFile) + " record " + std::to_string(r) +
-                                         ": nodes " + std::to_string(t.NodA) + "-" +
-                                         std::to_string(t.NodB);
+        const std::string where = std::string(kFile) + " record " + std::to_string(r) + ": nodes " +
+                                  std::to_string(t.NodA) + "-" + std::to_string(t.NodB);
         if (t.NodA < 1 || t.NodA > network.NrGari || t.NodB < 1 || t.NodB > network.NrGari) {
-            warnings.add(inregistrare + " outside 1.." + std::to_string(network.NrGari) +
+            warnings.add(where + " outside 1.." + std::to_string(network.NrGari) +
                          " (the stations loaded), record refused");
             continue;
         }
         // The search takes node numbers for station numbers.
         if (t.GaraA != t.NodA || t.GaraB != t.NodB) {
-            warnings.add(inregistrare + " carry stations " + std::to_string(t.GaraA) + "-" +
+            warnings.add(where + " carry stations " + std::to_string(t.GaraA) + "-" +
                          std::to_string(t.GaraB) + ", record refused");
             continue;
         }

@@ -152,8 +152,9 @@ std::string slug(const std::string& utf8) {
 
 } // namespace
 
-CalendarConnection calendarConnection(ConnectionTable& table, int number, const Network& network,
-                                      const TPreturi& fares, TDate travelDate) {
+CalendarConnection calendarConnection(const ConnectionTable& table, int number,
+                                      const Network& network, const TPreturi& fares,
+                                      TDate travelDate) {
     CalendarConnection c;
     c.travelDate = travelDate;
     c.number = number;
@@ -178,9 +179,9 @@ CalendarConnection calendarConnection(ConnectionTable& table, int number, const 
         c.km += e.km;
         c.legs.push_back(std::move(e));
     }
-    Calcul_Pret(table, fares, c.km, static_cast<int>(n));
-    c.priceCl2 = table.PretCl2[n];
-    c.priceCl1 = table.PretCl1[n];
+    const JourneyFares price = connectionPrice(l, fares, c.km);
+    c.priceCl2 = price.PretCl2;
+    c.priceCl1 = price.PretCl1;
     return c;
 }
 

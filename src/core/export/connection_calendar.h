@@ -30,12 +30,13 @@ struct CalendarConnection {
     float priceCl2 = 0, priceCl1 = 0; // full fares in lei
 };
 
-// Connection `number` (1-based) of the table; its fares are computed here
-// (Calcul_Pret). A time not later than the one before it lies on the next day,
-// and a leg whose arrival equals its departure rides a whole day, as the travel
-// time counts them.
-CalendarConnection calendarConnection(ConnectionTable& table, int number, const Network& network,
-                                      const TPreturi& fares, TDate travelDate);
+// Connection `number` (1-based) of the table; its fares are computed here for
+// the sum of its legs' km (the table is only read). A time not later than the one before it lies on
+// the next day, and a leg whose arrival equals its departure rides a whole day, as the travel time
+// counts them.
+CalendarConnection calendarConnection(const ConnectionTable& table, int number,
+                                      const Network& network, const TPreturi& fares,
+                                      TDate travelDate);
 
 struct CalendarSettings {
     bool Engleza = false;

@@ -70,7 +70,7 @@ std::vector<Record> decodeRecords(const std::vector<std::uint8_t>& bytes, Record
     return records;
 }
 
-// Step 1: one line per drawable segment of FISGARIS.DAT, and one more header to
+// The segment list: one line per drawable segment of FISGARIS.DAT, and one more header to
 // close the last segment of the sheet.
 struct SegmentHeaders {
     std::string file; // FISTEXT.TXT
@@ -92,7 +92,7 @@ SegmentHeaders segmentHeaders(const std::vector<std::uint8_t>& segments) {
     return h;
 }
 
-// Step 2: the distinct names of the station rows (code starting with a digit),
+// The new numbering: the distinct names of the station rows (code starting with a digit),
 // in order of first appearance; a name's position is its new station number.
 struct NewNumbers {
     std::vector<std::string> names;
@@ -124,7 +124,7 @@ std::vector<std::uint8_t> encodeNameList(const std::vector<std::string>& names) 
     return bytes;
 }
 
-// Step 3: the source rows with the segments' geometry in the header rows and
+// The annotated copy: the source rows with the segments' geometry in the header rows and
 // each station's new number in column 5.
 Worksheet annotatedCopy(const Worksheet& master, int lastRow, const SegmentHeaders& headers,
                         const NewNumbers& numbers) {
@@ -169,7 +169,7 @@ std::uint16_t kmOf(const std::string& cell, const std::string& message) {
     return static_cast<std::uint16_t>(*v);
 }
 
-// Step 4: the station entries (in order of first appearance) and the links
+// The station table: the station entries (in order of first appearance) and the links
 // between the neighbouring stations of each segment.
 struct StationsAndLinks {
     std::vector<TGara> stations; // 2500 entries, the used ones first
@@ -237,7 +237,7 @@ StationsAndLinks stationsAndLinks(const Worksheet& copy, int lastRow) {
     return out;
 }
 
-// Step 5: the segment records, the per-segment station lists and counts, and
+// The segment files: the segment records, the per-segment station lists and counts, and
 // the name of each station number.
 struct SegmentFiles {
     std::vector<TSegment> segments;       // FISGARIS.DAT

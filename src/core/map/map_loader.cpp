@@ -7,26 +7,26 @@ namespace kalvinor {
 
 namespace {
 
-enum class Contur { Sea, Country };
+enum class OutlineKind { Sea, Country };
 
 bool isValid(const TLinieHarta& l) {
     return !(l.X1 == 0 && l.Y1 == 0) && !(l.X2 == 0 && l.Y2 == 0);
 }
 // Outline coordinates beyond this (in outline units, about 14 times the map's
 // width) are no map: they would overflow the drawing's pixel arithmetic.
-constexpr float kMaxUnitatiContur = 100000.0f;
+constexpr float kMaxOutlineUnits = 100000.0f;
 
-bool esteInHarta(const TLinieHarta& l) {
+bool isOnTheMap(const TLinieHarta& l) {
     for (const float v : {l.X1, l.Y1, l.X2, l.Y2})
-        if (!(v >= -kMaxUnitatiContur && v <= kMaxUnitatiContur)) return false; // NaN too
+        if (!(v >= -kMaxOutlineUnits && v <= kMaxOutlineUnits)) return false; // NaN too
     return true;
 }
 
-BaseLine atBase(const TLinieHarta& l, const Screen& screen, Contur kind) {
+BaseLine atBase(const TLinieHarta& l, const Screen& screen, OutlineKind kind) {
     const double sx = screen.ScaraX, sy = screen.ScaraY;
     auto x = [&](float v) {
-        return kind == Contur::Sea ? static_cast<float>((v / kOutlineUnits + kSeaPan) * sx)
-                                   : static_cast<float>(v * sx / kOutlineUnits);
+        return kind == OutlineKind::Sea ? static_cast<float>((v / kOutlineUnits + kSeaPan) * sx)
+                                        : static_cast<float>(v * sx / kOutlineUnits);
     };
     auto y = [&](float v) { return static_cast<float>(v * sy / kOutlineUnits); };
     return {x(l.X1), y(l.Y1), x(l.X2), y(l.Y2), l.ValoareLinie};
@@ -44,10 +44,10 @@ void extend(MapGeometry& h, const BaseLine& l) {
 }
 
 void loadLines(MapGeometry& map, const Screen& screen, Bytes file, LoadWarnings& warnings,
-               Contur kind) {
-    const char* fileName = kind == Contur::Sea ? "MAREAR.DAT" : "CONTURCFR.DAT";
-    auto& lines = kind == Contur::Sea ? map.LiniiMare : map.LiniiContur;
-    int& nr = kind == Contur::Sea ? map.SeaLineCount : map.OutlineLineCount;
+               OutlineKind kind) {
+    const char* fileName = kind == OutlineKind::Sea ? "MAREAR.DAT" : "CONTURCFR.DAT";
+    auto& lines = kind == OutlineKind::Sea ? map.LiniiMare : map.LiniiContur;
+    int& nr = kind == OutlineKind::Sea ? map.SeaLineCount : map.OutlineLineCount;
     lines.fill(BaseLine{});
     nr = 0;
     std::size_t ignored = 0;
@@ -56,7 +56,7 @@ void loadLines(MapGeometry& map, const Screen& screen, Bytes file, LoadWarnings&
         const TLinieHarta l =
             decodeTLinieHarta(file.subspan(r * TLinieHarta::kSize, TLinieHarta::kSize));
         if (!isValid(l)) continue;
-        if (!esteInHarta(l)) {
+        if (!isOnTheMap(l)) {
             warnings.add(std::string(fileName) + " record " + std::to_string(r) +
                          ": a coordinate is not a number within -100000..100000, record "
                          "skipped");
@@ -68,7 +68,7 @@ void loadLines(MapGeometry& map, const Screen& screen, Bytes file, LoadWarnings&
         }
         const BaseLine b = atBase(l, screen, kind);
         lines[static_cast<std::size_t>(++nr)] = b;
-        if (kind == Contur::Country) extend(map, b);
+        if (kind == OutlineKind::Country) extend(map, b);
     }
     if (ignored > 0)
         warnings.add(std::string(fileName) + ": " + std::to_string(ignored) +
@@ -82,16 +82,15 @@ void loadLabels(MapGeometry& map, const Screen& screen, Bytes file, LoadWarnings
     map.Etichete[0] = TEticheta{};
     for (std::size_t k = 0; k < kLabelsCount; ++k) {
         TEticheta e = decodeTEticheta(file.subspan(k * TEticheta::kSize, TEticheta::kSize));
-        const std::string inregistrare =
-            std::string(kFile) + " record 0: label " + std::to_string(k + 1);
+        const std::string where = std::string(kFile) + " record 0: label " + std::to_string(k + 1);
         if (e.TextEticheta.raw[0] > decltype(e.TextEticheta)::capacity) {
-            warnings.add(inregistrare + ": TextEticheta length " +
-                         std::to_string(e.TextEticheta.raw[0]) + " above 25, limited to 25");
+            warnings.add(where + ": TextEticheta length " + std::to_string(e.TextEticheta.raw[0]) +
+                         " above 25, limited to 25");
             e.TextEticheta.raw[0] = decltype(e.TextEticheta)::capacity;
         }
-        if (!e.TextEticheta.empty() && (e.XEticheta < 0 || e.XEticheta > kLatimeDesign ||
-                                        e.YEticheta < 0 || e.YEticheta > kInaltimeDesign)) {
-            warnings.add(inregistrare + " \"" + e.TextEticheta.str() + "\" at (" +
+        if (!e.TextEticheta.empty() && (e.XEticheta < 0 || e.XEticheta > kDesignWidth ||
+                                        e.YEticheta < 0 || e.YEticheta > kDesignHeight)) {
+            warnings.add(where + " \"" + e.TextEticheta.str() + "\" at (" +
                          std::to_string(e.XEticheta) + ", " + std::to_string(e.YEticheta) +
                          ") lies off the 1024 x 768 map, label not shown");
             e.TextEticheta.raw[0] = 0;
@@ -103,7 +102,7 @@ void loadLabels(MapGeometry& map, const Screen& screen, Bytes file, LoadWarnings
 }
 
 void loadSea(MapGeometry& map, const Screen& screen, Bytes file, LoadWarnings& warnings) {
-    loadLines(map, screen, file, warnings, Contur::Sea);
+    loadLines(map, screen, file, warnings, OutlineKind::Sea);
 }
 
 void loadOutline(MapGeometry& map, const Screen& screen, Bytes file, LoadWarnings& warnings) {
@@ -111,7 +110,7 @@ void loadOutline(MapGeometry& map, const Screen& screen, Bytes file, LoadWarning
     map.ConturMaxX = 0;
     map.ConturMinY = 3000;
     map.ConturMaxY = 0;
-    loadLines(map, screen, file, warnings, Contur::Country);
+    loadLines(map, screen, file, warnings, OutlineKind::Country);
 }
 
 } // namespace kalvinor

@@ -14,8 +14,8 @@ inline constexpr double kOutlineUnits = 6.9;
 inline constexpr double kSeaPan = 70.0;
 
 // The design map's size: label positions outside it are no positions on the map.
-inline constexpr int kLatimeDesign = 1024;
-inline constexpr int kInaltimeDesign = 768;
+inline constexpr int kDesignWidth = 1024;
+inline constexpr int kDesignHeight = 768;
 
 // file is the 14100-byte label record; every position is scaled, empty labels
 // too. A text length above 25 is limited to 25; a label placed off the map is

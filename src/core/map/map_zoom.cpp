@@ -7,17 +7,17 @@ namespace kalvinor {
 namespace {
 // Pan steps beyond this lie far outside any map at the highest zoom; the limit
 // keeps the offsets (50 pixels a step) and the screen positions within int.
-constexpr int kPasiMaxim = 1000000;
+constexpr int kMaxPanSteps = 1000000;
 
 // The pan steps that bring a base coordinate, already multiplied by the new
 // zoom, back under screen coordinate c.
 int recentreSteps(double scaledBase, int c) {
-    return std::clamp(roundHalfEven((scaledBase - c) / kPanStep), -kPasiMaxim, kPasiMaxim);
+    return std::clamp(roundHalfEven((scaledBase - c) / kPanStep), -kMaxPanSteps, kMaxPanSteps);
 }
 
 // Screen position minus offset, without overflowing for far-off positions.
-double relativ(int screen, int deplasare) {
-    return static_cast<double>(screen) - static_cast<double>(deplasare);
+double relative(int screen, int offset) {
+    return static_cast<double>(screen) - static_cast<double>(offset);
 }
 } // namespace
 
@@ -47,8 +47,8 @@ ZoomResult zoomStep(MapView& view, ZoomButton& button, int x, int y) {
     if (newZ == 1) {
         r.clockTimer = true;
     } else {
-        const int baseX = roundHalfEven(relativ(x, oldDX) / oldZ);
-        const int baseY = roundHalfEven(relativ(y, oldDY) / oldZ);
+        const int baseX = roundHalfEven(relative(x, oldDX) / oldZ);
+        const int baseY = roundHalfEven(relative(y, oldDY) / oldZ);
         view.PasiX = recentreSteps(static_cast<double>(baseX) * newZ, x);
         view.PasiY = recentreSteps(static_cast<double>(baseY) * newZ, y);
         view.DeplasareX = -kPanStep * view.PasiX;
@@ -86,8 +86,8 @@ bool mouseWheel(MapView& view, ZoomButton& button, bool up, int x, int y) {
     view.resetPan();
     if (newZ > 1) {
         // The base position under the mouse, kept in single precision.
-        const float baseX = static_cast<float>(relativ(x, oldDX)) / static_cast<float>(oldZ);
-        const float baseY = static_cast<float>(relativ(y, oldDY)) / static_cast<float>(oldZ);
+        const float baseX = static_cast<float>(relative(x, oldDX)) / static_cast<float>(oldZ);
+        const float baseY = static_cast<float>(relative(y, oldDY)) / static_cast<float>(oldZ);
         view.PasiX = recentreSteps(static_cast<double>(newZ) * baseX, x);
         view.PasiY = recentreSteps(static_cast<double>(newZ) * baseY, y);
         view.DeplasareX = -kPanStep * view.PasiX;

@@ -89,8 +89,8 @@ std::u16string printedTrainName(const std::string& name) {
     return isTransfer(name) ? fromBytesLatin1(name) : shownTrainName(name);
 }
 
-void printConnection(PageWriter& out, const PrintConnectionsContext& ctx, ConnectionTable& table,
-                     std::size_t c, int& y) {
+void printConnection(PageWriter& out, const PrintConnectionsContext& ctx,
+                     const ConnectionTable& table, std::size_t c, int& y) {
     const Network& network = *ctx.network;
     const TLegatura& leg = table.Legaturi[c];
     const int n = static_cast<int>(c) + 1;
@@ -126,19 +126,18 @@ void printConnection(PageWriter& out, const PrintConnectionsContext& ctx, Connec
     }
     out.skip(y, kPrintedRowStep, kPrintedFirstRow);
 
-    if (ctx.fares) Calcul_Pret(table, *ctx.fares, distance, static_cast<int>(c));
+    const JourneyFares price = ctx.fares ? connectionPrice(leg, *ctx.fares, distance)
+                                         : JourneyFares{table.PretCl1[c], table.PretCl2[c]};
     const ConnectionTimes times = TimpiLegatura(leg);
     const std::int32_t minutes = times.total().value;
     std::u16string duration = u"Durata calatoriei : " + textNumber(minutes / 60) + u" h ";
     if (minutes % 60 < 10) duration += u'0';
     duration += textNumber(minutes % 60) + u" min";
 
-    out.text(kX0 + 5, y,
-             u"Pret întreg Clasa 2: " + priceText(table.PretCl2[c], false) + u" Lei(RON)");
+    out.text(kX0 + 5, y, u"Pret întreg Clasa 2: " + priceText(price.PretCl2, false) + u" Lei(RON)");
     out.text(kX0 + 665, y, u"Distanta  relatie  : " + textNumber(distance) + u" Km");
     row();
-    out.text(kX0 + 5, y,
-             u"Pret întreg Clasa 1: " + priceText(table.PretCl1[c], false) + u" Lei(RON)");
+    out.text(kX0 + 5, y, u"Pret întreg Clasa 1: " + priceText(price.PretCl1, false) + u" Lei(RON)");
     out.text(kX0 + 665, y, duration);
     row();
     out.line(17, y, 1041, y);
@@ -174,8 +173,9 @@ std::vector<std::u16string> wrapLine(std::u16string_view text, int firstWidth, i
 
 } // namespace
 
-std::vector<PrintedPage> Tip_Leg(const PrintConnectionsContext& context, ConnectionTable& table,
-                                 const PrintSelection& selection, const PrinterFactors& factors) {
+std::vector<PrintedPage> Tip_Leg(const PrintConnectionsContext& context,
+                                 const ConnectionTable& table, const PrintSelection& selection,
+                                 const PrinterFactors& factors) {
     PageWriter out(factors);
     const std::string date = shortDate(context.DataCalatoriei, false);
     out.text(290, 30, u"LISTA LEGATURI :   din  " + std::u16string(date.begin(), date.end()));

@@ -57,7 +57,8 @@ inline constexpr int kPrintedRowStep = 34;
 
 struct PrintConnectionsContext {
     const Network* network = nullptr; // NumeGari names
-    const TPreturi* fares = nullptr;  // fares recomputed for each connection printed
+    const TPreturi* fares =
+        nullptr; // fares computed for each connection printed; none: the table's
     std::uint16_t GaraSosire = 0;
     TDate DataCalatoriei = 0;
 };
@@ -65,11 +66,13 @@ struct PrintConnectionsContext {
 // Tip_Leg: the header "LISTA LEGATURI :   din  " + the travel date and its
 // rule, then for every valid connection flagged in `selection` its slot rows,
 // the fares, distance and travel time and a closing line; a row that would
-// start past the page limit starts a new page at y 85, without a header. Writes
-// PretCl2/PretCl1 of the connections printed. A page is only started when
-// something is drawn on it, so no blank sheet ends the job.
-std::vector<PrintedPage> Tip_Leg(const PrintConnectionsContext& context, ConnectionTable& table,
-                                 const PrintSelection& selection, const PrinterFactors& factors);
+// start past the page limit starts a new page at y 85, without a header. The
+// fares printed are those of the printed distance (the sum of every row's km);
+// the table is only read. A page is only started when something is drawn on
+// it, so no blank sheet ends the job.
+std::vector<PrintedPage> Tip_Leg(const PrintConnectionsContext& context,
+                                 const ConnectionTable& table, const PrintSelection& selection,
+                                 const PrinterFactors& factors);
 
 // Pixel width of a text in the print-out's font on the printer.
 using PrintMeasure = std::function<int(std::u16string_view)>;

@@ -15,18 +15,18 @@ class Verificare {
 
     template <std::size_t N> void operator()(std::string_view field, std::array<Extended80, N>& v) {
         for (std::size_t i = 0; i < N; ++i)
-            verifica(std::string(field) + "[" + std::to_string(i + 1) + "]", v[i]);
+            check(std::string(field) + "[" + std::to_string(i + 1) + "]", v[i]);
     }
-    void operator()(std::string_view field, Extended80& v) { verifica(std::string(field), v); }
+    void operator()(std::string_view field, Extended80& v) { check(std::string(field), v); }
 
   private:
-    void verifica(const std::string& field, Extended80& v) {
+    void check(const std::string& field, Extended80& v) {
         const double price = v.toDouble();
         // A negative value too small for a double still reads as -0: the sign decides.
         const bool negative = (v.signExponent & 0x8000) != 0 && v.mantissa != 0;
-        if (!negative && price >= 0 && price <= kPretMaxim) return; // NaN fails both
+        if (!negative && price >= 0 && price <= kMaxFare) return; // NaN fails both
         std::ostringstream text;
-        text << "PRETURI.DAT record 0: " << field << " = " << price << " outside 0.." << kPretMaxim
+        text << "PRETURI.DAT record 0: " << field << " = " << price << " outside 0.." << kMaxFare
              << ", cleared to 0";
         warnings_.add(text.str());
         v = Extended80::fromDouble(0.0);
@@ -37,7 +37,7 @@ class Verificare {
 
 } // namespace
 
-TPreturi incarcaPreturi(Bytes file, LoadWarnings& warnings) {
+TPreturi loadFares(Bytes file, LoadWarnings& warnings) {
     TPreturi p = decodeTPreturi(file);
     Verificare v(warnings);
     v("RegioCl2", p.RegioCl2);

@@ -8,10 +8,10 @@
 namespace kalvinor {
 
 // The most a fare or supplement of the table can be, in lei.
-inline constexpr double kPretMaxim = 1000000.0;
+inline constexpr double kMaxFare = 1000000.0;
 
 // file is the 2780-byte record. A fare that is no number, is negative or above
-// kPretMaxim is cleared to 0 and reported.
-TPreturi incarcaPreturi(Bytes file, LoadWarnings& warnings);
+// kMaxFare is cleared to 0 and reported.
+TPreturi loadFares(Bytes file, LoadWarnings& warnings);
 
 } // namespace kalvinor

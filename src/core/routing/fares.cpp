@@ -16,7 +16,7 @@ int kmBand(std::int32_t km) {
     return band > static_cast<int>(kKmBands) ? static_cast<int>(kKmBands) : band;
 }
 
-long double extendedLaLongDouble(Extended80 value) {
+long double extendedToLongDouble(Extended80 value) {
     const bool negative = (value.signExponent & 0x8000) != 0;
     const int exponent = value.signExponent & 0x7FFF;
     long double result;
@@ -39,8 +39,8 @@ namespace {
 // Price so far plus a supplement, then plus a fee, in extended precision,
 // stored back in single precision.
 float addSupplement(float price, Extended80 supplement, Extended80 ticketFee) {
-    const long double sum = extendedLaLongDouble(supplement) + static_cast<long double>(price);
-    return static_cast<float>(sum + extendedLaLongDouble(ticketFee));
+    const long double sum = extendedToLongDouble(supplement) + static_cast<long double>(price);
+    return static_cast<float>(sum + extendedToLongDouble(ticketFee));
 }
 
 } // namespace
@@ -51,8 +51,8 @@ JourneyFares journeyPrice(const TPreturi& fares, std::int32_t totalDistance,
     const auto b = [](std::int32_t km) { return static_cast<std::size_t>(kmBand(km) - 1); };
     JourneyFares price;
     // The full Regio fare of the whole distance, whatever the trains.
-    price.PretCl2 = static_cast<float>(extendedLaLongDouble(fares.RegioCl2[b(totalDistance)]));
-    price.PretCl1 = static_cast<float>(extendedLaLongDouble(fares.RegioCl1[b(totalDistance)]));
+    price.PretCl2 = static_cast<float>(extendedToLongDouble(fares.RegioCl2[b(totalDistance)]));
+    price.PretCl1 = static_cast<float>(extendedToLongDouble(fares.RegioCl1[b(totalDistance)]));
     if (kmInterregio > 0) {
         price.PretCl2 = addSupplement(price.PretCl2, fares.SuplimInterRCl2[b(kmInterregio)],
                                       fares.TichetRegioInterregio);
@@ -74,10 +74,8 @@ JourneyFares journeyPrice(const TPreturi& fares, std::int32_t totalDistance,
     return price;
 }
 
-void Calcul_Pret(ConnectionTable& table, const TPreturi& fares, std::int32_t DistantaTotala,
-                 int n) {
-    const auto idx = static_cast<std::size_t>(n);
-    const TLegatura& connection = table.Legaturi[idx];
+JourneyFares connectionPrice(const TLegatura& connection, const TPreturi& fares,
+                             std::int32_t DistantaTotala) {
     std::int32_t kmInterregio = 0, kmIntercity = 0, kmEurocity = 0;
     for (std::size_t k = 1; k <= kConnectionPositions / 2 && connection.LegGari[2 * k - 1] != 0;
          ++k) {
@@ -91,8 +89,13 @@ void Calcul_Pret(ConnectionTable& table, const TPreturi& fares, std::int32_t Dis
         else if (name[0] == 'I')
             kmIntercity += km;
     }
-    const JourneyFares price =
-        journeyPrice(fares, DistantaTotala, kmInterregio, kmIntercity, kmEurocity);
+    return journeyPrice(fares, DistantaTotala, kmInterregio, kmIntercity, kmEurocity);
+}
+
+void Calcul_Pret(ConnectionTable& table, const TPreturi& fares, std::int32_t DistantaTotala,
+                 int n) {
+    const auto idx = static_cast<std::size_t>(n);
+    const JourneyFares price = connectionPrice(table.Legaturi[idx], fares, DistantaTotala);
     table.PretCl2[idx] = price.PretCl2;
     table.PretCl1[idx] = price.PretCl1;
 }

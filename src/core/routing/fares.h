@@ -18,7 +18,7 @@ inline constexpr std::array<std::int16_t, kKmBands> LimiteKm = {
 int kmBand(std::int32_t km);
 
 // Exact value of an 80-bit extended float in the widest native type.
-long double extendedLaLongDouble(Extended80 value);
+long double extendedToLongDouble(Extended80 value);
 
 struct JourneyFares {
     float PretCl1 = 0;
@@ -32,6 +32,11 @@ struct JourneyFares {
 JourneyFares journeyPrice(const TPreturi& fares, std::int32_t totalDistance,
                           std::int32_t kmInterregio, std::int32_t kmIntercity,
                           std::int32_t kmEurocity);
+
+// The two fares of a connection of DistantaTotala km: its km on each train
+// category are those of its legs.
+JourneyFares connectionPrice(const TLegatura& connection, const TPreturi& fares,
+                             std::int32_t DistantaTotala);
 
 // Prices connection n: DistantaTotala is the sum of its LegKm, set by the
 // caller. Writes table.PretCl2[n] and table.PretCl1[n].

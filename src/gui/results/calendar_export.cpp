@@ -27,7 +27,7 @@ QString qs(const std::u16string& s) {
 } // namespace
 
 CalendarExport::CalendarExport(TForm4& window) : QObject(&window), f_(window) {
-    chooseFile = [this](const QString& proposal) { return chooseWithDialog(proposal); };
+    chooseFile_ = [this](const QString& proposal) { return chooseWithDialog(proposal); };
     auto* key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &f_);
     connect(key, &QShortcut::activated, this, [this] {
         if (const int n = connectionOnShow()) save(n);
@@ -51,7 +51,7 @@ bool CalendarExport::save(int number) {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString proposal = QDir(documents.isEmpty() ? QDir::homePath() : documents)
                                  .filePath(QString::fromStdString(calendarFileName(c)));
-    QString file = chooseFile(proposal);
+    QString file = chooseFile_(proposal);
     if (file.isEmpty()) return false;
     if (!file.endsWith(QStringLiteral(".ics"), Qt::CaseInsensitive)) file += ".ics";
     const std::string text = connectionIcs(c, {f_.Engleza(), QDateTime::currentSecsSinceEpoch()});

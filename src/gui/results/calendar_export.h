@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class QMenu;
 class QPoint;
@@ -20,9 +21,10 @@ class CalendarExport : public QObject {
   public:
     explicit CalendarExport(TForm4& window);
 
-    // The file to write, asked with a save dialog; an empty text cancels. The
-    // argument is the proposed path. Tests put their own answer here.
-    std::function<QString(const QString& proposal)> chooseFile;
+    // Asks for the file to write (the argument is the proposed path); an empty text
+    // cancels. A save dialog unless tests put their own answer here.
+    using FileChooser = std::function<QString(const QString& proposal)>;
+    void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
 
     // Saves connection `number` (1-based) of the list; true when the file was written.
     bool save(int number);
@@ -36,6 +38,7 @@ class CalendarExport : public QObject {
     QString chooseWithDialog(const QString& proposal);
 
     TForm4& f_;
+    FileChooser chooseFile_;
 };
 
 } // namespace kalvinor

@@ -562,6 +562,11 @@ PrintOutcome TForm4::printList(const QString& title, const QStringList& items, c
     return finishPrint({PrintOutcome::Kind::Printed, {}});
 }
 
+void TForm4::setEnglish(bool english) {
+    English_ = english;
+    if (printDialog_) printDialog_->setEnglish(english);
+}
+
 void TForm4::done(int r) {
     const bool wasVisible = isVisible();
     if (wasVisible) FormClose();

@@ -125,8 +125,8 @@ class TForm4 : public QDialog {
 
   public slots:
     void done(int r) override;
-    // The language, read at every showing and paint.
-    void setEnglish(bool english) { English_ = english; }
+    // The language, read at every showing and paint; the print dialog follows it.
+    void setEnglish(bool english);
 
   protected:
     void showEvent(QShowEvent*) override;

@@ -22,8 +22,8 @@ QString qtext(std::u16string_view s) {
 
 } // namespace
 
-TForm2::TForm2(const Screen& screen, const bool& Engleza, QWidget* parent)
-    : QDialog(parent), screen_(screen), English_(Engleza) {
+TForm2::TForm2(const Screen& screen, bool english, QWidget* parent)
+    : QDialog(parent), screen_(screen), English_(english) {
     setModal(false);
     Label1 = new QLabel(this);
     Edit1 = new QLineEdit(this);
@@ -64,16 +64,25 @@ void TForm2::FormShow() {
     font.setBold(true);
     Button1->setFont(font);
     Button2->setFont(font);
-    const PrintDialogTexts& t = printDialogTexts(English_);
-    setWindowTitle(qtext(t.caption));
-    Label1->setText(qtext(t.prompt));
-    Button1->setCaption(qtext(t.print));
-    Button2->setCaption(qtext(t.cancel));
+    showTexts();
     Button1->popUp();
     Button2->popUp();
     Edit1->setMinimumWidth(px(screen_, 330));
     move(pp(screen_, 520, 340));
     Edit1->setFocus();
+}
+
+void TForm2::setEnglish(bool english) {
+    English_ = english;
+    if (isVisible()) showTexts();
+}
+
+void TForm2::showTexts() {
+    const PrintDialogTexts& t = printDialogTexts(English_);
+    setWindowTitle(qtext(t.caption));
+    Label1->setText(qtext(t.prompt));
+    Button1->setCaption(qtext(t.print));
+    Button2->setCaption(qtext(t.cancel));
 }
 
 void TForm2::hideEvent(QHideEvent* e) {

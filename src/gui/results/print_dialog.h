@@ -19,8 +19,8 @@ class BevelButton;
 class TForm2 : public QDialog {
     Q_OBJECT
   public:
-    // `screen` and `Engleza` belong to the application and outlive the dialog.
-    TForm2(const Screen& screen, const bool& Engleza, QWidget* parent = nullptr);
+    // `screen` belongs to the application and outlives the dialog.
+    TForm2(const Screen& screen, bool english, QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr;
     QLineEdit* Edit1 = nullptr;
@@ -29,6 +29,8 @@ class TForm2 : public QDialog {
 
     // Position, fonts, captions and colours for the screen and the language.
     void FormShow();
+    // The language of the captions; an open dialog changes them at once.
+    void setEnglish(bool english);
 
   signals:
     // The print button or the key shortcut, with the selection typed.
@@ -44,9 +46,10 @@ class TForm2 : public QDialog {
 
   private:
     bool shortcut(QKeyEvent* e);
+    void showTexts();
 
     const Screen& screen_;
-    const bool& English_;
+    bool English_;
 };
 
 } // namespace kalvinor

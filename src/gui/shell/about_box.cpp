@@ -59,7 +59,7 @@ QUrl AboutBox::mailAddress() {
 }
 
 AboutBox::AboutBox(bool english, QWidget* parent)
-    : QDialog(parent), openUrl([](const QUrl& u) { QDesktopServices::openUrl(u); }) {
+    : QDialog(parent), openUrl_([](const QUrl& u) { QDesktopServices::openUrl(u); }) {
     setWindowTitle(english ? QStringLiteral("Author") : QStringLiteral("Autor"));
     setModal(true);
 
@@ -124,7 +124,7 @@ bool AboutBox::eventFilter(QObject* obj, QEvent* e) {
         if (e->type() == QEvent::Enter) connectionStyle(connection_, true);
         if (e->type() == QEvent::Leave) connectionStyle(connection_, false);
         if (e->type() == QEvent::MouseButtonRelease) {
-            openUrl(mailAddress());
+            openUrl_(mailAddress());
             return true;
         }
     }

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <utility>
 
 class QLabel;
 
@@ -17,8 +18,10 @@ class AboutBox : public QDialog {
 
     // The mail-to address the link opens: the author's address, subject "Sugestii", empty body.
     static QUrl mailAddress();
-    // How the link is handed to the desktop (replaceable in tests).
-    std::function<void(const QUrl&)> openUrl;
+    // How the link is handed to the desktop: the desktop's mail program unless
+    // tests put their own here.
+    using UrlOpener = std::function<void(const QUrl&)>;
+    void setUrlOpener(UrlOpener opener) { openUrl_ = std::move(opener); }
     QLabel* connection() const { return connection_; }
     QLabel* okButton() const { return ok_; }
 
@@ -28,6 +31,7 @@ class AboutBox : public QDialog {
   private:
     QLabel* connection_;
     QLabel* ok_;
+    UrlOpener openUrl_;
 };
 
 } // namespace kalvinor

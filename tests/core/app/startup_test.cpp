@@ -103,7 +103,7 @@ TEST(Startup, RangeProblemsOfEveryFileAreReportedAndLoadingGoesOn) {
 
 class StartupFileFailure : public ::testing::TestWithParam<StartupFile> {};
 
-// A missing or damaged file stops start-up at its step, naming the file; what
+// A missing or damaged file stops start-up at its stage, naming the file; what
 // loaded before stays, nothing after it loads.
 TEST_P(StartupFileFailure, MissingFileStopsAtItsStep) {
     const StartupFile f = GetParam();
@@ -117,8 +117,8 @@ TEST_P(StartupFileFailure, MissingFileStopsAtItsStep) {
     EXPECT_EQ(p.report.error->message, "No such file or directory");
     EXPECT_NE(p.report.error->text().find(std::string(f.name) + ": No such file or directory"),
               std::string::npos);
-    EXPECT_EQ(p.data->network.NrGari, f.step > 13 ? 5 : 0);
-    EXPECT_EQ(p.data->network.NrNoduri, f.step > 19 ? 5 : 0);
+    EXPECT_EQ(p.data->network.NrGari, f.step > StartupStep::Stations ? 5 : 0);
+    EXPECT_EQ(p.data->network.NrNoduri, f.step > StartupStep::NetworkGraph ? 5 : 0);
     EXPECT_EQ(p.data->Preturi.RegioCl2[0].toDouble(), 0.0);
 }
 
@@ -153,7 +153,7 @@ TEST(Startup, EmptyGraphFileFailsLikeAMissingOne) {
     f.write(dir.path());
     const StartupRun p = start(dir.path(), "2026-03-01");
     ASSERT_TRUE(p.report.error);
-    EXPECT_EQ(p.report.error->text(), "start-up stopped at step 19 (network graph): GARAA.DAT: "
+    EXPECT_EQ(p.report.error->text(), "start-up stopped at the network graph: GARAA.DAT: "
                                       "file too short: 0 bytes, expected 12");
 }
 

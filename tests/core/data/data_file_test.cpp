@@ -61,7 +61,7 @@ TEST(DataFile, StartUpRefusesAFifoAndReportsAnOverlongFile) {
     o.today = [] { return dateFromYmd(2026, 3, 1); };
     const StartupReport r = runStartup(*data, o);
     ASSERT_TRUE(r.error);
-    EXPECT_EQ(r.error->text(), "start-up stopped at step 21 (vias): VII.DAT: not a regular file");
+    EXPECT_EQ(r.error->text(), "start-up stopped at the vias: VII.DAT: not a regular file");
     EXPECT_EQ(r.warnings, (std::vector<std::string>{"NRGSEG.DAT: 1048476 bytes beyond the 100 its "
                                                     "format holds, ignored"}));
 }

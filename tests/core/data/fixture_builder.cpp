@@ -11,18 +11,18 @@ namespace kalvinor::test {
 namespace fs = std::filesystem;
 
 const std::array<StartupFile, 12> kStartupFiles{{
-    {"NUMGSIRUESN.DAT", 13},
-    {"FISGARIS.DAT", 14},
-    {"COOTEXD1DIA.DAT", 15},
-    {"SEG.DAT", 16},
-    {"NRGSEG.DAT", 16},
-    {"MAREAR.DAT", 17},
-    {"CONTURCFR.DAT", 17},
-    {"GARAA.DAT", 19},
-    {"VII.DAT", 21},
-    {"TREN1.DAT", 22},
-    {"MESAJE1.DAT", 22},
-    {"PRETURI.DAT", 23},
+    {"NUMGSIRUESN.DAT", StartupStep::Stations},
+    {"FISGARIS.DAT", StartupStep::Segments},
+    {"COOTEXD1DIA.DAT", StartupStep::MapLabels},
+    {"SEG.DAT", StartupStep::MapCells},
+    {"NRGSEG.DAT", StartupStep::MapCells},
+    {"MAREAR.DAT", StartupStep::MapOutlines},
+    {"CONTURCFR.DAT", StartupStep::MapOutlines},
+    {"GARAA.DAT", StartupStep::NetworkGraph},
+    {"VII.DAT", StartupStep::Vias},
+    {"TREN1.DAT", StartupStep::Trains},
+    {"MESAJE1.DAT", StartupStep::Trains},
+    {"PRETURI.DAT", StartupStep::Fares},
 }};
 
 TGara station(std::int32_t code, std::int32_t nr, std::u16string_view diacriticName,

@@ -11,6 +11,7 @@
 // Stations carry codes 10000 + number. The timetable is valid 2025-12-14 .. 2026-12-12,
 // the next one (TREN1N.DAT) 2026-12-13 .. 2027-12-11.
 
+#include "core/app/startup.h"
 #include "core/data/segment_record.h"
 #include "core/data/station_record.h"
 #include "core/data/train_record.h"
@@ -76,10 +77,10 @@ class TempDir {
 void truncateFile(const std::filesystem::path& dataPath, const std::string& file, std::size_t size);
 void removeFile(const std::filesystem::path& dataPath, const std::string& file);
 
-// Every file start-up reads, with its start-up step, in start-up order.
+// Every file start-up reads, with its stage, in start-up order.
 struct StartupFile {
     const char* name;
-    int step;
+    StartupStep step;
 };
 extern const std::array<StartupFile, 12> kStartupFiles;
 

@@ -10,22 +10,22 @@ namespace {
 
 // A fare that is no number, negative or absurdly high is cleared to 0 with a
 // warning naming the field; good fares load unchanged.
-TEST(IncarcaPreturi, FaresOutsideTheirRangeAreClearedAndReported) {
+TEST(LoadFares, FaresOutsideTheirRangeAreClearedAndReported) {
     TPreturi p;
     p.RegioCl2[0] = Extended80::fromDouble(2.5);
     p.RegioCl2[3] = Extended80::fromDouble(std::numeric_limits<double>::quiet_NaN());
     p.SuplimIntercityCl1[24] = Extended80::fromDouble(-1.0);
     p.ZonaGrupa3Cl1[11] = Extended80::fromDouble(std::numeric_limits<double>::infinity());
     p.DormitCl2 = Extended80::fromDouble(1e30);
-    p.TichetRegioInterregio = Extended80::fromDouble(kPretMaxim);
+    p.TichetRegioInterregio = Extended80::fromDouble(kMaxFare);
     p.RegioCl1[7] = Extended80{0x9b00000000000000, 0x8000 | 12221}; // about -1e-1253
     std::vector<std::uint8_t> file(TPreturi::kSize);
     encodeTPreturi(p, file);
     std::vector<std::string> messages;
     LoadWarnings w(messages);
-    const TPreturi l = incarcaPreturi(file, w);
+    const TPreturi l = loadFares(file, w);
     EXPECT_EQ(l.RegioCl2[0].toDouble(), 2.5);
-    EXPECT_EQ(l.TichetRegioInterregio.toDouble(), kPretMaxim);
+    EXPECT_EQ(l.TichetRegioInterregio.toDouble(), kMaxFare);
     for (const Extended80 v :
          {l.RegioCl2[3], l.RegioCl1[7], l.SuplimIntercityCl1[24], l.ZonaGrupa3Cl1[11], l.DormitCl2})
         EXPECT_EQ(v, Extended80::fromDouble(0.0));

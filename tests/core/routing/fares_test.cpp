@@ -36,15 +36,15 @@ TEST(Fares, DistanceBands) {
 }
 
 TEST(Fares, ExtendedValuesConvertExactly) {
-    EXPECT_EQ(extendedLaLongDouble(Extended80{}), 0.0L);
-    EXPECT_EQ(extendedLaLongDouble(Extended80{0x8000000000000000ull, 0x3FFF}), 1.0L);
-    EXPECT_EQ(extendedLaLongDouble(Extended80{0xC000000000000000ull, 0xC000}), -3.0L);
-    EXPECT_EQ(extendedLaLongDouble(ext(12.25L)), 12.25L);
-    EXPECT_TRUE(std::isinf(extendedLaLongDouble(Extended80{0x8000000000000000ull, 0x7FFF})));
-    EXPECT_TRUE(std::isnan(extendedLaLongDouble(Extended80{0xC000000000000000ull, 0x7FFF})));
+    EXPECT_EQ(extendedToLongDouble(Extended80{}), 0.0L);
+    EXPECT_EQ(extendedToLongDouble(Extended80{0x8000000000000000ull, 0x3FFF}), 1.0L);
+    EXPECT_EQ(extendedToLongDouble(Extended80{0xC000000000000000ull, 0xC000}), -3.0L);
+    EXPECT_EQ(extendedToLongDouble(ext(12.25L)), 12.25L);
+    EXPECT_TRUE(std::isinf(extendedToLongDouble(Extended80{0x8000000000000000ull, 0x7FFF})));
+    EXPECT_TRUE(std::isnan(extendedToLongDouble(Extended80{0xC000000000000000ull, 0x7FFF})));
 #if LDBL_MANT_DIG >= 64
     // All 64 mantissa bits survive: 2 − 2^−63 is not a double.
-    EXPECT_EQ(extendedLaLongDouble(Extended80{0xFFFFFFFFFFFFFFFFull, 0x3FFF}),
+    EXPECT_EQ(extendedToLongDouble(Extended80{0xFFFFFFFFFFFFFFFFull, 0x3FFF}),
               2.0L - std::ldexp(1.0L, -63));
 #endif
 }

@@ -56,7 +56,9 @@ PositionFields splitLine(std::string_view rest) {
     std::vector<std::size_t> dashes;
     for (std::size_t i = 0; i < rest.size(); ++i)
         if (rest[i] == '-') dashes.push_back(i);
-    const auto field = [&](std::size_t de, std::size_t la) { return rest.substr(de, la - de); };
+    const auto field = [&](std::size_t from, std::size_t to) {
+        return rest.substr(from, to - from);
+    };
     PositionFields c;
     if (dashes.empty()) {
         c.station = rest;

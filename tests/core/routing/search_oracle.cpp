@@ -110,7 +110,7 @@ struct Literal {
         for (std::size_t i = 0; i <= 500; ++i)
             cand.TrenuriCandidate[i] = 0;
     }
-    void calculDistPret(std::uint16_t origin, std::uint16_t destination) {
+    void routeDistance(std::uint16_t origin, std::uint16_t destination) {
         clearCandidates();
         Calcul_Dist_Pret(q.network, paths, q.route, StationNumber(origin),
                          StationNumber(destination));
@@ -188,7 +188,7 @@ struct Literal {
         q.route.DrumGari[0] = GP();
         q.route.DrumKm[0] = 0;
         q.route.DistantaTotala = 0;
-        calculDistPret(q.route.GaraPlecare, q.route.GaraSosire);
+        routeDistance(q.route.GaraPlecare, q.route.GaraSosire);
         L = 0;
         while (L <= static_cast<int>(kMaxRoute) && route(L) != 0)
             ++L;
@@ -756,8 +756,8 @@ struct Literal {
                 q.route.DrumGari[0] = boarding;
                 q.route.DrumKm[0] = 0;
                 q.route.DistantaTotala = 0;
-                calculDistPret(static_cast<std::uint16_t>(boarding),
-                               static_cast<std::uint16_t>(alighting));
+                routeDistance(static_cast<std::uint16_t>(boarding),
+                              static_cast<std::uint16_t>(alighting));
                 c.LegKm[static_cast<std::size_t>(2 * k)] =
                     static_cast<std::uint16_t>(q.route.DistantaTotala);
             }
@@ -814,7 +814,7 @@ struct Literal {
         q.route.DrumGari[0] = GP();
         q.route.DrumKm[0] = 0;
         q.route.DistantaTotala = 0;
-        calculDistPret(q.route.GaraPlecare, q.route.GaraSosire);
+        routeDistance(q.route.GaraPlecare, q.route.GaraSosire);
         // The prices, km and times stored with the result.
         priceConnections(T, q.fares, q.route.GaraSosire);
         // 23

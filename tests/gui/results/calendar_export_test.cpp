@@ -107,10 +107,10 @@ class CalendarExportTest : public QObject {
         warnings.clear();
         proposals.clear();
         outputDir = std::make_unique<QTemporaryDir>();
-        calendarExport().chooseFile = [this](const QString& proposal) {
+        calendarExport().setFileChooser([this](const QString& proposal) {
             proposals << proposal;
             return answer;
-        };
+        });
     }
     void cleanup() {
         setWriteFaultHookForTesting({});

@@ -351,6 +351,11 @@ class ConnectionsWindowTest : public QObject {
         QVERIFY(!d->isModal());
         QVERIFY(f().TiparireDeschisa);
         QCOMPARE(d->windowTitle(), QStringLiteral("Tiparire legaturi"));
+        // The language buttons change the open dialog's captions.
+        f().setEnglish(true);
+        QCOMPARE(d->windowTitle(), QStringLiteral("Print"));
+        f().setEnglish(false);
+        QCOMPARE(d->Button1->caption(), QStringLiteral("TIPARIRE"));
 
         // Nothing valid typed: the warning, the dialog stays.
         QTest::keyClicks(d->Edit1, QStringLiteral("0, 3-"));

@@ -238,7 +238,8 @@ class MainWindowTest : public QObject {
         open([](LoadedData& d, const StartupOptions& o) {
             d.CaleDate = o.CaleDate;
             StartupReport r;
-            r.error = StartupError{14, "FISGARIS.DAT", "No such file or directory"};
+            r.error =
+                StartupError{StartupStep::Segments, "FISGARIS.DAT", "No such file or directory"};
             return r;
         });
         QTRY_COMPARE(errors.size(), 1);
@@ -316,7 +317,7 @@ class MainWindowTest : public QObject {
         AboutBox box(true, w.get());
         QCOMPARE(box.windowTitle(), QStringLiteral("Author"));
         QList<QUrl> opened;
-        box.openUrl = [&](const QUrl& u) { opened << u; };
+        box.setUrlOpener([&](const QUrl& u) { opened << u; });
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QTest::mouseClick(box.connection(), Qt::LeftButton);

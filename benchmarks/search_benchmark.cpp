@@ -51,7 +51,7 @@ struct Scenario {
         *route = RouteState{};
         openRelation(*route, state.DialogRelatie);
         const RelationName name{fromBytesLatin1(from), u"", fromBytesLatin1(to)};
-        if (!computeRelation(data->network, *route, name, 1024, 768).valid) return;
+        if (!computeRelation(data->network, *route, name, data->screen).valid) return;
         queries.push_back(
             {route->GaraPlecare, route->GaraSosire, route->ZonaPlecare, route->ZonaSosire, day});
     }

@@ -1,9 +1,12 @@
 #include "cli/cli_options.h"
 
 #include "core/data/calendar.h"
+#include "core/dialogs/station_name_match.h"
 #include "core/install/user_data_folder.h"
 #include "core/install/user_data_texts.h"
 #include "core/install/user_data_update.h"
+#include "core/results/unicode_text.h"
+#include "core/routing/station_lookup.h"
 
 #include <algorithm>
 #include <charconv>
@@ -94,6 +97,19 @@ std::optional<CliOptions> parseCliOptions(const Args& args, std::string& error,
     }
     if (!dataGiven && userDataDefault) userDataAsDefault(o);
     return o;
+}
+
+std::uint16_t stationFromArgument(const Network& network, std::string_view nameUtf8) {
+    return lookUpStation(network, fromUtf8(nameUtf8));
+}
+
+std::vector<std::uint16_t> stationsLike(const Network& network, std::string_view nameUtf8,
+                                        std::size_t most) {
+    // The stored names have no diacritics: compare the typed name without them.
+    std::string ascii;
+    for (const char16_t c : foldName(fromUtf8(nameUtf8)))
+        if (c < 0x80) ascii.push_back(static_cast<char>(c));
+    return similarStations(network, ascii, most);
 }
 
 StartupReport loadData(const CliOptions& options, LoadedData& data, bool quiet) {

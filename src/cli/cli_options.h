@@ -6,10 +6,13 @@
 #include "cli/commands.h"
 #include "core/app/startup.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kalvinor::cli {
@@ -37,6 +40,14 @@ struct CliOptions {
 std::optional<CliOptions> parseCliOptions(const Args& args, std::string& error,
                                           const std::vector<std::string>& flags = {},
                                           bool userDataDefault = true);
+
+// The station a typed name stands for: the argument read as UTF-8 and matched
+// as the relation dialog matches names (case and Romanian diacritics do not
+// matter, "București Nord" is "Bucuresti Nord"); 0 when no station has it.
+std::uint16_t stationFromArgument(const Network& network, std::string_view nameUtf8);
+// Stations whose names resemble a typed name, for the message that refuses it.
+std::vector<std::uint16_t> stationsLike(const Network& network, std::string_view nameUtf8,
+                                        std::size_t most);
 
 // Runs the start-up sequence on options.dataDir. When it stops on an error the
 // error is printed to stderr as "kalvinor-cli: ..." (unless quiet) and the report

@@ -12,6 +12,7 @@
 #include "cli/commands.h"
 #include "core/data/calendar.h"
 #include "core/dialogs/dialog_texts.h"
+#include "core/dialogs/options_rules.h"
 #include "core/dialogs/relation_query.h"
 #include "core/export/connection_calendar.h"
 #include "core/io/atomic_writer.h"
@@ -61,10 +62,11 @@ std::optional<std::int32_t> minuteFrom(const std::string& text) {
     return hours * 60 + minute;
 }
 
+// A time as the connections window prints it: a time moved past midnight (a
+// transfer set five minutes after a late arrival) reads as the next day's.
 std::string hhmm(int minute) {
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", minute / 60, minute % 60);
-    return buf;
+    const std::u16string text = timeText(minute);
+    return std::string(text.begin(), text.end());
 }
 
 // What the command line sets for every query.
@@ -96,7 +98,7 @@ std::string readSettings(const CliOptions& o, Settings& s) {
         s.options.NrMaximSchimbari = static_cast<std::int16_t>(*n);
     }
     if (const auto n = o.getInt("count", error)) {
-        if (*n < 1 || *n > 255) return "--count: must be 1..255";
+        if (*n < 1 || *n > 255) return "--count: " + std::string(kListedCountMessage);
         s.options.NrLegaturiAfisate = static_cast<std::uint8_t>(*n);
     }
     if (!error.empty()) return error;
@@ -113,18 +115,12 @@ std::string readSettings(const CliOptions& o, Settings& s) {
         s.dateGiven = true;
     }
     if (const auto e = o.get("screen")) {
-        const auto x = e->find('x');
-        int w = 0, h = 0;
-        if (x != std::string::npos && x > 0 && x + 1 < e->size() &&
-            e->find_first_not_of("0123456789", 0) == x &&
-            e->find_first_not_of("0123456789", x + 1) == std::string::npos && x <= 5 &&
-            e->size() - x - 1 <= 5) {
-            w = std::stoi(e->substr(0, x));
-            h = std::stoi(e->substr(x + 1));
-        }
-        if (w < 100 || h < 100) return "--screen: WIDTHxHEIGHT of at least 100x100 pixels: " + *e;
-        s.width = w;
-        s.height = h;
+        const auto size = parseScreenSize(*e);
+        if (!size)
+            return "--screen: WIDTHxHEIGHT, each " + std::to_string(kMinScreenSide) + ".." +
+                   std::to_string(kMaxScreenSide) + " pixels: " + *e;
+        s.width = size->width;
+        s.height = size->height;
     }
     if (const auto v = o.get("via")) s.via = *v;
     s.returnJourney = o.has("return");
@@ -141,7 +137,7 @@ std::string unknownName(const Network& network, const std::string& name, const c
         return "unknown " + std::string(role) + " station: a name of " +
                std::to_string(name.size()) + " bytes is longer than any station name";
     std::string message = "unknown " + std::string(role) + " station \"" + name + "\"";
-    const auto near = similarStations(network, name, 5);
+    const auto near = stationsLike(network, name, 5);
     if (!near.empty()) {
         message += "; close matches:";
         for (std::size_t i = 0; i < near.size(); ++i)
@@ -180,19 +176,21 @@ struct Search {
              {std::pair{&from, "origin"}, std::pair{&to, "destination"}, std::pair{&s.via, "via"}})
             if (name->size() > kLungimeMaximaNume)
                 return std::string(kWrongStationsMessage) + " " + unknownName(network, *name, role);
-        if (!s.via.empty() && findStation(network, s.via) == 0)
+        if (!s.via.empty() && stationFromArgument(network, s.via) == 0)
             return std::string(kWrongStationsMessage) + " " + unknownName(network, s.via, "via");
         *route = RouteState{};
         state = SearchResultState{};
         options = s.options;
         options.DataCalatoriei = travelDate;
         openRelation(*route, state.DialogRelatie);
-        const RelationName name{fromBytesLatin1(from), fromBytesLatin1(s.via), fromBytesLatin1(to)};
-        if (!computeRelation(network, *route, name, s.width, s.height).valid) {
+        const RelationName name{fromUtf8(from), fromUtf8(s.via), fromUtf8(to)};
+        // The zones on the main window of the screen the data were loaded for, as the window
+        // has them.
+        if (!computeRelation(network, *route, name, data.screen).valid) {
             std::string message = std::string(kWrongStationsMessage);
-            if (findStation(network, from) == 0)
+            if (stationFromArgument(network, from) == 0)
                 message += " " + unknownName(network, from, "origin");
-            else if (findStation(network, to) == 0)
+            else if (stationFromArgument(network, to) == 0)
                 message += " " + unknownName(network, to, "destination");
             else if (route->GaraPlecare == route->GaraSosire)
                 message += " origin and destination are the same station";

@@ -51,11 +51,11 @@ std::uint16_t stationByName(const Network& network, const std::string& name, con
                      role, name.size());
         return 0;
     }
-    const std::uint16_t station = findStation(network, name);
+    const std::uint16_t station = stationFromArgument(network, name);
     if (station != 0) return station;
     std::string message =
         "kalvinor-cli route: unknown " + std::string(role) + " station \"" + name + "\"";
-    const auto near = similarStations(network, name);
+    const auto near = stationsLike(network, name, 10);
     if (near.empty()) {
         message += "; no station has a similar name";
     } else {

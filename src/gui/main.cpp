@@ -8,8 +8,10 @@
 #include "gui/app/command_line.h"
 #include "gui/app/screenshot.h"
 #include "gui/maintenance/fare_editor_window.h"
+#include "gui/maintenance/graphic_corrections_window.h"
 #include "gui/maintenance/maintenance_controller.h"
 #include "gui/maintenance/password_dialog.h"
+#include "gui/maintenance/segment_editor_window.h"
 #include "gui/maintenance/train_editor_window.h"
 #include "gui/maintenance/via_editor_window.h"
 #include "gui/map/map_widget.h"
@@ -23,7 +25,10 @@
 #include "update_client/curl_ftp_client.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 
 #include <cmath>
@@ -37,12 +42,16 @@ int main(int argc, char** argv) {
     std::string parseError;
     const auto options = parseCommandLine(argc, argv, rest, parseError);
     if (!options) {
-        std::cerr << "kalvinor: " << parseError << "\n";
+        std::cerr << "kalvinor: " << parseError << "\n" << usageText();
         return 2;
     }
     int argcQt = static_cast<int>(rest.size());
     rest.push_back(nullptr);
     QApplication app(argcQt, rest.data());
+    if (const auto unknown = qtLeftUnknown(argcQt, rest.data())) {
+        std::cerr << "kalvinor: " << *unknown << "\n" << usageText();
+        return 2;
+    }
     QApplication::setApplicationName(QStringLiteral("Kalvinor"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kalvinor.Kalvinor"));
 
@@ -107,6 +116,8 @@ int main(int argc, char** argv) {
         messages.info(&window, text);
     }
     QueryController controller(window, *data);
+    // A screenshot of the connections window is the whole screen's, W × (H − 1).
+    if (screenshot) controller.connections().setSimulatedFrame(0);
     PanelWindowWiring panel(controller.connections(), [&data] { return data->DataCalatoriei; });
     panel.connectMenu(window);
 
@@ -118,7 +129,17 @@ int main(int argc, char** argv) {
     hooks.warning = [&window, &messages](const QString& t) { messages.warning(&window, t); };
     hooks.today = startup.today;
     if (options->config) hooks.settingsFile = options->config->toLocal8Bit().toStdString();
-    MaintenanceController maintenance(*data, hooks);
+    hooks.map = window.map();
+    // A scripted screenshot never waits on a message box: the editors' texts go
+    // to the error output and every question is answered No.
+    struct ScriptedDialogs : EditorDialogs {
+        void warn(const std::string& text) override { std::cerr << text << "\n"; }
+        bool ask(const std::string& text) override {
+            std::cerr << text << "\n";
+            return false;
+        }
+    } scriptedDialogs;
+    MaintenanceController maintenance(*data, hooks, scripted ? &scriptedDialogs : nullptr);
     QObject::connect(&window, &MainWindow::adminKeyPressed, &maintenance,
                      [&maintenance] { maintenance.askPassword(); });
     QObject::connect(&maintenance, &MaintenanceController::zoneGridChanged, window.map(),
@@ -157,7 +178,41 @@ int main(int argc, char** argv) {
             std::cerr << "Parola gresita !\n";
             return 1;
         }
-        if (options->train) {
+        const QString& which = *options->editor;
+        QWidget* mapEditor = nullptr;
+        if (which == QLatin1String("segments")) {
+            maintenance.showSegmentEditor();
+            SegmentEditorWindow* w = maintenance.segmentEditorWindow();
+            if (options->segment) w->chooseSegment(*options->segment);
+            w->Button(4)->click(); // "Numere Segmente"
+            w->Button(5)->click(); // "Caroiaj"
+            mapEditor = w;
+        } else if (which == QLatin1String("graphics")) {
+            maintenance.showGraphicCorrections();
+            GraphicCorrectionsWindow* w = maintenance.graphicCorrectionsWindow();
+            w->RadioButton1()->click(); // "Retea"
+            w->Button(5)->click();      // "Nr segmente"
+            w->Button(2)->click();      // "Caroiaj"
+            if (options->segment) {
+                // A press on the end of segment N selects the node there.
+                MapWidget* map = window.map();
+                const DrawingSegment& g =
+                    data->network.Segmente[static_cast<std::size_t>(*options->segment)];
+                const QPoint at(map->controller().view().screenX(g.X2),
+                                map->controller().view().screenY(g.Y2));
+                QMouseEvent press(QEvent::MouseButtonPress, at, map->mapToGlobal(at),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(map, &press);
+                QMouseEvent release(QEvent::MouseButtonRelease, at, map->mapToGlobal(at),
+                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(map, &release);
+            }
+            mapEditor = w;
+        }
+        if (mapEditor) {
+            // Over the map's top right corner, the map's own aids in sight.
+            mapEditor->move(window.x() + window.width() - mapEditor->width() - 12, window.y() + 80);
+        } else if (options->train) {
             TrainEditor& editor = maintenance.trainEditor();
             editor.form().trainName = options->train->toLatin1().toStdString();
             if (editor.findTrain(editor.form().trainName) == 0) {
@@ -168,12 +223,14 @@ int main(int argc, char** argv) {
             editor.loadNamedTrain();
             maintenance.trainEditorWindow()->showForm();
         }
-        if (*options->editor == QLatin1String("fares"))
-            maintenance.showFareEditor();
-        else if (*options->editor == QLatin1String("vias"))
-            maintenance.showViaEditor();
-        else
-            maintenance.showTrainEditor();
+        if (!mapEditor) {
+            if (which == QLatin1String("fares"))
+                maintenance.showFareEditor();
+            else if (which == QLatin1String("vias"))
+                maintenance.showViaEditor();
+            else
+                maintenance.showTrainEditor();
+        }
     } else if (options->from && !window.report().error) {
         if (const auto error = runQuery(controller, *options)) {
             std::cerr << "kalvinor: " << error->toStdString() << "\n";
@@ -206,15 +263,22 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         window.clock()->showTime(); // what the display timer would show 300 ms later
         const bool connections = controller.connections().isVisible();
+        const bool overMap = options->editor && (*options->editor == QLatin1String("segments") ||
+                                                 *options->editor == QLatin1String("graphics"));
         QWidget* editor = nullptr;
         if (options->passwordDialog)
             editor = maintenance.passwordDialog();
-        else if (options->editor && !options->captureMainWindow)
+        else if (options->editor && !options->captureMainWindow && !overMap)
             editor = *options->editor == QLatin1String("fares") ? maintenance.fareEditorWindow()
                      : *options->editor == QLatin1String("vias")
                          ? static_cast<QWidget*>(maintenance.viaEditorWindow())
                          : maintenance.trainEditorWindow();
-        const QImage image = editor        ? editor->grab().toImage()
+        QWidget* over = !overMap ? nullptr
+                        : *options->editor == QLatin1String("segments")
+                            ? static_cast<QWidget*>(maintenance.segmentEditorWindow())
+                            : maintenance.graphicCorrectionsWindow();
+        const QImage image = over          ? windowScreenshot(window, *over)
+                             : editor      ? editor->grab().toImage()
                              : connections ? controller.connections().grab().toImage()
                                            : windowScreenshot(window);
         if (!image.save(*options->screenshot, "PNG")) {

@@ -100,6 +100,8 @@ TEST_F(ConnectionsCli, OptionsNarrowTheSearch) {
     // No change, and a wait that rounds to no 30-minute step, even when widened.
     EXPECT_EQ(cli("connections --json --from Arad --to Brasov --changes 0 --wait 00:14").out,
               onlyIr);
+    // Interregio: no Intercity train, although its name starts with "I".
+    EXPECT_EQ(cli("connections --json --from Arad --to Brasov --ranks interregio").out, onlyIr);
     // Regio trains only: the journey stops at Sibiu.
     EXPECT_EQ(cli("connections --json --from Arad --to Brasov --ranks regio").out,
               R"({"connections":[],"only_from":"","only_to":"","pages":[0]})"
@@ -142,10 +144,57 @@ TEST_F(ConnectionsCli, Refusals) {
          {"--from Arad", "--from Arad --to Brasov --after 24:00",
           "--from Arad --to Brasov --changes 7", "--from Arad --to Brasov --count 0",
           "--from Arad --to Brasov --ranks express", "--from Arad --to Brasov --screen 1024",
-          "--from Arad --to Brasov --date 2026-02-30", "--batch q.txt --from Arad",
-          "--from Arad --to Brasov --speed 3"})
+          "--from Arad --to Brasov --screen 99999x768",
+          "--from Arad --to Brasov --screen 1024x10001", "--from Arad --to Brasov --screen 99x768",
+          "--from Arad --to Brasov --count 256", "--from Arad --to Brasov --date 2026-02-30",
+          "--batch q.txt --from Arad", "--from Arad --to Brasov --speed 3"})
         EXPECT_EQ(cli(std::string("connections ") + bad).status, 2) << bad;
     EXPECT_EQ(cli("connections --batch /nonexistent/queries.txt").status, 1);
+    // The count is refused with the options dialog's message, not stored as 0.
+    EXPECT_NE(cli("connections --from Arad --to Brasov --count 0")
+                  .out.find("kalvinor-cli connections: --count: Numarul de legaturi afisate "
+                            "trebuie sa fie intre 1 si 255 !\n"),
+              std::string::npos);
+}
+
+// Names are read as UTF-8 and matched as the relation dialog matches them:
+// diacritics and case do not matter, on the command line and in a batch file.
+TEST_F(ConnectionsCli, NamesWithDiacritics) {
+    const CliRun r = cli("connections --from 'ARAD' --to 'Brașov' --count 1");
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "Arad - Brasov, 2026-03-04: 1 connection, 1 page");
+    std::ofstream(dir_ / "diacritics.txt") << "Șimeria H\tBRAȘOV\t2026-03-04\n";
+    const CliRun batch =
+        cli("connections --batch '" + (dir_ / "diacritics.txt").string() + "' --count 1");
+    EXPECT_EQ(batch.status, 0);
+    EXPECT_EQ(batch.out.find("error"), std::string::npos) << batch.out;
+    EXPECT_NE(batch.out.find(R"("from":"Simeria H")"), std::string::npos) << batch.out;
+    // A misspelt name with diacritics still finds its close matches.
+    EXPECT_EQ(cli("connections --from 'Brașob' --to Arad").out,
+              "stderr:\nkalvinor-cli connections: Nu ati selectat corect garile ! unknown origin "
+              "station \"Brașob\"; close matches: Brasov\n");
+}
+
+// A transfer after a late arrival is set five minutes after it: past midnight,
+// printed as the window prints it, "00:02" rather than "24:02".
+TEST(ConnectionsCliLate, TimesPastMidnightWrap) {
+    test::TempDir tmp("cli-late");
+    test::DataFixture f = test::DataFixture::small();
+    f.trains.push_back(trainWithTimes("R 3005", {1, 2}, {1410, 1437}));
+    TTren transfer = test::train("T 9", {2, 3}, {});
+    transfer.Plecari[0] = 10;
+    transfer.Sosiri[1] = 30;
+    transfer.Sosiri[0] = transfer.Plecari[1] = 0;
+    f.trains.push_back(transfer);
+    f.write(tmp.path());
+    const CliRun r = test::runCli(tmp.path(), "2026-03-04",
+                                  "connections --from Arad --to 'Simeria H' --after 22:00");
+    EXPECT_EQ(r.out, "Arad - Simeria H, 2026-03-04: 1 connection, 1 page\n"
+                     "  1* Arad                      R 3005        dep. 23:30\n"
+                     "     Deva                      R 3005        arr. 23:57\n"
+                     "     Deva                      T 9           dep. 00:02\n"
+                     "     Simeria H                 T 9           arr. 00:30\n"
+                     "     20 km, 1 h 00 min, 2nd class 5.00 lei, 1st class 8.00 lei\n");
 }
 
 // Input a user or a script can get wrong: each is refused with a message (or,

@@ -1,17 +1,30 @@
 # Builds a fixture data directory, runs kalvinor --screenshot on it and checks the
-# exit status, the error output and, on success, that the PNG was written.
+# exit status, the error output and, on success, the PNG written.
 # Arguments (lists separated by "|"): FIXTURE_TOOL, PROGRAM, DIR, PNG,
-# FIXTURE_ARGS, ARGS, EXPECT_EXIT ("0" or "nonzero"), EXPECT_ERR (regexes), and
-# INPUT (a line given on standard input, optional).
+# FIXTURE_ARGS, ARGS, EXPECT_EXIT ("0", "nonzero" or an exact status), EXPECT_ERR
+# (regexes), EXPECT_SIZE ("WxH" of the PNG), DIFFERS_FROM_ARGS (the arguments of a
+# second run whose picture must differ from the first), INPUT (a line given on
+# standard input, optional).
 string(REPLACE "|" ";" fixture_args "${FIXTURE_ARGS}")
 string(REPLACE "|" ";" args "${ARGS}")
 string(REPLACE "|" ";" expect_err "${EXPECT_ERR}")
+string(REPLACE "|" ";" differs_args "${DIFFERS_FROM_ARGS}")
+
+# The width and height a PNG file's header gives: bytes 16..23, big-endian.
+function(png_size file out)
+  file(READ ${file} header LIMIT 24 HEX)
+  string(SUBSTRING "${header}" 32 8 w)
+  string(SUBSTRING "${header}" 40 8 h)
+  math(EXPR w "0x${w}")
+  math(EXPR h "0x${h}")
+  set(${out} "${w}x${h}" PARENT_SCOPE)
+endfunction()
 
 execute_process(COMMAND ${FIXTURE_TOOL} ${DIR} ${fixture_args} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "fixture tool failed: ${rc}")
 endif()
-file(REMOVE ${PNG})
+file(REMOVE ${PNG} ${PNG}.other.png)
 set(input_file /dev/null)
 if(DEFINED INPUT AND NOT INPUT STREQUAL "")
   set(input_file ${DIR}.stdin)
@@ -20,17 +33,42 @@ endif()
 execute_process(COMMAND ${PROGRAM} --data ${DIR} ${args} --screenshot ${PNG}
                 INPUT_FILE ${input_file}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(differs_args)
+  execute_process(COMMAND ${PROGRAM} --data ${DIR} ${differs_args} --screenshot ${PNG}.other.png
+                  RESULT_VARIABLE rc_other)
+endif()
 file(REMOVE_RECURSE ${DIR})
+file(REMOVE ${DIR}.stdin)
 message(STATUS "exit ${rc}\nstdout: ${out}\nstderr: ${err}")
-if(EXPECT_EXIT STREQUAL "0")
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "expected exit status 0, got ${rc}")
+if(EXPECT_EXIT STREQUAL "nonzero")
+  if(rc EQUAL 0 OR NOT rc MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "expected a non-zero exit status, got ${rc}")
   endif()
-  if(NOT EXISTS ${PNG})
-    message(FATAL_ERROR "no screenshot written")
+elseif(NOT rc STREQUAL "${EXPECT_EXIT}")
+  message(FATAL_ERROR "expected exit status ${EXPECT_EXIT}, got ${rc}")
+endif()
+if(EXPECT_EXIT STREQUAL "0" AND NOT EXISTS ${PNG})
+  message(FATAL_ERROR "no screenshot written")
+endif()
+if(EXPECT_EXIT STREQUAL "2" AND EXISTS ${PNG})
+  message(FATAL_ERROR "a refused command line wrote a screenshot")
+endif()
+if(EXPECT_SIZE)
+  png_size(${PNG} size)
+  if(NOT size STREQUAL EXPECT_SIZE)
+    message(FATAL_ERROR "screenshot is ${size}, expected ${EXPECT_SIZE}")
   endif()
-elseif(rc EQUAL 0 OR NOT rc MATCHES "^[0-9]+$")
-  message(FATAL_ERROR "expected a non-zero exit status, got ${rc}")
+endif()
+if(differs_args)
+  if(NOT rc_other EQUAL 0)
+    message(FATAL_ERROR "the second run failed: ${rc_other}")
+  endif()
+  file(SHA256 ${PNG} first)
+  file(SHA256 ${PNG}.other.png second)
+  if(first STREQUAL second)
+    message(FATAL_ERROR "the two pictures are the same: ${args} against ${differs_args}")
+  endif()
+  file(REMOVE ${PNG}.other.png)
 endif()
 foreach(re IN LISTS expect_err)
   if(NOT err MATCHES "${re}")

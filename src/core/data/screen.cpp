@@ -25,6 +25,24 @@ std::int16_t roundHalfEven16(double value) {
     return static_cast<std::int16_t>(r);
 }
 
+std::optional<ScreenSize> parseScreenSize(std::string_view text) {
+    const auto side = [](std::string_view digits) -> std::optional<int> {
+        if (digits.empty() || digits.size() > 5) return std::nullopt;
+        int v = 0;
+        for (const char c : digits) {
+            if (c < '0' || c > '9') return std::nullopt;
+            v = v * 10 + (c - '0');
+        }
+        if (v < kMinScreenSide || v > kMaxScreenSide) return std::nullopt;
+        return v;
+    };
+    const auto x = text.find('x');
+    if (x == std::string_view::npos) return std::nullopt;
+    const auto w = side(text.substr(0, x)), h = side(text.substr(x + 1));
+    if (!w || !h) return std::nullopt;
+    return ScreenSize{*w, *h};
+}
+
 namespace {
 int baseTextWidth(int width) {
     if (width >= 1 && width <= 1100) return 500;

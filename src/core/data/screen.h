@@ -2,6 +2,8 @@
 // Screen-derived values every drawing uses: design (1024 × 768) → base pixels.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace kalvinor {
 
@@ -17,6 +19,17 @@ struct Screen {
 
 // The values for a screen of width × height pixels at dpiX pixels per logical inch.
 Screen screenFromMetrics(int width, int height, int dpiX = 96);
+
+// The screen sizes the program lays itself out on: 100 to 10000 pixels each way,
+// so that every width and height fits the 16-bit screen values.
+inline constexpr int kMinScreenSide = 100;
+inline constexpr int kMaxScreenSide = 10000;
+struct ScreenSize {
+    int width = 0, height = 0;
+};
+// "WIDTHxHEIGHT" in decimal digits, each within kMinScreenSide..kMaxScreenSide;
+// nothing for any other text.
+std::optional<ScreenSize> parseScreenSize(std::string_view text);
 
 // Rounds to the nearest integer, halves to the even neighbour; NaN gives 0 and
 // values beyond the 32-bit range the nearest limit.

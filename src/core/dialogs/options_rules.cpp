@@ -38,15 +38,23 @@ std::optional<std::uint32_t> digitsValue(std::string_view digits, std::uint32_t 
 
 namespace {
 
-// The low byte of a digit string's value, exact however long the string is.
-std::uint8_t lowByte(std::string_view digits) {
-    unsigned rest = 0;
-    for (char c : digits)
-        rest = (rest * 10 + static_cast<unsigned>(c - '0')) % 256;
-    return static_cast<std::uint8_t>(rest);
+constexpr std::uint8_t kCountWithoutDigits = 25; // the count when nothing was typed
+
+// The number of connections listed that the typed text asks for: 25 without
+// digits, nothing when it lies outside 1..255.
+std::optional<std::uint8_t> listedCount(std::string_view text) {
+    const auto v = digitsValue(keepDigits(text), 256);
+    if (!v) return kCountWithoutDigits;
+    if (*v < 1 || *v > 255) return std::nullopt;
+    return static_cast<std::uint8_t>(*v);
 }
 
 } // namespace
+
+std::optional<std::string_view> controlsRefusal(const OptionsControls& controls) {
+    if (!listedCount(controls.connectionsText)) return kListedCountMessage;
+    return std::nullopt;
+}
 
 void applyControls(TOptiuni& options, const OptionsControls& controls) {
     applyRankChoice(options, controls.rank);
@@ -55,9 +63,8 @@ void applyControls(TOptiuni& options, const OptionsControls& controls) {
     if (const auto v = digitsValue(keepDigits(controls.changesText)))
         options.NrMaximSchimbari = *v <= 6 ? static_cast<std::int16_t>(*v) : 2;
 
-    // Connections listed: one byte, so "300" keeps 44; no digits gives 25.
-    const std::string connectionDigits = keepDigits(controls.connectionsText);
-    options.NrLegaturiAfisate = connectionDigits.empty() ? 25 : lowByte(connectionDigits);
+    // Connections listed: 1..255 in its byte; no digits gives 25.
+    if (const auto n = listedCount(controls.connectionsText)) options.NrLegaturiAfisate = *n;
 
     // Graphic model 1..4; 0 or anything larger (however many digits) becomes 1.
     if (const auto v = digitsValue(keepDigits(controls.textModel)))

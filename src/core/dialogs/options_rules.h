@@ -32,8 +32,20 @@ inline constexpr int kChangeRows = 7;
 // flags: the radio buttons keep the choice last made, passed in as `rank`.
 OptionsControls controlsFromOptions(const TOptiuni& options, RankChoice rank);
 
+// The refusal of "OK", shown in the warning box: the number of connections
+// listed must lie in 1..255 (a count of 0, or one that does not fit the byte
+// it is kept in, would list nothing). Romanian in both languages.
+inline constexpr std::string_view kListedCountMessage =
+    "Numarul de legaturi afisate trebuie sa fie intre 1 si 255 !";
+
+// Why "OK" cannot apply the controls, or nothing when it can: the digits typed
+// for the number of connections listed give a value outside 1..255 (no digits
+// at all is allowed: it stands for 25).
+std::optional<std::string_view> controlsRefusal(const OptionsControls& controls);
+
 // "OK": the rank flags of the choice, the three lists by their digits, the date
-// reduced to the whole day and the three times in whole minutes.
+// reduced to the whole day and the three times in whole minutes. A refused
+// number of connections listed (controlsRefusal) leaves that option as it was.
 void applyControls(TOptiuni& options, const OptionsControls& controls);
 
 // The digits of a text, in order ("1a2" → "12").

@@ -31,7 +31,8 @@ int positionZone(std::int32_t x, std::int32_t y, int windowWidth, int windowHeig
 }
 
 RelationResult computeRelation(const Network& network, RouteState& route, const RelationName& name,
-                               int windowWidth, int windowHeight) {
+                               const Screen& screen) {
+    const int windowWidth = screen.LatimeEcran, windowHeight = screen.InaltimeEcran;
     route.GaraPlecare = 0;
     route.GaraSosire = 0;
     route.TraseuManual = false;

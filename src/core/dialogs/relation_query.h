@@ -4,6 +4,7 @@
 // the via and the map zones of both ends, and closing resets the query.
 
 #include "core/data/network.h"
+#include "core/data/screen.h"
 #include "core/routing/route_state.h"
 
 #include <cstdint>
@@ -36,10 +37,12 @@ void openRelation(RouteState& route, bool& DialogRelatie);
 // unknown via name is ignored. Invalid (nothing more is done): origin or
 // destination unknown, outside the route graph, or the same station. Valid:
 // the route from origin to destination through the via, then ZonaPlecare and
-// ZonaSosire from the positions of both ends on a window of windowWidth ×
-// windowHeight pixels (the main window).
+// ZonaSosire from the positions of both ends on the main window, which is
+// LatimeEcran × InaltimeEcran pixels of `screen` (the screen height minus 1).
+// Every caller (dialog, map, command line) passes the screen the tables were
+// loaded for, so the zones, and with them the via alternatives, always agree.
 RelationResult computeRelation(const Network& network, RouteState& route, const RelationName& name,
-                               int windowWidth, int windowHeight);
+                               const Screen& screen);
 
 // Closing, however it happens: DialogRelatie off, no destination, the route
 // output cleared (the vias stay for the search's recomputation until the next

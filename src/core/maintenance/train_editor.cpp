@@ -2,6 +2,7 @@
 
 #include "core/data/calendar.h"
 #include "core/data/data_file.h"
+#include "core/maintenance/segment_references.h"
 #include "core/maintenance/time_cell.h"
 #include "core/maintenance/train_editor_texts.h"
 
@@ -459,6 +460,11 @@ bool TrainEditor::readMessages() {
         TrenLucru_.MesajeTren[i] = number;
     }
     return true;
+}
+
+void TrainEditor::segmentRemoved(int n) {
+    if (trains_.size() > 1) renumberAfterRemoval(std::span<TTren>(trains_).subspan(1), n);
+    renumberAfterRemoval(std::span<TTren>(&TrenLucru_, 1), n);
 }
 
 } // namespace kalvinor

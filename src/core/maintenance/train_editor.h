@@ -79,6 +79,10 @@ class TrainEditor {
     // Every non-empty message among the first 400 slots, for the message picker.
     std::vector<std::string> messagePicker() const;
 
+    // Segment n was deleted and the later ones moved down by one: the editor's
+    // table and the train in the form follow, so a later save keeps the routes.
+    void segmentRemoved(int n);
+
     const TTren& TrenLucru() const { return TrenLucru_; }
     bool TrenVerificat() const { return TrenVerificat_; }
     int NrCurent() const { return NrCurent_; }

@@ -5,7 +5,7 @@
 
 namespace kalvinor {
 
-MapController::MapController(const Network& network, const MapGeometry& map, const MapFrame& frame)
+MapController::MapController(Network& network, const MapGeometry& map, const MapFrame& frame)
     : network_(network), map_(map), frame_(frame) {}
 
 bool MapController::mainStation(int station) const {
@@ -41,6 +41,11 @@ Reaction MapController::mouseMove(int x, int y) {
     mouse_.CursorX = x;
     mouse_.CursorY = y;
     Reaction r;
+    if (node_.TragereNod) {
+        // The dragged ends follow the mouse, so the map shows where they go.
+        moveNode(network_, node_, view_.baseX(x), view_.baseY(y));
+        r.redraw = true;
+    }
     if (!drag_.active) {
         updateCursor();
         mouse_.NumeSubMouse.clear();
@@ -56,13 +61,18 @@ Reaction MapController::mouseDown(PointerButton button, int x, int y) {
     mouse_.CursorX = x;
     mouse_.CursorY = y;
     Reaction r;
+    r.showCorrections =
+        ModHarta == MapMode::NetworkCorrection || ModHarta == MapMode::LabelCorrection;
     if (button == PointerButton::Right) {
         if (button_ != ZoomButton::None) {
             button_ = ZoomButton::None;
             return r;
         }
-        if (ModHarta == MapMode::NetworkCorrection || ModHarta == MapMode::SegmentPlacement)
-            return r; // the editors handle these modes
+        if (ModHarta == MapMode::NetworkCorrection) return r;
+        if (ModHarta == MapMode::SegmentPlacement) {
+            r.pick = MapPick{MapPickKind::SegmentEnd, view_.baseX(x), view_.baseY(y)};
+            return r;
+        }
         switch (chooseRight(selection_, mouse_.GaraSubMouse, network_.NrNoduri)) {
         case RightChoice::Destination:
             r.search = true;
@@ -80,7 +90,12 @@ Reaction MapController::mouseDown(PointerButton button, int x, int y) {
     if (button != PointerButton::Left) return r;
 
     const ScreenZone zone = screenZone(frame_, x, y);
-    if (view_.FactorMarire > 1 && mouse_.GaraSubMouse == 0) {
+    const bool editorClick = ModHarta != MapMode::Normal && !inClickMargin(frame_, x, y);
+    // A press on a node in network correction drags the node, not the map.
+    const NodeSelection pressed = editorClick && ModHarta == MapMode::NetworkCorrection
+                                      ? selectNode(network_, view_, x, y)
+                                      : NodeSelection{};
+    if (view_.FactorMarire > 1 && mouse_.GaraSubMouse == 0 && pressed.empty()) {
         if (zone.interior()) {
             drag_ = {true, x, y};
         } else {
@@ -98,7 +113,26 @@ Reaction MapController::mouseDown(PointerButton button, int x, int y) {
     }
     // Node, label and segment picking belong to the editors; a click in the
     // margin is a normal click in every mode.
-    if (ModHarta != MapMode::Normal && !inClickMargin(frame_, x, y)) return r;
+    if (editorClick) {
+        switch (ModHarta) {
+        case MapMode::NetworkCorrection:
+            node_ = pressed;
+            node_.TragereNod = !node_.empty();
+            if (node_.TragereNod)
+                r.pick = MapPick{MapPickKind::Node, view_.baseX(x), view_.baseY(y)};
+            break;
+        case MapMode::LabelCorrection:
+            // Labels are placed on the whole map only, where screen and base pixels agree.
+            if (view_.FactorMarire == 1) r.pick = MapPick{MapPickKind::Label, x, y};
+            break;
+        case MapMode::SegmentPlacement:
+            r.pick = MapPick{MapPickKind::SegmentStart, view_.baseX(x), view_.baseY(y)};
+            break;
+        case MapMode::Normal: // not an editor click
+            break;
+        }
+        return r;
+    }
 
     const int cell = pointCell(view_, frame_, x, y);
     const BasePoint p = Ajustare_coord(network_, view_.baseX(x), view_.baseY(y), cell);
@@ -117,13 +151,19 @@ Reaction MapController::mouseDown(PointerButton button, int x, int y) {
     return r;
 }
 
-Reaction MapController::mouseUp(PointerButton button, int, int) {
+Reaction MapController::mouseUp(PointerButton button, int x, int y) {
     Reaction r;
     if (button != PointerButton::Left) return r;
     panTimer_ = false;
     if (drag_.active) {
         drag_.active = false;
         r.redraw = true;
+    }
+    if (node_.TragereNod) {
+        moveNode(network_, node_, view_.baseX(x), view_.baseY(y));
+        node_.TragereNod = false;
+        r.redraw = true;
+        r.pick = MapPick{MapPickKind::NodeMoved, view_.baseX(x), view_.baseY(y)};
     }
     return r;
 }

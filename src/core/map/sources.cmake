@@ -11,5 +11,6 @@ list(APPEND KALVINOR_CORE_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/map_style.cpp
   ${CMAKE_CURRENT_LIST_DIR}/map_view.cpp
   ${CMAKE_CURRENT_LIST_DIR}/map_zoom.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/node_drag.cpp
   ${CMAKE_CURRENT_LIST_DIR}/station_position.cpp
 )

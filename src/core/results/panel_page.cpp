@@ -65,6 +65,10 @@ std::vector<PanelRow> panelPageRows(const std::vector<std::u16string>& lines, in
     return rows;
 }
 
+bool isTimetableLine(std::u16string_view text, bool Engleza) {
+    return !timetableColumns(text, Engleza).empty();
+}
+
 int previousPage(int page, int pageCount) {
     return page <= 1 ? std::max(pageCount, 1) : page - 1;
 }

@@ -30,6 +30,10 @@ struct PanelRow {
 std::vector<PanelRow> panelPageRows(const std::vector<std::u16string>& lines, int PaginaDreapta,
                                     int NrPaginiDreapta, bool Engleza);
 
+// A timetable line, drawn in three columns: its text (after the colour digit)
+// holds "sos." or "pl." (English "arr." or "dep.").
+bool isTimetableLine(std::u16string_view text, bool Engleza);
+
 // Paging with wrap-around: before page 1 comes the last page, after the last page 1.
 int previousPage(int page, int pageCount);
 int nextPage(int page, int pageCount);

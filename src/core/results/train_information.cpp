@@ -2,6 +2,7 @@
 
 #include "core/data/indices.h"
 #include "core/results/interface_words.h"
+#include "core/results/panel_page.h"
 #include "core/results/train_category.h"
 #include "core/results/unicode_text.h"
 #include "core/routing/journey_times.h"
@@ -51,7 +52,9 @@ class Description {
     }
 
     // Route of the relation stations wrapped at LatimeText; adds every full line
-    // and returns the last one, still open.
+    // and returns the last one, still open. A name joins the line when the line
+    // with it and the "-" that may follow still fits, so a full line, which ends
+    // in "-", is never wider than the panel.
     std::u16string openRoute(const TTren& train, int trainDigit, bool transfer) {
         const std::u16string d = digit(trainDigit);
         std::u16string current = atCapitals(name(train.Relatie[0]));
@@ -60,7 +63,7 @@ class Description {
         for (std::size_t r = 1; r < train.Relatie.size(); ++r) {
             if (train.Relatie[r] == 0) continue;
             const std::u16string upper = atCapitals(name(train.Relatie[r]));
-            if (width(d + current + u"-" + upper) < ctx_.LatimeText) {
+            if (width(d + current + u"-" + upper + u"-") < ctx_.LatimeText) {
                 current += u"-" + upper;
             } else {
                 lines_.push_back(d + current + u"-");
@@ -74,22 +77,62 @@ class Description {
         lines_.push_back(digit(trainDigit) + openRoute(train, trainDigit, false));
     }
 
-    // Each message on one line, or split once where a prefix reaches the width.
+    // Each message on as many lines as the width needs (see breakLines).
     void messages(const TTren& train, int trainDigit) {
         const std::u16string d = digit(trainDigit);
         for (std::uint16_t m : train.MesajeTren) {
             if (m == 0 || m >= ctx_.timetable->Mesaje.size()) continue;
-            const std::u16string text = fromBytesLatin1(ctx_.timetable->Mesaje[m].view());
-            if (width(d + text) < ctx_.LatimeText) {
-                lines_.push_back(d + text);
+            for (std::u16string& line :
+                 breakLines(d, fromBytesLatin1(ctx_.timetable->Mesaje[m].view())))
+                lines_.push_back(std::move(line));
+        }
+    }
+
+    // d + text on lines narrower than LatimeText: each takes the longest start
+    // of what is left that fits, cut after its last blank when it has one (so
+    // dates and words stay whole), else between characters; a line holds at
+    // least one character, so a text never runs on without end.
+    std::vector<std::u16string> breakLines(const std::u16string& d,
+                                           std::u16string_view text) const {
+        std::vector<std::u16string> lines;
+        while (!text.empty()) {
+            std::size_t n = 1;
+            while (n < text.size() &&
+                   width(d + std::u16string(text.substr(0, n + 1))) < ctx_.LatimeText)
+                ++n;
+            if (n < text.size()) {
+                const std::size_t blank = text.substr(0, n + 1).find_last_of(u' ');
+                if (blank != std::u16string_view::npos && blank > 0) n = blank + 1;
+            }
+            std::u16string line(text.substr(0, n));
+            while (line.size() > 1 && line.back() == u' ')
+                line.pop_back();
+            lines.push_back(d + line);
+            text.remove_prefix(n);
+        }
+        return lines;
+    }
+
+    // A line wider than the panel that no rule above has fitted (a header, a
+    // title, a fixed text): its leading blanks go first, since they only centre
+    // it, then it is broken as breakLines breaks messages. Separators and
+    // timetable lines (drawn in columns) stay as they are.
+    void fitLines(bool Engleza) {
+        std::vector<std::u16string> fitted;
+        for (std::u16string& line : lines_) {
+            if (line.size() < 2 || line[1] == u'_' || isTimetableLine(line.substr(1), Engleza) ||
+                width(line) < ctx_.LatimeText) {
+                fitted.push_back(std::move(line));
                 continue;
             }
-            std::size_t i = 1;
-            while (i < text.size() && width(d + text.substr(0, i)) < ctx_.LatimeText)
-                ++i;
-            lines_.push_back(d + text.substr(0, i));
-            if (i < text.size()) lines_.push_back(d + text.substr(i));
+            const std::u16string d = line.substr(0, 1);
+            std::u16string text = line.substr(1);
+            while (!text.empty() && text.front() == u' ' && width(d + text) >= ctx_.LatimeText)
+                text.erase(0, 1);
+            for (std::u16string& piece : breakLines(d, text))
+                fitted.push_back(std::move(piece));
         }
+        lines_ = std::move(fitted);
     }
 
     std::u16string name(std::uint32_t station) const {
@@ -240,6 +283,7 @@ void Calcul_trenuri(const InformationContext& ctx, const ConnectionTable& table,
             if (t != 0) description.trainInConnection(ctx.timetable->Trenuri[t]);
         }
     }
+    description.fitLines(ctx.Engleza);
     finish(panel);
 }
 
@@ -272,6 +316,7 @@ bool Calcul_tren(const InformationContext& ctx, std::string_view t, PanelInforma
         panel.lines.emplace_back(kSeparator);
         timetableLines(ctx, train, cat.digit, panel, description);
     }
+    description.fitLines(ctx.Engleza);
     finish(panel);
     return true;
 }

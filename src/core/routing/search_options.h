@@ -13,8 +13,8 @@ namespace kalvinor {
 
 struct TOptiuni {
     bool OptRegio = true;                // names starting with "R"
-    bool OptInterregio = true;           // names starting with "I"
-    bool OptInterregioNoapte = true;     // names starting with "I" (the night Interregio choice)
+    bool OptInterregio = true;           // names starting with "I" but not "IC"
+    bool OptInterregioNoapte = true;     // the same (the night Interregio choice)
     bool OptIntercity = true;            // names starting with "IC" or "E"
     bool OptToate = true;                // the choice of all ranks was made; stored only
     TDate DataCalatoriei = 0;            // travel date, whole day; today at start-up

@@ -39,8 +39,10 @@ bool passesRankFilter(std::string_view name, const TOptiuni& o) {
     case 'R':
         return o.OptRegio;
     case 'I':
-        return o.OptInterregio || o.OptInterregioNoapte ||
-               (name.size() > 1 && name[1] == 'C' && o.OptIntercity);
+        // Intercity trains ("IC...") need the Intercity choice; the other "I"
+        // names are Interregio trains, by day or by night.
+        if (name.size() > 1 && name[1] == 'C') return o.OptIntercity;
+        return o.OptInterregio || o.OptInterregioNoapte;
     case 'E':
         return o.OptIntercity;
     case 'T':

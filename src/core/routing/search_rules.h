@@ -29,7 +29,9 @@ bool runsOnDate(const TTren& train, TDate date, TravelDayMask mask);
 // same stop, lies on the next day.
 void stopDays(const TTren& train, int n, std::span<std::uint8_t> days);
 
-// The rank filter of the options; "T" (a transfer by other means) always passes.
+// The rank filter of the options: "R" needs OptRegio; "IC" OptIntercity; any
+// other "I" OptInterregio or OptInterregioNoapte; "E" OptIntercity; "T" (a
+// transfer by other means) always passes; every other letter never does.
 bool passesRankFilter(std::string_view trainName, const TOptiuni& options);
 
 // "Bucuresti Basarab", "Bucuresti Obor", "Bucuresti Progresu", "Titan Sud Hm",

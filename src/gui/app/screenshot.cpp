@@ -4,10 +4,14 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QPixmap>
+#include <QWidget>
 
 namespace kalvinor {
 
-QImage windowScreenshot(QMainWindow& window) {
+namespace {
+
+// A plain title bar with the window's title above its own image.
+QImage withTitleBar(QWidget& window) {
     const QPixmap body = window.grab();
     QImage img(body.width(), body.height() + kScreenshotTitleHeight, QImage::Format_RGB32);
     QPainter p(&img);
@@ -23,6 +27,24 @@ QImage windowScreenshot(QMainWindow& window) {
     p.drawText(QRect(8, 0, img.width() - 16, kScreenshotTitleHeight),
                Qt::AlignVCenter | Qt::AlignLeft, window.windowTitle());
     p.drawPixmap(0, kScreenshotTitleHeight, body);
+    return img;
+}
+
+} // namespace
+
+QImage windowScreenshot(QMainWindow& window) {
+    return withTitleBar(window);
+}
+
+QImage windowScreenshot(QMainWindow& window, QWidget& over) {
+    QImage img = withTitleBar(window);
+    const QImage top = withTitleBar(over);
+    const QPoint at = over.pos() - window.pos();
+    QPainter p(&img);
+    p.fillRect(QRect(at + QPoint(3, 3), top.size()), QColor(0, 0, 0, 70)); // a shadow
+    p.drawImage(at, top);
+    p.setPen(QColor(0, 0, 96));
+    p.drawRect(QRect(at, top.size()).adjusted(0, 0, -1, -1));
     return img;
 }
 

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QTimeEdit>
@@ -179,7 +180,18 @@ void TForm5::showControls(const OptionsControls& c) {
 }
 
 void TForm5::Button1Click() {
-    applyControls(options_, controls());
+    const OptionsControls c = controls();
+    if (const auto refusal = controlsRefusal(c)) {
+        // The dialog stays open and nothing is applied.
+        Button1->popUp();
+        QMessageBox box(QMessageBox::Warning, qText(kWarningMessageTitle), qText(*refusal),
+                        QMessageBox::Ok, this);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.exec();
+        ComboBox2->setFocus();
+        return;
+    }
+    applyControls(options_, c);
     emit appliedOptions();
     accept();
 }

@@ -94,8 +94,7 @@ void TForm3::FormShow() {
 void TForm3::Button1Click() {
     const RelationName name{u16Text(ComboBox1->currentText()), u16Text(ComboBox2->currentText()),
                             u16Text(ComboBox3->currentText())};
-    const RelationResult result =
-        computeRelation(network_, route_, name, screen_.LatimeEcran, screen_.InaltimeEcran);
+    const RelationResult result = computeRelation(network_, route_, name, screen_);
     if (!result.valid) {
         QMessageBox box(QMessageBox::Warning, qText(kWarningMessageTitle),
                         qText(kWrongStationsMessage), QMessageBox::Ok, this);

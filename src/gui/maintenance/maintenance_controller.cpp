@@ -4,9 +4,12 @@
 #include "gui/maintenance/change_password_dialog.h"
 #include "gui/maintenance/editor_message_boxes.h"
 #include "gui/maintenance/fare_editor_window.h"
+#include "gui/maintenance/graphic_corrections_window.h"
 #include "gui/maintenance/password_dialog.h"
+#include "gui/maintenance/segment_editor_window.h"
 #include "gui/maintenance/train_editor_window.h"
 #include "gui/maintenance/via_editor_window.h"
+#include "gui/map/map_widget.h"
 
 #include "core/maintenance/station_rebuild_command.h"
 
@@ -43,6 +46,7 @@ MaintenanceController::MaintenanceController(LoadedData& data, MaintenanceHooks 
     window_->Button(9)->setEnabled(true);
     connect(window_.get(), &TrainEditorWindow::fareEditorRequested, this,
             &MaintenanceController::showFareEditor);
+    buildMapEditors(boxes_ ? nullptr : dialogs);
     password_ = std::make_unique<PasswordDialog>(
         [this] { return storedPasswordHash(hooks_.settingsFile); }, hooks_.window);
     connect(window_.get(), &TrainEditorWindow::timetableSaved, this,
@@ -75,6 +79,14 @@ MaintenanceController::MaintenanceController(LoadedData& data, MaintenanceHooks 
              ++i) {
             items[static_cast<int>(i)]->setEnabled(true);
             connect(items[static_cast<int>(i)], &QAction::triggered, this, commands[i]);
+        }
+        // "&Segmente" and "&Grafica Retea", the fourth and fifth items, need the map.
+        if (segments_ && items.size() >= 5) {
+            items[3]->setEnabled(true);
+            connect(items[3], &QAction::triggered, this, &MaintenanceController::showSegmentEditor);
+            items[4]->setEnabled(true);
+            connect(items[4], &QAction::triggered, this,
+                    &MaintenanceController::showGraphicCorrections);
         }
         rebuildStations_ = menu->addAction(QStringLiteral("Refacere gari"));
         connect(rebuildStations_, &QAction::triggered, this,
@@ -109,8 +121,82 @@ bool MaintenanceController::unlockWith(const QString& password) {
     return unlocked_;
 }
 
+void MaintenanceController::buildMapEditors(EditorDialogs* dialogs) {
+    MapWidget* map = hooks_.map;
+    if (!map) return;
+    EditorDialogs* segmentDialogs = dialogs;
+    EditorDialogs* graphicsDialogs = dialogs;
+    if (!dialogs) {
+        segmentBoxes_ = std::make_unique<EditorMessageBoxes>(nullptr);
+        graphicsBoxes_ = std::make_unique<EditorMessageBoxes>(nullptr);
+        segmentDialogs = segmentBoxes_.get();
+        graphicsDialogs = graphicsBoxes_.get();
+    }
+    segments_ = std::make_unique<SegmentEditor>(data_, *segmentDialogs, map->controller());
+    segmentWindow_ = std::make_unique<SegmentEditorWindow>(*segments_);
+    graphics_ = std::make_unique<GraphicCorrections>(data_, *graphicsDialogs, map->controller());
+    graphicsWindow_ = std::make_unique<GraphicCorrectionsWindow>(*graphics_);
+    if (segmentBoxes_) segmentBoxes_->setParent(segmentWindow_.get());
+    if (graphicsBoxes_) graphicsBoxes_->setParent(graphicsWindow_.get());
+
+    const auto redraw = [map] { map->update(); };
+    connect(segmentWindow_.get(), &SegmentEditorWindow::mapChanged, map, redraw);
+    connect(graphicsWindow_.get(), &GraphicCorrectionsWindow::mapChanged, map, redraw);
+    connect(segmentWindow_.get(), &SegmentEditorWindow::segmentRemoved, this,
+            [this](int n) { editor_->segmentRemoved(n); });
+    connect(map, &MapWidget::maintenancePick, this, &MaintenanceController::mapPick);
+    // Any press on the map in a correction mode brings the window back to the front.
+    connect(map, &MapWidget::correctionsRequested, this, [this] {
+        const MapMode mode = hooks_.map->controller().ModHarta;
+        if (mode != MapMode::NetworkCorrection && mode != MapMode::LabelCorrection) return;
+        if (!graphicsWindow_->isVisible()) graphicsWindow_->showNormal();
+        graphicsWindow_->raise();
+    });
+}
+
+void MaintenanceController::mapPick(const MapPick& pick) {
+    switch (pick.kind) {
+    case MapPickKind::SegmentStart:
+    case MapPickKind::SegmentEnd:
+        segmentWindow_->mapClick(pick.kind == MapPickKind::SegmentEnd, pick.x, pick.y);
+        break;
+    case MapPickKind::Node:
+        graphicsWindow_->nodePressed();
+        break;
+    case MapPickKind::NodeMoved:
+        graphics_->nodeMoved();
+        break;
+    case MapPickKind::Label:
+        graphicsWindow_->labelClick(pick.x, pick.y);
+        break;
+    }
+}
+
+void MaintenanceController::showSegmentEditor() {
+    if (!segmentWindow_) return;
+    graphicsWindow_->close(); // one map mode at a time
+    hooks_.map->controller().ModHarta = MapMode::SegmentPlacement;
+    segmentWindow_->showNormal();
+    segmentWindow_->raise();
+    segmentWindow_->activateWindow();
+    hooks_.map->update();
+}
+
+void MaintenanceController::showGraphicCorrections() {
+    if (!graphicsWindow_) return;
+    segmentWindow_->close();
+    MapAids& aids = hooks_.map->controller().aids;
+    aids.ArataNrSegmente = false;
+    aids.ArataCaroiaj = false;
+    graphicsWindow_->showNormal();
+    graphicsWindow_->raise();
+    graphicsWindow_->activateWindow();
+    hooks_.map->update();
+}
+
 void MaintenanceController::prepareEditors(TrainListSource source) {
     if (source == TrainListSource::DataFile) viaWindow_->prepare();
+    if (source == TrainListSource::DataFile && segmentWindow_) segmentWindow_->prepare();
     editor_->prepare(source);
     // The station list is filled again at each preparation: a station rebuild
     // renames and renumbers stations while the program runs.

@@ -5,6 +5,8 @@
 
 #include "core/app/startup.h"
 #include "core/maintenance/fare_editor.h"
+#include "core/maintenance/graphic_corrections.h"
+#include "core/maintenance/segment_editor.h"
 #include "core/maintenance/train_editor.h"
 #include "core/maintenance/via_editor.h"
 
@@ -21,6 +23,10 @@ namespace kalvinor {
 
 class ChangePasswordDialog;
 class EditorMessageBoxes;
+class GraphicCorrectionsWindow;
+class MapWidget;
+struct MapPick;
+class SegmentEditorWindow;
 class FareEditorWindow;
 class ViaEditorWindow;
 class PasswordDialog;
@@ -33,6 +39,7 @@ struct MaintenanceHooks {
     QMenu* corrections = nullptr;        // "Corectii", hidden until the password is given
     std::function<void(const QString&)> plainMessage; // the platform's plain message box
     std::function<void(const QString&)> warning;      // "Mesaj de atentionare !"
+    MapWidget* map = nullptr;     // the main map the segment and graphic editors work on
     std::function<TDate()> today; // the day the program takes as today; empty = the clock
     // The settings file holding the password hash (--config); empty = the user's own.
     std::filesystem::path settingsFile;
@@ -54,6 +61,11 @@ class MaintenanceController : public QObject {
     void trainCorrections();
     // "Corectii" → "&Trenuri": the train editor as the password prepared it.
     void showTrainEditor();
+    // "Corectii" → "&Segmente": the map in segment mode and the segment editor.
+    void showSegmentEditor();
+    // "Corectii" → "&Grafica Retea": the segment editor closed, the map's aids
+    // off, the graphic-corrections window shown.
+    void showGraphicCorrections();
     // "Corectii" → "&Preturi", or the train editor's "Corectie preturi".
     void showFareEditor();
     // "Corectii" → "&Via".
@@ -65,6 +77,10 @@ class MaintenanceController : public QObject {
     PasswordDialog* passwordDialog() const { return password_.get(); }
     TrainEditorWindow* trainEditorWindow() const { return window_.get(); }
     TrainEditor& trainEditor() { return *editor_; }
+    SegmentEditorWindow* segmentEditorWindow() const { return segmentWindow_.get(); }
+    SegmentEditor* segmentEditor() const { return segments_.get(); }
+    GraphicCorrectionsWindow* graphicCorrectionsWindow() const { return graphicsWindow_.get(); }
+    GraphicCorrections* graphicCorrections() const { return graphics_.get(); }
     FareEditorWindow* fareEditorWindow() const { return fareWindow_.get(); }
     ViaEditorWindow* viaEditorWindow() const { return viaWindow_.get(); }
     QAction* changePasswordAction() const { return changePassword_; }
@@ -81,12 +97,19 @@ class MaintenanceController : public QObject {
   private:
     void prepareEditors(TrainListSource source);
     void showWindow();
+    void buildMapEditors(EditorDialogs* dialogs);
+    void mapPick(const MapPick& pick);
 
     LoadedData& data_;
     MaintenanceHooks hooks_;
     std::unique_ptr<EditorMessageBoxes> boxes_;
     std::unique_ptr<TrainEditor> editor_;
     std::unique_ptr<TrainEditorWindow> window_;
+    std::unique_ptr<EditorMessageBoxes> segmentBoxes_, graphicsBoxes_;
+    std::unique_ptr<SegmentEditor> segments_;
+    std::unique_ptr<SegmentEditorWindow> segmentWindow_;
+    std::unique_ptr<GraphicCorrections> graphics_;
+    std::unique_ptr<GraphicCorrectionsWindow> graphicsWindow_;
     std::unique_ptr<FareEditor> fares_;
     std::unique_ptr<FareEditorWindow> fareWindow_;
     std::unique_ptr<ViaEditor> vias_;

@@ -314,6 +314,27 @@ void Afis_origine(Canvas& c, const MapScene& s, int x, int y, int station) {
     c.opaqueBackground = keptOpaque;
 }
 
+namespace {
+
+// The segment an editor works on: a wide magenta line under the dots, its start
+// in a small square (a left click sets the start, a right click the end).
+void drawHighlightedSegment(Canvas& c, const MapScene& s, const MapTransform& t) {
+    const int k = s.highlightedSegment;
+    if (k < 1 || k >= static_cast<int>(s.network->Segmente.size())) return;
+    const DrawingSegment& g = s.network->Segmente[static_cast<std::size_t>(k)];
+    if (!hasEnds(g)) return;
+    const QPoint p1 = t(g.X1, g.Y1), p2 = t(g.X2, g.Y2);
+    const QColor magenta(255, 0, 255);
+    c.setPen(
+        colourPen(magenta, roundHalfEven(g.Grosime * static_cast<double>(s.screen->ScaraY)) + 4));
+    c.line(p1.x(), p1.y(), p2.x(), p2.y());
+    c.setPen(colourPen(magenta, 1));
+    c.setBrush(QBrush(magenta));
+    c.rect(p1.x() - 4, p1.y() - 4, p1.x() + 5, p1.y() + 5);
+}
+
+} // namespace
+
 void drawMap(QPainter& painter, const MapScene& s, int zoom) {
     if (!s.network || !s.map || !s.screen) return;
     painter.save();
@@ -332,6 +353,7 @@ void drawMap(QPainter& painter, const MapScene& s, int zoom) {
     drawSea(c, s, t, style);
     if (s.ArataCaroiaj) drawGrid(c, s, t);
     drawSegments(c, s, t, style);
+    drawHighlightedSegment(c, s, t);
     drawPoints(c, s, t, style);
     drawLabels(c, s, t, style);
 

@@ -127,6 +127,7 @@ struct MapScene : MapData {
     int ViaOrigine = 0, ViaDestinatie = 0; // cells 1..100 highlighted while the via editor is open
     bool ArataNrSegmente = false;
     MapMode ModHarta = MapMode::Normal;
+    int highlightedSegment = 0; // drawn over the others with its start marked; 0 = none
 };
 
 // The main map's style at zoom factor `zoom`.

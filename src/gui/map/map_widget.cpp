@@ -55,9 +55,10 @@ void MapWidget::tablesChanged() {
 }
 
 void MapWidget::setZoneGrid(bool shown, int origin, int destination) {
-    zoneGrid_ = shown;
-    zoneOrigin_ = origin;
-    zoneDestination_ = destination;
+    MapAids& aids = controller_->aids;
+    aids.ArataCaroiaj = shown;
+    aids.ViaOrigine = origin;
+    aids.ViaDestinatie = destination;
     update();
 }
 
@@ -74,9 +75,12 @@ MapScene MapWidget::scene() const {
     s.DeplasareY = v.DeplasareY;
     s.ModelGrafic = controller_->ModelGrafic;
     s.ModHarta = controller_->ModHarta;
-    s.ArataCaroiaj = zoneGrid_;
-    s.ViaOrigine = zoneOrigin_;
-    s.ViaDestinatie = zoneDestination_;
+    const MapAids& aids = controller_->aids;
+    s.ArataCaroiaj = aids.ArataCaroiaj;
+    s.ViaOrigine = aids.ViaOrigine;
+    s.ViaDestinatie = aids.ViaDestinatie;
+    s.ArataNrSegmente = aids.ArataNrSegmente;
+    s.highlightedSegment = aids.highlightedSegment;
     s.client = rect();
     return s;
 }
@@ -103,6 +107,8 @@ void MapWidget::handle(const Reaction& r) {
         emit chosenDestination();
         controller_->afterSearch();
     }
+    if (r.showCorrections) emit correctionsRequested();
+    if (r.pick) emit maintenancePick(*r.pick);
     emit changedState();
 }
 

@@ -45,6 +45,10 @@ class MapWidget : public QWidget {
     void queryReset();
     void clickOnMap();
     void changedState(); // zoom buttons, clock timer or view changed
+    // Maintenance modes: a click for the editor of the mode, and the request to
+    // bring the graphic-corrections window to the front (any press in modes 1, 3).
+    void maintenancePick(const kalvinor::MapPick& pick);
+    void correctionsRequested();
 
   protected:
     void paintEvent(QPaintEvent*) override;
@@ -56,8 +60,6 @@ class MapWidget : public QWidget {
     void resizeEvent(QResizeEvent*) override;
 
   private:
-    bool zoneGrid_ = false;
-    int zoneOrigin_ = 0, zoneDestination_ = 0;
     void handle(const Reaction& r);
     void applyCursor();
     void updateName();

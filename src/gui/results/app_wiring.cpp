@@ -97,9 +97,8 @@ void QueryController::queryFromMap() {
 bool QueryController::queryFromName(const QString& origin, const QString& via,
                                     const QString& destination) {
     PlannerSession& q = *query_;
-    const RelationResult r =
-        computeRelation(data_.network, q.route, {u16(origin), u16(via), u16(destination)},
-                        data_.screen.LatimeEcran, data_.screen.InaltimeEcran);
+    const RelationResult r = computeRelation(
+        data_.network, q.route, {u16(origin), u16(via), u16(destination)}, data_.screen);
     if (!r.valid) return false;
     q.ends = {r.XPlecare, r.YPlecare, r.XSosire, r.YSosire};
     q.route.Intoarcere = false;

@@ -127,8 +127,17 @@ QRect TForm4::rightZone() const {
 // FormCreate's sizing and the component table's layout, in design units.
 void TForm4::place() {
     const Screen& e = data_.screen;
+    // The whole window, its frame and title bar included, covers the screen's
+    // width by its height − 1; the design space leaves 30 rows for the title.
+    int frameWidth = 0, frameHeight = 0;
+    if (simulatedFrame_ >= 0) {
+        frameHeight = simulatedFrame_;
+    } else if (isVisible()) {
+        frameWidth = frameGeometry().width() - width();
+        frameHeight = frameGeometry().height() - height();
+    }
     move(0, 0);
-    setFixedSize(e.LatimeEcran, e.InaltimeEcran);
+    setFixedSize(e.LatimeEcran - frameWidth, e.InaltimeEcran - frameHeight);
     const QPoint corner = WaitImage::plateCorner(e.LatimeEcran, e.InaltimeEcran);
     Image2->move(corner);
     Image3->move(corner + WaitImage::kTextPan);
@@ -433,12 +442,14 @@ void TForm4::keyReleaseEvent(QKeyEvent* e) {
         if (!ModInformatii) listNextPage();
         TntColorButton3->popUp();
         TntColorButton4->popUp();
+        activity(); // paging stopped the idle timer; the key's release restarts it
         break;
     case Qt::Key_PageDown:
     case Qt::Key_Down:
         if (!ModInformatii) listPreviousPage();
         TntColorButton3->popUp();
         TntColorButton4->popUp();
+        activity();
         break;
     case Qt::Key_F2:
         unsetCursor();

@@ -34,6 +34,11 @@ class TForm4 : public QDialog {
     TForm4(LoadedData& data, PlannerSession& query, bool english, QWidget* parent = nullptr);
     ~TForm4() override;
 
+    // Height of the window manager's frame taken instead of measuring it
+    // (scripted screenshots, which grab the window without its frame); -1:
+    // the frame is measured once the window is shown.
+    void setSimulatedFrame(int height) { simulatedFrame_ = height; }
+
     // Shows the window, application-modal, in connections mode (or in an
     // information mode); the search runs as soon as it is shown.
     void openWindow(bool information = false, bool station = false);
@@ -162,6 +167,7 @@ class TForm4 : public QDialog {
     bool computed_ = false;
     bool painted_ = false; // a paint has happened since the window was shown
     bool waitCursor_ = false;
+    int simulatedFrame_ = -1;
     TForm2* printDialog_ = nullptr;
     PrinterChoice printerChoice_;
     PrintOutcome lastPrint_;

@@ -1,6 +1,8 @@
 #include "gui/results/page_painter.h"
 
 #include "core/results/page_texts.h"
+#include "core/results/unicode_text.h"
+#include "core/text/title_text.h"
 #include "gui/map/gdi_canvas.h"
 #include "gui/results/design_units.h"
 #include "gui/results/frame_art.h"
@@ -33,7 +35,8 @@ PageContext pageContext(const LoadedData& data, const PlannerSession& q, bool En
     c.Engleza = Engleza;
     c.LatimeEcran = data.screen.LatimeEcran;
     c.ScaraX = data.screen.ScaraX;
-    c.travelDate = shortDateText(q.options.DataCalatoriei);
+    // The program's short date format, as the window title has it ("12-Ian-2027").
+    c.travelDate = fromBytesLatin1(shortDate(q.options.DataCalatoriei, Engleza));
     c.dateInValidity = inPeriodValidity(q.options.DataCalatoriei, data.timetable.ValabilDeLa,
                                         data.timetable.ValabilPanaLa);
     c.DoarDeLa = q.state.DoarDeLa;

@@ -71,6 +71,7 @@ class MainWindow : public QMainWindow {
     // The window the idle count closes when it runs out (while shown).
     void setConnectionsWindow(QWidget* window) { connections_ = window; }
     void idleTick(); // one tick of the idle timer
+    bool idleTimerActive() const { return idleTimer_.isActive(); }
 
     // Height of a title bar drawn around the window instead of the window
     // manager's (scripted screenshots): the whole window still fits the screen.

@@ -1,6 +1,8 @@
 #include "gui/widgets/bevel_button.h"
 
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,8 +24,9 @@ void BevelButton::setColour(const QColor& colour) {
 }
 
 void BevelButton::popUp() {
-    if (!pressed_) return;
+    if (!pressed_ && !flat_) return;
     pressed_ = false;
+    flat_ = false;
     update();
 }
 
@@ -33,6 +36,28 @@ void BevelButton::changeEvent(QEvent* e) {
         update();
     }
     QWidget::changeEvent(e);
+}
+
+namespace {
+
+QRect face(const QRect& r) {
+    return r.adjusted(3, 3, -3, -3);
+}
+
+} // namespace
+
+QFont BevelButton::captionFont() const {
+    QFont f = font();
+    const QRect area = face(rect());
+    if (caption_.isEmpty() || area.isEmpty()) return f;
+    int pixels = QFontInfo(f).pixelSize();
+    for (; pixels > 6; --pixels) {
+        f.setPixelSize(pixels);
+        const QFontMetrics m(f);
+        // A few pixels to spare: bold glyphs reach past their advance.
+        if (m.horizontalAdvance(caption_) + 6 <= area.width() && m.height() <= area.height()) break;
+    }
+    return f;
 }
 
 void BevelButton::paintEvent(QPaintEvent*) {
@@ -63,9 +88,9 @@ void BevelButton::paintEvent(QPaintEvent*) {
     }
     p.setPen(QColor(30, 30, 30));
     p.drawRect(r.adjusted(0, 0, -1, -1));
-    p.setFont(font());
+    p.setFont(captionFont());
     p.setPen(isEnabled() ? Qt::black : QColor(110, 110, 110));
-    QRect text = r.adjusted(3, 3, -3, -3);
+    QRect text = face(r);
     if (pressed_) text.translate(1, 1);
     p.drawText(text, Qt::AlignCenter | Qt::TextSingleLine, caption_);
 }

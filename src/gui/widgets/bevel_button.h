@@ -6,6 +6,7 @@
 // release over the button after a press on it) for the dialogs.
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -21,8 +22,13 @@ class BevelButton : public QWidget {
     void setColour(const QColor& colour);
     QColor colour() const { return colour_; }
     bool pressed() const { return pressed_; }
-    // The raised look again (the keys that page the list restore it).
+    // The raised look again, neither pressed nor flat (the keys that page the
+    // list restore it; a dialog shown again).
     void popUp();
+    // The font the caption is drawn with: the button's own, made smaller when
+    // the caption would not fit the face (on a tall, narrow screen the fonts
+    // follow the height while the widths follow the width).
+    QFont captionFont() const;
     // After a click the button stays flat (no bevel) instead of raised again.
     void setFlatAfterRelease(bool flat) { flatAfterRelease_ = flat; }
     bool flat() const { return flat_; }

@@ -82,12 +82,13 @@ TEST(OptionsRules, OkKeepsTheDigitsOfTheLists) {
         int changeCount, connectionCount, graphicModel;
     };
     const Case cases[] = {
-        {"8", "300", "0", 2, 44, 1},   // out of 0..6 → 2; one byte of 300; model 0 → 1
+        {"8", "300", "0", 2, 35, 1},   // out of 0..6 → 2; 300 refused, 35 stays; model 0 → 1
         {"", "", "7", 5, 25, 1},       // empty changes keep 5; empty listed → 25; 7 → 1
         {"a3b", "1x5", "x", 3, 15, 3}, // letters dropped; no digit keeps the model
-        {"0", "256", "4", 0, 0, 4},    // 0 changes allowed; 256 wraps to 0
+        {"0", "256", "4", 0, 35, 4},   // 0 changes allowed; 256 refused
         {"6", "50", " 2 ", 6, 50, 2},
-        {"99999999999999999999", "99999999999999999999", "65538", 2, 255, 1},
+        {"99999999999999999999", "99999999999999999999", "65538", 2, 35, 1},
+        {"1", "255", "1", 1, 255, 1},
     };
     for (const Case& testCase : cases) {
         TOptiuni o = changedOptions();
@@ -100,6 +101,26 @@ TEST(OptionsRules, OkKeepsTheDigitsOfTheLists) {
         EXPECT_EQ(o.NrMaximSchimbari, testCase.changeCount);
         EXPECT_EQ(o.NrLegaturiAfisate, testCase.connectionCount);
         EXPECT_EQ(o.ModelGrafic, testCase.graphicModel);
+    }
+}
+
+// A count of connections listed outside 1..255 would list nothing (the byte
+// keeps 0 for 0 and 256): "OK" is refused with the warning instead.
+TEST(OptionsRules, CountOutsideOneTo255IsRefused) {
+    struct Case {
+        const char* text;
+        bool refused;
+    };
+    for (const Case c : {Case{"0", true}, Case{"256", true}, Case{"300", true}, Case{"000", true},
+                         Case{"99999999999999999999", true}, Case{"1", false}, Case{"255", false},
+                         Case{"0255", false}, Case{"", false}, Case{"x", false}}) {
+        OptionsControls controls;
+        controls.connectionsText = c.text;
+        const auto refusal = controlsRefusal(controls);
+        EXPECT_EQ(refusal.has_value(), c.refused) << c.text;
+        if (refusal) {
+            EXPECT_EQ(*refusal, "Numarul de legaturi afisate trebuie sa fie intre 1 si 255 !");
+        }
     }
 }
 

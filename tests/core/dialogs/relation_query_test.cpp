@@ -53,7 +53,8 @@ struct Relatie : ::testing::Test {
     TestNetwork t = network();
     RouteState route;
     RelationResult compute(std::u16string origin, std::u16string via, std::u16string destination) {
-        return computeRelation(*t, route, {origin, via, destination}, kWidth, kHeight);
+        return computeRelation(*t, route, {origin, via, destination},
+                               screenFromMetrics(kWidth, kHeight + 1));
     }
 };
 

@@ -130,3 +130,63 @@ TEST_F(Controller, TheMarginClickIsNormalInTheLabelMode) {
     click(PointerButton::Left, 100, 100); // inside: the editor's label picking, not a query
     EXPECT_EQ(c.selection().GaraPlecare, 0);
 }
+
+TEST_F(Controller, MaintenanceModesHandTheirClicksToTheEditors) {
+    struct Case {
+        MapMode mode;
+        PointerButton button;
+        int zoomNotches; // wheel notches before the click
+        int x, y;
+        std::optional<MapPickKind> pick;
+    };
+    const Case cases[] = {
+        {MapMode::SegmentPlacement, PointerButton::Left, 0, 500, 400, MapPickKind::SegmentStart},
+        {MapMode::SegmentPlacement, PointerButton::Right, 0, 500, 400, MapPickKind::SegmentEnd},
+        {MapMode::SegmentPlacement, PointerButton::Left, 2, 500, 400, MapPickKind::SegmentStart},
+        {MapMode::SegmentPlacement, PointerButton::Left, 0, 5, 400,
+         std::nullopt}, // the margin: a normal click
+        {MapMode::LabelCorrection, PointerButton::Left, 0, 500, 400, MapPickKind::Label},
+        {MapMode::LabelCorrection, PointerButton::Left, 1, 500, 400,
+         std::nullopt}, // labels only on the whole map
+        {MapMode::NetworkCorrection, PointerButton::Left, 0, 300, 250,
+         MapPickKind::Node}, // the end of segments 2 and 3
+        {MapMode::NetworkCorrection, PointerButton::Left, 0, 500, 400,
+         std::nullopt}, // no node there
+        {MapMode::NetworkCorrection, PointerButton::Right, 0, 300, 250, std::nullopt},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(k.mode)) + " at " + std::to_string(k.x));
+        MapController m{*network, map, frame1024()};
+        m.ModHarta = k.mode;
+        for (int n = 0; n < 2 * k.zoomNotches; ++n)
+            m.wheel(true, 400, 300);
+        m.mouseMove(k.x, k.y);
+        const Reaction r = m.mouseDown(k.button, k.x, k.y);
+        EXPECT_FALSE(r.search);
+        EXPECT_EQ(r.showCorrections, k.mode != MapMode::SegmentPlacement);
+        ASSERT_EQ(r.pick.has_value(), k.pick.has_value());
+        if (!r.pick) continue;
+        EXPECT_EQ(r.pick->kind, *k.pick);
+        const MapView& v = m.view();
+        EXPECT_EQ(r.pick->x, v.baseX(k.x));
+        EXPECT_EQ(r.pick->y, v.baseY(k.y));
+    }
+}
+
+TEST_F(Controller, ANodeDragMovesTheEndsMeetingThere) {
+    c.ModHarta = MapMode::NetworkCorrection;
+    c.mouseMove(299, 252);
+    c.mouseDown(PointerButton::Left, 299, 252);
+    EXPECT_EQ(c.nodeSelection().numbersText(), "2-3");
+    EXPECT_TRUE(c.mouseMove(310, 260).redraw);
+    c.mouseUp(PointerButton::Left, 320, 270);
+    EXPECT_FALSE(c.nodeSelection().TragereNod);
+    EXPECT_EQ((std::array<int, 2>{network->Segmente[2].X2, network->Segmente[2].Y2}),
+              (std::array<int, 2>{320, 270}));
+    EXPECT_EQ((std::array<int, 2>{network->Segmente[3].X1, network->Segmente[3].Y1}),
+              (std::array<int, 2>{320, 270}));
+    EXPECT_EQ(network->Segmente[2].X1, 300);
+    EXPECT_TRUE(restoreNode(*network, c.nodeSelection()));
+    EXPECT_EQ(network->Segmente[3].X1, 300);
+    EXPECT_FALSE(restoreNode(*network, c.nodeSelection())); // nothing left to put back
+}

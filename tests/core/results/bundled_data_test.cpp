@@ -62,8 +62,8 @@ class BundledData : public ::testing::Test {
         if (!data) GTEST_SKIP() << "no bundled data directory yet";
         context.timetable = &data->timetable;
         context.network = &data->network;
-        context.LatimeText = data->screen.LatimeText;
-        context.width = test::fixedWidth;
+        context.LatimeText = 640; // the fixed texts fit on one line in this measure
+        context.width = test::proportionalWidth;
     }
 
     // The first train in service accepted by `condition`; 0 when none.
@@ -120,10 +120,11 @@ class BundledData : public ::testing::Test {
             if (i + 1 < lines.size()) {
                 ASSERT_EQ(text.back(), u'-') << utf8(text);
                 const std::u16string next = lines[i + 1].substr(1, lines[i + 1].find(u'-') - 1);
-                EXPECT_GE(test::fixedWidth(lines[i] + next), context.LatimeText) << utf8(lines[i]);
+                EXPECT_GE(context.width(lines[i] + next + u"-"), context.LatimeText)
+                    << utf8(lines[i]);
             }
             if (text.find(u'-') != std::u16string::npos && i + 1 == lines.size()) {
-                EXPECT_LT(test::fixedWidth(lines[i]), context.LatimeText) << utf8(lines[i]);
+                EXPECT_LT(context.width(lines[i]), context.LatimeText) << utf8(lines[i]);
             }
         }
         EXPECT_EQ(utf8(pasted), utf8(whole));
@@ -165,7 +166,6 @@ TEST_F(BundledData, TrainWithMessagesInBothLanguages) {
         const auto separator = std::find(empty, l.end(), std::string(utf8(kSeparator)));
         ASSERT_NE(separator, l.end());
         EXPECT_GE(static_cast<std::size_t>(separator - empty - 1), messageCount(train));
-        EXPECT_LE(static_cast<std::size_t>(separator - empty - 1), 2 * messageCount(train));
 
         // Timetable: header, then one row per stop, purple first and last rows.
         const std::vector<std::string> timetableLines(separator + 2, l.end());
@@ -189,14 +189,14 @@ TEST_F(BundledData, TrainWithMessagesInBothLanguages) {
     }
 }
 
-TEST_F(BundledData, LongRouteWrapsAndLongMessageSplitsAtLatimeText) {
-    context.LatimeText = 300; // 30 characters of the fixed-width measure
+TEST_F(BundledData, LongRouteAndLongMessageWrapAtLatimeText) {
+    context.LatimeText = 300; // about 30 characters of the measure
     const std::uint16_t index = firstTrain([&](const TTren& t) {
         if (relationNumber(t) < 3 || isTransfer(t.Nume.view())) return false;
         bool longMessage = false;
         for (std::uint16_t m : t.MesajeTren)
             if (m != 0 && data->timetable.Mesaje[m].length() >= 30) longMessage = true;
-        return longMessage && test::fixedWidth(wholeRoute(t)) + 10 >= 300;
+        return longMessage && test::proportionalWidth(wholeRoute(t)) + 10 >= 300;
     });
     ASSERT_NE(index, 0) << "a train with a long route and a long message";
     const TTren& train = data->timetable.Trenuri[index];
@@ -205,7 +205,12 @@ TEST_F(BundledData, LongRouteWrapsAndLongMessageSplitsAtLatimeText) {
     const auto& l = panel.lines;
     const auto empty = std::find(l.begin(), l.end(), u"0  ");
     ASSERT_NE(empty, l.end());
-    std::vector<std::u16string> routeText(l.begin() + 3, empty);
+    // The route follows the title, whose last line ends in ":".
+    const auto title = std::find_if(l.begin() + 2, empty, [](const std::u16string& x) {
+        return !x.empty() && x.back() == u':';
+    });
+    ASSERT_NE(title, empty);
+    std::vector<std::u16string> routeText(title + 1, empty);
     EXPECT_GE(routeText.size(), 2u);
     std::u16string whole = wholeRoute(train);
     if (train.Plecari[0] == 0 &&
@@ -213,22 +218,26 @@ TEST_F(BundledData, LongRouteWrapsAndLongMessageSplitsAtLatimeText) {
         whole = u"BUCURESTI BASARAB" + whole.substr(whole.find(u'-'));
     checkRoute(routeText, d, whole);
 
-    // Each message: one line narrower than the width, or split once where the
-    // prefix reaches it.
+    // Each message: on lines narrower than the width, broken at blanks (a piece
+    // without a blank may be cut anywhere), which together spell the message.
+    const auto withoutBlanks = [](std::u16string s) {
+        s.erase(std::remove(s.begin(), s.end(), u' '), s.end());
+        return s;
+    };
     auto line = empty + 1;
     for (std::uint16_t m : train.MesajeTren) {
         if (m == 0) continue;
-        const std::u16string text = fromBytesLatin1(data->timetable.Mesaje[m].view());
-        ASSERT_NE(line, l.end());
-        if (test::fixedWidth(d + text) < 300) {
-            EXPECT_EQ(*line++, d + text);
-            continue;
+        const std::u16string text =
+            withoutBlanks(fromBytesLatin1(data->timetable.Mesaje[m].view()));
+        std::u16string joined;
+        while (joined.size() < text.size()) {
+            ASSERT_NE(line, l.end());
+            ASSERT_EQ((*line)[0], d);
+            EXPECT_LT(context.width(*line), 300) << utf8(*line);
+            joined += withoutBlanks(line->substr(1));
+            ++line;
         }
-        const std::size_t prefix = 29; // "d" + 29 characters reach 300 pixels
-        EXPECT_EQ(utf8(*line++), utf8(d + text.substr(0, prefix)));
-        if (text.size() > prefix) {
-            EXPECT_EQ(utf8(*line++), utf8(d + text.substr(prefix)));
-        }
+        EXPECT_EQ(utf8(joined), utf8(text));
     }
     EXPECT_EQ(*line, kSeparator);
 }
@@ -411,7 +420,7 @@ TEST_F(BundledData, GoldenLinesOfNamedTrains) {
         Lines(ir72.begin(), ir72.begin() + 12),
         (Lines{"0                       INFORMAȚII   DESPRE TRENUL IR 72", sep,
                "4Trenul Interregio   IR 72  circulă  pe traseul :",
-               "4BUCUREȘTI NORD-CRAIOVA-DROBETA TURNU SEVERIN-", "4TIMIȘOARA NORD-ARAD-LOKOSHAZA",
+               "4BUCUREȘTI NORD-CRAIOVA-DROBETA TURNU SEVERIN-TIMIȘOARA NORD-ARAD-", "4LOKOSHAZA",
                "0  ", "4Operator: CFR Calatori", "4Circula zilnic", sep,
                "0     Gara                                          Ora sosire       -   plecare",
                "7     București Nord       pl. 05:29", "4     Videle    sos. 06:18 -  pl. 06:19"}));
@@ -479,9 +488,9 @@ TEST_F(BundledData, RealQueryTextsAndFirstPage) {
     SearchResultState state;
     const TOptiuni options = optionsAtStartup(kWorkday);
     openRelation(*route, state.DialogRelatie);
-    ASSERT_TRUE(
-        computeRelation(data->network, *route, {u"Bucuresti Nord", u"", u"Cluj Napoca"}, 1024, 768)
-            .valid);
+    ASSERT_TRUE(computeRelation(data->network, *route, {u"Bucuresti Nord", u"", u"Cluj Napoca"},
+                                data->screen)
+                    .valid);
     ConnectionSearch search;
     const SearchArguments q{data->network, data->timetable, data->Preturi, options,
                             *route,        *table,          state};

@@ -83,6 +83,15 @@ inline int fixedWidth(std::u16string_view text) {
     return static_cast<int>(text.size()) * 10;
 }
 
+// 10 pixels per character and 4 per blank: blanks are narrow in the panel's
+// proportional font, and the headers are indented with many of them.
+inline int proportionalWidth(std::u16string_view text) {
+    int width = 0;
+    for (const char16_t c : text)
+        width += c == u' ' ? 4 : 10;
+    return width;
+}
+
 // Stations by number with names given in UTF-8 (diacritics allowed).
 inline std::unique_ptr<Network>
 namedNetwork(std::initializer_list<std::pair<std::uint16_t, std::string_view>> stations) {

@@ -43,7 +43,7 @@ class TrainInformation : public ::testing::Test {
         context.timetable = timetable.get();
         context.network = network.get();
         context.LatimeText = 485;
-        context.width = test::fixedWidth;
+        context.width = test::proportionalWidth;
     }
 
     Lines train(std::string_view name, bool english) {
@@ -83,7 +83,8 @@ TEST_F(TrainInformation, TrainInEnglishWritesTheFirstDepartureWithoutABlank) {
             "0                     INFORMATIONS ABOUT THE TRAIN IR 1621", kSep,
             "4The route of the Interregio train IR 1621 is :", "4BUCUREȘTI NORD-BRAȘOV-CLUJ NAPOCA",
             "0  ", "4Tren cu rezervare obligatorie.", kSep,
-            "0     Station                                       Arrival            -   Departure",
+            // One leading blank goes: the header is just too wide for the panel.
+            "0    Station                                       Arrival            -   Departure",
             "7     București Nord       dep.06:00",
             "4     Ploiești Vest    arr. 07:00 -  dep. 07:05",
             "4     Brașov    arr. 09:00 -  dep. 09:10", "7     Cluj Napoca      arr. 15:00"}));
@@ -113,34 +114,37 @@ TEST_F(TrainInformation, LaterDepartureZeroTurnsThePreviousStopIntoTheLastArriva
 }
 
 TEST_F(TrainInformation, RouteWrapsAfterADashAtLatimeText) {
-    // 10 pixels a character: a line stays below 485 pixels, 48 characters with the digit.
+    // 10 pixels a character, 4 a blank: a line, with its "-", stays below 485 pixels.
     Lines ro = train("IC 533", false);
     EXPECT_EQ(ro[3], "2BUCUREȘTI NORD-PLOIEȘTI VEST-BRAȘOV-SIGHIȘOARA-");
     EXPECT_EQ(ro[4], "2MEDIAȘ-CLUJ NAPOCA");
 
     // A line exactly as wide as LatimeText is not narrower: it wraps earlier.
-    context.LatimeText = 470;
+    context.LatimeText = 468;
     ro = train("IC 533", false);
     EXPECT_EQ(ro[3], "2BUCUREȘTI NORD-PLOIEȘTI VEST-BRAȘOV-");
     EXPECT_EQ(ro[4], "2SIGHIȘOARA-MEDIAȘ-CLUJ NAPOCA");
 }
 
-TEST_F(TrainInformation, LongMessageIsSplitOnceWhereItsPrefixReachesTheWidth) {
+TEST_F(TrainInformation, LongMessageWrapsAtBlanksOnAsManyLinesAsItNeeds) {
     const std::string message =
         "Circula zilnic, exceptand sambetele, duminicile si sarbatorile legale.";
     Lines ro = train("IC 533", false);
-    // "2" + 48 characters is the first prefix that reaches 485 pixels.
-    EXPECT_EQ(ro[6], "2" + message.substr(0, 48));
-    EXPECT_EQ(ro[7], "2" + message.substr(48));
+    // The longest start below 485 pixels ends inside "sarbatorile": the line
+    // breaks at the blank before it, which goes.
+    EXPECT_EQ(ro[6], "2Circula zilnic, exceptand sambetele, duminicile si");
+    EXPECT_EQ(ro[7], "2sarbatorile legale.");
     EXPECT_EQ(ro[8], kSep);
 
-    // Narrow: still two lines, the second wider than the panel.
+    // Narrow: every line fits, dates and words whole; a word wider than the
+    // line alone is cut between characters.
     context.LatimeText = 100;
     ro = train("IC 533", false);
-    const auto first = std::find(ro.begin(), ro.end(), "2" + message.substr(0, 9));
+    const auto first = std::find(ro.begin(), ro.end(), "2Circula");
     ASSERT_NE(first, ro.end());
-    EXPECT_EQ(*(first + 1), "2" + message.substr(9));
-    EXPECT_EQ(*(first + 2), kSep);
+    EXPECT_EQ(Lines(first, first + 9),
+              (Lines{"2Circula", "2zilnic,", "2exceptan", "2d", "2sambetel", "2e,", "2duminici",
+                     "2le si", "2sarbator"}));
 
     // Wide: one line.
     context.LatimeText = 2000;
@@ -151,10 +155,11 @@ TEST_F(TrainInformation, LongMessageIsSplitOnceWhereItsPrefixReachesTheWidth) {
 TEST_F(TrainInformation, TransferDescribesEveryRecordOfItsName) {
     EXPECT_EQ(train("T 1", false),
               (Lines{"0                           INFORMAȚII   DESPRE TRANSFER", kSep,
-                     "0Transbordare cu alte mijloace (Taxi, Pe jos, etc.) între garile :",
-                     "0SIBIU-AVRIG în circa 00:45 h", "0  ",
-                     "0Transbordare cu alte mijloace (Taxi, Pe jos, etc.) între garile :",
-                     "0AVRIG-SIBIU în circa 00:20 h", "0  "}));
+                     // Too wide for one line: broken at a blank.
+                     "0Transbordare cu alte mijloace (Taxi, Pe jos, etc.)",
+                     "0între garile :", "0SIBIU-AVRIG în circa 00:45 h", "0  ",
+                     "0Transbordare cu alte mijloace (Taxi, Pe jos, etc.)",
+                     "0între garile :", "0AVRIG-SIBIU în circa 00:20 h", "0  "}));
     EXPECT_EQ(panel.TrenSchita, 7) << "the last record of that name";
     EXPECT_EQ(panel.CodCuloare, 0);
     EXPECT_EQ(panel.PrimaGaraTren, 9);
@@ -162,15 +167,17 @@ TEST_F(TrainInformation, TransferDescribesEveryRecordOfItsName) {
 
     const Lines en = train("T 1", true);
     EXPECT_EQ(en[0], "0                        INFORMATIONS ABOUT TRANSFER");
-    EXPECT_EQ(en[2], "0You have to transfer with a vehicle (Taxi, Pedestrian) between :");
-    EXPECT_EQ(en[3], "0SIBIU-AVRIG in 00:45 hours");
+    EXPECT_EQ(en[2], "0You have to transfer with a vehicle (Taxi,");
+    EXPECT_EQ(en[3], "0Pedestrian) between :");
+    EXPECT_EQ(en[4], "0SIBIU-AVRIG in 00:45 hours");
 }
 
 TEST_F(TrainInformation, TransferContinuationLineKeepsTheStoredName) {
     context.LatimeText = 100;
     const Lines ro = train("T 1", false);
-    EXPECT_EQ(ro[3], "0SIBIU-");
-    EXPECT_EQ(ro[4], "0Avrig în circa 00:45 h");
+    const auto sibiu = std::find(ro.begin(), ro.end(), "0SIBIU-");
+    ASSERT_NE(sibiu, ro.end());
+    EXPECT_EQ((sibiu + 1)->substr(0, 6), "0Avrig");
 }
 
 TEST_F(TrainInformation, UnknownTrainLeavesThePanelAsItWas) {

@@ -79,6 +79,26 @@ TEST_F(Line, WaitOfExactlyTheMaximum) {
                       "pages: 4 2\n");
 }
 
+// The same edge across midnight: a change arriving 22:00 and leaving 03:00 the
+// next day waits exactly the maximum and is found; leaving 03:01 it is not.
+TEST_F(Line, WaitOfExactlyTheMaximumAcrossMidnight) {
+    for (int i = 0; i < 5; ++i)
+        train("IC " + std::to_string(11 + i),
+              {{1, "", hhmm(6 * 60 + 60 * i)}, {5, hhmm(7 * 60 + 60 * i), ""}});
+    train("IR 1", {{1, "", "21:00"}, {3, "22:00", ""}});
+    train("R 2", {{3, "", "03:00"}, {5, "04:00", ""}});
+    train("IR 3", {{1, "", "21:10"}, {4, "22:10", ""}});
+    train("R 4", {{4, "", "03:11"}, {5, "04:11", ""}});
+    relation(1, 5);
+    EXPECT_EQ(find(), "1* Arad 06:00 IC 11 Ploiesti 07:00 (40 km)\n"
+                      "2  Arad 07:00 IC 12 Ploiesti 08:00 (40 km)\n"
+                      "3  Arad 08:00 IC 13 Ploiesti 09:00 (40 km)\n"
+                      "4  Arad 09:00 IC 14 Ploiesti 10:00 (40 km)\n"
+                      "5  Arad 10:00 IC 15 Ploiesti 11:00 (40 km)\n"
+                      "6  Arad 21:00 IR 1 Sibiu 22:00 / Sibiu 03:00 R 2 Ploiesti 04:00 (20+20 km)\n"
+                      "pages: 4 2\n");
+}
+
 // A change whose arrival equals the departure counts as a wait of a whole day,
 // so only the 48-hour pass allows it; the journey time then counts that change
 // as no wait at all (60 + 0 + 60 minutes). A train arriving at its departure
@@ -188,6 +208,67 @@ TEST_F(Line, FewerThanFiveWidensThePasses) {
                       "4  Arad 19:00 IC 14 Ploiesti 20:00 (40 km)\n"
                       "5  Arad 20:00 IC 15 Ploiesti 21:00 (40 km)\n"
                       "pages: 4 1\n");
+}
+
+// Exactly four found in the first pass still widens: the journey with a change
+// beyond the allowed ones comes in as the fifth.
+TEST_F(Line, FourFoundStillWidens) {
+    options().NrMaximSchimbari = 0;
+    train("R 1", {{1, "", "06:00"}, {3, "06:40", ""}});
+    train("R 2", {{3, "", "07:00"}, {5, "07:40", ""}});
+    for (int i = 0; i < 4; ++i)
+        train("IC " + std::to_string(11 + i),
+              {{1, "", hhmm(16 * 60 + 60 * i)}, {5, hhmm(17 * 60 + 60 * i), ""}});
+    relation(1, 5);
+    EXPECT_EQ(find(), "1  Arad 06:00 R 1 Sibiu 06:40 / Sibiu 07:00 R 2 Ploiesti 07:40 (20+20 km)\n"
+                      "2* Arad 16:00 IC 11 Ploiesti 17:00 (40 km)\n"
+                      "3  Arad 17:00 IC 12 Ploiesti 18:00 (40 km)\n"
+                      "4  Arad 18:00 IC 13 Ploiesti 19:00 (40 km)\n"
+                      "5  Arad 19:00 IC 14 Ploiesti 20:00 (40 km)\n"
+                      "pages: 4 1\n");
+}
+
+// A journey with changes that arrives (or leaves) with a direct connection goes,
+// even when it leaves (or arrives) at another time.
+TEST_F(Line, ChangesMeetingADirectConnectionGo) {
+    train("R 1", {{1, "", "06:00"}, {5, "08:00", ""}});
+    train("IR 2", {{1, "", "06:30"}, {3, "07:00", ""}});
+    train("R 3", {{3, "", "07:10"}, {5, "08:00", ""}}); // arrives with R 1
+    train("IR 4", {{1, "", "06:00"}, {3, "06:20", ""}});
+    train("R 5", {{3, "", "06:30"}, {5, "07:10", ""}}); // leaves with R 1
+    train("IR 6", {{1, "", "09:00"}, {3, "09:30", ""}});
+    train("R 7", {{3, "", "09:40"}, {5, "10:30", ""}});
+    relation(1, 5);
+    EXPECT_EQ(find(), "1  Arad 06:00 R 1 Ploiesti 08:00 (40 km)\n"
+                      "2* Arad 09:00 IR 6 Sibiu 09:30 / Sibiu 09:40 R 7 Ploiesti 10:30 (20+20 km)\n"
+                      "pages: 2\n");
+}
+
+// Far slower journeys with changes go only when even the fastest takes more
+// than ten hours: at exactly 600 minutes the 21-hour journey stays, at 601 it goes.
+TEST_F(Line, FarSlowerJourneysGoOnlyBeyondTenHours) {
+    train("IR 2", {{1, "", "01:00"}, {3, "11:00", ""}});
+    train("R 3", {{3, "", "15:00"}, {5, "22:00", ""}}); // 600 + 240 + 420 minutes
+    TTren& direct = train("R 1", {{1, "", "00:30"}, {5, "10:30", ""}});
+    relation(1, 5);
+    EXPECT_EQ(find(), "1* Arad 00:30 R 1 Ploiesti 10:30 (40 km)\n"
+                      "2  Arad 01:00 IR 2 Sibiu 11:00 / Sibiu 15:00 R 3 Ploiesti 22:00 (20+20 km)\n"
+                      "pages: 2\n");
+    EXPECT_EQ(s().state.TimpMinim, 600);
+    direct.Sosiri[1] = hour("10:31");
+    EXPECT_EQ(find(), "1* Arad 00:30 R 1 Ploiesti 10:31 (40 km)\n"
+                      "pages: 1\n");
+}
+
+// A transfer by other means ending before a train that leaves at 00:05 ends
+// at 24:00 (five minutes before, the day's length added), not at no time at all.
+TEST_F(Line, TransferBeforeATrainLeavingAtFivePastMidnight) {
+    train("T 1", {{1, "", "23:30"}, {2, "23:50", ""}});
+    train("R 2", {{2, "", "00:05"}, {5, "01:00", ""}});
+    relation(1, 5);
+    EXPECT_EQ(find(), "1* Arad 23:30 T 1 Deva 24:00 / Deva 00:05 R 2 Ploiesti 01:00 (10+30 km)\n"
+                      "pages: 1\n");
+    EXPECT_EQ(s().state.TimpMinim, 90);
 }
 
 // More connections than asked for: the fastest are kept, then listed by departure.

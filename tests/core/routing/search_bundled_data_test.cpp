@@ -46,7 +46,8 @@ TEST(CalculLegaturiOnBundledData, FastSearchAgreesWithTheLiteralOne) {
         fast->options = optionsAtStartup(today);
         openRelation(fast->route, fast->state.DialogRelatie);
         ASSERT_TRUE(computeRelation(fast->network, fast->route,
-                                    {fromBytesLatin1(r[0]), u"", fromBytesLatin1(r[1])}, 1024, 768)
+                                    {fromBytesLatin1(r[0]), u"", fromBytesLatin1(r[1])},
+                                    data->screen)
                         .valid)
             << r[0] << " - " << r[1];
         literal->route = fast->route;
@@ -110,8 +111,8 @@ TEST(CalculLegaturiOnBundledData, RealJourneysWithChanges) {
         s->options = optionsAtStartup(c.date);
         openRelation(s->route, s->state.DialogRelatie);
         ASSERT_TRUE(computeRelation(s->network, s->route,
-                                    {fromBytesLatin1(c.from), u"", fromBytesLatin1(c.to)}, 1024,
-                                    768)
+                                    {fromBytesLatin1(c.from), u"", fromBytesLatin1(c.to)},
+                                    data->screen)
                         .valid);
         search.CalculLegaturi(s->query());
         EXPECT_EQ(bestConnection(*s), c.best) << c.from << " - " << c.to;

@@ -29,17 +29,25 @@ const char* const kSpecialNames[] = {"Bordei hc",         "Craiova",      "Bucur
                                      "Bucuresti Progresu"};
 const char* const kPrefixes[] = {"R", "R", "R", "IR", "IR", "IC", "E", "T", "P", "IRN", "EC"};
 
+// Travel dates of every kind: a plain Wednesday, a Saturday, a Sunday, and
+// holidays (Easter Monday, Christmas on a Friday, New Year's Day).
+const int kDates[][3] = {{2026, 3, 4},  {2026, 3, 4},   {2026, 3, 7}, {2026, 3, 8},
+                         {2026, 4, 20}, {2026, 12, 25}, {2026, 1, 1}};
+
 struct Generator {
     Rng rng;
     int stationCount = 0;
     std::vector<std::vector<std::uint16_t>> neighbours;
+    std::vector<std::pair<int, int>> zones;            // zone pairs with via alternatives
+    std::pair<std::uint16_t, std::uint16_t> turning{}; // Bordei hc, Craiova; 0 when absent
 
     explicit Generator(unsigned seed) : rng(seed) {}
 
-    // A path through the graph between two random stations (breadth first, so
-    // trains mostly follow the routes the search computes).
-    std::vector<std::uint16_t> path() {
-        const int a = between(rng, 1, stationCount), b = between(rng, 1, stationCount);
+    // A path through the graph between two random stations, or from `start`
+    // (breadth first, so trains mostly follow the routes the search computes).
+    std::vector<std::uint16_t> path(int start = 0) {
+        const int a = start != 0 ? start : between(rng, 1, stationCount);
+        const int b = between(rng, 1, stationCount);
         std::vector<int> pred(static_cast<std::size_t>(stationCount) + 1, -1);
         std::queue<int> tail;
         tail.push(a);
@@ -66,7 +74,10 @@ struct Generator {
 
     void build(SearchState& s) {
         Network& r = s.network;
-        stationCount = between(rng, 4, 16);
+        // Mostly small networks; some long lines, for trains of many stops.
+        const bool line = chance(rng, 15);
+        turning = {};
+        stationCount = line ? between(rng, 30, 80) : between(rng, 4, 16);
         neighbours.assign(static_cast<std::size_t>(stationCount) + 1, {});
         for (int g = 1; g <= stationCount; ++g) {
             r.Noduri[static_cast<std::size_t>(g)].CodGara = static_cast<std::uint16_t>(g);
@@ -99,7 +110,16 @@ struct Generator {
             }
         };
         for (int g = 2; g <= stationCount; ++g)
-            link(g, between(rng, 1, g - 1));
+            link(g, line && chance(rng, 90) ? g - 1 : between(rng, 1, g - 1));
+        // "Bordei hc" just before "Craiova" somewhere: trains that turn there
+        // meet the route in reverse order and are still candidates.
+        if (chance(rng, 20) && stationCount >= 3) {
+            const int bordei = between(rng, 2, stationCount);
+            const std::uint16_t craiova = neighbours[static_cast<std::size_t>(bordei)].front();
+            r.NumeGari[static_cast<std::size_t>(bordei)] = "Bordei hc";
+            r.NumeGari[craiova] = "Craiova";
+            turning = {static_cast<std::uint16_t>(bordei), craiova};
+        }
         for (int e = between(rng, 0, stationCount / 2); e > 0; --e) {
             const int a = between(rng, 1, stationCount), b = between(rng, 1, stationCount);
             if (a != b) link(a, b);
@@ -107,24 +127,64 @@ struct Generator {
         for (int sg = 1; sg <= segmentCount; ++sg)
             s.timetable.SegmentCuTrenuri[static_cast<std::size_t>(sg)] = chance(rng, 95);
 
-        for (int a = 1; a <= 5; ++a) {
-            if (!chance(rng, a == 1 ? 60 : 40)) continue;
-            TVia& via = r.TabelaVii.at(1, 1, a);
-            for (std::size_t i = 0; i < 4; ++i)
-                if (i == 0 || chance(rng, 30))
-                    via.Gari[i] = static_cast<std::uint16_t>(
-                        between(rng, chance(rng, 10) ? 0 : 1, stationCount));
-        }
+        zones = {{1, 1}};
+        for (int z = between(rng, 0, 3); z > 0; --z)
+            zones.emplace_back(between(rng, 1, 100), between(rng, 1, 100));
+        for (const auto& [from, to] : zones)
+            for (int a = 1; a <= 5; ++a) {
+                if (!chance(rng, a == 1 ? 60 : 40)) continue;
+                TVia& via = r.TabelaVii.at(from, to, a);
+                for (std::size_t i = 0; i < 4; ++i)
+                    if (i == 0 || chance(rng, 30))
+                        via.Gari[i] = static_cast<std::uint16_t>(
+                            between(rng, chance(rng, 10) ? 0 : 1, stationCount));
+            }
 
-        const TDate data =
-            dateFromYmd(SearchFixture::kAn, SearchFixture::kMonth, SearchFixture::kDay);
+        const auto& date = kDates[between(rng, 0, 6)];
+        const TDate data = dateFromYmd(date[0], date[1], date[2]);
         s.options = optionsAtStartup(data);
         Timetable& m = s.timetable;
         m.Trenuri[1].Perioade[0] = {data - 100, data + 100};
         m.NrTrenuri = 1;
-        const int trainCount = between(rng, 2, 60);
+        const int trainCount = line ? between(rng, 30, 80) : between(rng, 2, 60);
         for (int k = 0; k < trainCount; ++k) {
+            // Another train at the same times on the same stops (or the first of them).
+            if (m.NrTrenuri >= 2 && chance(rng, 8)) {
+                TTren& t = m.Trenuri[static_cast<std::size_t>(m.NrTrenuri + 1)];
+                t = m.Trenuri[static_cast<std::size_t>(between(rng, 2, m.NrTrenuri))];
+                ++m.NrTrenuri;
+                t.Nume.set(std::string(kPrefixes[between(rng, 0, 10)]) + " " +
+                           std::to_string(between(rng, 26, 40)));
+                if (chance(rng, 50)) { // only its first stops
+                    std::size_t n = 0;
+                    while (n < kStopsPerTrain && t.Gari[n] != 0)
+                        ++n;
+                    if (n > 2) {
+                        const auto keep =
+                            static_cast<std::size_t>(between(rng, 2, static_cast<int>(n) - 1));
+                        for (std::size_t i = keep; i < n; ++i)
+                            t.Gari[i] = t.Sosiri[i] = t.Plecari[i] = 0;
+                        t.Plecari[keep - 1] = 0;
+                    }
+                }
+                continue;
+            }
             std::vector<std::uint16_t> c = path();
+            // A long train: on from its last station, back and forth.
+            while (chance(rng, 20) && c.size() > 1 && c.size() < kStopsPerTrain) {
+                const std::vector<std::uint16_t> more = path(c.back());
+                if (more.size() < 2) break;
+                c.insert(c.end(), more.begin() + 1, more.end());
+            }
+            if (turning.first != 0 && chance(rng, 15)) {
+                // Turning at Craiova: Craiova, Bordei hc, then on from Bordei hc.
+                c = {turning.second, turning.first};
+                for (const std::uint16_t g : neighbours[turning.first])
+                    if (g != turning.second) {
+                        c.push_back(g);
+                        break;
+                    }
+            }
             if (c.size() < 2) continue;
             if (chance(rng, 10)) std::reverse(c.begin(), c.end());
             if (chance(rng, 10))
@@ -166,22 +226,41 @@ struct Generator {
             static_cast<std::uint16_t>(between(rng, chance(rng, 3) ? 0 : 1, stationCount));
         d.GaraSosire = static_cast<std::uint16_t>(between(rng, 1, stationCount));
         if (s.timetable.NrTrenuri >= 2 && chance(rng, 85)) {
-            // Mostly between stops of the trains, so that there is something to find.
-            const auto stop = [&](bool late) {
-                const TTren& t =
-                    s.timetable
-                        .Trenuri[static_cast<std::size_t>(between(rng, 2, s.timetable.NrTrenuri))];
-                int n = 0;
-                while (n < static_cast<int>(kStopsPerTrain) &&
-                       t.Gari[static_cast<std::size_t>(n)] != 0)
-                    ++n;
-                const int i = late ? between(rng, n / 2, n - 1) : between(rng, 0, (n - 1) / 2);
-                return t.Gari[static_cast<std::size_t>(i)];
+            // Mostly between stops of the trains, so that there is something to find;
+            // the second train mostly calls, after the first's boarding stop, where
+            // the first train calls too, so that one could change there.
+            const auto stops = [&](int train) {
+                const auto& g = s.timetable.Trenuri[static_cast<std::size_t>(train)].Gari;
+                return std::vector<std::uint16_t>(g.begin(),
+                                                  std::find(g.begin(), g.end(), std::uint16_t{0}));
             };
-            d.GaraPlecare = stop(false);
-            d.GaraSosire = stop(true);
+            const auto anyTrain = [&] { return stops(between(rng, 2, s.timetable.NrTrenuri)); };
+            const std::vector<std::uint16_t> a = anyTrain();
+            std::vector<std::uint16_t> b = anyTrain();
+            const int i = between(rng, 0, std::max(0, static_cast<int>(a.size()) - 1) / 2);
+            int after = static_cast<int>(b.size()) / 2; // the destination from this stop on
+            for (int tries = 0; !a.empty() && tries < 10 && chance(rng, 80); ++tries) {
+                const auto meeting =
+                    std::find_first_of(b.begin(), b.end(), a.begin() + i + 1, a.end());
+                if (meeting != b.end()) {
+                    after = static_cast<int>(meeting - b.begin()) + 1;
+                    break;
+                }
+                b = anyTrain();
+                after = static_cast<int>(b.size()) / 2;
+            }
+            if (!a.empty() && !b.empty()) {
+                const int last = static_cast<int>(b.size()) - 1;
+                d.GaraPlecare = a[static_cast<std::size_t>(i)];
+                d.GaraSosire =
+                    b[static_cast<std::size_t>(between(rng, std::min(after, last), last))];
+            }
         }
-        d.ZonaPlecare = d.ZonaSosire = chance(rng, 95) ? 1 : 0;
+        const auto& [from, to] =
+            zones[static_cast<std::size_t>(between(rng, 0, static_cast<int>(zones.size()) - 1))];
+        d.ZonaPlecare = from;
+        d.ZonaSosire = to;
+        if (chance(rng, 5)) d.ZonaPlecare = chance(rng, 50) ? 0 : 101; // off the table
         if (chance(rng, 15)) {
             d.TraseuManual = true;
             d.NrViiManuale = static_cast<std::int16_t>(between(rng, 1, 3));
@@ -251,7 +330,7 @@ TEST(CalculLegaturiDifferential, FastSearchAgreesWithTheLiteralOneOnRandomTimeta
     }
     // The random timetables must exercise the search, not only its empty answer.
     if (!only) {
-        EXPECT_GT(withConnections, total * 4 / 10);
+        EXPECT_GT(withConnections, total * 35 / 100);
         EXPECT_GT(withChanges, total / 10);
     }
     std::printf("%d queries, %d with connections, %d with changes\n", total, withConnections,

@@ -87,8 +87,8 @@ TEST(PassesRankFilter, EachChoiceAdmitsTheRanksAboveIt) {
                           "EN 473", "T 1",     "P 9001",   "A 1",    ""};
     const bool expected[5][10] = {
         {true, false, false, false, false, false, true, false, false, false},
-        {true, true, true, true, false, false, true, false, false, false}, // "IC" starts with "I"
-        {true, true, true, true, false, false, true, false, false, false},
+        {true, true, true, false, false, false, true, false, false, false}, // "IC" needs Intercity
+        {true, true, true, false, false, false, true, false, false, false},
         {true, true, true, true, true, true, true, false, false, false},
         {true, true, true, true, true, true, true, false, false, false},
     };

@@ -74,7 +74,7 @@ class OptionsDialogTest : public QObject {
         QCOMPARE(dlg.Button1->font().pointSize(), 9);
     }
 
-    // Typed lists keep their digits: "8" changes → 2, "300" listed → 44, model "7" → 1.
+    // Typed lists keep their digits: "8" changes → 2, "1x50" listed → 150, model "7" → 1.
     void okAppliesTheControlsWithTheDigitRules() {
         TForm5 dlg(options, screen, Engleza);
         QSignalSpy applied(&dlg, &TForm5::appliedOptions);
@@ -85,7 +85,7 @@ class OptionsDialogTest : public QObject {
         dlg.DateTimePicker4->setTime(QTime(0, 0));
         dlg.DateTimePicker3->setTime(QTime(1, 20));
         dlg.ComboBox1->setEditText(QStringLiteral("8"));
-        dlg.ComboBox2->setEditText(QStringLiteral("300"));
+        dlg.ComboBox2->setEditText(QStringLiteral("1x50"));
         dlg.ComboBox3->setEditText(QStringLiteral("7"));
         QTest::mouseClick(dlg.Button1, Qt::LeftButton);
 
@@ -97,11 +97,39 @@ class OptionsDialogTest : public QObject {
         QCOMPARE(options.SosireInainte, 0);
         QCOMPARE(options.AsteptareMaxima, 80);
         QCOMPARE(options.NrMaximSchimbari, 2);
-        QCOMPARE(options.NrLegaturiAfisate, 44);
+        QCOMPARE(options.NrLegaturiAfisate, 150);
         QCOMPARE(options.ModelGrafic, 1);
         QVERIFY(options.OptRegio && options.OptInterregio);
         QVERIFY(!options.OptInterregioNoapte && !options.OptIntercity && !options.OptToate);
         QVERIFY(dlg.Button1->flat()); // flat after the release
+    }
+
+    // A count of connections listed outside 1..255 is refused in the warning
+    // box; the dialog stays open and nothing is applied.
+    void countOutsideOneTo255IsRefused() {
+        TForm5 dlg(options, screen, Engleza);
+        const TOptiuni before = options;
+        QSignalSpy applied(&dlg, &TForm5::appliedOptions);
+        open(dlg);
+        for (const char* text : {"0", "256", "300"}) {
+            dlg.ComboBox1->setEditText(QStringLiteral("5"));
+            dlg.ComboBox2->setEditText(QString::fromLatin1(text));
+            test::MessageCatcher message;
+            message.wait();
+            QTest::mouseClick(dlg.Button1, Qt::LeftButton);
+            QVERIFY(message.seen);
+            QCOMPARE(message.title, QStringLiteral("Mesaj de atentionare !"));
+            QCOMPARE(message.text,
+                     QStringLiteral("Numarul de legaturi afisate trebuie sa fie intre 1 si 255 !"));
+            QVERIFY(dlg.isVisible());
+            QCOMPARE(options.NrLegaturiAfisate, before.NrLegaturiAfisate);
+            QCOMPARE(options.NrMaximSchimbari, before.NrMaximSchimbari);
+        }
+        QCOMPARE(applied.count(), 0);
+        dlg.ComboBox2->setEditText(QStringLiteral("255"));
+        QTest::mouseClick(dlg.Button1, Qt::LeftButton);
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(options.NrLegaturiAfisate, 255);
     }
 
     void emptyListsKeepOrDefault() {

@@ -25,6 +25,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <algorithm>
+
 using namespace kalvinor;
 
 namespace {
@@ -84,15 +86,17 @@ class ConnectionsWindowTest : public QObject {
         return {roundHalfEven(35 * double(e.ScaraX)), roundHalfEven((z.y + 12) * double(e.ScaraY))};
     }
 
-  private slots:
-    void init() {
-        if (!test::bundledDataExists()) QSKIP("the bundled data directory is not there");
-        if (!copy) copy = test::copyOfBundledData();
-        QVERIFY(copy);
+    // The main window and the query's windows on a screen of width × height pixels.
+    void start(int width, int height) {
+        if (controller && f().isVisible()) f().close();
+        controller.reset();
+        w.reset();
         data = std::make_unique<LoadedData>();
         StartupOptions o;
         o.CaleDate = copy->path().toStdString();
         o.today = [] { return kTuesday; };
+        o.screenWidth = width;
+        o.screenHeight = height;
         Messenger m;
         m.warning = [this](QWidget*, const QString& t) { warnings << t; };
         m.error = [this](QWidget*, const QString& t) { warnings << t; };
@@ -103,6 +107,16 @@ class ConnectionsWindowTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         controller = std::make_unique<QueryController>(*w, *data);
         warnings.clear();
+    }
+    // A dark pixel: caption text, not a button's face.
+    static bool dark(const QColor& c) { return std::max({c.red(), c.green(), c.blue()}) < 150; }
+
+  private slots:
+    void init() {
+        if (!test::bundledDataExists()) QSKIP("the bundled data directory is not there");
+        if (!copy) copy = test::copyOfBundledData();
+        QVERIFY(copy);
+        start(1024, 768);
     }
     void cleanup() {
         if (controller && f().isVisible()) f().close();
@@ -325,6 +339,19 @@ class ConnectionsWindowTest : public QObject {
         QCOMPARE(w->ContorInactivitate, 1);
     }
 
+    // Paging by key stops the idle timer like the page buttons; the key's
+    // release starts it again with the count re-armed.
+    void pageKeysRestartTheIdleTimer() {
+        open("Bucuresti Nord", "Cluj Napoca");
+        for (const Qt::Key key : {Qt::Key_PageUp, Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Up}) {
+            for (int k = 0; k < 10; ++k)
+                w->idleTick();
+            QTest::keyClick(&f(), key);
+            QVERIFY2(w->idleTimerActive(), QByteArray::number(int(key)).constData());
+            QCOMPARE(w->ContorInactivitate, 120);
+        }
+    }
+
     // The search waits for the first paint; an idle tick in between, with the
     // count left at 0 by an earlier closing, must not close the new window.
     void anIdleTickBeforeTheSearchLeavesTheNewWindowOpen() {
@@ -335,6 +362,59 @@ class ConnectionsWindowTest : public QObject {
         w->idleTick();
         QVERIFY(f().isVisible());
         QTRY_VERIFY(f().computed());
+        QVERIFY(f().isVisible());
+    }
+
+    // The list header gives the travel date in the program's short date format,
+    // as the window title does, month names in the interface's language.
+    void headerGivesTheShortDate() {
+        const auto hasText = [this](std::u16string_view text) {
+            for (const PageElement& e : f().shownPage().items)
+                if (const auto* t = std::get_if<PageText>(&e); t && t->text == text) return true;
+            return false;
+        };
+        open("Bucuresti Nord", "Cluj Napoca");
+        QVERIFY(hasText(u"din  12-Ian-2027"));
+        f().close();
+        w->setEnglish(true);
+        open("Bucuresti Nord", "Cluj Napoca");
+        QVERIFY(hasText(u"from 12-Jan-2027"));
+    }
+
+    // The window with its frame fits the screen (W × (H − 1)); the offscreen
+    // platform gives windows a frame of its own.
+    void windowWithItsFrameFitsTheScreen() {
+        open("Bucuresti Nord", "Cluj Napoca");
+        const Screen& e = data->screen;
+        const auto frame = [this] {
+            const QRect r = f().frameGeometry();
+            return QStringLiteral("%1,%2 %3x%4")
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height());
+        };
+        QTRY_VERIFY2(QRect(0, 0, e.LatimeEcran, e.InaltimeEcran).contains(f().frameGeometry()),
+                     qPrintable(frame()));
+    }
+
+    // On a portrait screen the captions' fonts (which follow the height) are
+    // made to fit the buttons (whose widths follow the width): no caption is
+    // cut at the button's face.
+    void buttonCaptionsFitOnAPortraitScreen() {
+        start(1080, 1920);
+        open("Bucuresti Nord", "Cluj Napoca");
+        int checked = 0;
+        for (BevelButton* b : {f().TntColorButton3, f().TntColorButton4, f().ColorButton5,
+                               f().ColorButton6, f().TntColorButton7, f().TntColorButton8}) {
+            if (!b->isVisible()) continue;
+            ++checked;
+            const QImage img = b->grab().toImage();
+            for (int y = 3; y < img.height() - 3; ++y)
+                for (const int x : {3, 4, img.width() - 5, img.width() - 4})
+                    QVERIFY2(!dark(img.pixelColor(x, y)), qPrintable(b->caption()));
+        }
+        QVERIFY(checked >= 4);
     }
 
     void printDialogBesideTheWindowPrintsTheChosenConnections() {

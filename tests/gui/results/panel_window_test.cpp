@@ -3,10 +3,14 @@
 // sketch, the train list opens from the menu and describes the train chosen,
 // and closing stops the animation.
 
+#define QTEST_QPA_MOUSE_HANDLING
 #include "bundled_data_copy.h"
 
 #include "core/app/startup.h"
 #include "core/data/calendar.h"
+#include "core/map/map_controller.h"
+#include "core/routing/station_lookup.h"
+#include "gui/map/map_widget.h"
 #include "gui/results/app_wiring.h"
 #include "gui/results/connections_window.h"
 #include "gui/results/panel/panel_wiring.h"
@@ -42,6 +46,25 @@ class PanelWindowTest : public QObject {
     TForm4& f() { return controller->connections(); }
     RightPanel& p() { return panel->panel(); }
     QImage sketch() { return p().sketchWidget()->grab().toImage(); }
+    // A map point (zoom 1) where the hover finds station g.
+    QPoint stationPoint(std::uint16_t g) {
+        const Network& n = data->network;
+        MapController& c = w->map()->controller();
+        for (int s = 1; s <= n.NrSegmente; ++s) {
+            bool has = false;
+            for (auto v : n.GariSegment[static_cast<std::size_t>(s)])
+                has = has || v == g;
+            if (!has) continue;
+            const auto& seg = n.Segmente[static_cast<std::size_t>(s)];
+            for (int k = 0; k <= 200; ++k) {
+                const QPoint p(seg.X1 + (seg.X2 - seg.X1) * k / 200,
+                               seg.Y1 + (seg.Y2 - seg.Y1) * k / 200);
+                c.mouseMove(p.x(), p.y());
+                if (c.mouseState().GaraSubMouse == g) return p;
+            }
+        }
+        return {};
+    }
     QPoint pixels(double x, double y) {
         const Screen& e = data->screen;
         return {roundHalfEven(x * double(e.ScaraX)), roundHalfEven(y * double(e.ScaraY))};
@@ -123,6 +146,29 @@ class PanelWindowTest : public QObject {
         p().startAnimation();
         f().close();
         QVERIFY(!p().Timer1().isActive());
+    }
+
+    // The train list drops the map's query with the window's: after it, no
+    // origin is left on the map and the next left click picks a new origin.
+    void trainListClearsTheMapsOrigin() {
+        MapController& c = w->map()->controller();
+        const auto clickOn = [&](std::uint16_t g) {
+            const QPoint p = stationPoint(g);
+            QVERIFY(!p.isNull());
+            QTest::mouseMove(w->map(), p);
+            QTest::mouseClick(w->map(), Qt::LeftButton, {}, p);
+        };
+        const std::uint16_t bucuresti = findStation(data->network, "Bucuresti Nord");
+        const std::uint16_t cluj = findStation(data->network, "Cluj Napoca");
+        clickOn(bucuresti);
+        QCOMPARE(c.selection().GaraPlecare, int(bucuresti));
+        w->action(BarGlyph::Trenuri)->trigger();
+        QTRY_VERIFY(panel->list().TntListBox3()->isVisible());
+        f().close();
+        QCOMPARE(c.selection().GaraPlecare, 0);
+        clickOn(cluj);
+        QCOMPARE(c.selection().GaraPlecare, int(cluj));
+        QCOMPARE(c.selection().NrViiManuale, 0);
     }
 
     void trainListFromTheMenuDescribesTheChosenTrain() {

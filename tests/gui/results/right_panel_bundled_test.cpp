@@ -47,8 +47,7 @@ class RightPanelBundledTest : public QObject {
         options = optionsAtStartup(dateFromYmd(2026, 1, 15));
         openRelation(*route, state.DialogRelatie);
         QVERIFY(computeRelation(data->network, *route,
-                                {fromBytesLatin1(from), u"", fromBytesLatin1(to)},
-                                data->screen.LatimeEcran, data->screen.InaltimeEcran)
+                                {fromBytesLatin1(from), u"", fromBytesLatin1(to)}, data->screen)
                     .valid);
         const SearchArguments q{data->network, data->timetable, data->Preturi, options,
                                 *route,        *table,          state};

@@ -173,9 +173,11 @@ class MainWindowTest : public QObject {
         }
         QCOMPARE(c().view().FactorMarire, 6);
         QVERIFY(c().selection().GaraPlecare == 0);
-        QTest::qWait(400);
-        QVERIFY(w->clock()->image()->isVisible()); // button zooms leave the clock as it was
-        click(Qt::RightButton, mouse);             // a right click releases the button
+        // Button zooms leave the clock as it was: its display timer is stopped,
+        // so nothing hides it.
+        QVERIFY(!w->clock()->activeDisplay());
+        QVERIFY(w->clock()->image()->isVisible());
+        click(Qt::RightButton, mouse); // a right click releases the button
         QVERIFY(!zoom->isChecked());
         QCOMPARE(c().view().FactorMarire, 6);
     }
@@ -246,8 +248,10 @@ class MainWindowTest : public QObject {
         QVERIFY(errors[0].contains(QStringLiteral("FISGARIS.DAT")));
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("KALVINOR DE CALATORI"));
-        QTest::qWait(400);
-        QVERIFY(!w->clock()->image()->isVisible()); // nothing after a failed load runs
+        // The start-up stopped before placing the clock: a tick of the display
+        // timer does not show a clock never placed.
+        w->clock()->showTime();
+        QVERIFY(!w->clock()->image()->isVisible());
     }
 
     // An expired timetable without a valid next one: a warning takes the title's place.

@@ -6,6 +6,7 @@
 #include "gui/results/design_units.h"
 #include "gui/results/frame_art.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace kalvinor {
@@ -35,6 +36,15 @@ QRect rightInterior(const Screen& e, bool BaraDreapta) {
 QRect rightPageButton(const Screen& e, bool next) {
     const int x = next ? 785 : 555;
     return QRect(pp(e, x, 645), QSize(px(e, 200), py(e, 35)));
+}
+
+int panelTextAreaWidth(const Screen& e) {
+    return px(e, 999) - px(e, 540);
+}
+
+int widthInPanelFont(const Screen& e, std::u16string_view text) {
+    return QFontMetrics(panelFont(e))
+        .horizontalAdvance(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 void DrawDreapta(QPainter& p, const Screen& e, const RightPanelState& state) {

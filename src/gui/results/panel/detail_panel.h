@@ -10,6 +10,7 @@
 #include <QRect>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QPainter;
@@ -35,6 +36,13 @@ QFont panelFont(const Screen& screen);
 QRect rightFrame(const Screen& screen);
 QRect rightInterior(const Screen& screen, bool BaraDreapta);
 QRect rightPageButton(const Screen& screen, bool next);
+
+// The width a line of text has in the panel, in pixels: from where the lines
+// start (design x 540) to the frame's right edge piece (999), which is drawn
+// again over anything that runs further. The descriptions wrap at it.
+int panelTextAreaWidth(const Screen& screen);
+// The pixel width of a text in the font the panel draws it with.
+int widthInPanelFont(const Screen& screen, std::u16string_view text);
 
 // DrawDreapta: strip, frame, interior and, when ScrieDreapta, the page on show.
 void DrawDreapta(QPainter& p, const Screen& screen, const RightPanelState& state);

@@ -99,6 +99,8 @@ void drawMiniature(QPainter& p, const MiniatureScene& s, const MapTransform& t) 
 
     drawOutline(p, sketchFrame(e), std::max(2, px(e, 6)));
     p.fillRect(sketchInterior(e), tableColour(kSilver));
+    // The map stays inside the frame: outline, sea and names near its edges are cut there.
+    p.setClipRect(sketchInterior(e), Qt::IntersectClip);
 
     const MapStyle style = miniatureStyle(e, s.ModelGrafic);
     drawCountryOutline(c, s, t, style);
@@ -148,6 +150,7 @@ void Ecran(QPainter& p, const MiniatureScene& scene, const SketchDrawing& drawin
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setClipRect(sketchInterior(*scene.screen), Qt::IntersectClip); // the route and its labels too
     Canvas c(p, *scene.screen);
     if (drawing.data) {
         const int d = drawing.data->NrSegmenteDrum;

@@ -1,6 +1,7 @@
 #include "gui/results/panel/panel_wiring.h"
 
 #include "gui/dialogs/station_combo_box.h"
+#include "gui/map/map_widget.h"
 #include "gui/results/busy_pictures.h"
 #include "gui/results/connections_window.h"
 #include "gui/results/panel/right_panel.h"
@@ -156,13 +157,25 @@ void PanelWindowWiring::printList() {
 }
 
 void PanelWindowWiring::connectMenu(MainWindow& main) {
+    // The map's own query goes with the window's: no origin marker stays
+    // behind, and the next left click picks a new origin rather than a via.
+    const auto clearMap = [&main] {
+        MapWidget* map = main.map();
+        resetSelection(map->controller().selection());
+        map->update();
+    };
     for (QAction* a : {main.trainsAboutMenu(), main.action(BarGlyph::Trenuri)}) {
         a->setEnabled(true);
-        connect(a, &QAction::triggered, this, &PanelWindowWiring::openTrainList);
+        connect(a, &QAction::triggered, this, [this, clearMap] {
+            clearMap();
+            openTrainList();
+        });
     }
     main.stationsAboutMenu()->setEnabled(true);
-    connect(main.stationsAboutMenu(), &QAction::triggered, this,
-            &PanelWindowWiring::openStationBoard);
+    connect(main.stationsAboutMenu(), &QAction::triggered, this, [this, clearMap] {
+        clearMap();
+        openStationBoard();
+    });
 }
 
 void selectConnection(TForm4& f, int n) {

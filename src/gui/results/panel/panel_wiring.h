@@ -43,7 +43,8 @@ class PanelWindowWiring : public QObject {
     void openStationBoard();
     // The print button in an information mode: the title and the list on show.
     void printList();
-    // Both, from the main window's menu and toolbar.
+    // The train list and the station board from the main window's menu and
+    // toolbar; these clear the map's query (origin and destination) as well.
     void connectMenu(MainWindow& main);
 
   private:

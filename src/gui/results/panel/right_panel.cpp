@@ -39,13 +39,6 @@ class PanelWidget : public QWidget {
     bool sketch_;
 };
 
-int panelTextWidth(const Screen& screen, std::u16string_view text) {
-    QFont f(fontName(screen));
-    f.setPixelSize(16); // size 12 at 96 pixels per inch
-    f.setBold(true);
-    return QFontMetrics(f).horizontalAdvance(QString::fromStdU16String(std::u16string(text)));
-}
-
 RightPanel::RightPanel(QWidget* host, LoadedData& data, const ConnectionTable& table,
                        const RouteState& route, BevelButton* previous, BevelButton* next)
     : QObject(host), data_(data), table_(table), route_(route),
@@ -114,9 +107,11 @@ InformationContext RightPanel::context() const {
     c.timetable = &data_.timetable;
     c.network = &data_.network;
     c.Engleza = English_;
-    c.LatimeText = data_.screen.LatimeText;
+    // The lines wrap where the panel's text area ends, measured in the font
+    // they are drawn with (both follow the screen's scale).
+    c.LatimeText = panelTextAreaWidth(data_.screen);
     const Screen screen = data_.screen;
-    c.width = [screen](std::u16string_view text) { return panelTextWidth(screen, text); };
+    c.width = [screen](std::u16string_view text) { return widthInPanelFont(screen, text); };
     return c;
 }
 

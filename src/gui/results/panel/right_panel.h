@@ -127,8 +127,4 @@ class RightPanel : public QObject {
     BevelButton* nextButton_ = nullptr;
 };
 
-// Pixel width of a panel text in the measuring font of the descriptions
-// ("Times New Roman" from 900 pixels of width, else "Arial"; size 12, bold).
-int panelTextWidth(const Screen& screen, std::u16string_view text);
-
 } // namespace kalvinor

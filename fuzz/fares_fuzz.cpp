@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto file = fuzz::record(fuzz::input(data, size), TPreturi::kSize);
     if (!file) return 0;
     fuzz::Warnings w;
-    const TPreturi fares = incarcaPreturi(*file, w.w);
+    const TPreturi fares = loadFares(*file, w.w);
     for (const std::int32_t km : {0, 1, 10, 11, 250, 251, 999, 65535}) {
         const JourneyFares p = journeyPrice(fares, km, km / 2, km / 3, km / 4);
         if (!std::isfinite(p.PretCl1) || !std::isfinite(p.PretCl2)) __builtin_trap();

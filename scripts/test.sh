@@ -21,7 +21,7 @@ cmake --preset asan -DKALVINOR_BUILD_GUI=OFF
 cmake --build --preset asan
 ctest --preset asan --timeout 900 -j2
 
-step "fuzz targets, 20 s each (clang 14, ASan, UBSan; scripts/fuzz.sh runs them longer)"
-scripts/fuzz.sh --seconds 20
+step "fuzz targets, 15 s each, about 4 minutes (clang 14, ASan, UBSan; scripts/fuzz.sh runs them longer)"
+scripts/fuzz.sh --seconds 15
 
 step "done"

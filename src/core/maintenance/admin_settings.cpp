@@ -5,6 +5,7 @@
 #include "core/update/ini_file.h"
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace kalvinor {
@@ -37,10 +38,13 @@ std::optional<std::string> savePasswordHash(const std::filesystem::path& setting
         settingsFile.parent_path().empty() ? "." : settingsFile.parent_path();
     std::filesystem::create_directories(folder, ec);
     if (ec) return folder.string() + ": " + ec.message();
+    const std::map<std::string, std::string> values{{kPasswordHashKey, hash}};
+    const std::string updated = setIniValues(text, kAdminSettingsGroup, values);
+    if (!iniGroupHolds(updated, kAdminSettingsGroup, values))
+        return unreadableSettingsText(settingsFile);
     AtomicFileSet set(folder);
     set.mode(0600);
-    set.add(settingsFile.filename().string(),
-            setIniValues(text, kAdminSettingsGroup, {{kPasswordHashKey, hash}}));
+    set.add(settingsFile.filename().string(), std::string_view(updated));
     if (const std::optional<WriteFailure> failure = set.commit()) return failure->text();
     return std::nullopt;
 }

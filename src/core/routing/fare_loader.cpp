@@ -22,7 +22,9 @@ class Verificare {
   private:
     void check(const std::string& field, Extended80& v) {
         const double price = v.toDouble();
-        if (price >= 0 && price <= kMaxFare) return; // NaN fails both
+        // A negative value too small for a double still reads as -0: the sign decides.
+        const bool negative = (v.signExponent & 0x8000) != 0 && v.mantissa != 0;
+        if (!negative && price >= 0 && price <= kMaxFare) return; // NaN fails both
         std::ostringstream text;
         text << "PRETURI.DAT record 0: " << field << " = " << price << " outside 0.." << kMaxFare
              << ", cleared to 0";

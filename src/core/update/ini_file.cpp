@@ -254,8 +254,25 @@ std::string setIniValues(std::string_view text, std::string_view group,
     out.append(text.substr(copied, groupEnd - copied));
     if (!added.empty()) out += "\n" + added.substr(0, added.size() - 1);
     out.append(text.substr(groupEnd));
-    if (!out.empty() && out.back() != '\n') out += '\n';
+    // Only lines of our own get a line end: one added to the text's last line
+    // could fall inside a quote left open there and change its value.
+    if (!added.empty() && groupEnd == text.size()) out += '\n';
     return out;
+}
+
+bool iniGroupHolds(std::string_view text, std::string_view group,
+                   const std::map<std::string, std::string>& values) {
+    const auto found = readIniGroup(text, group);
+    for (const auto& [key, value] : values) {
+        const auto it = found.find(key);
+        if (it == found.end() || it->second != value) return false;
+    }
+    return true;
+}
+
+std::string unreadableSettingsText(const std::filesystem::path& file) {
+    return file.string() + ": a quote left open or a line ending in a backslash would hide the new "
+                           "settings from the lines that follow it; the file was not changed";
 }
 
 } // namespace kalvinor

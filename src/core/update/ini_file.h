@@ -2,6 +2,7 @@
 // The INI text of the settings file, read and written the way the window
 // program's QSettings reads and writes it, so both programs see the same values.
 
+#include <filesystem>
 #include <map>
 #include <string>
 #include <string_view>
@@ -18,5 +19,14 @@ std::map<std::string, std::string> readIniGroup(std::string_view text, std::stri
 // other line stays as it was. A missing group is added at the end.
 std::string setIniValues(std::string_view text, std::string_view group,
                          const std::map<std::string, std::string>& values);
+
+// Whether the group of the text holds each of the values. A writer checks the
+// text setIniValues made with it: a quote left open or a line ending in a
+// backslash earlier in the file joins the lines after it, hiding what was set.
+bool iniGroupHolds(std::string_view text, std::string_view group,
+                   const std::map<std::string, std::string>& values);
+
+// The error of a writer whose values would not read back: nothing is written.
+std::string unreadableSettingsText(const std::filesystem::path& file);
 
 } // namespace kalvinor

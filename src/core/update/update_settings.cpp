@@ -163,9 +163,11 @@ std::optional<std::string> saveUpdateSettings(const std::filesystem::path& file,
     const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
     std::filesystem::create_directories(folder, ec);
     if (ec) return folder.string() + ": " + ec.message();
+    const std::string updated = setIniValues(text, kSettingsGroup, values);
+    if (!iniGroupHolds(updated, kSettingsGroup, values)) return unreadableSettingsText(file);
     AtomicFileSet set(folder);
     set.mode(0600);
-    set.add(file.filename().string(), std::string_view(setIniValues(text, kSettingsGroup, values)));
+    set.add(file.filename().string(), std::string_view(updated));
     if (const auto failure = set.commit()) return failure->text();
     return std::nullopt;
 }

@@ -1,5 +1,6 @@
 #include "core/update/updatee.h"
 
+#include "core/data/data_file.h"
 #include "core/io/atomic_writer.h"
 #include "core/io/data_folder_lock.h"
 #include "core/update/installer_signature.h"
@@ -16,6 +17,9 @@ namespace kalvinor {
 namespace {
 
 constexpr std::uint64_t kMaxServerVersionFile = 64 * 1024;
+// Of the local version file only the first three short lines count; it is read
+// as a data file (a regular file only, never beyond this).
+constexpr std::size_t kMaxLocalVersionFile = 64 * 1024;
 constexpr std::uint64_t kMaxInstaller = std::uint64_t{1} << 30;
 constexpr std::uint64_t kMaxSignatureFile = 4096;
 constexpr std::chrono::milliseconds kLockWait{10000};
@@ -65,14 +69,14 @@ UpdateResult& fail(UpdateResult& r, std::string error, bool tellUser) {
 // The local numbers; a missing file is created with zeros. An error text when
 // the file cannot be read or created.
 std::optional<std::string> localVersions(const std::filesystem::path& folder, VersionNumbers& v) {
-    const auto path = folder / kLocalVersionFile;
-    std::string text;
-    const int e = readWhole(path, text);
-    if (e == 0) {
-        v = readLocalVersions(text);
+    struct stat st {};
+    if (::lstat((folder / kLocalVersionFile).c_str(), &st) == 0 || errno != ENOENT) {
+        const FileContent c = readDataFile(folder, kLocalVersionFile, kMaxLocalVersionFile);
+        if (c.failure) return c.failure->file + ": " + c.failure->message;
+        v = readLocalVersions(
+            std::string_view(reinterpret_cast<const char*>(c.bytes.data()), c.bytes.size()));
         return std::nullopt;
     }
-    if (e != ENOENT) return std::string(kLocalVersionFile) + ": " + std::strerror(e);
     v = VersionNumbers{};
     std::string lockError;
     const auto lock = DataFolderLock::acquire(folder, kLockWait, lockError);
@@ -223,9 +227,10 @@ const char* outcomeName(UpdateOutcome o) {
 }
 
 VersionNumbers peekLocalVersions(const std::filesystem::path& dataFolder) {
-    std::string text;
-    if (readWhole(dataFolder / kLocalVersionFile, text) != 0) return {};
-    return readLocalVersions(text);
+    const FileContent c = readDataFile(dataFolder, kLocalVersionFile, kMaxLocalVersionFile);
+    if (c.failure) return {};
+    return readLocalVersions(
+        std::string_view(reinterpret_cast<const char*>(c.bytes.data()), c.bytes.size()));
 }
 
 UpdateResult Updatee(const UpdateRequest& request, FtpClient& ftp, const UpdateHooks& hooks) {

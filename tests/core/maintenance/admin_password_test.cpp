@@ -66,4 +66,12 @@ TEST(AdminSettings, TheHashGoesIntoItsGroupAndLeavesTheOtherSettingsAlone) {
     EXPECT_EQ(st.st_mode & 0077, 0u);
 }
 
+TEST(AdminSettings, APasswordTheFileWouldHideIsRefused) {
+    kalvinor::test::TempDir dir("admin_settings_hidden");
+    const auto file = dir.path() / "kalvinor.ini";
+    std::ofstream(file) << "[update]\nhost=\"ftp.example.org\n";
+    EXPECT_TRUE(savePasswordHash(file, *hashPassword("Tren2026")));
+    EXPECT_EQ(loadPasswordHash(file), "");
+}
+
 } // namespace

@@ -121,6 +121,20 @@ TEST(UpdateSettings, SavingWritesAnOwnerOnlyFileAndKeepsTheRest) {
     EXPECT_TRUE(saveUpdateSettings(file, {{"port", "70000"}}));
 }
 
+TEST(UpdateSettings, TextThatWouldHideTheNewValuesIsLeftUnchanged) {
+    TempDir dir("settings_hidden");
+    const auto file = dir.path() / "kalvinor.ini";
+    // An open quote or a trailing backslash joins the group appended after it.
+    for (const std::string text : {"[window]\ntitle=\"unclosed\n", "[window]\npath=c:\\"}) {
+        put(file, text, 0600);
+        const auto error = saveUpdateSettings(file, {{"host", "ftp.example.ro"}});
+        ASSERT_TRUE(error) << text;
+        EXPECT_NE(error->find("not changed"), std::string::npos) << *error;
+        std::ifstream in(file);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+    }
+}
+
 TEST(UpdateSettings, DefaultFileFollowsTheConfigurationFolder) {
     const char* old = std::getenv("XDG_CONFIG_HOME");
     const std::string saved = old ? old : "";

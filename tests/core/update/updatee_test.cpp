@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <sys/stat.h>
 
 namespace kalvinor {
 namespace {
@@ -178,6 +179,17 @@ TEST(Updatee, LocalProblemsAreShownAndStopBeforeConnecting) {
     EXPECT_NE(r.error->find(kLocalVersionFile), std::string::npos) << *r.error;
     EXPECT_TRUE(c.ftp.calls.empty());
     EXPECT_TRUE(std::filesystem::is_directory(c.data.path() / kLocalVersionFile));
+
+    // Nor is one that is no regular file: a FIFO is refused without waiting for a writer.
+    Scene d;
+    std::filesystem::remove(d.data.path() / kLocalVersionFile);
+    ASSERT_EQ(::mkfifo((d.data.path() / kLocalVersionFile).c_str(), 0600), 0);
+    EXPECT_EQ(peekLocalVersions(d.data.path()), VersionNumbers{});
+    r = d.run();
+    EXPECT_EQ(r.outcome, UpdateOutcome::Failed);
+    ASSERT_TRUE(r.error);
+    EXPECT_NE(r.error->find("not a regular file"), std::string::npos) << *r.error;
+    EXPECT_TRUE(d.ftp.calls.empty());
 }
 
 TEST(Updatee, AnyFailureLeavesEveryFileAsItWas) {

@@ -1,12 +1,13 @@
-// kalvinor-cli import-gtfs on a feed cut from the bundled sources
-// (tests/data/gen_dataset), on broken copies of it, and on the bundled sources
-// themselves when they are present.
+// kalvinor-cli import-gtfs on a feed cut from the bundled sources (made by
+// cut_feed.py for the run), on broken copies of it, and on the bundled sources
+// themselves. Without the sources these tests are skipped, except under CI.
 
 #include "fixture_builder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -18,8 +19,36 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kFeed = fs::path(KALVINOR_TEST_DATA_DIR) / "gen_dataset" / "feed_cut";
-const fs::path kFeedZip = fs::path(KALVINOR_TEST_DATA_DIR) / "gen_dataset" / "feed_cut.zip";
+const fs::path kSources = KALVINOR_SOURCE_DATA_DIR;
+
+// The trips of the bundled feed east of 28 degrees E, as a folder and as a .zip,
+// made once per test process; empty paths when the sources are not there.
+struct CutFeed {
+    fs::path dir, zip;
+};
+
+const CutFeed& cutFeed() {
+    static TempDir tmp("import-gtfs-feed");
+    static const CutFeed feed = [] {
+        const fs::path source = kSources / "gtfs-ro-2025-2026";
+        if (!fs::exists(source / "stop_times.txt")) return CutFeed{};
+        const CutFeed made{tmp.path() / "feed_cut", tmp.path() / "feed_cut.zip"};
+        const std::string command = "/usr/bin/python3 '" + std::string(KALVINOR_CUT_FEED) + "' '" +
+                                    source.string() + "' '" + made.dir.string() + "' '" +
+                                    made.zip.string() + "'";
+        return std::system(command.c_str()) == 0 ? made : CutFeed{};
+    }();
+    return feed;
+}
+
+// Skips (or fails under CI) a test when the cut feed cannot be made.
+#define REQUIRE_CUT_FEED()                                                                         \
+    do {                                                                                           \
+        if (cutFeed().dir.empty()) {                                                               \
+            if (std::getenv("CI")) FAIL() << "no feed cut from the sources at " << kSources;       \
+            GTEST_SKIP() << "no sources at " << kSources;                                          \
+        }                                                                                          \
+    } while (0)
 
 struct CliResult {
     int status = -1;
@@ -60,9 +89,10 @@ std::set<std::string> names(const fs::path& dir) {
 }
 
 TEST(ImportGtfs, CutFeedGivesADataDirectoryThatLoadsWithoutWarnings) {
+    REQUIRE_CUT_FEED();
     TempDir tmp("import-gtfs-cut");
     const fs::path out = tmp.path() / "data";
-    const CliResult r = cli("import-gtfs " + q(kFeed) + " --out " + q(out), tmp.path());
+    const CliResult r = cli("import-gtfs " + q(cutFeed().dir) + " --out " + q(out), tmp.path());
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("valid 2025-12-14 to 2026-12-12\n"
                          "trains 68, replacement coaches 16, transfers 0, stations 40\n"
@@ -85,7 +115,8 @@ TEST(ImportGtfs, CutFeedGivesADataDirectoryThatLoadsWithoutWarnings) {
 
     // The same feed in a .zip archive gives the same files.
     const fs::path fromZip = tmp.path() / "zip";
-    ASSERT_EQ(cli("import-gtfs " + q(kFeedZip) + " --out " + q(fromZip), tmp.path()).status, 0);
+    ASSERT_EQ(cli("import-gtfs " + q(cutFeed().zip) + " --out " + q(fromZip), tmp.path()).status,
+              0);
     for (const auto& name : names(out)) {
         if (name.rfind(".", 0) != 0) {
             EXPECT_EQ(readFile(out / name), readFile(fromZip / name)) << name;
@@ -97,11 +128,13 @@ TEST(ImportGtfs, CutFeedGivesADataDirectoryThatLoadsWithoutWarnings) {
 // gives the current timetable again as the next one; a trip calling at a stop the
 // directory lacks is left out and reported.
 TEST(ImportGtfs, NextTimetableOnTheDirectorysStations) {
+    REQUIRE_CUT_FEED();
     TempDir tmp("import-gtfs-next");
     const fs::path out = tmp.path() / "data";
-    ASSERT_EQ(cli("import-gtfs " + q(kFeed) + " --out " + q(out), tmp.path()).status, 0);
+    ASSERT_EQ(cli("import-gtfs " + q(cutFeed().dir) + " --out " + q(out), tmp.path()).status, 0);
     const std::string previous = readFile(out / "TREN1N.DAT");
-    CliResult r = cli("import-gtfs " + q(kFeed) + " --out " + q(out) + " --next", tmp.path());
+    CliResult r =
+        cli("import-gtfs " + q(cutFeed().dir) + " --out " + q(out) + " --next", tmp.path());
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(readFile(out / "TREN1N.DAT"), readFile(out / "TREN1.DAT"));
     EXPECT_EQ(readFile(out / "MESAJE1N.DAT"), readFile(out / "MESAJE1.DAT"));
@@ -112,7 +145,7 @@ TEST(ImportGtfs, NextTimetableOnTheDirectorysStations) {
         << r.err;
 
     const fs::path feed = tmp.path() / "feed";
-    fs::copy(kFeed, feed);
+    fs::copy(cutFeed().dir, feed);
     std::ofstream(feed / "stops.txt", std::ios::app) << "99999,Nicaieri,45.0,28.5\n";
     std::ofstream(feed / "trips.txt", std::ios::app) << "10,2,99998,R\n";
     std::ofstream(feed / "stop_times.txt", std::ios::app)
@@ -127,9 +160,10 @@ TEST(ImportGtfs, NextTimetableOnTheDirectorysStations) {
 // A trip calling at a stop the feed does not list is left out, counted in the
 // summary and named in a warning; the rest of the feed is imported.
 TEST(ImportGtfs, TripAtAnUnknownStopIsLeftOutAndCounted) {
+    REQUIRE_CUT_FEED();
     TempDir tmp("import-gtfs-unknown-stop");
     const fs::path feed = tmp.path() / "feed";
-    fs::copy(kFeed, feed);
+    fs::copy(cutFeed().dir, feed);
     std::ofstream(feed / "trips.txt", std::ios::app) << "10,2,99998,R\n";
     std::ofstream(feed / "stop_times.txt", std::ios::app)
         << "99998,,10:00:00,80892,1\n99998,10:30:00,,12345678,2\n";
@@ -149,6 +183,7 @@ TEST(ImportGtfs, TripAtAnUnknownStopIsLeftOutAndCounted) {
 // A feed that cannot be used gives a message naming what is wrong, status 1, and
 // leaves the output folder as it was.
 TEST(ImportGtfs, ABrokenFeedWritesNothing) {
+    REQUIRE_CUT_FEED();
     TempDir tmp("import-gtfs-broken");
     struct Case {
         const char* name;
@@ -156,7 +191,7 @@ TEST(ImportGtfs, ABrokenFeedWritesNothing) {
         const char* message;
     };
     const auto copy = [&](const fs::path& dir) {
-        fs::copy(kFeed, dir / "feed");
+        fs::copy(cutFeed().dir, dir / "feed");
         return dir / "feed";
     };
     const auto edit = [](const fs::path& file, const std::string& from, const std::string& to) {
@@ -188,7 +223,7 @@ TEST(ImportGtfs, ABrokenFeedWritesNothing) {
          "a timetable covers at most two years"},
         {"a cut archive",
          [&](const fs::path& d) {
-             const std::string bytes = readFile(kFeedZip);
+             const std::string bytes = readFile(cutFeed().zip);
              std::ofstream(d / "feed.zip", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
              return d / "feed.zip";
          },
@@ -218,8 +253,11 @@ TEST(ImportGtfs, ABrokenFeedWritesNothing) {
 // With the generator's own inputs the import gives the bundled data directory's
 // files byte for byte.
 TEST(ImportGtfs, BundledSourcesGiveTheBundledFiles) {
-    const fs::path sources = KALVINOR_SOURCE_DATA_DIR;
-    if (!fs::exists(sources / "gtfs-ro-2025-2026")) GTEST_SKIP() << "no sources at " << sources;
+    const fs::path sources = kSources;
+    if (!fs::exists(sources / "gtfs-ro-2025-2026")) {
+        if (std::getenv("CI")) FAIL() << "no sources at " << sources;
+        GTEST_SKIP() << "no sources at " << sources;
+    }
     TempDir tmp("import-gtfs-bundled");
     const fs::path out = tmp.path() / "data";
     const CliResult r = cli("import-gtfs " + q(sources / "gtfs-ro-2025-2026") + " --out " + q(out) +

@@ -96,6 +96,38 @@ SegmentSources readSources(const std::filesystem::path& folder, bool withReferen
     return s;
 }
 
+// The segment files made from the edited records, added to `files`: GARA.DAT,
+// FISGARIS.DAT and the map-cell index built on the new segments. `error` holds
+// the text to tell when they cannot be made (nothing is added then).
+struct SegmentFiles {
+    GeneratedSegments generated;
+    std::vector<std::uint8_t> segmentFile;
+    std::optional<std::string> error;
+};
+
+SegmentFiles addSegmentFiles(const std::vector<TSegmentEditat>& edited, const Network& network,
+                             const Screen& e, AtomicFileSet& files) {
+    SegmentFiles made;
+    made.generated = segmentsFromEdited(edited, network);
+    if (made.generated.records.size() > kMaxSegments) {
+        made.error = std::string(texts::kNetworkFull);
+        return made;
+    }
+    made.segmentFile = encodeSegments(made.generated.records);
+    Network next = network;
+    reloadSegmentTables(next, e, made.segmentFile);
+    const CellIndexFiles cells = cellIndexFiles(next, e);
+    if (cells.error) {
+        made.error = texts::saveFailed(*cells.error);
+        return made;
+    }
+    files.add("GARA.DAT", encodeEditedSegments(edited));
+    files.add("FISGARIS.DAT", made.segmentFile);
+    files.add("SEG.DAT", cells.seg);
+    files.add("NRGSEG.DAT", cells.nrgseg);
+    return made;
+}
+
 } // namespace
 
 SegmentEditor::SegmentEditor(LoadedData& data, EditorDialogs& dialogs, MapController& map)
@@ -422,35 +454,22 @@ bool SegmentEditor::save() {
         edited.push_back(record);
     }
 
-    const GeneratedSegments generated = segmentsFromEdited(edited, data_.network);
-    if (generated.records.size() > kMaxSegments) {
-        notice(texts::kNetworkFull);
-        return false;
-    }
-    const std::vector<std::uint8_t> segmentFile = encodeSegments(generated.records);
-    Network next = data_.network;
-    reloadSegmentTables(next, e, segmentFile);
-    const CellIndexFiles cells = cellIndexFiles(next, e);
-    if (cells.error) {
-        notice(texts::saveFailed(*cells.error));
-        return false;
-    }
-
     AtomicFileSet files(data_.CaleDate);
     files.keepBackups();
-    files.add("GARA.DAT", encodeEditedSegments(edited));
-    files.add("FISGARIS.DAT", segmentFile);
-    files.add("SEG.DAT", cells.seg);
-    files.add("NRGSEG.DAT", cells.nrgseg);
+    const SegmentFiles made = addSegmentFiles(edited, data_.network, e, files);
+    if (made.error) {
+        notice(*made.error);
+        return false;
+    }
     if (const std::optional<WriteFailure> failure = files.commit()) {
         notice(texts::saveFailed(failure->text()));
         return false;
     }
     lock.reset();
 
-    reloadSegmentTables(data_.network, e, segmentFile);
+    reloadSegmentTables(data_.network, e, made.segmentFile);
     notifyDataChanged(data_, ChangedData::Segments);
-    for (std::size_t k = 0; k < generated.unknownNames.size(); ++k)
+    for (std::size_t k = 0; k < made.generated.unknownNames.size(); ++k)
         notice(texts::kUnknownStation);
     if (appended) {
         // The new segment takes the next running number, whatever number was chosen.
@@ -509,22 +528,13 @@ bool SegmentEditor::deleteSegment() {
     renumberAfterRemoval(sources.references, n);
 
     const Screen& e = data_.screen;
-    const GeneratedSegments generated = segmentsFromEdited(edited, data_.network);
-    const std::vector<std::uint8_t> segmentFile = encodeSegments(generated.records);
-    Network next = data_.network;
-    reloadSegmentTables(next, e, segmentFile);
-    const CellIndexFiles cells = cellIndexFiles(next, e);
-    if (cells.error) {
-        notice(texts::saveFailed(*cells.error));
-        return false;
-    }
-
     AtomicFileSet files(data_.CaleDate);
     files.keepBackups();
-    files.add("GARA.DAT", encodeEditedSegments(edited));
-    files.add("FISGARIS.DAT", segmentFile);
-    files.add("SEG.DAT", cells.seg);
-    files.add("NRGSEG.DAT", cells.nrgseg);
+    const SegmentFiles made = addSegmentFiles(edited, data_.network, e, files);
+    if (made.error) {
+        notice(*made.error);
+        return false;
+    }
     const SegmentReferenceFiles& refs = sources.references;
     files.add("GARAA.DAT", refs.links);
     files.add("TREN1.DAT", refs.trains);
@@ -538,7 +548,7 @@ bool SegmentEditor::deleteSegment() {
     lock.reset();
 
     // The tables in memory follow the files.
-    reloadSegmentTables(data_.network, e, segmentFile);
+    reloadSegmentTables(data_.network, e, made.segmentFile);
     renumberAfterRemoval(data_.network.Edges, n);
     Timetable& t = data_.timetable;
     renumberAfterRemoval(std::span<TTren>(t.Trenuri.data() + 1,
@@ -551,7 +561,7 @@ bool SegmentEditor::deleteSegment() {
     NrCurent_ = 1;
     form_.segmentNumber = "1";
     loadSegment(1, true);
-    for (std::size_t k = 0; k < generated.unknownNames.size(); ++k)
+    for (std::size_t k = 0; k < made.generated.unknownNames.size(); ++k)
         notice(texts::kUnknownStation);
     notice(texts::kDone);
     return true;

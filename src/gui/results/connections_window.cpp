@@ -228,6 +228,10 @@ void TForm4::planSearch(int attempts) {
     });
 }
 
+void TForm4::runPlannedSearch() {
+    if (isVisible() && !computed_) FormShow();
+}
+
 void TForm4::FormShow() {
     place();
     TiparireDeschisa = false;

@@ -57,6 +57,9 @@ class TForm4 : public QDialog {
     int PaginaDreapta = 1;
     bool Intoarcere() const { return query_.route.Intoarcere; }
     bool computed() const { return computed_; } // the search of this showing has run
+    // The search planned for after the first paint, run now by a caller that
+    // needs the list at once; nothing when it has run or the window is hidden.
+    void runPlannedSearch();
     const ListPage& shownPage() const { return page_; }
     PlannerSession& query() { return query_; }
     LoadedData& data() { return data_; }

@@ -7,7 +7,6 @@
 #include "gui/widgets/bevel_button.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -25,15 +24,17 @@ std::optional<QString> runQuery(QueryController& controller, const ProgramOption
             .arg(*o.from, *o.to, o.via ? QStringLiteral(" via \"%1\"").arg(*o.via) : QString());
     TForm4& f = controller.connections();
     f.openWindow();
-    QElapsedTimer clock;
-    clock.start();
-    while (!f.computed() && clock.elapsed() < 120000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    if (!f.computed()) return QStringLiteral("the search did not finish");
+    // A scripted query wants the list, not the busy picture first: the search
+    // runs now rather than on a timer after the first paint, which a loaded
+    // machine may delay past anything that closes the window meanwhile.
+    f.runPlannedSearch();
+    if (!f.computed()) return QStringLiteral("the connections window closed before its search ran");
     const int pageCount = std::max<int>(1, q.table.NrPagini);
     q.state.PaginaCurenta = static_cast<std::uint16_t>(std::clamp(o.page, 1, pageCount));
     f.update();
     QCoreApplication::processEvents();
+    if (!f.isVisible())
+        return QStringLiteral("the connections window closed before its list showed");
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include "core/data/calendar.h"
 #include "core/map/map_controller.h"
 #include "core/routing/station_lookup.h"
+#include "gui/app/command_line.h"
 #include "gui/dialogs/options_dialog.h"
 #include "gui/dialogs/relation_dialog.h"
 #include "gui/dialogs/station_combo_box.h"
@@ -16,6 +17,7 @@
 #include "gui/results/busy_pictures.h"
 #include "gui/results/connections_window.h"
 #include "gui/results/print_dialog.h"
+#include "gui/results/scripted_query.h"
 #include "gui/shell/help_panel.h"
 #include "gui/shell/main_window.h"
 #include "gui/widgets/bevel_button.h"
@@ -478,6 +480,34 @@ class ConnectionsWindowTest : public QObject {
         QCOMPARE(w->ContorInactivitate, 70);
         QTest::mouseClick(&f(), Qt::LeftButton, {}, QPoint(700, 10));
         QCOMPARE(w->ContorInactivitate, 120);
+    }
+
+    // A scripted query (--from/--to) has its list as soon as the window opens;
+    // a window hidden before the list shows is an error at once, not a wait.
+    void scriptedQueryRunsTheSearchAsTheWindowOpens() {
+        ProgramOptions o;
+        o.from = QStringLiteral("Bucuresti Nord");
+        o.to = QStringLiteral("Brasov");
+        o.travelDate = kTuesday;
+        QCOMPARE(runQuery(*controller, o), std::optional<QString>());
+        QVERIFY(f().computed());
+        QVERIFY(f().isVisible());
+        QVERIFY(q().table.NrLegaturi > 0);
+        f().close();
+
+        struct HideOnShow : QObject {
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() == QEvent::Show)
+                    QMetaObject::invokeMethod(static_cast<QWidget*>(o), "hide",
+                                              Qt::QueuedConnection);
+                return false;
+            }
+        } hider;
+        f().installEventFilter(&hider);
+        const auto error = runQuery(*controller, o);
+        f().removeEventFilter(&hider);
+        QCOMPARE(error, std::optional<QString>(QStringLiteral(
+                            "the connections window closed before its list showed")));
     }
 };
 

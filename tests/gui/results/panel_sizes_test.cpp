@@ -4,6 +4,7 @@
 
 #include "core/app/startup.h"
 #include "core/data/calendar.h"
+#include "core/data/screen.h"
 #include "core/dialogs/relation_query.h"
 #include "core/results/panel_page.h"
 #include "core/routing/connection_search.h"
@@ -175,6 +176,19 @@ class PanelSizesTest : public QObject {
                 if (!inside.contains(x, y) && full.pixel(x, y) != frameOnly.pixel(x, y))
                     ++different;
         QCOMPARE(different, 0);
+    }
+
+    // The miniature keeps the map's proportions: on a portrait screen its names
+    // are as large as on a landscape screen of the same width, not three times
+    // larger with the screen's height.
+    void miniatureNamesFollowTheMapsScale() {
+        const Screen portrait = screenFromMetrics(1080, 1920);
+        const Screen landscape = screenFromMetrics(1080, 810);
+        const Screen wide = screenFromMetrics(1920, 1080);
+        QCOMPARE(miniatureStyle(portrait, 4).labelFont.pixelSize(),
+                 miniatureStyle(landscape, 4).labelFont.pixelSize());
+        QVERIFY(miniatureStyle(wide, 4).labelFont.pixelSize() >
+                miniatureStyle(landscape, 4).labelFont.pixelSize());
     }
 };
 

@@ -31,8 +31,13 @@ QFont fontSize(const Screen& e, double size, int weight) {
     return f;
 }
 
+// The miniature keeps the map's proportions, so its names follow the smaller of
+// the two screen scales: on a portrait screen the taller scale would make them
+// cover each other.
 QFont miniatureLabelsFont(const Screen& e) {
-    return fontSize(e, e.FonturiMari ? 8 : 9, 700);
+    Screen scaled = e;
+    scaled.ScaraY = std::min(e.ScaraX, e.ScaraY);
+    return fontSize(scaled, e.FonturiMari ? 8 : 9, 700);
 }
 
 void endLabel(Canvas& c, const SketchData& data, const QPoint& p, std::uint16_t station,
@@ -47,7 +52,8 @@ void endLabel(Canvas& c, const SketchData& data, const QPoint& p, std::uint16_t 
     c.setFont(miniatureLabelsFont(e));
     c.opaqueBackground = false;
     const QSize m = c.measure(text);
-    const int tx = xTextEticheta(p.x(), m.width(), e.LatimeEcran);
+    // Kept inside the frame's interior, where the drawing is clipped.
+    const int tx = xTextEticheta(p.x(), m.width(), sketchInterior(e).right() + 1);
     const int x = tx - 5;
     c.setPen(pen(tableColour(kBlack), 1));
     c.setBrush(QBrush(tableColour(start ? kYellow : kRed)));

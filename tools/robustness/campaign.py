@@ -337,7 +337,7 @@ class Runner:
         if p.returncode < 0 or p.returncode in (98, 99) or "Sanitizer" in err or \
                 "runtime error:" in err:
             result = "crash"
-        elif "the search did not finish" in err or "closed before its" in err:
+        elif "the connections window closed before its" in err:
             # The connections window lost its search: what a user sees as a window
             # that never fills, counted with the hangs.
             result = "hang"

@@ -23,10 +23,14 @@ inline QRect pr(const Screen& e, double x1, double y1, double x2, double y2) {
     return QRect(QPoint(px(e, x1), py(e, y1)), QPoint(px(e, x2) - 1, py(e, y2) - 1));
 }
 
-// Pixel size of a font of n points scaled by ScaraY: n × ScaraY rounded to
-// whole points, at 96 pixels per inch.
+// Pixel size of a font of n points scaled by `scale`: n × scale rounded to whole
+// points, at 96 pixels per inch.
+inline double fontPixelsAtScale(double scale, double size) {
+    return roundHalfEven(size * scale) * 96.0 / 72.0;
+}
+// The same scaled by the screen's ScaraY.
 inline double fontPixels(const Screen& e, double size) {
-    return roundHalfEven(size * e.ScaraY) * 96.0 / 72.0;
+    return fontPixelsAtScale(e.ScaraY, size);
 }
 
 } // namespace kalvinor

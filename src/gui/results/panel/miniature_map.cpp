@@ -23,21 +23,15 @@ QPen pen(const QColor& c, int width) {
     return p;
 }
 
-// A font of n points scaled to the screen (fontPixels), as an em height in pixels.
-QFont fontSize(const Screen& e, double size, int weight) {
-    QFont f(fontName(e));
-    f.setPixelSize(std::max(1, roundHalfEven(fontPixels(e, size))));
-    f.setWeight(static_cast<QFont::Weight>(weight));
-    return f;
-}
-
 // The miniature keeps the map's proportions, so its names follow the smaller of
 // the two screen scales: on a portrait screen the taller scale would make them
 // cover each other.
 QFont miniatureLabelsFont(const Screen& e) {
-    Screen scaled = e;
-    scaled.ScaraY = std::min(e.ScaraX, e.ScaraY);
-    return fontSize(scaled, e.FonturiMari ? 8 : 9, 700);
+    QFont f(fontName(e));
+    const double scale = std::min(e.ScaraX, e.ScaraY);
+    f.setPixelSize(std::max(1, roundHalfEven(fontPixelsAtScale(scale, e.FonturiMari ? 8 : 9))));
+    f.setWeight(QFont::Bold);
+    return f;
 }
 
 void endLabel(Canvas& c, const SketchData& data, const QPoint& p, std::uint16_t station,
